@@ -1,0 +1,89 @@
+// The only formatting code of the system: the three output text files with
+// their open-line state and decimal separator, the number forms as pure
+// functions, the report primitives and the plot-record field helpers.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace tavro {
+
+// ---- Number forms (pure; sep is '.' or ',') --------------------------------
+// Fixed-point with d decimals, right-justified in w columns; asterisks when it
+// does not fit. Ties round away from zero. Non-finite values: "NaN", "Inf" or
+// "-Inf" right-justified (asterisks when w is too small).
+std::string Format_Fixed(double x, int w, int d, char sep = '.');
+// Scientific: one non-zero digit, d decimals, E, sign, two exponent digits
+// (beyond +-99 the E is dropped and three digits follow the sign).
+std::string Format_Sci(double x, int w, int d, char sep = '.');
+// Integer right-justified in w columns; w <= 0 gives minimal width.
+std::string Format_Int(long long v, int w = 0);
+// The magnitude-banded field of Write_Real_Field, exactly w characters.
+std::string Format_Real_Field(double x, int w, char sep = '.');
+
+// ---- Output text files -------------------------------------------------------
+class TextOut {
+ public:
+  bool Open(const std::string& path);  // create or replace; false when it cannot
+  void Close();
+  bool IsOpen() const { return fp_ != nullptr; }
+  void Rewind();                       // truncate and start anew
+  void SetComma(bool comma) { comma_ = comma; }
+  char Sep() const { return comma_ ? ',' : '.'; }
+  // Destination used while the file is not open (stderr); null = discard.
+  void SetFallback(std::FILE* fb) { fallback_ = fb; }
+
+  void Put(std::string_view s);  // no line end
+  void EndLine();                // ends the open line, or writes an empty line
+  void Line(std::string_view s) { Put(s); EndLine(); }
+  void Empty(int n = 1) { for (int i = 0; i < n; ++i) EndLine(); }
+  void Fixed(double x, int w, int d) { Put(Format_Fixed(x, w, d, Sep())); }
+  void Sci(double x, int w, int d) { Put(Format_Sci(x, w, d, Sep())); }
+  void Int(long long v, int w = 0) { Put(Format_Int(v, w)); }
+  bool LineOpen() const { return line_open_; }
+
+ private:
+  std::FILE* Dest() const { return fp_ ? fp_ : fallback_; }
+  std::FILE* fp_ = nullptr;
+  std::FILE* fallback_ = nullptr;
+  bool comma_ = false;
+  bool line_open_ = false;
+};
+
+TextOut& Report();  // output report (decimal mode of the run)
+TextOut& RunMsg();  // runtime message file (decimal mode of the run)
+TextOut& Plot();    // plot output file (always a point)
+
+// ---- Report primitives (write to the output report) ---------------------------
+void Print_Section_Heading(std::string_view text);
+void Write_Real_Field(double value, int w);
+void Write_Int_NoAdvance(int value, int& w);
+void Write_A10_NoAdvance(std::string_view text);
+void Write_Field_In_Width(std::string_view text10, int w);
+void Write_Blanks(int n);
+void End_Report_Line();
+void Write_Text(std::string_view text);
+void Write_Trimmed_Text(std::string_view text);
+void Write_Long_Text(std::string_view text);
+
+// ---- Plot records (always a point) -------------------------------------------
+// A record is built from fields, then closed with the label from column 120.
+class PlotRecord {
+ public:
+  PlotRecord& I5(long long v);   // integer field of 5
+  PlotRecord& I3(long long v);   // integer field of 3
+  PlotRecord& R(double v);       // real field: scientific, 7 decimals, 15 columns
+  PlotRecord& Gap10();           // ten blank columns
+  PlotRecord& Zero5();           // the zero form's leading "    0"
+  // Writes the record: blanks up to column 119, the label from column 120.
+  void Label(std::string_view label);
+  // Writes the label directly after the fields (Line 15).
+  void LabelDirect(std::string_view label);
+  const std::string& Fields() const { return buf_; }
+
+ private:
+  std::string buf_;
+};
+
+}  // namespace tavro
