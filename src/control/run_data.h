@@ -7,4 +7,8 @@
 #include "control/run_data_control.h"
 #include "control/run_data_input.h"
 #include "control/run_data_soil.h"
+#include "control/run_data_pile_section.h"
+#include "control/run_data_py.h"
 #include "control/run_data_section.h"
+#include "control/run_data_nodes.h"
+#include "control/run_data_report.h"
