@@ -49,7 +49,8 @@ bool Check_Cover_Bundles(double cover, int bundles, int u) {
     bad = true;
   }
   if (u < 1 || u > kMaxBarsPerBundle) {
-    Layout_Error_Upper(43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
+    Layout_Error_Upper(43,
+                       "Problem:  Number of bars per bundle is less than zero or greater than 3.",
                        kSolutionPile);
     bad = true;
   }
@@ -85,7 +86,8 @@ void Layout_Rebar_Circular(BarPositions& x, BarPositions& y, const double& D, co
                            double& d, const int& bundles, const int& u, bool& done) {
   done = false;
   if (d > D) {
-    Layout_Error_Upper(39, "Problem:  Input value for rebar diameter is greater than pile diameter.",
+    Layout_Error_Upper(39,
+                       "Problem:  Input value for rebar diameter is greater than pile diameter.",
                        kSolutionGeometry);
     return;
   }
@@ -175,9 +177,9 @@ void Layout_Rebar_Rectangular(BarPositions& x, BarPositions& y, const double& W,
   if (!Positions_Fit(points * u)) return;
   if (points != bundles) {
     Input_Error_Bad_Value(Section_Label(),
-                          "perimeter points of the rectangular bar grid (" +
-                              std::to_string(nx) + " x " + std::to_string(ny) +
-                              ") against the number of bundles " + std::to_string(bundles),
+                          "perimeter points of the rectangular bar grid (" + std::to_string(nx) +
+                              " x " + std::to_string(ny) + ") against the number of bundles " +
+                              std::to_string(bundles),
                           std::to_string(points));
     return;
   }
