@@ -111,7 +111,10 @@ TEST_P(EarlyEndTest, EndsWithItsMessageAndResult) {
   const int result = Tavro_Run(kInterfaceVersion, 1, 0);
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(result, e.result);
-  EXPECT_NE(err.find(std::string(e.heading) + "\n\n" + e.text + "\n"), std::string::npos) << err;
+  // Before the message file is open the block goes to the standard error stream.
+  const std::string where = d.Exists("msg.txt") ? d.Read("msg.txt") : err;
+  EXPECT_NE(where.find(std::string(e.heading) + "\n\n" + e.text + "\n"), std::string::npos)
+      << where;
   EXPECT_EQ(RunState.ErrorStatus, e.result);
 }
 
