@@ -33,6 +33,7 @@ std::string Format_Int(long long v, int w = 0);
 // gives "         Inf" or "        -Inf"; not-a-number gives the text
 // "  Not-a-Number": its first w characters for w <= 14, right-justified beyond.
 std::string Format_Real_Field(double x, int w, char sep = '.');
+
 // ---- Output text files -------------------------------------------------------
 class TextOut {
  public:
