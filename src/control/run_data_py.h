@@ -1,6 +1,6 @@
 // Run data of the p-y criteria and their passes over the layers: the state of
-// the current pass, the curve direction, the printed-curve depths, and the
-// table of the seventeen criteria that both passes read.
+// the current pass, the curve direction, and the table of the seventeen
+// criteria that both passes read.
 #pragma once
 
 #include "control/run_data_types.h"
@@ -8,7 +8,6 @@
 
 namespace tavro {
 
-inline constexpr int kMaxPYOutputDepths = 100;  // depths of printed p-y curves
 inline constexpr int kNumPYCriteria = 17;       // criteria with a generator (codes 1..17)
 inline constexpr double kEqDepthNotSet = -10000.0;  // XLayerTop_Eq mark: no equivalent depth
 
@@ -22,12 +21,6 @@ struct PYPassState_t {
 struct PYDirection_t {
   int i_PY_Direction = 0;       // 1 (+) or 2 (-); the passes preset 0
   int i_PY_Num_Directions = 0;  // 1, or 2 in the print pass on sloping ground
-};
-
-// Printed p-y curves at the user's depths.
-struct PYOutputCurves_t {
-  Array1<double, kMaxPYOutputDepths> X_PY_Output;  // depth f of the curve below the pile head (length)
-  Array1<double, kMaxPYOutputDepths> Y_PY_Output;  // pile deflection envelope at depth f (length)
 };
 
 // What the dispatcher does with the rock counter after a layer's generator.
@@ -63,6 +56,5 @@ extern const PYCriterion_t kPYCriteria[kNumPYCriteria];
 
 TAVRO_RUN_RECORD(PYPassState_t, PYPassState)
 TAVRO_RUN_RECORD(PYDirection_t, PYDirection)
-TAVRO_RUN_RECORD(PYOutputCurves_t, PYOutputCurves)
 
 }  // namespace tavro

@@ -62,12 +62,12 @@ void Deflections_At_Output_Depths(int count) {
   const double h = N >= 1 ? PileSections.PileLength / N : 0.0;
   const auto& e = LoadCaseResults.rd_Max_Deflection_Envelope;
   for (int f = 1; f <= count; ++f) {
-    PYOutputCurves.Y_PY_Output(f) = 0.0;
+    SoilProfile.Y_PY_Output(f) = 0.0;
     if (N < 1 || N > kMaxIncrements || h <= 0) continue;
     const double x = NodeArrays.X_at_Node(f);
     for (int j = 0; j <= N - 1; ++j) {
       if (j * h <= x && x <= (j + 1) * h) {
-        PYOutputCurves.Y_PY_Output(f) = e(j + 1) + (e(j + 2) - e(j + 1)) / h * (x - j * h);
+        SoilProfile.Y_PY_Output(f) = e(j + 1) + (e(j + 2) - e(j + 1)) / h * (x - j * h);
         break;
       }
     }
@@ -109,7 +109,7 @@ void Compute_PY_Curves_At_Output_Depths(int& mode) {
   if (count < 0) count = 0;
   const double cb = std::cos(SoilProfile.BatterAngle);
   for (int f = 1; f <= count; ++f) {
-    const double d = PYOutputDepth.PY_Output_Depth(f);
+    const double d = PYOutputDepth.Rec(f).PY_Output_Depth;
     if (d < PileAnalysisState.XGroundSurface) {
       Depth_Above_Ground(f, d);
       Restore_Node_Grid();
@@ -117,7 +117,7 @@ void Compute_PY_Curves_At_Output_Depths(int& mode) {
     }
     NodeArrays.XV_at_Node(f) = d;
     NodeArrays.X_at_Node(f) = d / cb;
-    PYOutputCurves.X_PY_Output(f) = d;
+    SoilProfile.X_PY_Output(f) = d;
   }
   if (mode == 1) return;
   if (mode == 2) Deflections_At_Output_Depths(count);

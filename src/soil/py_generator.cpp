@@ -26,7 +26,7 @@ void Run_PY_Generator(int L, const PYCriterion_t& crit, PYStationFn fn) {
       st.num_directions = num_directions;
       st.print = print;
       st.x_along = NodeArrays.X_at_Node(n);
-      st.z = print ? PYOutputCurves.X_PY_Output(n) : NodeArrays.XV_at_Node(n);
+      st.z = print ? SoilProfile.X_PY_Output(n) : NodeArrays.XV_at_Node(n);
       st.z0 = st.z - PileAnalysisState.XGroundSurface;
       Pile_Properties_at_Depth_X(st.x_along);
       st.b = PileAnalysisState.PileWidth_at_X;
@@ -58,13 +58,13 @@ double Ultimate_Resistance_Depth(const PYStation& st, const PYCriterion_t& crit)
 }
 
 double Deflection_Entering(const PYStation& st) {
-  return std::fabs(NodeArrays.Y_at_Node(st.n) - NodeLoadTerms.YSoil_at_Node(st.n)) / st.ym;
+  return std::fabs(NodeArrays.Y_at_Node(st.n) - SoilProfile.YSoil_at_Node(st.n)) / st.ym;
 }
 
 double Direction_Value(const PYStation& st) {
   if (st.print) return st.d == 2 ? -1.0 : 1.0;
   if (OptionFlags.b_UseOpppositeDirectionLoadforBatterandSoilMovement) {
-    return NodeArrays.Y_at_Node(st.n) - NodeLoadTerms.YSoil_at_Node(st.n);
+    return NodeArrays.Y_at_Node(st.n) - SoilProfile.YSoil_at_Node(st.n);
   }
   return NodeArrays.Y_at_Node(st.n);
 }
@@ -72,13 +72,13 @@ double Direction_Value(const PYStation& st) {
 void Store_Modulus(const PYStation& st, const PYCriterion_t& crit, double Es) {
   NodeArrays.Es_at_Node(st.n) = Es;
   if (crit.load_term && (OptionFlags.b_UseSoilMovement_ONE || OptionFlags.b_UseSoilMovement_ALL)) {
-    NodeLoadTerms.SoilMoveLoad_at_Node(st.n) = NodeLoadTerms.YSoil_at_Node(st.n) * Es;
+    NodeLoadTerms.SoilMoveLoad_at_Node(st.n) = SoilProfile.YSoil_at_Node(st.n) * Es;
   }
 }
 
 double Stretch_Factor(const PYStation& st, double y_largest) {
   if (OptionFlags.ExtendPYCurvesMaximumDisp == 0) return 1.0;
-  const double y_pile = PYOutputCurves.Y_PY_Output(st.n);
+  const double y_pile = SoilProfile.Y_PY_Output(st.n);
   if (y_pile > y_largest && y_largest > 0) return y_pile / y_largest;
   return 1.0;
 }
@@ -101,7 +101,7 @@ void Write_PY_Curve(const PYStation& st, const PYCriterion_t& crit, int num_poin
   }
   label += Int_Min(two ? 2 * (st.n - 1) + st.d : st.n);
   PlotRecord line7;
-  line7.R(PYOutputCurves.X_PY_Output(st.n)).I5(num_points);
+  line7.R(SoilProfile.X_PY_Output(st.n)).I5(num_points);
   if (two) line7.I5(st.d);
   line7.Label(label);
 
