@@ -21,14 +21,14 @@ double Distance_To_Interval(double x, double top, double bottom) {
 int Section_At(double x, int number_of_sections) {
   int found = 0;
   for (int s = 1; s <= number_of_sections; ++s) {
-    if (PendingInput.PileProp_X(2 * s - 1) < x && x <= PendingInput.PileProp_X(2 * s)) found = s;
+    if (PilePropertyTable.PileProp_X(2 * s - 1) < x && x <= PilePropertyTable.PileProp_X(2 * s)) found = s;
   }
   if (found != 0) return found;
   int nearest = 1;
-  double best = Distance_To_Interval(x, PendingInput.PileProp_X(1), PendingInput.PileProp_X(2));
+  double best = Distance_To_Interval(x, PilePropertyTable.PileProp_X(1), PilePropertyTable.PileProp_X(2));
   for (int s = 2; s <= number_of_sections; ++s) {
-    const double d = Distance_To_Interval(x, PendingInput.PileProp_X(2 * s - 1),
-                                          PendingInput.PileProp_X(2 * s));
+    const double d = Distance_To_Interval(x, PilePropertyTable.PileProp_X(2 * s - 1),
+                                          PilePropertyTable.PileProp_X(2 * s));
     if (d < best) {
       best = d;
       nearest = s;
@@ -41,8 +41,8 @@ int Section_At(double x, int number_of_sections) {
 // the last layer that holds a depth (0 when none does).
 int Assign_Depths_To_Layers(int n) {
   SoilProfile_t& soil = SoilProfile;
-  PendingInput.i_TopNodeInLayer.Fill(0);
-  PendingInput.i_BottomNodeInLayer.Fill(0);
+  SoilLayerIndex.i_TopNodeInLayer.Fill(0);
+  SoilLayerIndex.i_BottomNodeInLayer.Fill(0);
   if (n < 1) return 0;
   const int layers = std::min(soil.i_Number_of_Layers, kMaxLayers);
   const double tip = NodeArrays.XV_at_Node(n);
@@ -52,22 +52,22 @@ int Assign_Depths_To_Layers(int n) {
     while (i <= n && !(soil.XLayerTop(L) <= NodeArrays.XV_at_Node(i))) ++i;
     if (i > n) continue;  // the layer's top lies below the last depth: it holds none
     if (soil.XLayerBottom(L) >= NodeArrays.XV_at_Node(i)) {
-      PendingInput.i_TopNodeInLayer(L) = i;
+      SoilLayerIndex.i_TopNodeInLayer(L) = i;
       last = L;
       if (soil.XLayerBottom(L) >= tip) break;
     }
   }
   if (last == 0) return 0;
-  PendingInput.i_BottomNodeInLayer(last) = n;
+  SoilLayerIndex.i_BottomNodeInLayer(last) = n;
   // Every layer with depths ends just above the next layer below that has some.
   int below = last;
   for (int L = last - 1; L >= 1; --L) {
-    if (PendingInput.i_TopNodeInLayer(L) == 0) continue;
-    PendingInput.i_BottomNodeInLayer(L) = PendingInput.i_TopNodeInLayer(below) - 1;
-    if (PendingInput.i_BottomNodeInLayer(L) < PendingInput.i_TopNodeInLayer(L)) {
+    if (SoilLayerIndex.i_TopNodeInLayer(L) == 0) continue;
+    SoilLayerIndex.i_BottomNodeInLayer(L) = SoilLayerIndex.i_TopNodeInLayer(below) - 1;
+    if (SoilLayerIndex.i_BottomNodeInLayer(L) < SoilLayerIndex.i_TopNodeInLayer(L)) {
       // Its only depth lies on the top of the layer below: it holds none.
-      PendingInput.i_TopNodeInLayer(L) = 0;
-      PendingInput.i_BottomNodeInLayer(L) = 0;
+      SoilLayerIndex.i_TopNodeInLayer(L) = 0;
+      SoilLayerIndex.i_BottomNodeInLayer(L) = 0;
       continue;
     }
     below = L;
@@ -115,9 +115,9 @@ void Assign_Nodes_To_Layers(int number_of_nodes) {
   Assign_Depths_To_Layers(n);
   const int layers = std::min(SoilProfile.i_Number_of_Layers, kMaxLayers);
   for (int L = 1; L <= layers; ++L) {
-    const int top = PendingInput.i_TopNodeInLayer(L);
+    const int top = SoilLayerIndex.i_TopNodeInLayer(L);
     if (top == 0) continue;
-    for (int i = top; i <= PendingInput.i_BottomNodeInLayer(L); ++i) {
+    for (int i = top; i <= SoilLayerIndex.i_BottomNodeInLayer(L); ++i) {
       PileAnalysisState.i_Layer_of_Node(i) = L;
     }
   }

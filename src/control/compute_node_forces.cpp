@@ -87,7 +87,7 @@ void Compute_Node_Forces(int node) {
     double c = st.PileWidth_at_X / 2;
     const int s = SectionNodeMap.i_Section_of_Node(node);
     if (s >= 1 && s <= kMaxSections) {
-      const PendingSection_t& sec = PendingInput.Section(s);
+      const PileSection_t& sec = PileSection(s);
       if ((sec.SectionType == 11 || sec.SectionType == 12) && sec.ElasticShape == 6) {
         c = st.PileDepth2_at_X / 2;
       }

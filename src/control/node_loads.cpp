@@ -10,14 +10,10 @@ namespace tavro {
 
 namespace {
 
-constexpr int kMaxProfile = 100;       // profiles 0 (common) .. 100 (one per load case)
-constexpr int kMaxDistLoadPoints = 50;
-constexpr int kMaxSoilMovePoints = 100;
-constexpr int kMaxSideResPoints = 52;
-constexpr int kLRFDLoadTypes = 13;
+constexpr int kMaxProfile = 100;  // profiles 0 (common) .. 100 (one per load case)
 
 bool Distributed_Loading_On() {
-  return PendingInput.b_UseDistributedLoading_ONE || PendingInput.b_UseDistributedLoading_ALL;
+  return OptionFlags.b_UseDistributedLoading_ONE || OptionFlags.b_UseDistributedLoading_ALL;
 }
 
 }  // namespace
@@ -25,7 +21,7 @@ bool Distributed_Loading_On() {
 double fn_DistLoad_at_Node(double x, int profile) {
   // With UseDistributedLoading NO no profile applies, whatever an earlier call left.
   if (!Distributed_Loading_On() || profile < 0 || profile > kMaxProfile) return 0.0;
-  const PendingInput_t& in = PendingInput;
+  const DistributedLoads_t& in = DistributedLoads;
   const int m = std::min(in.i_DistLoad_Points(profile), kMaxDistLoadPoints);
   if (m < 1) return 0.0;
   const double h = PileAnalysisState.IncrementLength;
@@ -57,16 +53,15 @@ double fn_DistLoad_at_Node(double x, int profile) {
 
 void Assign_Soil_Movement_To_Nodes(int number_of_nodes, int profile) {
   if (profile < 0 || profile > kMaxProfile) return;
-  const PendingInput_t& in = PendingInput;
-  const int m = std::min(in.i_SoilMove_Num_Points(profile), kMaxSoilMovePoints);
+  const int m = std::min(SoilLayerIndex.i_SoilMove_Num_Points(profile), kMaxSoilMovePoints);
   const int n_nodes = std::min(number_of_nodes, kNodeResultSlots);
-  auto& ysoil = NodeLoadTerms.YSoil_at_Node;
+  auto& ysoil = SoilProfile.YSoil_at_Node;
   if (m < 2) {
     for (int n = 1; n <= n_nodes; ++n) ysoil(n) = 0.0;
     return;
   }
-  auto depth = [&](int k) { return in.SoilMove_Depth(k, profile); };
-  auto move = [&](int k) { return in.SoilMove_Value(k, profile); };
+  auto depth = [&](int k) { return SoilProfile.SoilMove_Depth(k, profile); };
+  auto move = [&](int k) { return SoilProfile.SoilMove_Value(k, profile); };
   int q = 2;  // only moves forward from node to node
   for (int n = 1; n <= n_nodes; ++n) {
     const double x = NodeArrays.X_at_Node(n);
@@ -85,7 +80,7 @@ void Assign_Soil_Movement_To_Nodes(int number_of_nodes, int profile) {
 }
 
 double fn_SideRes_at_Depth_X(double z) {
-  const PendingInput_t& in = PendingInput;
+  const SideResistanceCurve_t& in = SideResistanceCurve;
   const int m = std::min(in.i_SideRes_Num_Points, kMaxSideResPoints);
   if (m < 1) return 0.0;
   if (z < in.SideRes_Depth(1) || z > in.SideRes_Depth(m)) return 0.0;
@@ -112,9 +107,9 @@ void Compute_Side_Resistance_Moments() {
   NodeLoadTerms.SideRes4S_at_Node.Fill(1, kNodeResultSlots, 0.0);
   RunState.b_SideRes_Moments_Done = 1;
   const int nodes = std::min(PileAnalysisState.i_Number_of_Nodes, kNodeResultSlots);
-  if (OptionFlags.b_UseLRFD || !PendingInput.b_UseSideResistanceMoment || nodes < 3) return;
+  if (OptionFlags.b_UseLRFD || !OptionFlags.b_UseSideResistanceMoment || nodes < 3) return;
   const double h = PileAnalysisState.IncrementLength;
-  const double cb = std::cos(PendingInput.BatterAngle);
+  const double cb = std::cos(SoilProfile.BatterAngle);
   for (int i = 3; i < nodes; i += 2) {
     double s[4];
     for (int k = 0; k < 4; ++k) s[k] = fn_SideRes_at_Depth_X((i - 2 + k) * h * cb);
@@ -133,7 +128,7 @@ double fn_Factored_DistLoad(int node, int combination) {
   }
   double sum = 0.0;
   for (int j = 1; j <= kLRFDLoadTypes; ++j) {
-    sum += PendingInput.LRFD_Load_Factor(j, combination) * LRFDTables.LRFD_Nodal_Load(node, j);
+    sum += LRFDLoadInput.LRFD_Load_Factor(j, combination) * LRFDTables.LRFD_Nodal_Load(node, j);
   }
   return sum;
 }

@@ -28,7 +28,7 @@ struct Props {
 };
 
 Props Station(int i) {
-  const PendingInput_t& p = PendingInput;
+  const PilePropertyTable_t& p = PilePropertyTable;
   return {p.PileProp_Width(i), p.PileProp_Depth2(i), p.PileProp_I(i), p.PileProp_A(i)};
 }
 
@@ -43,9 +43,9 @@ void Store(const Props& v, double ei) {
 
 // Refines the linear values v at x inside elastic section s by its shape.
 void Refine_Elastic_Shape(int s, double x, Props& v) {
-  const PendingSection_t& sec = PendingInput.Section(s);
-  const double x1 = PendingInput.PileProp_X(2 * s - 1);
-  const double x2 = PendingInput.PileProp_X(2 * s);
+  const PileSection_t& sec = PileSection(s);
+  const double x1 = PilePropertyTable.PileProp_X(2 * s - 1);
+  const double x2 = PilePropertyTable.PileProp_X(2 * s);
   const double e = sec.ElasticModulus;
   const Line w_line(x1, x2, sec.WidthTop, sec.WidthBottom);
   const Line d_line(x1, x2, sec.ShapeDepthTop, sec.ShapeDepthBottom);
@@ -176,8 +176,8 @@ void Two_Point_Line(double x1, double x2, double y1, double y2, double& slope, d
 }
 
 void Pile_Properties_at_Depth_X(double x) {
-  const PendingInput_t& p = PendingInput;
-  const int stations = std::min(PilePropertyTable.i_Num_PileProp_Points, 2 * kMaxSections);
+  const PilePropertyTable_t& p = PilePropertyTable;
+  const int stations = std::min(PilePropertyTable.i_Num_PileProp_Points, kMaxPropStations);
   if (stations < 1) {
     Store({0, 0, 0, 0}, 0);
     return;
@@ -200,7 +200,7 @@ void Pile_Properties_at_Depth_X(double x) {
   double ei = lerp(p.PileProp_E(i - 1) * a.inertia, p.PileProp_E(i) * b.inertia);
   const int s = i / 2;
   if (s >= 1 && s <= kMaxSections) {
-    const PendingSection_t& sec = p.Section(s);
+    const PileSection_t& sec = PileSection(s);
     if (sec.SectionType == 11 || sec.SectionType == 12) {
       Refine_Elastic_Shape(s, x, v);
       ei = sec.ElasticModulus * v.inertia;

@@ -19,7 +19,6 @@ struct SectionNodeMap_t {
 // (Compose_Node_Loads), so no pass replaces one term by another.
 struct NodeLoadTerms_t {
   Array1<double, kNodeSlots> SoilMoveLoad_at_Node;  // soil-movement load YSoil * Es (force/length)
-  Array1<double, kNodeSlots> YSoil_at_Node;         // lateral soil movement at node n (length)
   Array1<double, kNodeSlots> SideRes2_at_Node;      // unused side-resistance formulations,
   Array1<double, kNodeSlots> SideRes3_at_Node;      //   cleared with formulation 1
   Array1<double, kNodeSlots> SideRes4_at_Node;
@@ -52,48 +51,12 @@ struct LRFDTables_t {
   Array2<double, kNodeResultSlots, 13> LRFD_Nodal_Load;  // load type j at node n (force/length)
 };
 
-// Input fields this subsystem reads that the readers have not declared yet.
-// Each moves to its owner's record as soon as the owner declares it.
-struct PendingSection_t {
-  int SectionType = 0;      // 11 elastic, 12 elastic with moment capacity, ...
-  int ElasticShape = 0;     // 1 rectangle, 2 circle, 3 pipe, 4/5 H-pile, 6 embedded pole
-  double ElasticModulus = 0;                 // E of an elastic section
-  double WidthTop = 0, WidthBottom = 0;      // width at the top and bottom
-  double ShapeDepthTop = 0, ShapeDepthBottom = 0;  // depth of a rectangle / wall of a pipe
-  double AreaTop = 0, AreaBottom = 0;        // area at the top and bottom
-  double InertiaTop = 0, InertiaBottom = 0;  // moment of inertia at the top and bottom
-  double SectionDiameter = 0;                // diameter of the drilled hole (shape 6)
-};
+// Factored pile-head loads of the LRFD combinations, computed by the LRFD part
+// of the input echo; kept here until that part declares them.
 struct PendingInput_t {
-  Array1<double, 2 * kMaxSections> PileProp_X;       // station depth along the pile
-  Array1<double, 2 * kMaxSections> PileProp_Width;   // width b
-  Array1<double, 2 * kMaxSections> PileProp_Depth2;  // second dimension (embedded pole)
-  Array1<double, 2 * kMaxSections> PileProp_I;       // moment of inertia
-  Array1<double, 2 * kMaxSections> PileProp_E;       // modulus of elasticity
-  Array1<double, 2 * kMaxSections> PileProp_A;       // area
-  Array1<PendingSection_t, kMaxSections> Section;    // pile-section records
-  double BatterAngle = 0;                             // pile batter (radians)
-  Array1<int, kMaxLayerPoints> i_TopNodeInLayer;      // first node of layer L (0: none)
-  Array1<int, kMaxLayerPoints> i_BottomNodeInLayer;   // last node of layer L (0: none)
-  Array1<int, kMaxLayers> i_SoilLayer_py_Type;        // criterion code of layer L
-  Array1<int, 100, 0> i_DistLoad_Points;              // points of profile p (0 common)
-  Array2<double, 50, 100, 1, 0> rd_DistLoad_Depth;    // depth of point k of profile p
-  Array2<double, 50, 100, 1, 0> rd_DistLoad_Value;    // intensity (force/length)
-  Array1<int, 100, 0> i_SoilMove_Num_Points;          // points of movement profile p
-  Array2<double, 100, 100, 1, 0> SoilMove_Depth;      // depth of point k of profile p
-  Array2<double, 100, 100, 1, 0> SoilMove_Value;      // movement (length)
-  int i_SideRes_Num_Points = 0;
-  Array1<double, 52> SideRes_Depth, SideRes_Value;    // side resistance table
-  int i_TipShear_Num_Points = 0;
-  Array1<double, 52> TipShear_Y, TipShear_V;          // tip displacement, tip shear
-  int i_TipMoment_Num_Points = 0;
-  Array1<double, 52> TipMoment_Rotation, TipMoment_M; // tip rotation, tip moment
-  bool b_UseTipShear = false, b_UseTipMoment = false, b_UseSideResistanceMoment = false;
-  bool b_UseDistributedLoading_ONE = false, b_UseDistributedLoading_ALL = false;
-  bool b_UseSoilMovement_ONE = false, b_UseSoilMovement_ALL = false;
-  Array1<bool, kMaxLoadCaseInput> b_Compute_TopY_vs_Length;  // deflection against length
-  Array1<double, kMaxResultCases> LRFD_Factored_H, LRFD_Factored_M, LRFD_Factored_P;
-  Array2<double, 13, kMaxResultCases> LRFD_Load_Factor;  // factor of load type j in combination i
+  Array1<double, kMaxResultCases> LRFD_Factored_H;  // head shear of combination k (lb or kN)
+  Array1<double, kMaxResultCases> LRFD_Factored_M;  // head moment (in-lb or kN-m)
+  Array1<double, kMaxResultCases> LRFD_Factored_P;  // axial load (lb or kN)
 };
 
 TAVRO_RUN_RECORD(SectionNodeMap_t, SectionNodeMap)

@@ -23,9 +23,10 @@ bool Vanishes(double d) { return std::fabs(d) < kSmallPivot; }
 
 // Linear interpolation in a resistance curve by the magnitude v of its first column;
 // beyond the last point the last value holds.
-double Curve_Value(const Array1<double, 52>& xs, const Array1<double, 52>& ys, int points,
+double Curve_Value(const Array1<double, kMaxTipPoints>& xs,
+                   const Array1<double, kMaxTipPoints>& ys, int points,
                    double v) {
-  const int n = std::min(points, 52);
+  const int n = std::min(points, kMaxTipPoints);
   if (n < 1) return 0.0;
   for (int k = 2; k <= n; ++k) {
     if (v <= xs(k)) {
@@ -136,9 +137,9 @@ void Solve_Pile_Deflections(int iteration) {
   if (iteration == 1) st.dYmax_Prev = 0;
 
   // 2-3. Tip shear and tip moment from the tip curves.
-  const PendingInput_t& in = PendingInput;
+  const PileTipCurves_t& in = PileTipCurves;
   const double y_tip = na.Y_at_Node(n1);
-  if (in.b_UseTipShear) {
+  if (OptionFlags.b_UseTipShear) {
     const double v = Curve_Value(in.TipShear_Y, in.TipShear_V, in.i_TipShear_Num_Points,
                                  std::fabs(y_tip));
     st.TipShear = y_tip < 0 ? -v : v;
@@ -146,7 +147,7 @@ void Solve_Pile_Deflections(int iteration) {
     st.TipShear = 0;
   }
   const double theta = (na.Y_at_Node(n1) - na.Y_at_Node(n1 - 1)) / h;
-  if (in.b_UseTipMoment) {
+  if (OptionFlags.b_UseTipMoment) {
     const double m = Curve_Value(in.TipMoment_Rotation, in.TipMoment_M, in.i_TipMoment_Num_Points,
                                  std::fabs(theta));
     st.TipMoment = theta > 0 ? -m : m;
@@ -158,7 +159,7 @@ void Solve_Pile_Deflections(int iteration) {
   // 4. Side-resistance couples signed by the local rotation of each node pair.
   for (int k = 1; k <= n1; ++k) na.SideRes1S_at_Node(k) = 0;
   if (RunState.b_SideRes_Moments_Done == 1 && !OptionFlags.b_UseLRFD &&
-      in.b_UseSideResistanceMoment) {
+      OptionFlags.b_UseSideResistanceMoment) {
     for (int j = 1; 2 * j + 1 < n1; ++j) {
       const double ya = na.Y_at_Node(2 * j), yb = na.Y_at_Node(2 * j + 2);
       const double s = ya > yb ? -1.0 : (ya < yb ? 1.0 : 0.0);

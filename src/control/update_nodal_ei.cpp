@@ -119,10 +119,10 @@ void Update_Nodal_EI(int thrust_interval, double z) {
   int s = 1;
   for (int b = 1; b <= n1; ++b) {
     const int own = SectionNodeMap.i_Section_of_Node(b);
-    const int own_type = (own >= 1 && own <= kMaxSections) ? PendingInput.Section(own).SectionType : 0;
+    const int own_type = (own >= 1 && own <= kMaxSections) ? PileSection(own).SectionType : 0;
     if (own_type == 11) continue;  // elastic: keeps E I of the case
     for (int c = 1; c <= sections; ++c) {
-      if (PendingInput.PileProp_X(2 * c) >= na.X_at_Node(b)) {
+      if (PilePropertyTable.PileProp_X(2 * c) >= na.X_at_Node(b)) {
         s = c;
         break;
       }
