@@ -76,15 +76,15 @@ void Set_Section_Units() {
   if (u != i_Units_USCS && u != i_Units_SI) return;
   EI_Vars.i_SectionUnits = u;
   const UnitTexts& x = kUnitTexts[u - 1];
-  EI_Vars.ch_LengthUnit = x.length;
-  EI_Vars.ch_StressUnit = x.stress;
-  EI_Vars.ch_ForceUnit = x.force;
-  EI_Vars.ch_AreaUnit = x.area;
-  EI_Vars.ch_InertiaUnit = x.inertia;
-  UnitLabels.c_Unit_Stress = x.unit_stress;
-  UnitLabels.c_Unit_Force = x.unit_force;
-  UnitLabels.c_Unit_Section_Moment = x.section_moment;
-  UnitLabels.c_Unit_Section_EI = x.section_ei;
+  EI_Vars.ch_LengthUnit.Set(x.length);
+  EI_Vars.ch_StressUnit.Set(x.stress);
+  EI_Vars.ch_ForceUnit.Set(x.force);
+  EI_Vars.ch_AreaUnit.Set(x.area);
+  EI_Vars.ch_InertiaUnit.Set(x.inertia);
+  UnitLabels.c_Unit_Stress.Set(x.unit_stress);
+  UnitLabels.c_Unit_Force.Set(x.unit_force);
+  UnitLabels.c_Unit_Section_Moment.Set(x.section_moment);
+  UnitLabels.c_Unit_Section_EI.Set(x.section_ei);
 }
 
 void Set_Octagon(double a, double b) {
