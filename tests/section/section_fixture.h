@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control/run_data.h"
+#include "control/units.h"
 #include "report_io/report_io.h"
 
 namespace tavro::section_test {
@@ -43,7 +44,7 @@ class SectionTest : public ::testing::Test {
     ASSERT_TRUE(Report().Open(report_));
     ASSERT_TRUE(Plot().Open(plot_));
     ASSERT_TRUE(RunMsg().Open(msg_));
-    RunOptions.IUNITS = i_Units_USCS;
+    Use_Units(i_Units_USCS);
     RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
     PileSections.i_Number_of_Sections = 1;
     RunState.i_Current_Section = 1;
@@ -67,6 +68,12 @@ class SectionTest : public ::testing::Test {
     return Read_File(msg_);
   }
   std::vector<std::string> Plot_Lines() { return Lines_Of(Plot_Text()); }
+
+  // Unit system of the run with its unit texts.
+  static void Use_Units(int units) {
+    RunOptions.IUNITS = units;
+    Set_Unit_Labels(units);
+  }
 
   // One thrust of 0 in the run's list.
   static void One_Thrust(double p = 0.0) {
