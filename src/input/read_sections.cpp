@@ -277,9 +277,11 @@ void Record_Extent(int s, PileSection_t& p, StationKind kind) {
 // point count and per point the moment and then EI (code 13) or curvature
 // (code -13). Curvatures must rise from point to point.
 bool Read_User_Curves(PileSection_t& p) {
-  if (!Read_Int_Line(p.NumInputThrusts)) return false;
-  if (p.NumInputThrusts <= 0) return true;
-  if (!Count_Within(p.NumInputThrusts, kMaxInputThrusts, "user bending curves")) return false;
+  int curves = 0;
+  if (!Read_Int_Line(curves)) return false;
+  if (curves > 0 && !Count_Within(curves, kMaxInputThrusts, "user bending curves")) return false;
+  p.NumInputThrusts = curves;
+  if (curves <= 0) return true;
   for (int t = 1; t <= p.NumInputThrusts; ++t) {
     int n = 0;
     if (!Read_Real_Line(p.InputThrust(t)) || !Read_Int_Line(n)) return false;
