@@ -267,6 +267,7 @@ TEST_F(SectionErrors, RefusedStrandsLeaveTheRecordUntouched) {
   EXPECT_EQ(RunState.ErrorStatus, 193);
   EXPECT_EQ(PileSection(1).NumStrands, 4);
   EXPECT_EQ(PileSection(1).StrandType, 2);
+  EXPECT_FALSE(PileSection(1).b_AutopositionStrands);
   EXPECT_EQ(PileSection(1).BarDiam(1), 0.0);
 }
 
