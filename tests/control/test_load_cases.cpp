@@ -77,7 +77,8 @@ TEST_F(LoadCasesTest, ConvergedCaseIsNeverAcceptedBeforeIteration6) {
   EXPECT_TRUE(Has(msg, "Completed Analysis for Load Case 1\n"));
   EXPECT_FALSE(Has(msg, "load number 2"));
   const std::string report = out.ReportText();
-  EXPECT_TRUE(Has(report, std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number 2\n"));
+  EXPECT_TRUE(
+      Has(report, std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number 2\n"));
   EXPECT_TRUE(Has(report, "Analysis was not performed.\n"));
   // The head deflection of the pile on the start modulus.
   closed_form::FinitePile exact(3e10, 50000, 1200);
@@ -112,7 +113,8 @@ TEST_F(LoadCasesTest, DeflectionLimitEndsOnlyItsCaseFromIteration11) {
   EXPECT_EQ(Count(report, "**** Runtime Error No. 9 ****"), 1);
   EXPECT_EQ(Count(report, "  ****  Runtime Error No. 10  ****  "), 2);
   EXPECT_TRUE(Has(report, "The analysis ended due to runtime error No. 9.\n"));
-  EXPECT_TRUE(Has(report, "          The specified deflection iteration limit is      1.0000E+01 in \n"));
+  EXPECT_TRUE(
+      Has(report, "          The specified deflection iteration limit is      1.0000E+01 in \n"));
   const std::string msg = out.MsgText();
   EXPECT_TRUE(Has(msg, "Computing lateral response of pile for load number 3"));
   // Case 2 stops at iteration 11 although its deflection exceeds the limit at once.
@@ -135,7 +137,9 @@ TEST_F(LoadCasesTest, NoConvergenceWithinFiveIterations) {
   EXPECT_EQ(Count(report, " Y(top) ="), 5);
   EXPECT_TRUE(Has(report, "The analysis failed to converge within the limit of 5 iterations.\n"));
   // The same solution each time: no change of the change, so no estimate.
-  EXPECT_TRUE(Has(report, "The estimated number of iterations needed to obtain a solution cannot be computed.\n"));
+  EXPECT_TRUE(
+      Has(report,
+          "The estimated number of iterations needed to obtain a solution cannot be computed.\n"));
   EXPECT_FALSE(Has(report, "The analysis ended due to"));
 }
 
@@ -146,9 +150,14 @@ TEST_F(LoadCasesTest, NoConvergenceRecommendationsUsAndSi) {
     const char* expected;
   };
   const Case cases[] = {
-      {i_Units_USCS, 1e-5, "A solution may be possible by increasing the maximum number of iterations to above this value.\n"},
-      {i_Units_USCS, 1e-5, "may be obtained by raising the maximum number of iterations to 1000.\n"},
-      {i_Units_SI, 1e-6, "A solution may be possible by increasing the maximum number of iterations to above this value.\n"},
+      {i_Units_USCS, 1e-5,
+       "A solution may be possible by increasing the maximum number of iterations to above this "
+       "value.\n"},
+      {i_Units_USCS, 1e-5,
+       "may be obtained by raising the maximum number of iterations to 1000.\n"},
+      {i_Units_SI, 1e-6,
+       "A solution may be possible by increasing the maximum number of iterations to above this "
+       "value.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
