@@ -27,6 +27,9 @@ class LoadCasesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_To_Fresh_Process_State();
+    SetUp_Data();
+  }
+  static void SetUp_Data() {
     RunOptions.IUNITS = i_Units_USCS;
     RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
     RunOptions.rd_ConvergenceTolerance = 1e-5;
@@ -211,6 +214,50 @@ TEST_F(LoadCasesTest, ErrorOfTheFirstPyPassEndsTheRunWithThatError) {
   EXPECT_GT(RunState.ErrorStatus, 100);
   EXPECT_NE(RunState.ErrorStatus, 211);
   EXPECT_FALSE(Has(out.ReportText(), "Runtime Error No. 11"));
+}
+
+// Under tension after iteration 100 the stiffness averaging blocks convergence
+// for four iterations. A linear tip-shear curve makes the deflections converge
+// geometrically, so the iteration at which the tolerance is met can be placed.
+class TensionDampingTest : public LoadCasesTest {
+ protected:
+  // One case on a short pile (120 in) with a tip shear of slope c; returns dYmax
+  // of the last iteration.
+  static double Run(double c, double axial, int limit, double tolerance) {
+    Reset_To_Fresh_Process_State();
+    LoadCasesTest::SetUp_Data();
+    PileSections.PileLength = 120;
+    PilePropertyTable.PileProp_X(2) = 120;
+    OptionFlags.b_UseTipShear = true;
+    PileTipCurves.i_TipShear_Num_Points = 2;
+    PileTipCurves.TipShear_Y(2) = 10, PileTipCurves.TipShear_V(2) = 10 * c;
+    RunOptions.i_IterationsLimit = limit;
+    RunOptions.rd_ConvergenceTolerance = tolerance;
+    Cases({1000});
+    LoadCases.rd_Load_Axial_Thrust(1) = axial;
+    Run_Load_Cases();
+    return PileAnalysisState.dYmax;
+  }
+};
+
+TEST_F(TensionDampingTest, AveragingBlocksConvergenceForFourIterations) {
+  // Tip-shear slope for a convergence ratio of 0.85 (the ratio is linear in it).
+  const double c0 = 1000;
+  const double r0 = Run(c0, 0, 4, -1) / Run(c0, 0, 3, -1);
+  ASSERT_GT(r0, 0);
+  const double c = c0 * 0.85 / r0;
+  ASSERT_NEAR(Run(c, 0, 11, -1) / Run(c, 0, 10, -1), 0.85, 0.01);
+
+  // Without tension the tolerance met first in iteration 103 is accepted there.
+  const double free_tol = 1.0001 * Run(c, 0, 103, -1);
+  Run(c, 0, 200, free_tol);
+  EXPECT_TRUE(LoadCaseState.b_Case_Converged);
+  EXPECT_EQ(LoadCaseState.i_Iteration, 103);
+  // Under tension the averaging of iteration 101 blocks iterations 102 to 105.
+  const double tension_tol = 1.0001 * Run(c, -1, 103, -1);
+  Run(c, -1, 200, tension_tol);
+  EXPECT_TRUE(LoadCaseState.b_Case_Converged);
+  EXPECT_EQ(LoadCaseState.i_Iteration, 106);
 }
 
 }  // namespace
