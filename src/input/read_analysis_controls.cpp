@@ -23,9 +23,8 @@ constexpr int kLastBucklingFixity = 2;
 
 bool In_Range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// Reads and sorts the thrusts after the count n has been read.
-void Read_Thrust_Lines() {
-  int& n = LoadCases.i_Number_of_Load_Cases;
+// Reads and sorts the n thrusts whose count has been read.
+void Read_Thrust_Lines(int n) {
   if (!Count_Within(n, kMaxInputLoadCases, "axial thrusts")) return;
   if (n >= 1) {
     RunMsg().Line("Reading axial thrust force data for EI-only computations");
@@ -38,12 +37,22 @@ void Read_Thrust_Lines() {
     n = 1;  // the first thrust keeps its earlier value
     Axial_Thrusts_Read_This_Call() = 0;
   }
+  LoadCases.i_Number_of_Load_Cases = n;
   auto& t = LoadCases.rd_Load_Axial_Thrust;
   for (int i = 1; i <= n - 1; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       if (t(i) > t(j)) std::swap(t(i), t(j));
     }
   }
+}
+
+// Reads one integer control and stores it when it lies in lo..hi.
+bool Read_Code(int& field, int lo, int hi, std::string_view what) {
+  int v = 0;
+  if (!Read_Values(v)) return false;
+  if (!Value_Allowed(In_Range(v, lo, hi), what, v)) return false;
+  field = v;
+  return true;
 }
 
 // A point count above 101: the three report lines, then Input Data Error 90.
@@ -56,22 +65,30 @@ bool Points_Within(int count, std::string_view problem_text) {
   return false;
 }
 
-bool Code_Allowed(int v, int hi, std::string_view what) {
-  return Value_Allowed(In_Range(v, 0, hi), what, v);
+// Reads a point count of 1 to 101 and stores it when accepted.
+bool Read_Points(int& field, std::string_view problem_text, std::string_view what) {
+  int n = 0;
+  if (!Read_Values(n)) return false;
+  if (!Points_Within(n, problem_text)) return false;
+  if (!Value_Allowed(n >= 1, what, n)) return false;
+  field = n;
+  return true;
 }
 
 }  // namespace
 
 void Read_Axial_Thrust_Loads() {
   MPhiTables.rd_Axial_Thrust.Fill(0.0);
-  if (!Read_Values(LoadCases.i_Number_of_Load_Cases)) return;
-  Read_Thrust_Lines();
+  int n = 0;
+  if (!Read_Values(n)) return;
+  Read_Thrust_Lines(n);
 }
 
 void Read_Axial_Thrust_Loading() {
   MPhiTables.rd_Axial_Thrust.Fill(0.0);
+  int n = 0;
   if (!Read_Values(RunOptions.i_Axial_Thrust_Mode)) return;
-  if (!Read_Values(LoadCases.i_Number_of_Load_Cases)) return;
+  if (!Read_Values(n)) return;
   const int mode = RunOptions.i_Axial_Thrust_Mode;
   if (mode == 0 || mode == 2) {
     for (int i = 0; i < kUnusedThrustModeLines; ++i) {
@@ -79,27 +96,16 @@ void Read_Axial_Thrust_Loading() {
       if (!Read_Values(unused)) return;
     }
   }
-  Read_Thrust_Lines();
+  Read_Thrust_Lines(n);
 }
 
 void Read_Foundation_Stiffness() {
   AnalysisControls_t& c = AnalysisControls;
-  if (!Read_Values(c.i_Kmat_Method)) return;
-  if (!Code_Allowed(c.i_Kmat_Method, kLastKmatMethod, "the stiffness-matrix method (0 to 2)")) {
-    return;
-  }
-  if (!Read_Values(c.i_Kmat_Num_Points)) return;
-  if (!Points_Within(c.i_Kmat_Num_Points,
-                     "Problem:  The number of point for K matrix  = ")) {
-    return;
-  }
-  if (!Value_Allowed(c.i_Kmat_Num_Points >= 1, "the number of K-matrix points (at least 1)",
-                     c.i_Kmat_Num_Points)) {
-    return;
-  }
-  if (!Read_Values(c.i_Kmat_Distribution)) return;
-  if (!Code_Allowed(c.i_Kmat_Distribution, kLastKmatDistribution,
-                    "the K-matrix point distribution (0 or 1)")) {
+  if (!Read_Code(c.i_Kmat_Method, 0, kLastKmatMethod, "the stiffness-matrix method (0 to 2)") ||
+      !Read_Points(c.i_Kmat_Num_Points, "Problem:  The number of point for K matrix  = ",
+                   "the number of K-matrix points (at least 1)") ||
+      !Read_Code(c.i_Kmat_Distribution, 0, kLastKmatDistribution,
+                 "the K-matrix point distribution (0 or 1)")) {
     return;
   }
   if (c.i_Kmat_Method == kKmatMethodGivenValues) {
@@ -111,23 +117,15 @@ void Read_Foundation_Stiffness() {
 void Read_Pushover_Controls() {
   if (!OptionFlags.b_ComputePushover) return;
   AnalysisControls_t& c = AnalysisControls;
-  if (!Read_Values(c.i_Pushover_Head_Fixity)) return;
-  if (!Code_Allowed(c.i_Pushover_Head_Fixity, kLastPushoverFixity,
-                    "the pushover head fixity (0 to 2)")) {
+  if (!Read_Code(c.i_Pushover_Head_Fixity, 0, kLastPushoverFixity,
+                 "the pushover head fixity (0 to 2)") ||
+      !Read_Code(c.i_Pushover_Distribution, 0, kLastPushoverDistribution,
+                 "the pushover distribution (0 to 2)")) {
     return;
   }
-  if (!Read_Values(c.i_Pushover_Distribution)) return;
-  if (!Code_Allowed(c.i_Pushover_Distribution, kLastPushoverDistribution,
-                    "the pushover distribution (0 to 2)")) {
-    return;
-  }
-  if (!Read_Values(c.i_Pushover_Num_Points)) return;
   c.i_Pushover_Direction = 0;
-  if (!Points_Within(c.i_Pushover_Num_Points, "Problem:  The number of pushover steps = ")) {
-    return;
-  }
-  if (!Value_Allowed(c.i_Pushover_Num_Points >= 1, "the number of pushover points (at least 1)",
-                     c.i_Pushover_Num_Points)) {
+  if (!Read_Points(c.i_Pushover_Num_Points, "Problem:  The number of pushover steps = ",
+                   "the number of pushover points (at least 1)")) {
     return;
   }
   if (c.i_Pushover_Distribution == kPushoverUserList) {
@@ -145,17 +143,10 @@ void Read_Pushover_Controls() {
 void Read_Buckling_Controls() {
   if (!OptionFlags.b_ComputePileBuckling) return;
   AnalysisControls_t& c = AnalysisControls;
-  if (!Read_Values(c.i_Buckling_Head_Fixity)) return;
-  if (!Code_Allowed(c.i_Buckling_Head_Fixity, kLastBucklingFixity,
-                    "the buckling head fixity (0 to 2)")) {
-    return;
-  }
-  if (!Read_Values(c.i_Buckling_Num_Loads)) return;
-  if (!Points_Within(c.i_Buckling_Num_Loads, "Problem:  The number of pile buckling steps = ")) {
-    return;
-  }
-  if (!Value_Allowed(c.i_Buckling_Num_Loads >= 1, "the number of buckling loads (at least 1)",
-                     c.i_Buckling_Num_Loads)) {
+  if (!Read_Code(c.i_Buckling_Head_Fixity, 0, kLastBucklingFixity,
+                 "the buckling head fixity (0 to 2)") ||
+      !Read_Points(c.i_Buckling_Num_Loads, "Problem:  The number of pile buckling steps = ",
+                   "the number of buckling loads (at least 1)")) {
     return;
   }
   double* values[] = {&c.rd_Buckling_Head_Shear,         &c.rd_Buckling_Head_Moment,

@@ -16,11 +16,14 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kFeetToInches = 12.0;
 constexpr double kSameDepth = 1e-6;  // output depths closer than this are one depth
 
-// Reads a count, refusing one below 0 or above the table's capacity.
-bool Read_Count(int& n, int limit, std::string_view what) {
+// Reads a count, refusing one below 0 or above the table's capacity; the
+// count is stored only when accepted.
+bool Read_Count(int& count, int limit, std::string_view what) {
+  int n = 0;
   if (!Read_Values(n)) return false;
-  if (!Count_Within(n, limit, what)) return false;
-  return Value_Allowed(n >= 0, what, n);
+  if (!Count_Within(n, limit, what) || !Value_Allowed(n >= 0, what, n)) return false;
+  count = n;
+  return true;
 }
 
 // Reads n lines of (index, x, v) into the two columns.

@@ -19,17 +19,16 @@ constexpr double kFeetToInches = 12.0;
 constexpr double kMillimetersToMeters = 1000.0;
 
 bool Read_Load_Case(int j) {
-  int index = 0, top_y_vs_length = 0, run = 0;
-  if (!Read_Values(index, LoadCases.i_Load_Type(j), LoadCases.rd_Load_Condition1(j),
-                   LoadCases.rd_Load_Condition2(j), LoadCases.rd_Load_Axial_Thrust(j),
-                   top_y_vs_length, run)) {
+  int index = 0, type = 0, top_y_vs_length = 0, run = 0;
+  if (!Read_Values(index, type, LoadCases.rd_Load_Condition1(j), LoadCases.rd_Load_Condition2(j),
+                   LoadCases.rd_Load_Axial_Thrust(j), top_y_vs_length, run)) {
     return false;
   }
-  const int type = LoadCases.i_Load_Type(j);
   if (!Value_Allowed(type >= kFirstLoadType && type <= kLastLoadType,
                      "the load type (1 to 5) of load case " + std::to_string(j), type)) {
     return false;
   }
+  LoadCases.i_Load_Type(j) = type;
   LoadCases.b_Compute_TopY_vs_Length(j) = top_y_vs_length != kTopYvsLengthOff;
   LoadCases.b_Run_Analysis(j) = run == kRunCase;
   return true;
@@ -39,12 +38,12 @@ bool Read_Load_Case(int j) {
 // Returns the count through m.
 bool Read_Distributed_Profile(int p, int& m) {
   m = 0;
-  if (!Read_Values(DistributedLoads.i_DistLoad_Points(p))) return false;
-  m = DistributedLoads.i_DistLoad_Points(p);
+  if (!Read_Values(m)) return false;
   if (!Count_Within(m, kMaxDistLoadPoints, "points of a distributed-load profile")) return false;
   if (!Value_Allowed(m >= 0, "the number of points of a distributed-load profile", m)) {
     return false;
   }
+  DistributedLoads.i_DistLoad_Points(p) = m;
   for (int k = 1; k <= m; ++k) {
     int index = 0;
     double& depth = DistributedLoads.rd_DistLoad_Depth(k, p);
@@ -71,12 +70,13 @@ void Soil_Movement_Error_53(int m) {
 }
 
 bool Read_Soil_Movement_Profile(int p) {
-  int& m = SoilLayerIndex.i_SoilMove_Num_Points(p);
+  int m = 0;
   if (!Read_Values(m)) return false;
   if (m < kMinSoilMovePoints || m > kMaxSoilMovePoints) {
     Soil_Movement_Error_53(m);
     return false;
   }
+  SoilLayerIndex.i_SoilMove_Num_Points(p) = m;
   for (int k = 1; k <= m; ++k) {
     int index = 0;
     double& depth = SoilProfile.SoilMove_Depth(k, p);
@@ -96,9 +96,10 @@ bool Read_Soil_Movement_Profile(int p) {
 
 void Read_Pile_Head_Loading() {
   RunMsg().Line("Reading pile head loading data");
-  int& n = LoadCases.i_Number_of_Load_Cases;
+  int n = 0;
   if (!Read_Values(n)) return;
   if (!Count_Within(n, kMaxInputLoadCases, "load cases")) return;
+  LoadCases.i_Number_of_Load_Cases = n;
   Axial_Thrusts_Read_This_Call() = 0;  // the thrust column is now this section's
   for (int j = 1; j <= n; ++j) {
     if (!Read_Load_Case(j)) return;

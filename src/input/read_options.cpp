@@ -41,8 +41,10 @@ void Both_Soil_Movement(bool one, bool all) {
   OptionFlags.b_UseSoilMovement_ALL = all;
 }
 
+// Values are stored only once they pass their tests, so a refused value never
+// reaches a later call in the same process.
 bool Read_Pile_Increments(const KeywordLine&) {
-  int& n = RunOptions.NumberPileIncrements;
+  int n = 0;
   if (!Read_Values(n)) return false;
   if (n < kMinPileIncrements) {
     Write_Error_Lines(ErrorTarget::RunMsgThenReport,
@@ -61,13 +63,17 @@ bool Read_Pile_Increments(const KeywordLine&) {
     Record_Error(Input_Error_Code(56), 156);
     return false;
   }
+  RunOptions.NumberPileIncrements = n;
   return true;
 }
 
 bool Read_Iterations_Limit(const KeywordLine&) {
-  int& n = RunOptions.i_IterationsLimit;
+  int n = 0;
   if (!Read_Values(n)) return false;
-  if (n >= kMinIterations && n <= kMaxIterations) return true;
+  if (n >= kMinIterations && n <= kMaxIterations) {
+    RunOptions.i_IterationsLimit = n;
+    return true;
+  }
   const std::string problem = "Problem: Input value for iterations limit = " + std::to_string(n) +
                               (n > kMaxIterations ? " and is more than 1,000 iteractions"
                                                   : " and is less than 30 iteractions");
@@ -80,8 +86,12 @@ bool Read_Iterations_Limit(const KeywordLine&) {
 }
 
 bool Read_Deflection_Limit(const KeywordLine&) {
-  if (!Read_Values(RunOptions.rd_MaxDeflectionLimit)) return false;
-  if (RunOptions.rd_MaxDeflectionLimit > 0) return true;
+  double limit = 0;
+  if (!Read_Values(limit)) return false;
+  if (limit > 0) {
+    RunOptions.rd_MaxDeflectionLimit = limit;
+    return true;
+  }
   Write_Error_Lines(
       ErrorTarget::ReportThenRunMsg,
       {"", "**** Input Data Error No. 75 ****", "",
@@ -100,8 +110,8 @@ void Tolerance_Error(int n, std::string_view problem, std::string_view recommend
 }
 
 bool Read_Tolerance(const KeywordLine&) {
-  const double& t = RunOptions.rd_ConvergenceTolerance;
-  if (!Read_Values(RunOptions.rd_ConvergenceTolerance)) return false;
+  double t = 0;
+  if (!Read_Values(t)) return false;
   constexpr const char* kUSCSRecommended =
       "The recommended value for convergence tolerance is 0.00001 inches.";
   constexpr const char* kSIRecommended =
@@ -133,15 +143,20 @@ bool Read_Tolerance(const KeywordLine&) {
       return false;
     }
   }
+  RunOptions.rd_ConvergenceTolerance = t;
   return true;
 }
 
 bool Read_Print_Increment(const KeywordLine&) {
   OptionFlags.b_PrintSummaryOnly = false;
   OptionFlags.b_PrintMPhiTables = true;
-  int& n = PileAnalysisState.i_Print_Increment;
+  int n = 0;
   if (!Read_Values(n)) return false;
-  return Value_Allowed(n >= kMinPrintIncrement, "the printing increment (at least 1)", n);
+  if (!Value_Allowed(n >= kMinPrintIncrement, "the printing increment (at least 1)", n)) {
+    return false;
+  }
+  PileAnalysisState.i_Print_Increment = n;
+  return true;
 }
 
 bool Read_Interaction_Code(const KeywordLine& line) {

@@ -79,12 +79,12 @@ double& Real_Field(Prop p, int k, int a, bool top) {
 }
 
 // Reads the user p-y points of curve k: y ascending from 0, at least 2 points.
-bool Read_User_Curve(int k, int a) {
-  int& n = UserPYCurves.i_UserPY_Num_Points(k);
+bool Read_User_Curve(int k, int a, int n) {
   if (!Count_Within(n, kMaxUserPYPoints, "points of a user p-y curve")) return false;
   if (!Value_Allowed(n >= 2, "the number of points of a user p-y curve (at least 2)", n)) {
     return false;
   }
+  UserPYCurves.i_UserPY_Num_Points(k) = n;
   for (int j = 1; j <= n; ++j) {
     double& y = UserPYCurves.UserPY_Y(k, j);
     if (!Read_Values(y, UserPYCurves.UserPY_P(k, j))) return false;
@@ -111,8 +111,7 @@ bool Read_Criterion_Line(const CriterionLines& lines, int k, int a, bool top, in
     } else if (p == Prop::RockType) {
       ok = Next_Value(SoilLayerIndex.i_RockType_Point(k));
     } else if (p == Prop::UserCount) {
-      ok = Next_Value(UserPYCurves.i_UserPY_Num_Points(k));
-      user_count = UserPYCurves.i_UserPY_Num_Points(k);
+      ok = Next_Value(user_count);
     } else {
       ok = Next_Value(Real_Field(p, k, a, top));
     }
@@ -122,12 +121,13 @@ bool Read_Criterion_Line(const CriterionLines& lines, int k, int a, bool top, in
 }
 
 bool Read_Layer(int a) {
-  int& code = SoilLayerIndex.i_SoilLayer_py_Type(a);
+  int code = 0;
   if (!Read_Values(code, SoilProfile.XLayerTop(a), SoilProfile.XLayerBottom(a))) return false;
   if (!Value_Allowed(code >= kFirstCriterionCode && code <= kLastCriterionCode,
                      "the p-y criterion code (1 to 18) of layer " + std::to_string(a), code)) {
     return false;
   }
+  SoilLayerIndex.i_SoilLayer_py_Type(a) = code;
   const CriterionLines& lines = kCriterionLines[code];
   const int top = 2 * a - 1;
   const int bottom = 2 * a;
@@ -138,9 +138,9 @@ bool Read_Layer(int a) {
   if (lines.count > 0) {
     int user_count = 0;
     if (!Read_Criterion_Line(lines, top, a, true, user_count)) return false;
-    if (code == kUserPYCode && !Read_User_Curve(top, a)) return false;
+    if (code == kUserPYCode && !Read_User_Curve(top, a, user_count)) return false;
     if (!Read_Criterion_Line(lines, bottom, a, false, user_count)) return false;
-    if (code == kUserPYCode && !Read_User_Curve(bottom, a)) return false;
+    if (code == kUserPYCode && !Read_User_Curve(bottom, a, user_count)) return false;
   }
   if (code == kMassRockCode) {
     SoilLayerIndex.i_RockType_Point(bottom) = SoilLayerIndex.i_RockType_Point(top);

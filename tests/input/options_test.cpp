@@ -222,5 +222,31 @@ TEST_F(OptionsTest, AbsentOptionsKeepTheValuesOfThePreviousCall) {
   EXPECT_TRUE(OptionFlags.b_UseOpppositeDirectionLoadforBatterandSoilMovement);
 }
 
+TEST_F(OptionsTest, ARefusedValueIsNotKeptForTheNextCall) {
+  struct Case {
+    const char* lines;
+    bool (*unchanged)();
+  };
+  const Case cases[] = {
+      {"NumberPileIncrements\n501\n", [] { return RunOptions.NumberPileIncrements == 100; }},
+      {"IterationsLimit\n5000\n", [] { return RunOptions.i_IterationsLimit == 100; }},
+      {"MaxDeflectionLimit\n-1\n", [] { return RunOptions.rd_MaxDeflectionLimit == 100; }},
+      {"Units USCS\nConvergenceTolerance\n1\n",
+       [] { return RunOptions.rd_ConvergenceTolerance == 1e-5; }},
+      {"PrintSummaryOnly NO\n-4\n", [] { return PileAnalysisState.i_Print_Increment == 1; }},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    RunOptions.NumberPileIncrements = 100;
+    RunOptions.i_IterationsLimit = 100;
+    RunOptions.rd_MaxDeflectionLimit = 100;
+    RunOptions.rd_ConvergenceTolerance = 1e-5;
+    PileAnalysisState.i_Print_Increment = 1;
+    Options(c.lines);
+    EXPECT_TRUE(Failed()) << c.lines;
+    EXPECT_TRUE(c.unchanged()) << c.lines;
+  }
+}
+
 }  // namespace
 }  // namespace tavro

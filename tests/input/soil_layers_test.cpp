@@ -153,6 +153,19 @@ TEST_F(SoilLayersTest, RefusedInput) {
   }
 }
 
+TEST_F(SoilLayersTest, ARefusedCodeOrCountIsNotStored) {
+  SoilLayerIndex.i_SoilLayer_py_Type(1) = 1;
+  UserPYCurves.i_UserPY_Num_Points(1) = 3;
+  Layers("1\n25 0 10\n");
+  EXPECT_EQ(RunState.ErrorStatus, 193);
+  EXPECT_EQ(SoilLayerIndex.i_SoilLayer_py_Type(1), 1);
+  Fresh();
+  UserPYCurves.i_UserPY_Num_Points(1) = 3;
+  Layers("1\n17 0 10\n110 60\n");
+  EXPECT_EQ(RunState.ErrorStatus, 190);
+  EXPECT_EQ(UserPYCurves.i_UserPY_Num_Points(1), 3);
+}
+
 TEST_F(SoilLayersTest, FortyLayersFitTheTables) {
   std::string lines = "40\n";
   for (int a = 1; a <= 40; ++a) lines += "16 " + std::to_string(a - 1) + " " + std::to_string(a) + "\n1 2\n3 4\n";
