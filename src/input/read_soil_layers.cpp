@@ -1,6 +1,8 @@
 // The SOIL LAYERS section: per layer its criterion code, top and bottom
 // depth, and the properties the criterion needs at the layer's top (point
 // 2a-1) and bottom (point 2a).
+#include <string>
+
 #include "control/errors.h"
 #include "control/run_data.h"
 #include "input/input_readers.h"
