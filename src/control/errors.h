@@ -25,8 +25,13 @@ void Record_Warning(int code);
 // Lists every recorded warning kind with its count and text in the report.
 void Summarize_Warnings();
 
-// The lines of warning kind k, or nullptr when k has no text.
-const std::initializer_list<const char*>* Warning_Text(int k);
+// The text of one warning kind, as printed lines ("" an empty line).
+struct WarningText {
+  int kind;
+  std::initializer_list<const char*> lines;
+};
+// The text of warning kind k, or nullptr when the system has none for k.
+const WarningText* Find_Warning_Text(int k);
 
 // The 8-character code text of an input error ("INP00025") or runtime error ("RUN00011").
 std::string Input_Error_Code(int n);

@@ -1,9 +1,11 @@
-// Placeholder until this service is built (listed in docs/ARCHITECTURE.md
-// under "not yet built"): it does nothing and produces no result.
+// Placeholder until this analysis is built (listed in docs/ARCHITECTURE.md
+// under "not yet built"). A run that asks for it ends with internal error 999
+// and says so, rather than reporting an analysis that never ran.
 #include "control/analysis.h"
+#include "control/end_of_run.h"
 
 namespace tavro {
 
-void Compute_Pile_Head_Stiffness_Matrix() {}
+void Compute_Pile_Head_Stiffness_Matrix() { Internal_Error("the pile-head stiffness matrix is not available in this build"); }
 
 }  // namespace tavro

@@ -1,5 +1,5 @@
-// Run data filled by the input reader: options, soil layers, loading and the
-// analysis controls. Records and fields are added here by the reader.
+// Run data filled by the input reader: title, options, loading, LRFD input,
+// tip and side-resistance curves and the controls of the further analyses.
 #pragma once
 
 #include "control/run_data_types.h"
@@ -7,48 +7,147 @@
 
 namespace tavro {
 
+// Capacities of the input tables (the reader refuses counts beyond them).
+inline constexpr int kTitleLines = 5;             // lines of the problem title
+inline constexpr int kInteractionCodeLength = 11; // characters of the interaction code word
+inline constexpr int kMaxInputLoadCases = 100;    // load cases (or thrusts) the input may give
+inline constexpr int kMaxDistLoadPoints = 50;     // points of one distributed-load profile
+inline constexpr int kMaxDistLoadProfiles = 100;  // profiles 0 (common) .. 100 (per case)
+inline constexpr int kMaxLRFDLoads = 100;         // LRFD loads
+inline constexpr int kMaxLRFDCombinations = 100;  // LRFD load combinations
+inline constexpr int kMaxLRFDDistPoints = 100;    // distributed-load points of one LRFD load
+inline constexpr int kLRFDLoadTypes = 13;         // load types (factor columns)
+inline constexpr int kMaxTipPoints = 52;          // points of a tip curve
+inline constexpr int kMaxSideResPoints = 52;      // points of the side-resistance table
+inline constexpr int kMaxAnalysisPoints = 101;    // K-matrix, pushover and buckling points
+
+// The five title lines, stored as read (blank padded, leading blanks kept).
+struct ProblemTitle_t {
+  Array1<FixedText<kFileNameLength>, kTitleLines> c_Title;  // free text
+};
+
 struct RunOptions_t {
-  int IUNITS = 0;                       // UnitSystem: 1 US customary, 2 SI
+  int IUNITS = 0;                       // UnitSystem: 1 US customary, 2 SI, else generic
   int i_Analysis_Type = 0;              // AnalysisType: 2 bending properties only, 3 full analysis
-  double rd_ConvergenceTolerance = 0;   // largest change of deflection for convergence
-  double rd_MaxDeflectionLimit = 0;     // deflection limit of a load case
-  int i_IterationsLimit = 0;            // iteration limit of a load case
-  int i_Axial_Thrust_Mode = 0;          // axial-thrust mode
-  int NumberPileIncrements = 0;         // pile increments N
+  double rd_ConvergenceTolerance = 0;   // largest change of deflection for convergence, in or m
+  double rd_MaxDeflectionLimit = 0;     // pile-head deflection that stops a load case, in or m
+  int i_IterationsLimit = 0;            // iterations per load case, 30..1000
+  int i_Axial_Thrust_Mode = 0;          // mode of AXIAL THRUST LOADING: 0, 1 or 2
+  int NumberPileIncrements = 0;         // pile increments N, 40..500 (N + 1 nodes)
+  FixedText<kInteractionCodeLength> c_Interaction_Code;  // "AASHTO", "ACI318" or "Eurocode2"
 };
 
 struct OptionFlags_t {
-  bool b_PrintSummaryOnly = false;
-  bool b_PrintNarrowReport = false;
-  bool b_Loading_Cyclic = false;
-  bool b_PrintMPhiTables = false;
-  bool b_UseLRFD = false;
-  bool b_ComputeInteraction = false;
-  bool b_ComputeKmatrix = false;
-  bool b_ComputePushover = false;
-  bool b_ComputePileBuckling = false;
-  bool b_UseOpppositeDirectionLoadforBatterandSoilMovement = false;
-  int PrintPYCurves = 0;              // non-zero: p-y generators run in print mode
-  int ExtendPYCurvesMaximumDisp = 0;  // 0 print now, 1 place the depths and print later
+  bool b_UseDistributedLoading_ONE = false;  // one distributed-load profile for every case
+  bool b_UseDistributedLoading_ALL = false;  // a distributed-load profile per load case
+  bool b_UseOpppositeDirectionLoadforBatterandSoilMovement = false;  // p-y criteria direction
+  bool b_UseSoilMovement_ONE = false;        // one soil-movement profile for every case
+  bool b_UseSoilMovement_ALL = false;        // a soil-movement profile per load case
+  bool b_ComputeKmatrix = false;             // compute the pile-head stiffness matrix
+  bool b_ComputePushover = false;            // run the pushover analysis
+  bool b_ComputePileBuckling = false;        // run the buckling analysis
+  bool b_ComputeInteraction = false;         // interaction option: thrust list left alone
+  bool b_PrintMPhiTables = false;            // print the moment-curvature point tables
+  bool b_PrintNarrowReport = false;          // narrow report layout
+  bool b_PrintSummaryOnly = false;           // summary report without per-node tables
+  bool b_Loading_Cyclic = false;             // cyclic loading (false: static)
+  bool b_UseLRFD = false;                    // LRFD analysis with load combinations
+  bool b_UseLayeringCorrection = false;      // apply the layering correction
+  bool b_UseinSoilsofSameType = false;       // layering correction also between like soils
+  bool b_UsePYModifiers = false;             // apply p-multipliers and y-multipliers
+  bool b_UseTipShear = false;                // use the tip shear resistance curve
+  bool b_UseTipMoment = false;               // use the tip moment resistance curve
+  bool b_UseSideResistanceMoment = false;    // apply the side-resistance moments
+  int PrintPYCurves = 0;              // 1: p-y curves printed at the output depths, 0: not
+  int ExtendPYCurvesMaximumDisp = 0;  // 1: printed curves stretched to the largest deflection
 };
 
-// Pile-head load cases.
+// Pile-head load cases (rows beyond the input's 100 are generated by the
+// pile-head stiffness matrix analysis).
 struct LoadCases_t {
-  int i_Number_of_Load_Cases = 0;
-  Array1<int, kMaxLoadCaseInput> i_Load_Type;             // LoadType 1-5
-  Array1<double, kMaxLoadCaseInput> rd_Load_Condition1;   // first pile-head condition
-  Array1<double, kMaxLoadCaseInput> rd_Load_Condition2;   // second pile-head condition
-  Array1<double, kMaxLoadCaseInput> rd_Load_Axial_Thrust; // axial load
-  Array1<bool, kMaxLoadCaseInput> b_Run_Analysis;         // the case is analysed
+  int i_Number_of_Load_Cases = 0;                          // cases (or thrusts) read
+  Array1<int, kMaxLoadCaseInput> i_Load_Type;              // LoadType 1-5
+  Array1<double, kMaxLoadCaseInput> rd_Load_Condition1;    // V (types 1-3) or y (4, 5); lb/kN, in/m
+  Array1<double, kMaxLoadCaseInput> rd_Load_Condition2;    // M (1, 4), S (2, 5) or R (3)
+  Array1<double, kMaxLoadCaseInput> rd_Load_Axial_Thrust;  // axial thrust, lb or kN
+  Array1<bool, kMaxLoadCaseInput> b_Compute_TopY_vs_Length;  // deflection against pile length
+  Array1<bool, kMaxLoadCaseInput> b_Run_Analysis;          // the case is analysed
 };
 
+// Distributed lateral loads: profile 0 common, profile p that of load case p.
+struct DistributedLoads_t {
+  Array2<double, kMaxDistLoadPoints, kMaxDistLoadProfiles, 1, 0> rd_DistLoad_Depth;  // in or m
+  Array2<double, kMaxDistLoadPoints, kMaxDistLoadProfiles, 1, 0> rd_DistLoad_Value;  // lb/in, kN/m
+  Array1<int, kMaxDistLoadProfiles, 0> i_DistLoad_Points;  // points of profile p
+};
+
+// LRFD loads and load combinations.
 struct LRFDLoadInput_t {
-  int i_Number_of_LRFD_Combinations = 0;  // load combinations of an LRFD run
+  int i_Number_of_LRFD_Loads = 0;                       // loads, 1..100
+  Array1<int, kMaxLRFDLoads> i_LRFD_Load_Type;          // LRFDLoadType 1-13 of load g
+  Array1<double, kMaxLRFDLoads> LRFD_Load_H;            // horizontal head force, lb or kN
+  Array1<double, kMaxLRFDLoads> LRFD_Load_M;            // head moment, in-lb or kN-m
+  Array1<double, kMaxLRFDLoads> LRFD_Load_V;            // axial force, lb or kN
+  Array1<int, kMaxLRFDLoads> i_LRFD_Num_Dist_Points;    // 0 or 2..100 distributed-load points
+  Array2<double, kMaxLRFDDistPoints, kMaxLRFDLoads> LRFD_DistLoad_X;  // depth of point k, in or m
+  Array2<double, kMaxLRFDDistPoints, kMaxLRFDLoads> LRFD_DistLoad_W;  // load at k, lb/in or kN/m
+  int i_Number_of_LRFD_Combinations = 0;                // combinations, 1..100
+  Array2<double, kLRFDLoadTypes, kMaxLRFDCombinations> LRFD_Load_Factor;  // type j, combination i
+  Array1<double, kMaxLRFDCombinations> LRFD_M_Resistance;  // moment resistance factor
+  Array1<double, kMaxLRFDCombinations> LRFD_V_Resistance;  // shear resistance factor
+  Array1<FixedText<kFileNameLength>, kMaxLRFDCombinations> LRFD_Combination_Name;  // as read
 };
 
+// Tip shear and tip moment resistance curves, stored as read.
+struct PileTipCurves_t {
+  int i_TipShear_Num_Points = 0;                       // points of the tip shear curve
+  Array1<double, kMaxTipPoints> TipShear_Y;            // tip displacement, in or m
+  Array1<double, kMaxTipPoints> TipShear_V;            // tip shear resistance, lb or kN
+  int i_TipMoment_Num_Points = 0;                      // points of the tip moment curve
+  Array1<double, kMaxTipPoints> TipMoment_Rotation;    // tip rotation, radians
+  Array1<double, kMaxTipPoints> TipMoment_M;           // tip moment resistance, in-lb or kN-m
+};
+
+// Vertical side resistance along the pile.
+struct SideResistanceCurve_t {
+  int i_SideRes_Num_Points = 0;                      // points of the table
+  Array1<double, kMaxSideResPoints> SideRes_Depth;   // depth below the head, in (USCS) or m
+  Array1<double, kMaxSideResPoints> SideRes_Value;   // side resistance, as read
+};
+
+// Controls of the pile-head stiffness matrix, pushover and buckling analyses.
+struct AnalysisControls_t {
+  int i_Kmat_Method = 0;                 // 0 loads of case 1, 1 its displacements, 2 values below
+  int i_Kmat_Num_Points = 0;             // K-matrix points, at most 101
+  int i_Kmat_Distribution = 0;           // 0 logarithmic, 1 arithmetic
+  double rd_Kmat_Max_Head_Deflection = 0;  // maximum head displacement (method 2), in or m
+  double rd_Kmat_Max_Head_Rotation = 0;    // maximum head rotation (method 2), radians
+  int i_Pushover_Head_Fixity = 0;        // 0 free, 1 fixed, 2 free and fixed head
+  int i_Pushover_Distribution = 0;       // 0 logarithmic, 1 arithmetic, 2 user list
+  int i_Pushover_Num_Points = 0;         // pushover points, at most 101
+  double rd_Pushover_Max_Deflection = 0;   // maximum head deflection (distributions 0, 1)
+  double rd_Pushover_Min_Deflection = 0;   // minimum head deflection (distributions 0, 1)
+  int i_Pushover_Direction = 0;          // 1: generated deflections negated
+  Array1<double, kMaxAnalysisPoints> rd_Pushover_Displacements;  // user head displacements
+  double rd_Pushover_Axial_Thrust = 0;     // axial thrust of the pushover, lb or kN
+  int i_Buckling_Head_Fixity = 0;        // 0 shear and moment, 1 shear and slope, 2 shear and R
+  int i_Buckling_Num_Loads = 0;          // axial loads of the buckling analysis, at most 101
+  double rd_Buckling_Head_Shear = 0;       // head shear, lb or kN
+  double rd_Buckling_Head_Moment = 0;      // head moment (fixity 0), in-lb or kN-m
+  double rd_Buckling_Head_Slope = 0;       // head slope (fixity 1), radians
+  double rd_Buckling_Head_Rot_Stiffness = 0;  // head rotational stiffness (fixity 2)
+  double rd_Buckling_Min_Compression = 0;  // minimum compression load, lb or kN
+  double rd_Buckling_Max_Compression = 0;  // maximum compression load, lb or kN
+};
+
+TAVRO_RUN_RECORD(ProblemTitle_t, ProblemTitle)
 TAVRO_RUN_RECORD(RunOptions_t, RunOptions)
 TAVRO_RUN_RECORD(OptionFlags_t, OptionFlags)
 TAVRO_RUN_RECORD(LoadCases_t, LoadCases)
+TAVRO_RUN_RECORD(DistributedLoads_t, DistributedLoads)
 TAVRO_RUN_RECORD(LRFDLoadInput_t, LRFDLoadInput)
+TAVRO_RUN_RECORD(PileTipCurves_t, PileTipCurves)
+TAVRO_RUN_RECORD(SideResistanceCurve_t, SideResistanceCurve)
+TAVRO_RUN_RECORD(AnalysisControls_t, AnalysisControls)
 
 }  // namespace tavro

@@ -10,34 +10,56 @@
 namespace tavro {
 
 // ---- Number forms (pure; sep is '.' or ',') --------------------------------
-// Fixed-point with d decimals, right-justified in w columns; asterisks when it
-// does not fit. Ties round away from zero. Non-finite values: "NaN", "Inf" or
-// "-Inf" right-justified (asterisks when w is too small).
+// Digits come from the exact decimal value of the double and are rounded here,
+// half away from zero (0.125 with 2 decimals gives 0.13, 2.5 with none "3."),
+// whatever the floating-point rounding mode. A value that does not fit its
+// field gives w asterisks. A width w <= 0 gives the minimal width.
+// A minus sign is written for every value below zero, also when it rounds to
+// zero (-0.001 with 2 decimals gives "-0.00"); negative zero has no sign.
+// Non-finite values in the fixed and scientific forms: "NaN", "Inf" and
+// "-Inf", right-justified in the field (asterisks when w is too small).
+//
+// Fixed-point with d decimals; the point is always written, the single 0
+// before it only when there is room (0.5 in 3 columns gives ".50").
 std::string Format_Fixed(double x, int w, int d, char sep = '.');
-// Scientific: one non-zero digit, d decimals, E, sign, two exponent digits
-// (beyond +-99 the E is dropped and three digits follow the sign).
+// Scientific: one non-zero digit, d decimals, E, sign, two exponent digits;
+// beyond +-99 the E is dropped and three digits follow the sign
+// (1.0E+100 with 2 decimals gives "1.00+100"). Zero is 0.000...E+00.
 std::string Format_Sci(double x, int w, int d, char sep = '.');
 // Integer right-justified in w columns; w <= 0 gives minimal width.
 std::string Format_Int(long long v, int w = 0);
-// The magnitude-banded field of Write_Real_Field, exactly w characters.
+// The magnitude-banded field of Write_Real_Field, exactly w characters
+// (empty for w <= 0). An infinite value takes the scientific band, so w = 12
+// gives "         Inf" or "        -Inf"; not-a-number gives the text
+// "  Not-a-Number": its first w characters for w <= 14, right-justified beyond.
 std::string Format_Real_Field(double x, int w, char sep = '.');
 
 // ---- Output text files -------------------------------------------------------
 class TextOut {
  public:
+  TextOut() = default;
+  // A point-only file ignores SetComma (the plot output file).
+  explicit TextOut(bool point_only) : point_only_(point_only) {}
+
   bool Open(const std::string& path);  // create or replace; false when it cannot
-  void Close();
+  void Close();                        // ends an open line first
   bool IsOpen() const { return fp_ != nullptr; }
-  void Rewind();                       // truncate and start anew
-  void SetComma(bool comma) { comma_ = comma; }
+  void Rewind();  // truncate and start anew
+  void SetComma(bool comma) { comma_ = comma && !point_only_; }
   char Sep() const { return comma_ ? ',' : '.'; }
   // Destination used while the file is not open (stderr); null = discard.
   void SetFallback(std::FILE* fb) { fallback_ = fb; }
 
-  void Put(std::string_view s);  // no line end
-  void EndLine();                // ends the open line, or writes an empty line
-  void Line(std::string_view s) { Put(s); EndLine(); }
-  void Empty(int n = 1) { for (int i = 0; i < n; ++i) EndLine(); }
+  // Appends text; a line stays open unless the text ends with a line end.
+  void Put(std::string_view s);
+  void EndLine();  // ends the open line, or writes an empty line
+  void Line(std::string_view s) {
+    Put(s);
+    EndLine();
+  }
+  void Empty(int n = 1) {
+    for (int i = 0; i < n; ++i) EndLine();
+  }
   void Fixed(double x, int w, int d) { Put(Format_Fixed(x, w, d, Sep())); }
   void Sci(double x, int w, int d) { Put(Format_Sci(x, w, d, Sep())); }
   void Int(long long v, int w = 0) { Put(Format_Int(v, w)); }
@@ -46,7 +68,9 @@ class TextOut {
  private:
   std::FILE* Dest() const { return fp_ ? fp_ : fallback_; }
   std::FILE* fp_ = nullptr;
-  std::FILE* fallback_ = nullptr;
+  std::FILE* fallback_ = stderr;
+  std::string path_;
+  bool point_only_ = false;
   bool comma_ = false;
   bool line_open_ = false;
 };
@@ -69,14 +93,18 @@ void Write_Long_Text(std::string_view text);
 
 // ---- Plot records (always a point) -------------------------------------------
 // A record is built from fields, then closed with the label from column 120.
+// When the fields already reach column 120, one blank separates them from the
+// label. Writing the record clears the fields, so one object can build the
+// next record.
 class PlotRecord {
  public:
-  PlotRecord& I5(long long v);   // integer field of 5
-  PlotRecord& I3(long long v);   // integer field of 3
-  PlotRecord& R(double v);       // real field: scientific, 7 decimals, 15 columns
-  PlotRecord& Gap10();           // ten blank columns
-  PlotRecord& Zero5();           // the zero form's leading "    0"
-  // Writes the record: blanks up to column 119, the label from column 120.
+  PlotRecord& I5(long long v);  // integer field of 5
+  PlotRecord& I3(long long v);  // integer field of 3
+  PlotRecord& R(double v);      // real field: scientific, 7 decimals, 15 columns
+  PlotRecord& Gap10();          // ten blank columns
+  PlotRecord& Zero5();          // the zero form's leading "    0"
+  // Writes the record to Plot() as one line: blanks up to column 119, the label
+  // from column 120.
   void Label(std::string_view label);
   // Writes the label directly after the fields (Line 15).
   void LabelDirect(std::string_view label);

@@ -1,0 +1,199 @@
+// Number forms of the report, the runtime message file and the plot file.
+// Digits are taken from the exact decimal expansion of the double and rounded
+// here (half away from zero), so the result never depends on the rounding
+// mode or the rounding rule of the C library.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "report_io/report_io.h"
+
+namespace tavro {
+namespace {
+
+// A double has at most 767 significant decimal digits; 800 after the first
+// digit makes the printed expansion exact.
+constexpr int kExactDigits = 800;
+
+// Magnitude as significant digits d[0..n-1] (d[0] non-zero) times
+// 10^(exp10 - i) for digit i. n == 0 means zero.
+struct Decimal {
+  char d[kExactDigits + 2];
+  int n = 0;
+  int exp10 = 0;
+};
+
+void Exact_Decimal(double mag, Decimal& out) {
+  out.n = 0;
+  out.exp10 = 0;
+  if (mag == 0.0) return;
+  char buf[kExactDigits + 16];
+  std::snprintf(buf, sizeof buf, "%.*e", kExactDigits, mag);
+  // buf: "D.DDDD...e+XXX"
+  out.d[out.n++] = buf[0];
+  const char* p = buf + 2;
+  while (*p >= '0' && *p <= '9') out.d[out.n++] = *p++;
+  out.exp10 = std::atoi(p + 1);
+  while (out.n > 0 && out.d[out.n - 1] == '0') --out.n;
+}
+
+// Keeps `keep` significant digits, rounding half away from zero. A carry out
+// of the first digit raises exp10; rounding everything away gives zero.
+void Round_To(Decimal& v, int keep) {
+  if (v.n == 0 || keep >= v.n) return;
+  if (keep < 0) {
+    v.n = 0;
+    return;
+  }
+  const bool up = v.d[keep] >= '5';
+  v.n = keep;
+  if (!up) {
+    while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
+    return;
+  }
+  int i = keep - 1;
+  while (i >= 0 && v.d[i] == '9') v.d[i--] = '0';
+  if (i >= 0) {
+    ++v.d[i];
+  } else {
+    // All kept digits were 9 (or none were kept): the value becomes 10^(exp10+1).
+    v.d[0] = '1';
+    v.n = 1;
+    ++v.exp10;
+    return;
+  }
+  while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
+}
+
+// Digit of place value 10^place.
+char Digit_At(const Decimal& v, int place) {
+  const int i = v.exp10 - place;
+  return (v.n > 0 && i >= 0 && i < v.n) ? v.d[i] : '0';
+}
+
+// Right-justifies s in w columns; asterisks when it does not fit.
+// w <= 0 returns s unchanged (minimal width).
+std::string Justify(std::string s, int w) {
+  if (w <= 0) return s;
+  if (static_cast<int>(s.size()) > w) return std::string(w, '*');
+  s.insert(0, w - s.size(), ' ');
+  return s;
+}
+
+std::string Non_Finite_Text(double x) {
+  if (std::isnan(x)) return "NaN";
+  return x < 0 ? "-Inf" : "Inf";
+}
+
+// The fixed-point text of x with d decimals in w columns.
+std::string Fixed_Text(double x, int w, int d, char sep) {
+  if (d < 0) d = 0;
+  if (!std::isfinite(x)) return Justify(Non_Finite_Text(x), w);
+  Decimal v;
+  Exact_Decimal(std::fabs(x), v);
+  if (v.n > 0) Round_To(v, v.exp10 + d + 1);
+  std::string s;
+  if (x < 0) s += '-';
+  if (v.n > 0 && v.exp10 >= 0) {
+    for (int p = v.exp10; p >= 0; --p) s += Digit_At(v, p);
+  }
+  const bool no_integer_digits = !(v.n > 0 && v.exp10 >= 0);
+  s += sep;
+  for (int p = -1; p >= -d; --p) s += Digit_At(v, p);
+  // The single 0 before the point when the value is below 1 and there is room.
+  if (no_integer_digits && (w <= 0 || static_cast<int>(s.size()) < w)) {
+    s.insert(x < 0 ? 1 : 0, 1, '0');
+  }
+  return Justify(s, w);
+}
+
+std::string Sci_Text(double x, int w, int d, char sep) {
+  if (d < 0) d = 0;
+  if (!std::isfinite(x)) return Justify(Non_Finite_Text(x), w);
+  Decimal v;
+  Exact_Decimal(std::fabs(x), v);
+  Round_To(v, d + 1);
+  std::string s;
+  if (x < 0) s += '-';
+  const int e = v.n > 0 ? v.exp10 : 0;
+  s += v.n > 0 ? v.d[0] : '0';
+  s += sep;
+  for (int i = 1; i <= d; ++i) s += (i < v.n) ? v.d[i] : '0';
+  const int ae = e < 0 ? -e : e;
+  if (ae <= 99) s += 'E';
+  s += e < 0 ? '-' : '+';
+  if (ae > 99) s += static_cast<char>('0' + ae / 100);
+  s += static_cast<char>('0' + ae / 10 % 10);
+  s += static_cast<char>('0' + ae % 10);
+  return Justify(s, w);
+}
+
+// 10^k as the compiler rounds the literal (independent of the run-time
+// rounding mode); k is clamped to the table, far beyond any field width.
+constexpr int kPow10Low = -40;
+constexpr double kPow10[] = {
+    1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29,
+    1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17,
+    1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+    1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,
+    1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,
+    1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,
+    1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40};
+constexpr int kPow10High = kPow10Low + static_cast<int>(sizeof kPow10 / sizeof kPow10[0]) - 1;
+
+double Pow10(int k) {
+  k = k < kPow10Low ? kPow10Low : (k > kPow10High ? kPow10High : k);
+  return kPow10[k - kPow10Low];
+}
+
+// A field of exactly w columns: a blank, then the form in w - 1 columns
+// (nothing more when w is 1).
+std::string Blank_Then(const std::string& inner, int inner_w) {
+  return inner_w <= 0 ? std::string(" ") : " " + inner;
+}
+
+}  // namespace
+
+std::string Format_Fixed(double x, int w, int d, char sep) {
+  return Fixed_Text(x, w, d, sep);
+}
+
+std::string Format_Sci(double x, int w, int d, char sep) {
+  return Sci_Text(x, w, d, sep);
+}
+
+std::string Format_Int(long long v, int w) {
+  const bool neg = v < 0;
+  unsigned long long m = neg ? 0ULL - static_cast<unsigned long long>(v) : v;
+  char buf[24];
+  int i = sizeof buf;
+  buf[--i] = '\0';
+  do {
+    buf[--i] = static_cast<char>('0' + m % 10);
+    m /= 10;
+  } while (m != 0);
+  if (neg) buf[--i] = '-';
+  return Justify(std::string(buf + i), w);
+}
+
+std::string Format_Real_Field(double x, int w, char sep) {
+  if (w <= 0) return std::string();
+  const int iw = w - 1;
+  if (std::isnan(x)) {
+    const std::string nan_text = "  Not-a-Number";
+    const int n = static_cast<int>(nan_text.size());
+    if (w <= n) return nan_text.substr(0, w);
+    return std::string(w - n, ' ') + nan_text;
+  }
+  const double a = std::fabs(x);
+  if (a < 1e-12) x = 0.0;
+  if (x == 0.0 || a < 1e-25) return Blank_Then(Fixed_Text(0.0, iw, w - 8, sep), iw);
+  if (a > Pow10(w - 3) - 1.0) return Blank_Then(Sci_Text(x, iw, w - 8, sep), iw);
+  if (a > 1000.0) return Blank_Then(Fixed_Text(x, iw, 0, sep), iw);
+  if (a > Pow10(9 - w)) return Blank_Then(Fixed_Text(x, iw, w - 6, sep), iw);
+  if (a >= Pow10(7 - w)) return Blank_Then(Fixed_Text(x, iw, w - 5, sep), iw);
+  return Blank_Then(Sci_Text(x, iw, w - 8, sep), iw);
+}
+
+}  // namespace tavro

@@ -1,0 +1,255 @@
+// The entry's run sequence seen from outside: results, files and messages of
+// the paths that end a run early, the end status and what two calls share.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control/errors.h"
+#include "control/run_data.h"
+#include "control/tvrun.h"
+#include "control/units.h"
+#include "run_fixture.h"
+
+namespace tavro {
+namespace {
+
+using test::RunDir;
+
+class EntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset_To_Fresh_Process_State(); }
+};
+
+TEST_F(EntryTest, WrongInterfaceVersionReturns99AndTouchesNoFile) {
+  RunDir d;
+  d.Standard_Names();
+  d.Write("in.dat", "TAVROK11\nEND\n");
+  d.Write("out.txt", "old report");
+  EXPECT_EQ(Tavro_Run(11008, 1, 0), 99);
+  EXPECT_EQ(d.Read("out.txt"), "old report");
+  EXPECT_FALSE(d.Exists("msg.txt"));
+  EXPECT_FALSE(d.Exists("plot.txt"));
+}
+
+struct EarlyEnd {
+  const char* name;
+  // Builds NAMES.DAT and the input in the folder.
+  void (*prepare)(const RunDir&);
+  int result;
+  const char* heading;  // heading of the message block
+  const char* text;     // its text line
+};
+
+std::string Names(const RunDir& d, const std::string& in, const std::string& out,
+                  const std::string& plt, const std::string& msg) {
+  auto p = [&](const std::string& n) { return n.empty() ? std::string() : d.Path(n).string(); };
+  return p(in) + "\n" + p(out) + "\n" + p(plt) + "\n" + p(msg) + "\n";
+}
+
+const EarlyEnd kEarlyEnds[] = {
+    {"NoNamesFile", [](const RunDir&) {}, 202, "**** Runtime Error No. 2 ****",
+     "Contents of file NAMES.DAT is corrupted."},
+    {"InputNameTooLong",
+     [](const RunDir& d) { d.Write("NAMES.DAT", std::string(300, 'a') + "\nb\nc\nd\n"); }, 203,
+     "**** Runtime Error No. 3 ****", "The name of the input data file is corrupted."},
+    {"ReportNameTooLong",
+     [](const RunDir& d) { d.Write("NAMES.DAT", "a\n" + std::string(257, 'b') + "\nc\nd\n"); }, 204,
+     "**** Runtime Error No. 4 ****", "The name of the output report file is corrupted."},
+    {"PlotNameTooLong",
+     [](const RunDir& d) { d.Write("NAMES.DAT", "a\nb\n" + std::string(257, 'c') + "\nd\n"); }, 205,
+     "**** Runtime Error No. 5 ****", "The name of the plot output file is corrupted."},
+    {"MessageNameTooLong",
+     [](const RunDir& d) { d.Write("NAMES.DAT", "a\nb\nc\n" + std::string(257, 'd') + "\n"); }, 206,
+     "**** Runtime Error No. 6 ****", "Name of runtime message file is corrupted"},
+    {"InputCannotBeOpened",
+     [](const RunDir& d) { d.Write("NAMES.DAT", Names(d, "missing.dat", "out.txt", "plot.txt", "msg.txt")); },
+     203, "**** Runtime Error No. 3 ****", "The name of the input data file is corrupted."},
+    {"ReportCannotBeOpened",
+     [](const RunDir& d) {
+       d.Write("in.dat", "TAVROK11\nEND\n");
+       d.Write("NAMES.DAT", Names(d, "in.dat", "no/such/dir/out.txt", "plot.txt", "msg.txt"));
+     },
+     204, "**** Runtime Error No. 4 ****", "The name of the output report file is corrupted."},
+    {"BlankInputName",
+     [](const RunDir& d) { d.Write("NAMES.DAT", Names(d, "", "out.txt", "plot.txt", "msg.txt")); },
+     217, "**** Runtime Error No. 17 ****",
+     "Input data filename information corrupted. No analysis was performed."},
+    {"BlankPlotName",
+     [](const RunDir& d) { d.Write("NAMES.DAT", Names(d, "in.dat", "out.txt", "", "msg.txt")); },
+     217, "**** Runtime Error No. 17 ****",
+     "Plot output filename information is corrupted. No analysis was performed."},
+    {"ShortNamesFile",
+     [](const RunDir& d) { d.Write("NAMES.DAT", d.Path("in.dat").string() + "\n" + d.Path("out.txt").string() + "\n"); },
+     217, "**** Runtime Error No. 17 ****",
+     "Plot output filename information is corrupted. No analysis was performed."},
+    {"BlankMessageName",
+     [](const RunDir& d) { d.Write("NAMES.DAT", Names(d, "in.dat", "out.txt", "plot.txt", "")); },
+     217, "**** Runtime Error No. 17 ****",
+     "Run message filename information is corrupted. No analysis performed."},
+    {"ReportOverwritesInput",
+     [](const RunDir& d) {
+       d.Write("in.dat", "TAVROK11\nEND\n");
+       d.Write("NAMES.DAT", Names(d, "in.dat", "in.dat", "plot.txt", "msg.txt"));
+     },
+     217, "**** Runtime Error No. 17 ****",
+     "The name of the output report file is the same as that of the input data file. No analysis "
+     "was performed."},
+    {"TwoOutputsInOneFile",
+     [](const RunDir& d) { d.Write("NAMES.DAT", Names(d, "in.dat", "out.txt", "plot.txt", "out.txt")); },
+     217, "**** Runtime Error No. 17 ****",
+     "The name of the runtime message file is the same as that of the output report file. No "
+     "analysis was performed."},
+};
+
+class EarlyEndTest : public EntryTest, public ::testing::WithParamInterface<EarlyEnd> {};
+
+TEST_P(EarlyEndTest, EndsWithItsMessageAndResult) {
+  const EarlyEnd& e = GetParam();
+  RunDir d;
+  e.prepare(d);
+  ::testing::internal::CaptureStderr();
+  const int result = Tavro_Run(kInterfaceVersion, 1, 0);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result, e.result);
+  // Before the message file is open the block goes to the standard error stream.
+  const std::string where = d.Exists("msg.txt") ? d.Read("msg.txt") : err;
+  EXPECT_NE(where.find(std::string(e.heading) + "\n\n" + e.text + "\n"), std::string::npos)
+      << where;
+  EXPECT_EQ(RunState.ErrorStatus, e.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, EarlyEndTest, ::testing::ValuesIn(kEarlyEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntryTest, ClashingNamesTruncateNoFile) {
+  RunDir d;
+  d.Write("in.dat", "TAVROK11\nEND\n");
+  d.Write("NAMES.DAT", Names(d, "in.dat", "out.txt", "in.dat", "msg.txt"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Tavro_Run(kInterfaceVersion, 1, 0), 217);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(d.Read("in.dat"), "TAVROK11\nEND\n");
+  EXPECT_FALSE(d.Exists("out.txt"));
+}
+
+TEST_F(EntryTest, EmptyInputFileIsInputError25) {
+  RunDir d;
+  EXPECT_EQ(d.Run(""), 125);
+  const std::string msg = d.Read("msg.txt");
+  EXPECT_NE(msg.find("\n\n**** Input Data Error No. 25 ****\n\nSize of the input data file is 0 "
+                     "bytes. No analysis could be performed.\n\n"),
+            std::string::npos)
+      << msg;
+  const std::string out = d.Read("out.txt");
+  EXPECT_NE(out.find("\n\nTavro ended prematurely due to input error number INP00025\n"
+                     "\n**** Input Data Error No. 25 ****\n\nLength of input file is 0 bytes. No "
+                     "analysis can be performed.\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\nThe analysis ended due to input error No. 25.\n"), std::string::npos);
+}
+
+TEST_F(EntryTest, UnknownSignatureIsInputError92AndAnalysesNothing) {
+  RunDir d;
+  EXPECT_EQ(d.Run("TAVROX11\nEND\n"), 192);
+  const std::string msg = d.Read("msg.txt");
+  EXPECT_NE(msg.find("**** Input Data Error No. 92 ****\n\nThe input file does not begin with a "
+                     "recognised file signature. No analysis was performed.\n"),
+            std::string::npos)
+      << msg;
+  EXPECT_EQ(msg.find("Reading of input data completed"), std::string::npos);
+  EXPECT_NE(d.Read("out.txt").find("input error number INP00092"), std::string::npos);
+}
+
+TEST_F(EntryTest, SignatureOnlyFileRunsToTheCommonEnd) {
+  RunDir d;
+  const int result = d.Run("TAVROK11extra\nEND\n");
+  const std::string msg = d.Read("msg.txt");
+  EXPECT_NE(msg.find("Reading of input data completed\n\n"), std::string::npos) << msg;
+  // No pile was given, so no node can be placed.
+  EXPECT_EQ(result, 193);
+  EXPECT_NE(msg.find("Runtime in moment-curvature computations = 0.000 seconds\n"),
+            std::string::npos)
+      << msg;
+  EXPECT_NE(msg.find("Total runtime for analysis               = "), std::string::npos);
+  const auto plot = d.Lines("plot.txt");
+  ASSERT_GE(plot.size(), 1u);
+  EXPECT_EQ(plot[0].substr(119), "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+}
+
+TEST_F(EntryTest, FullRunWithNothingToAnalyseIsTheNoAnalysisResult) {
+  RunDir d;
+  // A pile the reader would give; no load case and no further analysis.
+  RunOptions.NumberPileIncrements = 10;
+  PileSections.PileLength = 100.0;
+  RunOptions.IUNITS = 2;
+  RunOptions.i_Analysis_Type = 3;
+  EXPECT_EQ(d.Run("TAVROK11\nEND\n"), -502);
+  const std::string msg = d.Read("msg.txt");
+  EXPECT_NE(msg.find("\nNo analysis was performed. \n\n"), std::string::npos) << msg;
+  EXPECT_NE(d.Read("out.txt").find("\nNo analysis was performed. \n\n"), std::string::npos);
+  const auto plot = d.Lines("plot.txt");
+  ASSERT_EQ(plot.size(), 5u);
+  EXPECT_EQ(plot[0].substr(0, 15), "    3    2    0");
+  EXPECT_EQ(plot[2].substr(0, 5), "    0");
+  EXPECT_EQ(plot[2].substr(119), "Line 6 : number of output p-y curves");
+  EXPECT_EQ(plot[3].substr(0, 15), "    0    0    0");
+  EXPECT_EQ(plot[4].substr(119), "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+TEST_F(EntryTest, PileWithoutIncrementsIsInputError93BeforeAnyNode) {
+  RunDir d;
+  RunOptions.NumberPileIncrements = 501;
+  PileSections.PileLength = 100.0;
+  EXPECT_EQ(d.Run("TAVROK11\nEND\n"), 193);
+  EXPECT_EQ(PileAnalysisState.i_Number_of_Nodes, 0);
+  EXPECT_NE(d.Read("out.txt").find("**** Input Data Error No. 93 ****"), std::string::npos);
+}
+
+TEST_F(EntryTest, SecondCallResetsWarningsAndLayoutOptionsButKeepsOthers) {
+  RunDir d;
+  Record_Warning(-3042);
+  OptionFlags.b_PrintSummaryOnly = true;
+  OptionFlags.b_PrintMPhiTables = false;
+  OptionFlags.b_ComputeInteraction = true;
+  LoadCaseResults.rd_Case_Moment(3, 2) = 7.0;
+  SoilProfile.XLayerTop_Eq(5) = 12.0;
+  d.Run("TAVROK11\nEND\n");
+  EXPECT_EQ(WarningRegistry.WarnCount(3042), 0);
+  EXPECT_EQ(WarningRegistry.i_Number_of_Warnings, 0);
+  EXPECT_FALSE(OptionFlags.b_PrintSummaryOnly);
+  EXPECT_TRUE(OptionFlags.b_PrintMPhiTables);
+  EXPECT_TRUE(OptionFlags.b_ComputeInteraction);  // persists: the input did not set it
+  EXPECT_EQ(LoadCaseResults.rd_Case_Moment(3, 2), 0.0);
+  EXPECT_EQ(SoilProfile.XLayerTop_Eq(5), -10000.0);
+  EXPECT_EQ(SoilCriterionNames.c_Soil_Criterion_Name(6).Full(), "Sand      ");
+  EXPECT_EQ(SoilCriterionNames.c_Soil_Criterion_Name(19).Full(), "Undefined ");
+}
+
+TEST_F(EntryTest, ConvertedValuesPersistInTheUnitsTheyWereReadIn) {
+  RunDir d;
+  RunOptions.IUNITS = 1;
+  RunOptions.i_Analysis_Type = 3;
+  RunOptions.NumberPileIncrements = 10;
+  PileSections.PileLength = 50.0;  // ft, as read
+  PileAnalysisState.XGroundSurface = 2.0;
+  d.Run("TAVROK11\nEND\n");
+  EXPECT_DOUBLE_EQ(PileAnalysisState.IncrementLength, 60.0);  // 600 in / 10
+  // A second call that reads no pile data analyses the same pile, not one 12 times longer.
+  d.Run("TAVROK11\nEND\n");
+  EXPECT_DOUBLE_EQ(PileAnalysisState.IncrementLength, 60.0);
+  EXPECT_DOUBLE_EQ(NodeArrays.X_at_Node(11), 600.0);
+}
+
+TEST_F(EntryTest, TooManyLrfdCombinationsIsACapacityError) {
+  RunDir d;
+  RunOptions.NumberPileIncrements = 10;
+  PileSections.PileLength = 100.0;
+  OptionFlags.b_UseLRFD = true;
+  LRFDLoadInput.i_Number_of_LRFD_Combinations = 5000;
+  EXPECT_EQ(d.Run("TAVROK11\nEND\n"), 190);
+  EXPECT_NE(d.Read("out.txt").find("**** Input Data Error No. 90 ****"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavro
