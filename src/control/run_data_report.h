@@ -59,9 +59,17 @@ struct HeadSummaryState_t {
   double rd_Max_Head_Rotation = 0;    // pile-head rotation of largest magnitude, signed (rad)
 };
 
+// Hoek-Brown material constant mi of the massive-rock layers, stored by the
+// soil-layer echo from the rock type and read by the massive-rock p-y curves.
+// Kept for the life of the process; a lookup replaces it.
+struct HoekBrownIndex_t {
+  Array1<double, kMaxLayerPoints> mi_Point;  // mi of property point k (2L-1 top, 2L bottom of L)
+};
+
 TAVRO_RUN_RECORD(ReportLayout_t, ReportLayout)
 TAVRO_RUN_RECORD(CaseHeadResults_t, CaseHeadResults)
 TAVRO_RUN_RECORD(ForceBalanceState_t, ForceBalanceState)
 TAVRO_RUN_RECORD(HeadSummaryState_t, HeadSummaryState)
+TAVRO_RUN_RECORD(HoekBrownIndex_t, HoekBrownIndex)
 
 }  // namespace tavro

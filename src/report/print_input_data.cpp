@@ -1,5 +1,6 @@
 // The input echo: the first part of the report. Besides writing, it runs the
 // input checks that need more than one input section.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -82,7 +83,7 @@ void Print_Pushover_Control() {
     Report().Line("     Point          Displacement");
     Report().Line(Tab("      No.", 26) + len);
     Report().Line("  ------------      ------------");
-    const int n = std::min(a.i_Pushover_Num_Points, decltype(a.rd_Pushover_Displacements)::kHigh);
+    const int n = std::min(a.i_Pushover_Num_Points, kMaxAnalysisPoints);
     for (int i = 1; i <= n; ++i) {
       Report().Put(Format_Int(i, 9));
       Write_Blanks(11);
@@ -120,14 +121,15 @@ void Print_Slope_And_Batter() {
 
 void Print_PY_Modifiers() {
   const auto& s = SoilProfile;
+  const int rows = SoilLayerIndex.i_Number_of_PYModifiers;
   Print_Section_Heading("p-y Modification Factors for Group Action");
-  Report().Line("Distribution of p-y modifiers with depth defined using " +
-                Int_Min(s.i_Number_of_PYModifiers) + " points");
+  Report().Line("Distribution of p-y modifiers with depth defined using " + Int_Min(rows) +
+                " points");
   Report().Empty();
   Report().Line("Point      Depth X         p-mult         y-mult");
   Report().Line(" No.          " + U(UnitLabels.c_Unit_Length_Large));
   Report().Line("-----     ----------     ----------     ----------");
-  const int n = std::min(s.i_Number_of_PYModifiers, decltype(s.PYMod_Depth)::kHigh);
+  const int n = std::min(rows, kMaxPYModifiers);
   if (n <= 0) Report().Empty();
   for (int i = 1; i <= n; ++i) {
     Report().Line(Format_Int(i, 3) + Fixed(s.PYMod_Depth(i), 17, 3) + Fixed(s.PYMod_pMult(i), 15, 4) +
@@ -138,12 +140,12 @@ void Print_PY_Modifiers() {
 
 // Header and rows of one soil-movement profile.
 void Soil_Movement_Rows(int p) {
-  const auto& m = SoilMovements;
+  const auto& m = SoilProfile;
   Report().Line("Point       Depth X     Soil Movement");
   Report().Line(Tab(Tab(" No.", 16) + U(UnitLabels.c_Unit_Length_Large), 31) +
                 U(UnitLabels.c_Unit_Length));
   Report().Line("-----     ----------    -------------");
-  const int n = std::min(m.i_SoilMove_Num_Points(p), decltype(m.SoilMove_Depth)::kSize1);
+  const int n = std::min(SoilLayerIndex.i_SoilMove_Num_Points(p), kMaxSoilMovePoints);
   for (int k = 1; k <= n; ++k) {
     Report().Line(Format_Int(k, 3) + "  " + Fixed(m.SoilMove_Depth(k, p), 15, 5) +
                   Fixed(m.SoilMove_Value(k, p), 15, 5));
@@ -151,7 +153,7 @@ void Soil_Movement_Rows(int p) {
 }
 
 void Print_Soil_Movements() {
-  const auto& m = SoilMovements;
+  const auto& m = SoilLayerIndex;
   if (OptionFlags.b_UseSoilMovement_ONE) {
     Print_Section_Heading("Lateral Soil Movements Applied to All Load Cases");
     Report().Line("Profile of soil movement with depth defined using " +
@@ -163,7 +165,7 @@ void Print_Soil_Movements() {
   if (OptionFlags.b_UseSoilMovement_ALL) {
     Print_Section_Heading("Lateral Soil Movements Applied to Individual Load Cases");
     const int cases = std::min(LoadCases.i_Number_of_Load_Cases,
-                               decltype(m.i_SoilMove_Num_Points)::kHigh);
+                               kMaxSoilMoveProfiles);
     for (int j = 1; j <= cases; ++j) {
       Report().Line("Profile of soil movement with depth for load case " + Int_Min(j) +
                     " defined using " + Int_Min(m.i_SoilMove_Num_Points(j)) + " points");
@@ -210,7 +212,7 @@ void Print_Side_Resistance() {
   Report().Line("Point       Depth             Side Resistance");
   Report().Line(Tab(Tab(" No.", 15) + U(UnitLabels.c_Unit_Length), 35) + U(UnitLabels.c_Unit_Stress));
   Report().Line("-----     ------------     ---------------");
-  const int n = std::min(r.i_SideRes_Num_Points, decltype(r.SideRes_Depth)::kHigh);
+  const int n = std::min(r.i_SideRes_Num_Points, kMaxSideResPoints);
   for (int k = 1; k <= n; ++k) {
     Report().Line(Format_Int(k, 4) + "  " + Fixed(r.SideRes_Depth(k), 13, 6) + std::string(8, ' ') +
                   Fixed(r.SideRes_Value(k), 12, 3));

@@ -11,8 +11,6 @@ namespace tavro {
 
 namespace {
 
-constexpr int kMaxDistLoadPoints = 50;  // points of one distributed-load profile
-
 std::string Force() { return U(UnitLabels.c_Unit_Force); }
 std::string Moment() { return U(UnitLabels.c_Unit_Moment); }
 std::string Length() { return U(UnitLabels.c_Unit_Length); }
@@ -134,7 +132,7 @@ void Print_Distributed_Loads() {
   }
   if (OptionFlags.b_UseDistributedLoading_ALL) {
     const int cases = std::min(LoadCases.i_Number_of_Load_Cases,
-                               decltype(d.i_DistLoad_Points)::kHigh);
+                               kMaxDistLoadProfiles);
     bool any = false;
     for (int j = 1; j <= cases; ++j) any = any || Case_Has_Profile(j);
     if (!any) {
@@ -199,7 +197,7 @@ void Print_Pile_Head_Loads() {
                                         {"     3     V = ", false, "R = ", "-", false},
                                         {"     4     y = ", true, "M = ", "-", false},
                                         {"     5     y = ", true, "S = ", "/", true}};
-  const int cases = std::min(lc.i_Number_of_Load_Cases, decltype(lc.i_Load_Type)::kHigh);
+  const int cases = std::min(lc.i_Number_of_Load_Cases, kMaxLoadCaseInput);
   for (int j = 1; j <= cases; ++j) {
     const int type = lc.i_Load_Type(j);
     if (type < 1 || type > 5) continue;
@@ -244,7 +242,7 @@ void Print_Tip_Shear_Curve() {
   Report().Line("Point     Displacement     Tip Shear Force");
   Report().Line(Tab(Tab(" No.", 16) + Length(), 36) + Force());
   Report().Line("-----     ------------     ---------------");
-  const int n = std::clamp(t.i_TipShear_Num_Points, 0, decltype(t.TipShear_Y)::kHigh);
+  const int n = std::clamp(t.i_TipShear_Num_Points, 0, kMaxTipPoints);
   for (int k = 1; k <= n; ++k) {
     Report().Line(Format_Int(k, 4) + std::string(5, ' ') + Fixed(t.TipShear_Y(k), 10, 3) +
                   std::string(10, ' ') + Fixed(t.TipShear_V(k), 10, 3));
@@ -263,7 +261,7 @@ void Print_Tip_Moment_Curve() {
   Report().Line("Point       Rotation             Tip Moment");
   Report().Line(Tab(Tab(" No.", 15) + "RAD", 35) + Moment());
   Report().Line("-----     ------------     ---------------");
-  const int n = std::clamp(t.i_TipMoment_Num_Points, 0, decltype(t.TipMoment_Rotation)::kHigh);
+  const int n = std::clamp(t.i_TipMoment_Num_Points, 0, kMaxTipPoints);
   for (int k = 1; k <= n; ++k) {
     Report().Line(Format_Int(k, 4) + "  " + Fixed(t.TipMoment_Rotation(k), 13, 6) +
                   std::string(8, ' ') + Fixed(t.TipMoment_M(k), 12, 3));
@@ -277,19 +275,20 @@ void Print_Tip_Moment_Curve() {
 }
 
 void Print_PY_Output_Depths() {
-  auto& out = PYOutputDepths;
+  auto& out = PYOutputDepth;
+  int& depths = SoilLayerIndex.i_Number_of_PY_Output_Depths;
   const double ground = PileAnalysisState.XGroundSurface;
   const std::string large = U(UnitLabels.c_Unit_Length_Large);
   Print_Section_Heading("Specified Depths for Output of p-y Curves");
-  const int n = std::clamp(out.i_Number_of_PY_Output_Depths, 0, decltype(out.Depth)::kHigh);
+  const int n = std::clamp(depths, 0, kMaxPYOutputDepths);
   OptionFlags.PrintPYCurves = 0;
   int count = 0;
   const double tip = PileSections.PileLength * std::cos(SoilProfile.BatterAngle);
   for (int f = 1; f <= n; ++f) {
-    const double x = out.Depth(f);
+    const double x = out.Rec(f).PY_Output_Depth;
     if (ground <= x && x >= 0 && x <= tip) {
       ++count;
-      out.Depth(count) = x;
+      out.Rec(count).PY_Output_Depth = x;
       OptionFlags.PrintPYCurves = 1;
     } else if (x > tip) {
       Lines_To_RunMsg_Then_Report(
@@ -299,7 +298,7 @@ void Print_PY_Output_Depths() {
            "Input Point " + Int_Min(f) + " at " + Fixed_Min(x, 2) + " " + large +
                " was not printed because it is below the pile tip, at " + Fixed_Min(tip, 2) +
                " " + large});
-      out.i_Number_of_PY_Output_Depths = count;
+      depths = count;
       Record_Input_Error(30);
       return;
     } else {
@@ -311,12 +310,12 @@ void Print_PY_Output_Depths() {
                        "Problem:  A depth above the ground surface was specified for the printing ",
                        "          of a p-y curve.", "",
                        "Solution: Specify a depth between the ground surface and pile tip.", ""});
-      out.i_Number_of_PY_Output_Depths = count;
+      depths = count;
       Record_Input_Error(29);
       return;
     }
   }
-  out.i_Number_of_PY_Output_Depths = count;
+  depths = count;
   Report().Line("Lateral load-transfer (p-y) curves are computed and output at " + Int_Min(count) +
                 " depths.");
   Report().Line("(Note that load-transfer values are computeded at the specified depths and ");
@@ -326,8 +325,8 @@ void Print_PY_Output_Depths() {
   Report().Line(Tab(Tab(" No.", 22) + large, 49) + large);
   Report().Line("-----      ---------------------      --------------------------");
   for (int i = 1; i <= count; ++i) {
-    Report().Line(Format_Int(i, 3) + Fixed(out.Depth(i), 22, 3) +
-                  Fixed(out.Depth(i) - ground, 27, 3));
+    Report().Line(Format_Int(i, 3) + Fixed(out.Rec(i).PY_Output_Depth, 22, 3) +
+                  Fixed(out.Rec(i).PY_Output_Depth - ground, 27, 3));
   }
   Report().Empty();
   Report().Line("Depth of ground surface below top of pile = " + Fixed_Min_Point(ground, 4) + " " +

@@ -192,7 +192,7 @@ void Print_Pile_Sections() {
   const auto& table = PilePropertyTable;
   const int iunits = RunOptions.IUNITS;
   const int points = table.i_Num_PileProp_Points;
-  const int rows = std::clamp(points, 0, decltype(table.PileProp_X)::kHigh);
+  const int rows = std::clamp(points, 0, kMaxPropStations);
 
   Print_Section_Heading("Pile Structural Properties and Geometry");
   Int_Value_Line("   Number of pile sections defined", PileSections.i_Number_of_Sections);

@@ -12,8 +12,6 @@ namespace tavro {
 
 namespace {
 
-constexpr int kMaxInputThrusts = 100;
-constexpr int kMaxInputPoints = 150;
 constexpr int kBilinearPoints = 3;
 
 void Table_Row(const PileSection_t& s, int j, int t) {
