@@ -48,8 +48,9 @@ void Text_Value_Line(std::string_view label, std::string_view text);
 
 // Numbers of minimal width in the report's decimal mode (F0.d, I0).
 std::string Fixed_Min(double x, int d);
-// The same, always with a decimal point (numbers formatted into a text first).
-std::string Fixed_Min_Point(double x, int d);
+// A number formatted into a text of 15 with d decimals and a decimal point,
+// leading blanks removed (asterisks when it does not fit).
+std::string Fixed15_Point(double x, int d);
 std::string Int_Min(long long v);
 // Fixed and scientific fields in the report's decimal mode (Fw.d, ESw.d).
 std::string Fixed(double x, int w, int d);

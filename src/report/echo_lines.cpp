@@ -40,7 +40,7 @@ void Text_Value_Line(std::string_view label, std::string_view text) {
 }
 
 std::string Fixed_Min(double x, int d) { return Trim_Left(Format_Fixed(x, 40, d, Report().Sep())); }
-std::string Fixed_Min_Point(double x, int d) { return Trim_Left(Format_Fixed(x, 40, d, '.')); }
+std::string Fixed15_Point(double x, int d) { return Trim_Left(Format_Fixed(x, 15, d, '.')); }
 std::string Int_Min(long long v) { return Format_Int(v, 0); }
 std::string Fixed(double x, int w, int d) { return Format_Fixed(x, w, d, Report().Sep()); }
 std::string Sci(double x, int w, int d) { return Format_Sci(x, w, d, Report().Sep()); }

@@ -329,7 +329,7 @@ void Print_PY_Output_Depths() {
                   Fixed(out.Rec(i).PY_Output_Depth - ground, 27, 3));
   }
   Report().Empty();
-  Report().Line("Depth of ground surface below top of pile = " + Fixed_Min_Point(ground, 4) + " " +
+  Report().Line("Depth of ground surface below top of pile = " + Fixed15_Point(ground, 4) + " " +
                 large);
   Report().Empty(3);
 }

@@ -186,7 +186,7 @@ void User_PY_Curves(int layer) {
   const std::string unit(UnitLabels.c_Unit_Length_Large.Full());
   Report().Empty(2);
   Report().Line("User-specified p-y curve at top of layer " + Int_Min(layer) + " at depth = " +
-                Fixed_Min_Point(u.UserPY_P(2 * layer - 1, 0), 4) + " " + unit);
+                Fixed15_Point(u.UserPY_P(2 * layer - 1, 0), 4) + " " + unit);
   Report().Empty();
   User_Curve_Table(2 * layer - 1);
   Report().Empty();
@@ -369,7 +369,7 @@ void Print_Soil_Layers() {
 
   if (n >= 1) {
     Report().Line(" (Depth of the lowest soil layer extends " +
-                  Fixed_Min_Point(s.XLayerBottom(n) - PileSections.PileLength, 3) + " " +
+                  Fixed15_Point(s.XLayerBottom(n) - PileSections.PileLength, 3) + " " +
                   Depth_Unit() + " below the pile tip)");
     Report().Empty();
   }
