@@ -67,7 +67,7 @@ std::int32_t End_Of_Run() {
         "The analysis ended with one or more warning messages. See the output report file for "
         "more details.");
     RunMsg().Empty(2);
-    if (Report().IsOpen()) Summarize_Warnings();
+    Summarize_Warnings();  // before the report is open only its count matters
     const int kinds = WarningRegistry.i_Number_of_Warnings;
     if (kinds == 1) {
       for (int k = 1; k <= kMaxWarningKinds; ++k) {

@@ -19,7 +19,6 @@ struct SectionNodeMap_t {
 // (Compose_Node_Loads), so no pass replaces one term by another.
 struct NodeLoadTerms_t {
   Array1<double, kNodeSlots> SoilMoveLoad_at_Node;  // soil-movement load YSoil * Es (force/length)
-  Array1<double, kNodeSlots> YSoil_at_Node;         // lateral soil movement at node n (length)
   Array1<double, kNodeSlots> SideRes2_at_Node;      // unused side-resistance formulations,
   Array1<double, kNodeSlots> SideRes3_at_Node;      //   cleared with formulation 1
   Array1<double, kNodeSlots> SideRes4_at_Node;
@@ -47,9 +46,24 @@ struct LoadCaseState_t {
   bool b_Case_Converged = false; // a solution was accepted
 };
 
+// Nodal load intensity per LRFD load type (rebuilt by Compute_LRFD_Distributed_Loads).
+struct LRFDTables_t {
+  Array2<double, kNodeResultSlots, 13> LRFD_Nodal_Load;  // load type j at node n (force/length)
+};
+
+// Factored pile-head loads of the LRFD combinations, computed by the LRFD part
+// of the input echo; kept here until that part declares them.
+struct PendingInput_t {
+  Array1<double, kMaxResultCases> LRFD_Factored_H;  // head shear of combination k (lb or kN)
+  Array1<double, kMaxResultCases> LRFD_Factored_M;  // head moment (in-lb or kN-m)
+  Array1<double, kMaxResultCases> LRFD_Factored_P;  // axial load (lb or kN)
+};
+
 TAVRO_RUN_RECORD(SectionNodeMap_t, SectionNodeMap)
 TAVRO_RUN_RECORD(NodeLoadTerms_t, NodeLoadTerms)
 TAVRO_RUN_RECORD(SolverWork_t, SolverWork)
 TAVRO_RUN_RECORD(LoadCaseState_t, LoadCaseState)
+TAVRO_RUN_RECORD(LRFDTables_t, LRFDTables)
+TAVRO_RUN_RECORD(PendingInput_t, PendingInput)
 
 }  // namespace tavro

@@ -31,10 +31,19 @@ int g_JournalSize = 0;
 // A fresh process has nothing to put back.
 const bool g_JournalRegistered = Register_Record_Reset([] { g_JournalSize = 0; });
 
-void Scale(double& x, double factor) {
-  if (g_JournalSize >= kJournalCapacity) Index_Fault("unit conversion journal", g_JournalSize + 1, 1, kJournalCapacity);
+void Journal(double& x) {
+  if (g_JournalSize >= kJournalCapacity) {
+    Index_Fault("unit conversion journal", g_JournalSize + 1, 1, kJournalCapacity);
+  }
   g_Journal[g_JournalSize++] = {&x, x};
+}
+void Multiply(double& x, double factor) {
+  Journal(x);
   x *= factor;
+}
+void Divide(double& x, double divisor) {
+  Journal(x);
+  x /= divisor;
 }
 
 }  // namespace
@@ -67,18 +76,51 @@ void Convert_Input_Units_USCS() {
     RunState.b_Units_Converted = true;
     return;
   }
-  constexpr double kFt = 12.0;      // ft -> in
-  constexpr double kPsf = 1.0 / 144.0;   // psf -> psi
-  constexpr double kPcf = 1.0 / 1728.0;  // pcf -> pci
-  (void)kPsf;
-  (void)kPcf;
-  Scale(PileSections.PileLength, kFt);
-  Scale(PileAnalysisState.XGroundSurface, kFt);
-  for (int i = 1; i <= kMaxLayers; ++i) {
-    Scale(SoilProfile.XLayerTop(i), kFt);
-    Scale(SoilProfile.XLayerBottom(i), kFt);
+  constexpr double kInPerFt = 12.0;      // ft -> in
+  constexpr double kPsfPerPsi = 144.0;   // psf -> psi
+  constexpr double kPcfPerPci = 1728.0;  // pcf -> pci
+  constexpr int kWeakRock = 10, kVuggyLimestone = 11;
+
+  Multiply(PileSections.PileLength, kInPerFt);
+  Multiply(PileAnalysisState.XGroundSurface, kInPerFt);
+
+  // For weak rock and vuggy limestone the strength column holds the uniaxial
+  // compressive strength, given in psi: it keeps its value.
+  bool keeps_strength[kMaxLayerPoints + 1] = {};
+  for (int L = 1; L <= SoilProfile.i_Number_of_Layers && L <= kMaxLayers; ++L) {
+    const int code = SoilLayerIndex.i_SoilLayer_py_Type(L);
+    if (code == kWeakRock || code == kVuggyLimestone) {
+      keeps_strength[2 * L - 1] = keeps_strength[2 * L] = true;
+    }
+  }
+  for (int k = 1; k <= kMaxLayerPoints; ++k) {
+    Multiply(SoilProfile.XSoil_Point(k), kInPerFt);
+    Multiply(SoilProfile.XGamma_Point(k), kInPerFt);
+    if (!keeps_strength[k]) Divide(SoilProfile.Cu_Point(k), kPsfPerPsi);
+    Divide(SoilProfile.ResidualStrength_Point(k), kPsfPerPsi);
+    Divide(SoilProfile.Gamma_Point(k), kPcfPerPci);
+  }
+  for (int L = 1; L <= kMaxLayers + 1; ++L) {
+    Multiply(SoilProfile.XLayerTop(L), kInPerFt);
+    Multiply(SoilProfile.XLayerBottom(L), kInPerFt);
+  }
+  for (int p = 0; p <= kMaxSoilMoveProfiles; ++p) {
+    for (int k = 1; k <= kMaxSoilMovePoints; ++k) Multiply(SoilProfile.SoilMove_Depth(k, p), kInPerFt);
+  }
+  for (int k = 1; k <= kMaxPropStations; ++k) Multiply(PilePropertyTable.PileProp_X(k), kInPerFt);
+  const int depths = SoilLayerIndex.i_Number_of_PY_Output_Depths;
+  for (int k = 1; k <= depths && k <= kMaxPYOutputDepths; ++k) {
+    Multiply(PYOutputDepth.Rec(k).PY_Output_Depth, kInPerFt);
   }
   PilePropertyTable.i_Num_PileProp_Points = 2 * PileSections.i_Number_of_Sections;
+  for (int k = 1; k <= kMaxPYModifiers; ++k) Multiply(SoilProfile.PYMod_Depth(k), kInPerFt);
+  for (int k = 1; k <= kMaxUserPYCurves; ++k) Multiply(UserPYCurves.UserPY_P(k, 0), kInPerFt);
+  for (int s = 1; s <= kMaxSections; ++s) {
+    PileSection_t& sec = PileSection(s);
+    Multiply(sec.SectionLength, kInPerFt);
+    Multiply(sec.XSectionTop, kInPerFt);
+    Multiply(sec.XSectionBottom, kInPerFt);
+  }
   RunState.b_Units_Converted = true;
 }
 

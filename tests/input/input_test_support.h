@@ -14,6 +14,11 @@ class InputTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // A fresh process state and fresh files, for one case of a table.
+  void Fresh() {
+    TearDown();
+    SetUp();
+  }
   // Makes `text` the open input file, positioned at its start.
   void Use_Input(const std::string& text);
   // Everything written to the report / the runtime message file; closes the

@@ -1,0 +1,15 @@
+// Internals of the finite-difference solution, shared with the tests.
+#pragma once
+
+namespace tavro {
+
+// Solves the leading n x n part (n = 4 or 5) of SolverWork's head system by
+// Gaussian elimination without row exchange. A pivot below 1e-50 at step d
+// reports runtime error 11 and returns false, leaving the solution unchanged.
+bool Gauss_Eliminate_NoPivot(int n);
+
+// Runtime error 11 block for a vanishing divisor at the given node (or
+// elimination step), with the head system as it stands; records "RUN00011", 211.
+void Report_Small_Pivot(int node, double pivot);
+
+}  // namespace tavro

@@ -1,0 +1,14 @@
+// Placeholder until the LRFD load input is built (listed in
+// docs/ARCHITECTURE.md under "not yet built"): it refuses the section, so
+// that no LRFD file is read with its data lines taken as keyword lines.
+#include "control/errors.h"
+#include "input/input_readers.h"
+
+namespace tavro {
+
+void Read_LRFD_Loads() {
+  Input_Data_Error(93, {"Section \"LRFD LOADS\": LRFD input is not supported by this build.",
+                        "Please run the analysis without the LRFD sections."});
+}
+
+}  // namespace tavro

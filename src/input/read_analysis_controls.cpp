@@ -1,0 +1,169 @@
+// The AXIAL THRUST sections (thrusts of a bending-properties-only run) and the
+// controls of the pile-head stiffness matrix, pushover and buckling analyses.
+#include <string>
+#include <utility>
+
+#include "control/errors.h"
+#include "control/run_data.h"
+#include "input/input_readers.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kUnusedThrustModeLines = 3;  // after thrust modes 0 and 2
+constexpr int kLastKmatMethod = 2;
+constexpr int kKmatMethodGivenValues = 2;  // method 2 reads the largest head values
+constexpr int kLastKmatDistribution = 1;
+constexpr int kLastPushoverFixity = 2;
+constexpr int kLastPushoverDistribution = 2;
+constexpr int kPushoverUserList = 2;
+constexpr int kLastBucklingFixity = 2;
+
+bool In_Range(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// Reads and sorts the thrusts after the count n has been read.
+void Read_Thrust_Lines() {
+  int& n = LoadCases.i_Number_of_Load_Cases;
+  if (!Count_Within(n, kMaxInputLoadCases, "axial thrusts")) return;
+  if (n >= 1) {
+    RunMsg().Line("Reading axial thrust force data for EI-only computations");
+    for (int j = 1; j <= n; ++j) {
+      int index = 0;
+      if (!Read_Values(index, LoadCases.rd_Load_Axial_Thrust(j))) return;
+    }
+    Axial_Thrusts_Read_This_Call() = n;
+  } else {
+    n = 1;  // the first thrust keeps its earlier value
+    Axial_Thrusts_Read_This_Call() = 0;
+  }
+  auto& t = LoadCases.rd_Load_Axial_Thrust;
+  for (int i = 1; i <= n - 1; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      if (t(i) > t(j)) std::swap(t(i), t(j));
+    }
+  }
+}
+
+// A point count above 101: the three report lines, then Input Data Error 90.
+bool Points_Within(int count, std::string_view problem_text) {
+  if (count <= kMaxAnalysisPoints) return true;
+  const std::string problem = std::string(problem_text) + std::to_string(count) +
+                              " and exceeds the maximum of " + std::to_string(kMaxAnalysisPoints);
+  Write_Error_Lines(ErrorTarget::ReportOnly, {"**** INPUT ERROR ****", "", problem});
+  Count_Within(count, kMaxAnalysisPoints, "points");
+  return false;
+}
+
+bool Code_Allowed(int v, int hi, std::string_view what) {
+  return Value_Allowed(In_Range(v, 0, hi), what, v);
+}
+
+}  // namespace
+
+void Read_Axial_Thrust_Loads() {
+  MPhiTables.rd_Axial_Thrust.Fill(0.0);
+  if (!Read_Values(LoadCases.i_Number_of_Load_Cases)) return;
+  Read_Thrust_Lines();
+}
+
+void Read_Axial_Thrust_Loading() {
+  MPhiTables.rd_Axial_Thrust.Fill(0.0);
+  if (!Read_Values(RunOptions.i_Axial_Thrust_Mode)) return;
+  if (!Read_Values(LoadCases.i_Number_of_Load_Cases)) return;
+  const int mode = RunOptions.i_Axial_Thrust_Mode;
+  if (mode == 0 || mode == 2) {
+    for (int i = 0; i < kUnusedThrustModeLines; ++i) {
+      double unused = 0;
+      if (!Read_Values(unused)) return;
+    }
+  }
+  Read_Thrust_Lines();
+}
+
+void Read_Foundation_Stiffness() {
+  AnalysisControls_t& c = AnalysisControls;
+  if (!Read_Values(c.i_Kmat_Method)) return;
+  if (!Code_Allowed(c.i_Kmat_Method, kLastKmatMethod, "the stiffness-matrix method (0 to 2)")) {
+    return;
+  }
+  if (!Read_Values(c.i_Kmat_Num_Points)) return;
+  if (!Points_Within(c.i_Kmat_Num_Points,
+                     "Problem:  The number of point for K matrix  = ")) {
+    return;
+  }
+  if (!Value_Allowed(c.i_Kmat_Num_Points >= 1, "the number of K-matrix points (at least 1)",
+                     c.i_Kmat_Num_Points)) {
+    return;
+  }
+  if (!Read_Values(c.i_Kmat_Distribution)) return;
+  if (!Code_Allowed(c.i_Kmat_Distribution, kLastKmatDistribution,
+                    "the K-matrix point distribution (0 or 1)")) {
+    return;
+  }
+  if (c.i_Kmat_Method == kKmatMethodGivenValues) {
+    if (!Read_Values(c.rd_Kmat_Max_Head_Deflection)) return;
+    if (!Read_Values(c.rd_Kmat_Max_Head_Rotation)) return;
+  }
+}
+
+void Read_Pushover_Controls() {
+  if (!OptionFlags.b_ComputePushover) return;
+  AnalysisControls_t& c = AnalysisControls;
+  if (!Read_Values(c.i_Pushover_Head_Fixity)) return;
+  if (!Code_Allowed(c.i_Pushover_Head_Fixity, kLastPushoverFixity,
+                    "the pushover head fixity (0 to 2)")) {
+    return;
+  }
+  if (!Read_Values(c.i_Pushover_Distribution)) return;
+  if (!Code_Allowed(c.i_Pushover_Distribution, kLastPushoverDistribution,
+                    "the pushover distribution (0 to 2)")) {
+    return;
+  }
+  if (!Read_Values(c.i_Pushover_Num_Points)) return;
+  c.i_Pushover_Direction = 0;
+  if (!Points_Within(c.i_Pushover_Num_Points, "Problem:  The number of pushover steps = ")) {
+    return;
+  }
+  if (!Value_Allowed(c.i_Pushover_Num_Points >= 1, "the number of pushover points (at least 1)",
+                     c.i_Pushover_Num_Points)) {
+    return;
+  }
+  if (c.i_Pushover_Distribution == kPushoverUserList) {
+    for (int k = 1; k <= c.i_Pushover_Num_Points; ++k) {
+      if (!Read_Values(c.rd_Pushover_Displacements(k))) return;
+    }
+  } else {
+    if (!Read_Values(c.rd_Pushover_Max_Deflection)) return;
+    if (!Read_Values(c.rd_Pushover_Min_Deflection)) return;
+    if (!Read_Values(c.i_Pushover_Direction)) return;
+  }
+  Read_Values(c.rd_Pushover_Axial_Thrust);
+}
+
+void Read_Buckling_Controls() {
+  if (!OptionFlags.b_ComputePileBuckling) return;
+  AnalysisControls_t& c = AnalysisControls;
+  if (!Read_Values(c.i_Buckling_Head_Fixity)) return;
+  if (!Code_Allowed(c.i_Buckling_Head_Fixity, kLastBucklingFixity,
+                    "the buckling head fixity (0 to 2)")) {
+    return;
+  }
+  if (!Read_Values(c.i_Buckling_Num_Loads)) return;
+  if (!Points_Within(c.i_Buckling_Num_Loads, "Problem:  The number of pile buckling steps = ")) {
+    return;
+  }
+  if (!Value_Allowed(c.i_Buckling_Num_Loads >= 1, "the number of buckling loads (at least 1)",
+                     c.i_Buckling_Num_Loads)) {
+    return;
+  }
+  double* values[] = {&c.rd_Buckling_Head_Shear,         &c.rd_Buckling_Head_Moment,
+                      &c.rd_Buckling_Head_Slope,         &c.rd_Buckling_Head_Rot_Stiffness,
+                      &c.rd_Buckling_Min_Compression,    &c.rd_Buckling_Max_Compression};
+  for (double* v : values) {
+    if (!Read_Values(*v)) return;
+  }
+}
+
+}  // namespace tavro

@@ -1,0 +1,132 @@
+// The keyword loop of the input data file, the TITLE section and Input Error 99.
+#include <utility>
+
+#include "control/errors.h"
+#include "control/run_data.h"
+#include "input/input.h"
+#include "input/input_readers.h"
+#include "input/input_sections.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+using SectionReader = void (*)();
+
+struct KeywordEntry {
+  const char* keyword;
+  SectionReader reader;  // null for END
+};
+
+// Keyword lines in their order of tests; the first exact match decides.
+const KeywordEntry kKeywords[] = {
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Options},
+    {"SECTIONS", Read_Sections},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"AXIAL THRUST LOADING", Read_Axial_Thrust_Loading},
+    {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"TIP MOMENT", Read_Tip_Moment},
+    {"SIDE RESISTANCE", Read_Side_Resistance},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope},
+    {"GROUPEFF", Read_PY_Modifiers},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors},
+    {"LOADING", Read_Pile_Head_Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_PY_Modifiers},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
+    {"PILE PUSHOVER ANALYSIS  DATA", Read_Pushover_Controls},
+    {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Controls},
+    {"END", nullptr},
+};
+
+int g_Axial_Thrusts_Read = 0;
+
+// The thrust-list step at the END line.
+void End_Of_Input() {
+  Set_Input_Section("END");
+  if (PileSections.i_Number_of_Sections < 1 || OptionFlags.b_UseLRFD) return;
+  if (!OptionFlags.b_ComputeInteraction) {
+    Assemble_Axial_Thrusts();
+    return;
+  }
+  // Under ComputeInteraction the tables are computed for this input's own
+  // AXIAL THRUST values, never for a cleared or stale list.
+  if (!Value_Allowed(g_Axial_Thrusts_Read >= 1,
+                     "the number of axial thrusts given by an AXIAL THRUST section of this input "
+                     "(ComputeInteraction YES needs at least one)",
+                     g_Axial_Thrusts_Read)) {
+    return;
+  }
+  Assemble_Input_Axial_Thrusts();
+}
+
+}  // namespace
+
+int& Axial_Thrusts_Read_This_Call() { return g_Axial_Thrusts_Read; }
+
+void Write_Error_Lines(ErrorTarget target, std::initializer_list<std::string_view> lines) {
+  TextOut* order[2] = {&Report(), &RunMsg()};
+  int count = 2;
+  if (target == ErrorTarget::RunMsgThenReport) std::swap(order[0], order[1]);
+  if (target == ErrorTarget::ReportOnly) count = 1;
+  for (int i = 0; i < count; ++i) {
+    for (std::string_view l : lines) order[i]->Line(l);
+  }
+}
+
+void Input_Error_99(const KeywordLine& line) {
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    f->Empty(2);
+    f->Line("***** Input Error No. 99 *****");
+    f->Empty();
+    f->Line("The following line is unrecognized or is out-of-order");
+    f->Empty();
+    f->Line(line.Full());
+    f->Empty(2);
+  }
+  Record_Error(Input_Error_Code(99), 199);
+}
+
+void Read_Title() {
+  RunMsg().Line("Reading title data");
+  for (int i = 1; i <= kTitleLines; ++i) {
+    if (!Read_Text_Line(ProblemTitle.c_Title(i))) return;
+  }
+}
+
+void Read_Input_Data() {
+  RunMsg().Line("Input of data begun");
+  OptionFlags.b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
+  g_Axial_Thrusts_Read = 0;
+  KeywordLine line;
+  for (;;) {
+    Set_Input_Section("keyword line");
+    if (!Read_Keyword_Line(line)) {
+      Input_Error_End_Of_File("END");
+      return;
+    }
+    const KeywordEntry* entry = nullptr;
+    for (const KeywordEntry& e : kKeywords) {
+      if (line == e.keyword) {
+        entry = &e;
+        break;
+      }
+    }
+    if (entry == nullptr) {
+      Input_Error_99(line);
+      return;
+    }
+    if (entry->reader == nullptr) break;  // END
+    Set_Input_Section(entry->keyword);
+    entry->reader();
+    if (Failed()) return;
+  }
+  End_Of_Input();
+}
+
+}  // namespace tavro

@@ -1,0 +1,143 @@
+// The LOADING section (pile-head load cases and distributed loads) and the
+// SOIL MOVEMENTS section (lateral soil-movement profiles).
+#include <string>
+
+#include "control/errors.h"
+#include "control/run_data.h"
+#include "input/input_readers.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kFirstLoadType = 1;
+constexpr int kLastLoadType = 5;
+constexpr int kTopYvsLengthOff = 1;  // this value turns deflection against length off
+constexpr int kRunCase = 1;          // this value turns the analysis of a case on
+constexpr double kFeetToInches = 12.0;
+constexpr double kMillimetersToMeters = 1000.0;
+
+bool Read_Load_Case(int j) {
+  int index = 0, top_y_vs_length = 0, run = 0;
+  if (!Read_Values(index, LoadCases.i_Load_Type(j), LoadCases.rd_Load_Condition1(j),
+                   LoadCases.rd_Load_Condition2(j), LoadCases.rd_Load_Axial_Thrust(j),
+                   top_y_vs_length, run)) {
+    return false;
+  }
+  const int type = LoadCases.i_Load_Type(j);
+  if (!Value_Allowed(type >= kFirstLoadType && type <= kLastLoadType,
+                     "the load type (1 to 5) of load case " + std::to_string(j), type)) {
+    return false;
+  }
+  LoadCases.b_Compute_TopY_vs_Length(j) = top_y_vs_length != kTopYvsLengthOff;
+  LoadCases.b_Run_Analysis(j) = run == kRunCase;
+  return true;
+}
+
+// Reads the point count and the points of distributed-load profile p.
+// Returns the count through m.
+bool Read_Distributed_Profile(int p, int& m) {
+  m = 0;
+  if (!Read_Values(DistributedLoads.i_DistLoad_Points(p))) return false;
+  m = DistributedLoads.i_DistLoad_Points(p);
+  if (!Count_Within(m, kMaxDistLoadPoints, "points of a distributed-load profile")) return false;
+  if (!Value_Allowed(m >= 0, "the number of points of a distributed-load profile", m)) {
+    return false;
+  }
+  for (int k = 1; k <= m; ++k) {
+    int index = 0;
+    double& depth = DistributedLoads.rd_DistLoad_Depth(k, p);
+    if (!Read_Values(index, depth, DistributedLoads.rd_DistLoad_Value(k, p))) return false;
+    if (k > 1 && !Value_Allowed(depth >= DistributedLoads.rd_DistLoad_Depth(k - 1, p),
+                                "a distributed-load depth (depths must ascend)", depth)) {
+      return false;
+    }
+  }
+  if (RunOptions.IUNITS == i_Units_USCS) {
+    for (int k = 1; k <= m; ++k) DistributedLoads.rd_DistLoad_Depth(k, p) *= kFeetToInches;
+  }
+  return true;
+}
+
+void Soil_Movement_Error_53(int m) {
+  Write_Error_Lines(ErrorTarget::RunMsgThenReport,
+                    {"**** Input Data Error No. 53 ****", "",
+                     "Number of lines specified for soil movement data = " + std::to_string(m),
+                     "The number of lines of soil movement data cannot be less than 2 or exceed "
+                     "100.",
+                     ""});
+  Record_Error(Input_Error_Code(53), 153);
+}
+
+bool Read_Soil_Movement_Profile(int p) {
+  int& m = SoilLayerIndex.i_SoilMove_Num_Points(p);
+  if (!Read_Values(m)) return false;
+  if (m < kMinSoilMovePoints || m > kMaxSoilMovePoints) {
+    Soil_Movement_Error_53(m);
+    return false;
+  }
+  for (int k = 1; k <= m; ++k) {
+    int index = 0;
+    double& depth = SoilProfile.SoilMove_Depth(k, p);
+    if (!Read_Values(index, depth, SoilProfile.SoilMove_Value(k, p))) return false;
+    if (k > 1 && !Value_Allowed(depth >= SoilProfile.SoilMove_Depth(k - 1, p),
+                                "a soil-movement depth (depths must ascend)", depth)) {
+      return false;
+    }
+  }
+  if (RunOptions.IUNITS == i_Units_SI) {
+    for (int k = 1; k <= m; ++k) SoilProfile.SoilMove_Value(k, p) /= kMillimetersToMeters;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Read_Pile_Head_Loading() {
+  RunMsg().Line("Reading pile head loading data");
+  int& n = LoadCases.i_Number_of_Load_Cases;
+  if (!Read_Values(n)) return;
+  if (!Count_Within(n, kMaxInputLoadCases, "load cases")) return;
+  Axial_Thrusts_Read_This_Call() = 0;  // the thrust column is now this section's
+  for (int j = 1; j <= n; ++j) {
+    if (!Read_Load_Case(j)) return;
+  }
+  if (OptionFlags.b_UseDistributedLoading_ONE) {
+    int m = 0;
+    if (!Read_Distributed_Profile(0, m)) return;
+    if (m <= 0) {
+      DistributedLoads.rd_DistLoad_Depth.Fill(0.0);
+      DistributedLoads.rd_DistLoad_Value.Fill(0.0);
+    }
+  }
+  if (OptionFlags.b_UseDistributedLoading_ALL) {
+    for (int p = 1; p <= n; ++p) {
+      int m = 0;
+      if (!Read_Distributed_Profile(p, m)) return;
+      if (m <= 0) {
+        for (int k = 1; k <= 2; ++k) {
+          DistributedLoads.rd_DistLoad_Depth(k, p) = 0;
+          DistributedLoads.rd_DistLoad_Value(k, p) = 0;
+        }
+      }
+    }
+  }
+}
+
+void Read_Soil_Movements() {
+  if (OptionFlags.b_UseSoilMovement_ONE) {
+    RunMsg().Line("Reading soil movement data");
+    if (!Read_Soil_Movement_Profile(0)) return;
+  }
+  if (OptionFlags.b_UseSoilMovement_ALL) {
+    RunMsg().Line("Reading multiple soil movement profile data");
+    const int n = LoadCases.i_Number_of_Load_Cases;
+    if (!Count_Within(n, kMaxSoilMoveProfiles, "load cases with a soil-movement profile")) return;
+    for (int p = 1; p <= n; ++p) {
+      if (!Read_Soil_Movement_Profile(p)) return;
+    }
+  }
+}
+
+}  // namespace tavro

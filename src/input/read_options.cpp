@@ -1,0 +1,243 @@
+// The OPTIONS section: unit system, kind of analysis, iteration controls and
+// the switches of the optional features. Options have no defaults: a line
+// that is absent leaves its value as it was.
+#include <string>
+
+#include "control/errors.h"
+#include "control/run_data.h"
+#include "input/input_readers.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kMinPileIncrements = 40;
+constexpr int kMaxPileIncrements = kMaxIncrements;
+constexpr int kMinIterations = 30;
+constexpr int kMaxIterations = 1000;
+constexpr double kMinToleranceUSCS = 1E-10;   // inches
+constexpr double kMaxToleranceUSCS = 0.1;
+constexpr double kMinToleranceSI = 2.5E-12;   // meters
+constexpr double kMaxToleranceSI = 0.00254;
+constexpr int kMinPrintIncrement = 1;
+
+const char* const kInteractionCodes[] = {"AASHTO", "ACI318", "Eurocode2"};
+
+// An option line's action; false when it recorded an error.
+using OptionAction = bool (*)(const KeywordLine& line);
+
+struct OptionLine {
+  const char* text;
+  OptionAction action;
+};
+
+void Both_Distributed(bool one, bool all) {
+  OptionFlags.b_UseDistributedLoading_ONE = one;
+  OptionFlags.b_UseDistributedLoading_ALL = all;
+}
+void Both_Soil_Movement(bool one, bool all) {
+  OptionFlags.b_UseSoilMovement_ONE = one;
+  OptionFlags.b_UseSoilMovement_ALL = all;
+}
+
+bool Read_Pile_Increments(const KeywordLine&) {
+  int& n = RunOptions.NumberPileIncrements;
+  if (!Read_Values(n)) return false;
+  if (n < kMinPileIncrements) {
+    Write_Error_Lines(ErrorTarget::RunMsgThenReport,
+                      {"**** Input Data Error No. 55 ****", "",
+                       "Problem:  The number of pile increments is less than 40.", "",
+                       "Solution: Increase the number of pile increments to more than 40, "
+                       "preferably more than 100 increments."});
+    Record_Error(Input_Error_Code(55), 155);
+    return false;
+  }
+  if (n > kMaxPileIncrements) {
+    Write_Error_Lines(ErrorTarget::RunMsgThenReport,
+                      {"**** Input Data Error No. 56 ****", "",
+                       "Problem:  The number of pile increments is more than 500.", "",
+                       "Solution: Limit the number of pile increments to 500 or less."});
+    Record_Error(Input_Error_Code(56), 156);
+    return false;
+  }
+  return true;
+}
+
+bool Read_Iterations_Limit(const KeywordLine&) {
+  int& n = RunOptions.i_IterationsLimit;
+  if (!Read_Values(n)) return false;
+  if (n >= kMinIterations && n <= kMaxIterations) return true;
+  const std::string problem = "Problem: Input value for iterations limit = " + std::to_string(n) +
+                              (n > kMaxIterations ? " and is more than 1,000 iteractions"
+                                                  : " and is less than 30 iteractions");
+  Write_Error_Lines(ErrorTarget::ReportOnly,
+                    {"***** Input Data Error No. 81 *****", "", problem,
+                     "Solution:  Correct input value to be between 30 and 1000 iterations.", "",
+                     ""});
+  Record_Error(Input_Error_Code(81), 181);
+  return false;
+}
+
+bool Read_Deflection_Limit(const KeywordLine&) {
+  if (!Read_Values(RunOptions.rd_MaxDeflectionLimit)) return false;
+  if (RunOptions.rd_MaxDeflectionLimit > 0) return true;
+  Write_Error_Lines(
+      ErrorTarget::ReportThenRunMsg,
+      {"", "**** Input Data Error No. 75 ****", "",
+       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+       "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
+       "meters.",
+       ""});
+  Record_Error(Input_Error_Code(75), 175);
+  return false;
+}
+
+void Tolerance_Error(int n, std::string_view problem, std::string_view recommended) {
+  const std::string heading = "**** Input Data Error No. " + std::to_string(n) + " ****";
+  Write_Error_Lines(ErrorTarget::RunMsgThenReport, {"", heading, "", problem, recommended, ""});
+  Record_Error(Input_Error_Code(n), 100 + n);
+}
+
+bool Read_Tolerance(const KeywordLine&) {
+  const double& t = RunOptions.rd_ConvergenceTolerance;
+  if (!Read_Values(RunOptions.rd_ConvergenceTolerance)) return false;
+  constexpr const char* kUSCSRecommended =
+      "The recommended value for convergence tolerance is 0.00001 inches.";
+  constexpr const char* kSIRecommended =
+      "The recommended value for convergence tolerance is 2.54E-7 meters.";
+  if (RunOptions.IUNITS == i_Units_USCS) {
+    if (t < kMinToleranceUSCS) {
+      Tolerance_Error(
+          65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+          kUSCSRecommended);
+      return false;
+    }
+    if (t > kMaxToleranceUSCS) {
+      Tolerance_Error(
+          66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+          kUSCSRecommended);
+      return false;
+    }
+  } else if (RunOptions.IUNITS == i_Units_SI) {
+    if (t < kMinToleranceSI) {
+      Tolerance_Error(
+          67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+          kSIRecommended);
+      return false;
+    }
+    if (t > kMaxToleranceSI) {
+      Tolerance_Error(
+          68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+          kSIRecommended);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Read_Print_Increment(const KeywordLine&) {
+  OptionFlags.b_PrintSummaryOnly = false;
+  OptionFlags.b_PrintMPhiTables = true;
+  int& n = PileAnalysisState.i_Print_Increment;
+  if (!Read_Values(n)) return false;
+  return Value_Allowed(n >= kMinPrintIncrement, "the printing increment (at least 1)", n);
+}
+
+bool Read_Interaction_Code(const KeywordLine& line) {
+  OptionFlags.b_ComputeInteraction = true;
+  if (!Read_Word(RunOptions.c_Interaction_Code)) return false;
+  for (const char* code : kInteractionCodes) {
+    if (RunOptions.c_Interaction_Code == code) return true;
+  }
+  Report().Line("INPUT ERROR - Unrecognized command for interaction code option");
+  Input_Error_99(line);
+  return false;
+}
+
+#define TAVRO_SET(statement) [](const KeywordLine&) { statement; return true; }
+
+// Option lines in their order of tests; the first exact match applies.
+const OptionLine kOptionLines[] = {
+    {"Units USCS", TAVRO_SET(RunOptions.IUNITS = i_Units_USCS)},
+    {"Units SI", TAVRO_SET(RunOptions.IUNITS = i_Units_SI)},
+    {"UseLRFD YES", TAVRO_SET(OptionFlags.b_UseLRFD = true)},
+    {"UseLRFD NO", TAVRO_SET(OptionFlags.b_UseLRFD = false)},
+    {"UseLayeringCorrection YES", TAVRO_SET(OptionFlags.b_UseLayeringCorrection = true)},
+    {"UseLayeringCorrection NO", TAVRO_SET(OptionFlags.b_UseLayeringCorrection = false)},
+    {"UseinSoilsofSameType YES", TAVRO_SET(OptionFlags.b_UseinSoilsofSameType = true)},
+    {"UseinSoilsofSameType NO", TAVRO_SET(OptionFlags.b_UseinSoilsofSameType = false)},
+    {"UseOpppositeDirectionLoadforBatterandSoilMovement YES",
+     TAVRO_SET(OptionFlags.b_UseOpppositeDirectionLoadforBatterandSoilMovement = true)},
+    {"UseOpppositeDirectionLoadforBatterandSoilMovement NO",
+     TAVRO_SET(OptionFlags.b_UseOpppositeDirectionLoadforBatterandSoilMovement = false)},
+    {"ComputeEIOnly YES", TAVRO_SET(RunOptions.i_Analysis_Type = i_Type_EI_Only)},
+    {"ComputeEIOnly NO", TAVRO_SET(RunOptions.i_Analysis_Type = i_Type_Full_Analysis)},
+    {"Loading STATIC", TAVRO_SET(OptionFlags.b_Loading_Cyclic = false)},
+    {"Loading CYCLIC",
+     [](const KeywordLine&) {
+       OptionFlags.b_Loading_Cyclic = true;
+       return Read_Values(PileAnalysisState.NumberOfCycles);
+     }},
+    {"UsePYModifiers YES",
+     TAVRO_SET(OptionFlags.b_UsePYModifiers = true; SoilLayerIndex.i_Number_of_PYModifiers = 1)},
+    {"UsePYModifiers NO",
+     TAVRO_SET(OptionFlags.b_UsePYModifiers = false; SoilLayerIndex.i_Number_of_PYModifiers = 0)},
+    {"UseTipShear YES", TAVRO_SET(OptionFlags.b_UseTipShear = true)},
+    {"UseTipShear NO", TAVRO_SET(OptionFlags.b_UseTipShear = false)},
+    {"UseTipMoment YES", TAVRO_SET(OptionFlags.b_UseTipMoment = true)},
+    {"UseTipMoment NO", TAVRO_SET(OptionFlags.b_UseTipMoment = false)},
+    {"UseSideResistanceMoment YES", TAVRO_SET(OptionFlags.b_UseSideResistanceMoment = true)},
+    {"UseSideResistanceMoment NO", TAVRO_SET(OptionFlags.b_UseSideResistanceMoment = false)},
+    {"UseDistributedLoading ONE", TAVRO_SET(Both_Distributed(true, false))},
+    {"UseDistributedLoading ALL", TAVRO_SET(Both_Distributed(false, true))},
+    {"UseDistributedLoading NO", TAVRO_SET(Both_Distributed(false, false))},
+    {"UseSoilMovement ONE", TAVRO_SET(Both_Soil_Movement(true, false))},
+    {"UseSoilMovement ALL", TAVRO_SET(Both_Soil_Movement(false, true))},
+    {"UseSoilMovement NO", TAVRO_SET(Both_Soil_Movement(false, false))},
+    {"ComputeKmatrix YES", TAVRO_SET(OptionFlags.b_ComputeKmatrix = true)},
+    {"ComputeKmatrix NO", TAVRO_SET(OptionFlags.b_ComputeKmatrix = false)},
+    {"ComputePushover YES", TAVRO_SET(OptionFlags.b_ComputePushover = true)},
+    {"ComputePushover NO", TAVRO_SET(OptionFlags.b_ComputePushover = false)},
+    {"ComputePileBuckling YES", TAVRO_SET(OptionFlags.b_ComputePileBuckling = true)},
+    {"ComputePileBuckling NO", TAVRO_SET(OptionFlags.b_ComputePileBuckling = false)},
+    {"NumberPileIncrements", Read_Pile_Increments},
+    {"IterationsLimit", Read_Iterations_Limit},
+    {"MaxDeflectionLimit", Read_Deflection_Limit},
+    {"ConvergenceTolerance", Read_Tolerance},
+    {"PrintPYCurves YES", TAVRO_SET(OptionFlags.PrintPYCurves = 1)},
+    {"PrintPYCurves NO", TAVRO_SET(OptionFlags.PrintPYCurves = 0)},
+    {"ExtendPYCurvesMaximumDisp YES", TAVRO_SET(OptionFlags.ExtendPYCurvesMaximumDisp = 1)},
+    {"PrintSummaryOnly YES",
+     TAVRO_SET(OptionFlags.b_PrintSummaryOnly = true; OptionFlags.b_PrintMPhiTables = false)},
+    {"PrintSummaryOnly NO", Read_Print_Increment},
+    {"PrintNarrowReport YES", TAVRO_SET(OptionFlags.b_PrintNarrowReport = true)},
+    {"PrintNarrowReport NO", TAVRO_SET(OptionFlags.b_PrintNarrowReport = false)},
+    {"ComputeShearCapacity YES", TAVRO_SET((void)0)},
+    {"ComputeShearCapacity NO", TAVRO_SET((void)0)},
+    {"ComputeInteraction YES", Read_Interaction_Code},
+    {"ComputeInteraction NO", TAVRO_SET(OptionFlags.b_ComputeInteraction = false)},
+};
+
+#undef TAVRO_SET
+
+}  // namespace
+
+void Read_Options() {
+  RunMsg().Line("Reading analysis options");
+  OptionFlags.ExtendPYCurvesMaximumDisp = 0;
+  KeywordLine line;
+  for (;;) {
+    if (!Read_Text_Line(line)) return;
+    if (line == "END OPTIONS") return;
+    for (const OptionLine& option : kOptionLines) {
+      if (line == option.text) {
+        if (!option.action(line)) return;
+        break;
+      }
+    }
+    // A line that matches no option is ignored.
+  }
+}
+
+}  // namespace tavro

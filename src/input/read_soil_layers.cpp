@@ -1,0 +1,171 @@
+// The SOIL LAYERS section: per layer its criterion code, top and bottom
+// depth, and the properties the criterion needs at the layer's top (point
+// 2a-1) and bottom (point 2a).
+#include "control/errors.h"
+#include "control/run_data.h"
+#include "input/input_readers.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kFirstCriterionCode = 1;
+constexpr int kLastCriterionCode = 18;  // 19 and 20 are "Undefined"
+constexpr int kMassRockCode = 13;
+constexpr int kUserPYCode = 17;
+
+// The property a value of a criterion line is read into.
+enum class Prop {
+  Gamma, Cu, Phi, E50, J, Kpy, RQD, krm, SPT, Residual, qc, DMT, PMT, kElastic, quRock,
+  Poisson, GSI, Ei, Erm, FieldTest, RockType, UserCount,
+};
+
+constexpr int kMaxPropsPerLine = 7;
+
+struct CriterionLines {
+  int count;  // values on each of the two lines (0: no lines)
+  Prop props[kMaxPropsPerLine];
+};
+
+// Values of the top and bottom lines of every criterion, by code 1..18.
+const CriterionLines kCriterionLines[kLastCriterionCode + 1] = {
+    {0, {}},
+    {3, {Prop::Gamma, Prop::Cu, Prop::E50}},                         // SoftClay
+    {4, {Prop::Gamma, Prop::Cu, Prop::E50, Prop::J}},                // SoftClyJ
+    {4, {Prop::Gamma, Prop::Cu, Prop::E50, Prop::Kpy}},              // StfClyBW
+    {3, {Prop::Gamma, Prop::Cu, Prop::E50}},                         // StfClyAW
+    {4, {Prop::Gamma, Prop::Cu, Prop::E50, Prop::Kpy}},              // StfClyAK
+    {3, {Prop::Gamma, Prop::Phi, Prop::Kpy}},                        // Sand
+    {3, {Prop::Gamma, Prop::Phi, Prop::Kpy}},                        // API Sand
+    {1, {Prop::Gamma}},                                              // Liq Sand
+    {4, {Prop::Gamma, Prop::SPT, Prop::Residual, Prop::E50}},        // HyLiqSnd
+    {5, {Prop::Gamma, Prop::Cu, Prop::Kpy, Prop::RQD, Prop::krm}},   // WeakRock
+    {2, {Prop::Gamma, Prop::Cu}},                                    // Vuggy LS
+    {6, {Prop::Gamma, Prop::FieldTest, Prop::SPT, Prop::qc, Prop::DMT, Prop::PMT}},  // Piedmont
+    {7, {Prop::Gamma, Prop::quRock, Prop::RockType, Prop::Poisson, Prop::GSI, Prop::Ei,
+         Prop::Erm}},                                                // MassRock
+    {2, {Prop::Gamma, Prop::qc}},                                    // KS Loess
+    {5, {Prop::Gamma, Prop::Cu, Prop::Phi, Prop::E50, Prop::Kpy}},   // Cem Silt
+    {2, {Prop::Gamma, Prop::kElastic}},                              // Elast SG
+    {2, {Prop::Gamma, Prop::UserCount}},                             // User p-y
+    {0, {}},                                                         // Frz Soil
+};
+
+// The real field of a property at point k of layer a (top: k = 2a-1).
+double& Real_Field(Prop p, int k, int a, bool top) {
+  SoilProfile_t& s = SoilProfile;
+  switch (p) {
+    case Prop::Gamma: return s.Gamma_Point(k);
+    case Prop::Cu: return s.Cu_Point(k);
+    case Prop::Phi: return s.Phi_Point(k);
+    case Prop::E50: return s.E50_Point(k);
+    case Prop::J: return s.J_Point(k);
+    case Prop::Kpy: return top ? s.kpy_LayerTop(a) : s.kpy_LayerBottom(a);
+    case Prop::RQD: return s.RQD_Point(k);
+    case Prop::krm: return s.krm_Point(k);
+    case Prop::SPT: return s.SPT_Point(k);
+    case Prop::Residual: return s.ResidualStrength_Point(k);
+    case Prop::qc: return s.qc_Point(k);
+    case Prop::DMT: return s.DMT_Point(k);
+    case Prop::PMT: return s.PMT_Point(k);
+    case Prop::kElastic: return s.kElastic_Point(k);
+    case Prop::quRock: return s.quRock_Point(k);
+    case Prop::Poisson: return s.Poisson_Point(k);
+    case Prop::GSI: return s.GSI_Point(k);
+    case Prop::Ei: return s.Ei_Point(k);
+    default: return s.Erm_Point(k);
+  }
+}
+
+// Reads the user p-y points of curve k: y ascending from 0, at least 2 points.
+bool Read_User_Curve(int k, int a) {
+  int& n = UserPYCurves.i_UserPY_Num_Points(k);
+  if (!Count_Within(n, kMaxUserPYPoints, "points of a user p-y curve")) return false;
+  if (!Value_Allowed(n >= 2, "the number of points of a user p-y curve (at least 2)", n)) {
+    return false;
+  }
+  for (int j = 1; j <= n; ++j) {
+    double& y = UserPYCurves.UserPY_Y(k, j);
+    if (!Read_Values(y, UserPYCurves.UserPY_P(k, j))) return false;
+    const bool ascending = j == 1 ? y == 0 : y > UserPYCurves.UserPY_Y(k, j - 1);
+    if (!Value_Allowed(ascending,
+                       "a user p-y deflection (the first must be 0, the others ascending) of "
+                       "layer " + std::to_string(a),
+                       y)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads one criterion line of layer a into point k; the user p-y count is
+// returned in user_count.
+bool Read_Criterion_Line(const CriterionLines& lines, int k, int a, bool top, int& user_count) {
+  Begin_Data_Read();
+  for (int i = 0; i < lines.count; ++i) {
+    const Prop p = lines.props[i];
+    bool ok;
+    if (p == Prop::FieldTest) {
+      ok = Next_Value(SoilLayerIndex.i_FieldTest_Point(k));
+    } else if (p == Prop::RockType) {
+      ok = Next_Value(SoilLayerIndex.i_RockType_Point(k));
+    } else if (p == Prop::UserCount) {
+      ok = Next_Value(UserPYCurves.i_UserPY_Num_Points(k));
+      user_count = UserPYCurves.i_UserPY_Num_Points(k);
+    } else {
+      ok = Next_Value(Real_Field(p, k, a, top));
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool Read_Layer(int a) {
+  int& code = SoilLayerIndex.i_SoilLayer_py_Type(a);
+  if (!Read_Values(code, SoilProfile.XLayerTop(a), SoilProfile.XLayerBottom(a))) return false;
+  if (!Value_Allowed(code >= kFirstCriterionCode && code <= kLastCriterionCode,
+                     "the p-y criterion code (1 to 18) of layer " + std::to_string(a), code)) {
+    return false;
+  }
+  const CriterionLines& lines = kCriterionLines[code];
+  const int top = 2 * a - 1;
+  const int bottom = 2 * a;
+  if (code == kUserPYCode) {
+    UserPYCurves.UserPY_P(top, 0) = SoilProfile.XLayerTop(a);
+    UserPYCurves.UserPY_P(bottom, 0) = SoilProfile.XLayerBottom(a);
+  }
+  if (lines.count > 0) {
+    int user_count = 0;
+    if (!Read_Criterion_Line(lines, top, a, true, user_count)) return false;
+    if (code == kUserPYCode && !Read_User_Curve(top, a)) return false;
+    if (!Read_Criterion_Line(lines, bottom, a, false, user_count)) return false;
+    if (code == kUserPYCode && !Read_User_Curve(bottom, a)) return false;
+  }
+  if (code == kMassRockCode) {
+    SoilLayerIndex.i_RockType_Point(bottom) = SoilLayerIndex.i_RockType_Point(top);
+    SoilProfile.GSI_Point(bottom) = SoilProfile.GSI_Point(top);
+  }
+  SoilProfile.XSoil_Point(top) = SoilProfile.XGamma_Point(top) = SoilProfile.XLayerTop(a);
+  SoilProfile.XSoil_Point(bottom) = SoilProfile.XGamma_Point(bottom) = SoilProfile.XLayerBottom(a);
+  return true;
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+  RunMsg().Line("Reading soil layering data");
+  int n = 0;
+  if (!Read_Values(n)) return;
+  if (!Value_Allowed(n >= 1, "the number of soil layers (at least 1)", n)) return;
+  if (!Count_Within(n, kMaxLayers, "soil layers")) return;
+  for (int a = 1; a <= n; ++a) {
+    if (!Read_Layer(a)) return;
+  }
+  SoilLayerIndex.i_Number_of_Soil_Points = 2 * n;
+  SoilLayerIndex.i_Number_of_Gamma_Points = 2 * n;
+  SoilProfile.i_Number_of_Layers = n;
+  PileAnalysisState.XGroundSurface = SoilProfile.XLayerTop(1);
+}
+
+}  // namespace tavro

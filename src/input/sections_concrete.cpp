@@ -1,0 +1,199 @@
+// Concrete, softening, confinement and core blocks of a pile section.
+#include <string>
+
+#include "control/errors.h"
+#include "input/sections_readers.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+// The report and then the runtime message file each receive the message
+// lines and the Input Error 99 block showing `line`; recorded as 99.
+void Concrete_Curve_Error(std::initializer_list<std::string_view> lines, const KeywordLine& line) {
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    for (std::string_view l : lines) f->Line(l);
+    Write_Input_Error_99_Block(*f, line);
+  }
+  Record_Error(Input_Error_Code(99), 199);
+}
+
+// Reads the given concrete stress-strain curve; `line` opened it.
+void Read_Concrete_Curve(PileSection_t& p, const KeywordLine& line) {
+  if (!Read_Int_Line(p.NumConcretePoints)) return;
+  if (p.NumConcretePoints <= 0) return;
+  if (!Count_Within(p.NumConcretePoints, kMaxConcretePoints, "concrete stress-strain points")) {
+    return;
+  }
+  for (int j = 1; j <= p.NumConcretePoints; ++j) {
+    int k = 0;
+    if (!Read_Values(k, p.ConcreteStrain(j), p.ConcreteStress(j))) return;
+    if (k != j) {
+      const std::string expect = "Expecting line no. " + std::to_string(j) + " but line no. " +
+                                 std::to_string(k) + " was read";
+      Concrete_Curve_Error(
+          {"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve",
+           "", expect, "", ""},
+          line);
+      return;
+    }
+  }
+}
+
+struct CoreKeyword {
+  const char* text;
+  int kind;
+};
+constexpr CoreKeyword kCoreKeywords[] = {
+    {"Steel Pipe Section Core", 0},           {"Steel H Strong Axis Section Core", 1},
+    {"Steel H Weak Axis Section Core", 2},    {"Steel AISC Strong Axis Section Core", 3},
+    {"Steel AISC Weak Axis Section Core", 4},
+};
+constexpr int kCorePipe = 0;
+constexpr int kCoreHStrong = 1;
+constexpr int kCoreHWeak = 2;
+
+bool Read_H_Core_Lines(PileSection_t& p) {
+  return Read_Real_Line(p.ShapeWidth, kSI_Length) && Read_Real_Line(p.ShapeDepth, kSI_Length) &&
+         Read_Real_Line(p.FlangeThickness, kSI_Length) &&
+         Read_Real_Line(p.WebThickness, kSI_Length);
+}
+
+bool Read_Pipe_Core_Lines(PileSection_t& p) {
+  return Read_Real_Line(p.CoreDiameter, kSI_Length) &&
+         Read_Real_Line(p.CoreWallThickness, kSI_Length);
+}
+
+}  // namespace
+
+void Read_Concrete() {
+  Progress_Line("Reading concrete property data for Section ");
+  PileSection_t& p = Current_Section();
+  if (!Read_Real_Line(p.ConcreteFc) || !Read_Real_Line(p.AggregateSize, kSI_Length)) return;
+  KeywordLine line;
+  if (!Read_Block_Keyword(line)) return;
+  if (line == "Use default concrete tensile strength") {
+    p.b_DefaultTensileStrength = true;
+  } else if (line == "Override concrete tensile strength") {
+    p.b_DefaultTensileStrength = false;
+    if (!Read_Real_Line(p.ConcreteFt)) return;
+  } else {
+    Report().Empty();
+    Report().Line("INPUT ERROR - Unrecognized command for concrete tensile strength option");
+    Write_Input_Error_99_Block(line);
+    Record_Error(Input_Error_Code(99), 199);
+    return;
+  }
+  if (!Read_Block_Keyword(line)) return;
+  if (line == "Input stress-strain curve for concrete") {
+    p.b_InputConcreteCurve = true;
+    Read_Concrete_Curve(p, line);
+  } else if (line == "Use internal stress-strain curve for concrete") {
+    p.b_InputConcreteCurve = false;
+  } else {
+    Concrete_Curve_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"},
+                         line);
+  }
+}
+
+void Read_Softening_Option() {
+  Progress_Line("Reading adjust softening property data for Section ");
+  KeywordLine line;
+  if (!Read_Block_Keyword(line)) return;
+  PileSection_t& p = Current_Section();
+  if (line == "Do not Adjust Softening of Moment Curvature") {
+    p.b_AdjustSoftening = false;
+  } else if (line == "Adjust Softening of Moment Curvature") {
+    p.b_AdjustSoftening = true;
+  } else {
+    Input_Error_95("INPUT ERROR - Unrecognized command for adjust softening option");
+  }
+}
+
+void Read_Confinement() {
+  Progress_Line("Reading confined property data for Section ");
+  KeywordLine line;
+  if (!Read_Block_Keyword(line)) return;
+  PileSection_t& p = Current_Section();
+  if (line == "Unconfined Section") {
+    p.b_Confined = false;
+    return;
+  }
+  if (!(line == "Confined Section")) {
+    Input_Error_95("INPUT ERROR - Unrecognized command for confined option");
+    return;
+  }
+  p.b_Confined = true;
+  int unused = 0;
+  if (!Read_Int_Line(p.ConfinementType) || !Read_Int_Line(unused) ||
+      !Read_Int_Line(p.NumTransverseBars)) {
+    return;
+  }
+  if (p.b_RebarRectangular &&
+      (!Read_Int_Line(p.TransverseBarsWidth) || !Read_Int_Line(p.TransverseBarsDepth))) {
+    return;
+  }
+  if (!Read_Real_Line(p.TransverseBarFy) || !Read_Real_Line(p.TransverseBarDiameter, kSI_Length) ||
+      !Read_Real_Line(p.TransverseBarArea, kSI_Area) ||
+      !Read_Real_Line(p.TransverseBarSpacing, kSI_Length)) {
+    return;
+  }
+  if (!Read_Block_Keyword(line)) return;
+  p.b_StrainHardening = (line == "Strain Hardening for Longitudinal Reinforcement");
+  if (p.b_StrainHardening) {
+    for (int i = 1; i <= 3; ++i) {
+      if (!Read_Real_Line(p.StrainHardening(i))) return;
+    }
+  }
+}
+
+void Read_Core() {
+  Progress_Line("Reading core property data for Section ");
+  KeywordLine line;
+  if (!Read_Block_Keyword(line)) return;
+  PileSection_t& p = Current_Section();
+  int kind = -1;
+  for (const CoreKeyword& k : kCoreKeywords) {
+    if (line == k.text) kind = k.kind;
+  }
+  if (kind < 0) {
+    Input_Error_Bad_Value(Input_Section(), "the core line (none of the five core kinds)",
+                          std::string_view("\"" + line.Str() + "\""));
+    return;
+  }
+  p.CoreKind = kind;
+  bool pipe = false;
+  if (kind == kCorePipe) {
+    if (!Read_Pipe_Core_Lines(p)) return;
+    pipe = true;
+  } else if (kind == kCoreHStrong || kind == kCoreHWeak) {
+    if (!Read_H_Core_Lines(p)) return;
+  } else {
+    int unused = 0;
+    if (!Read_Int_Line(p.AISC_TypeCode) || !Read_Int_Line(unused)) return;
+    if (!Read_Text_Line(line)) return;
+    p.AISC_TypeName.Set(line.Full());
+    if (!Read_Text_Line(line)) return;
+    p.AISC_SectionName.Set(line.Full());
+    if (p.AISC_TypeCode == i_AISC_Pipe_Code) {
+      if (!Read_Pipe_Core_Lines(p)) return;
+      pipe = true;
+    } else if (!Read_H_Core_Lines(p)) {
+      return;
+    }
+    if (!Read_Real_Line(p.CoreArea, kSI_Area) || !Read_Real_Line(p.CoreInertia, kSI_Inertia) ||
+        !Read_Real_Line(p.CorePlasticModulus, kSI_Modulus)) {
+      return;
+    }
+  }
+  if (!Read_Real_Line(p.CoreFy) || !Read_Real_Line(p.CoreE)) return;
+  p.b_FillCoreWithConcrete = false;
+  if (pipe) {
+    if (!Read_Block_Keyword(line)) return;
+    p.b_FillCoreWithConcrete = (line == "Core filled with concrete");
+  }
+  p.b_PipeShape = pipe;
+}
+
+}  // namespace tavro

@@ -1,0 +1,73 @@
+// Block readers of the SECTIONS section and the helpers they share. Every
+// reader works on the section RunState.i_Current_Section, reads by the line
+// rule of the input file and reports failures through the run status.
+#pragma once
+
+#include <string_view>
+
+#include "control/run_data.h"
+#include "input/tokenizer.h"
+#include "report_io/report_io.h"
+#include "section/layout_rebar.h"
+
+namespace tavro {
+
+// ---- Block readers -----------------------------------------------------------
+void Read_Concrete();
+void Read_Softening_Option();
+void Read_Confinement();
+void Read_Core();
+void Read_Rebar();
+void Read_Strands();
+void Read_ElastoPlastic_Option();
+void Read_Elastic_Section();
+void Read_ElasPlas_Section();
+
+// Looks strand j of the current section up in the catalogue: writes BarDiam(j),
+// BarAreas(j), StrandFpu and RebarE (dimensions in metres for SI input). The
+// type and size must be in the catalogue (the strand reader checks them).
+void Strand_Properties(const int& j, const int& strand_type, const int& size_index);
+
+// Strands on the four sides of a square of half side (W - d)/2 - c, positions
+// 1 .. n: variant A gives an odd pair to the rows, variant B to the columns;
+// an odd n puts the last strand at the centre.
+void Layout_Strands_Square_A(BarPositions& x, BarPositions& y, const double& W, const double& c,
+                             const double& d, const int& n, bool& done);
+void Layout_Strands_Square_B(BarPositions& x, BarPositions& y, const double& W, const double& c,
+                             const double& d, const int& n, bool& done);
+
+// ---- Shared helpers ------------------------------------------------------------
+inline PileSection_t& Current_Section() {
+  return PileSection(RunState.i_Current_Section);
+}
+inline bool SI_Input() {
+  return RunOptions.IUNITS == i_Units_SI;
+}
+
+// Divisors of the SI conversions done while reading (millimetre units to metres).
+inline constexpr double kSI_Length = 1.0e3;    // mm to m
+inline constexpr double kSI_Area = 1.0e6;      // mm^2 to m^2
+inline constexpr double kSI_Inertia = 1.0e12;  // mm^4 to m^4
+inline constexpr double kSI_Modulus = 1.0e9;   // mm^3 to m^3
+inline constexpr double kSI_None = 1.0;        // kept as read
+
+// One value on its own line; a real is divided by `si_divisor` in SI input.
+bool Read_Int_Line(int& v);
+bool Read_Real_Line(double& v, double si_divisor = kSI_None);
+
+// The next line as a keyword line; the end of the file is Input Data Error 91.
+bool Read_Block_Keyword(KeywordLine& line);
+
+// Writes "<text><section number>" to the runtime message file.
+void Progress_Line(std::string_view text);
+
+// The "***** Input Error No. 99 *****" block showing `line`, written to one
+// file, or to the report and then to the runtime message file (no record).
+void Write_Input_Error_99_Block(TextOut& f, const KeywordLine& line);
+void Write_Input_Error_99_Block(const KeywordLine& line);
+// The report line(s) of an unrecognised block line, then records "INP00095", 195.
+void Input_Error_95(std::string_view message);
+// Input Data Error 93 for the current section: `what` may not take `value`.
+bool Value_Refused(std::string_view what, double value);
+
+}  // namespace tavro

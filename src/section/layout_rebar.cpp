@@ -1,0 +1,226 @@
+#include "section/layout_rebar.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "control/errors.h"
+#include "control/run_data.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kSqrt3 = 1.7320508075688772;
+constexpr double kBarDiameterLimit = 100.0;  // larger magnitudes are taken as 0
+constexpr int kMaxBarsPerBundle = 3;
+
+constexpr std::string_view kSolutionGeometry = "Solution: Correct the pile geometry data.";
+constexpr std::string_view kSolutionPile = "Solution: Correct pile geometry data.";
+
+// A layout error block in the report; the status is set directly, no code text.
+void Layout_Error(int n, std::string_view heading, std::string_view problem,
+                  std::string_view solution) {
+  TextOut& r = Report();
+  r.Line(heading);
+  r.Empty();
+  r.Line(problem);
+  r.Line(solution);
+  r.Empty();
+  RunState.ErrorStatus = 200 + n;
+}
+
+void Layout_Error_Upper(int n, std::string_view problem, std::string_view solution) {
+  Layout_Error(n, "**** Runtime Error No. " + std::to_string(n) + " ****", problem, solution);
+}
+
+// Checks 41-43 shared by both layouts; true when one of them was found.
+bool Check_Cover_Bundles(double cover, int bundles, int u) {
+  bool bad = false;
+  if (!(cover > 0)) {
+    Layout_Error_Upper(41, "Problem:  Clear cover over rebar is less than zero.", kSolutionPile);
+    bad = true;
+  }
+  if (bundles < 1 || bundles > kMaxBarPositions) {
+    Layout_Error_Upper(42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
+                       kSolutionPile);
+    bad = true;
+  }
+  if (u < 1 || u > kMaxBarsPerBundle) {
+    Layout_Error_Upper(43,
+                       "Problem:  Number of bars per bundle is less than zero or greater than 3.",
+                       kSolutionPile);
+    bad = true;
+  }
+  return bad;
+}
+
+std::string Section_Label() {
+  return "SECTIONS, section " + std::to_string(RunState.i_Current_Section);
+}
+
+// Refuses more positions than the arrays hold (Input Data Error 90).
+bool Positions_Fit(long long positions) {
+  if (positions <= kMaxBarPositions) return true;
+  Input_Error_Capacity(Section_Label(), "bar positions (bundles x bars per bundle)", positions,
+                       kMaxBarPositions);
+  return false;
+}
+
+void Clear_Positions(BarPositions& x, BarPositions& y) {
+  x.Fill(0.0);
+  y.Fill(0.0);
+}
+
+}  // namespace
+
+long long Rebar_Grid_Perimeter_Count(long long nx, long long ny) {
+  if (nx < 1 || ny < 1) return 0;
+  if (ny == 1) return nx;
+  return 2 * nx + (ny - 2) * (nx < 2 ? nx : 2);
+}
+
+void Layout_Rebar_Circular(BarPositions& x, BarPositions& y, const double& D, const double& cover,
+                           double& d, const int& bundles, const int& u, bool& done) {
+  done = false;
+  if (d > D) {
+    Layout_Error_Upper(39,
+                       "Problem:  Input value for rebar diameter is greater than pile diameter.",
+                       kSolutionGeometry);
+    return;
+  }
+  if (!(D > 0)) {
+    Layout_Error_Upper(40, "Problem:  Input pile diameter is less than zero.", kSolutionGeometry);
+    return;
+  }
+  bool bad = Check_Cover_Bundles(cover, bundles, u);
+  if (std::fabs(d) > kBarDiameterLimit) d = 0;
+  const double R = (D - d) / 2 - cover;
+  if (!(R > 0)) {
+    Layout_Error(44, "**** RUNTIME ERROR NO. 44 ****",
+                 "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+                 kSolutionPile);
+    bad = true;
+  }
+  if (bad) return;
+  if (!Positions_Fit(static_cast<long long>(bundles) * u)) return;
+
+  Clear_Positions(x, y);
+  const double step = 2 * kPi / bundles;
+  const double half = d / (2 * R);  // half the angle one bar takes on the circle
+  const double R3 = R - (kSqrt3 / 2) * d;
+  for (int j = 1; j <= bundles; ++j) {
+    const double theta = (j - 1) * step;
+    const int k0 = (j - 1) * u;
+    if (u == 1) {
+      if (bundles > 1) {
+        x(k0 + 1) = R * std::cos(theta);
+        y(k0 + 1) = R * std::sin(theta);
+      }
+      continue;
+    }
+    if (u == 2 && bundles == 1) continue;  // both bars at the centre
+    x(k0 + 1) = R * std::cos(theta - half);
+    y(k0 + 1) = R * std::sin(theta - half);
+    x(k0 + 2) = R * std::cos(theta + half);
+    y(k0 + 2) = R * std::sin(theta + half);
+    if (u == 3) {
+      x(k0 + 3) = R3 * std::cos(theta);
+      y(k0 + 3) = R3 * std::sin(theta);
+    }
+  }
+  done = true;
+}
+
+void Layout_Rebar_Rectangular(BarPositions& x, BarPositions& y, const double& W, const double& H,
+                              const double& cover, double& d, const int& bundles, const int& nx,
+                              const int& ny, const int& u, bool& done) {
+  done = false;
+  if (d > W) {
+    Layout_Error_Upper(39, "Problem:  Input value for rebar diameter is greater than pile width.",
+                       kSolutionGeometry);
+    return;
+  }
+  if (d > H) {
+    Layout_Error_Upper(39, "Problem:  Input value for rebar diameter is greater than pile depth.",
+                       kSolutionGeometry);
+    return;
+  }
+  if (!(W > 0)) {
+    Layout_Error_Upper(40, "Problem:  Input pile width is less than zero.", kSolutionGeometry);
+    return;
+  }
+  if (!(H > 0)) {
+    Layout_Error_Upper(40, "Problem:  Input pile depth is less than zero.", kSolutionGeometry);
+    return;
+  }
+  bool bad = Check_Cover_Bundles(cover, bundles, u);
+  if (std::fabs(d) > kBarDiameterLimit) d = 0;
+  const double bw = (W - d) / 2 - cover;
+  const double bh = (H - d) / 2 - cover;
+  if (!(bw > 0)) {
+    Layout_Error(44, "**** RUNTIME ERROR NO. 44 ****",
+                 "Problem:  Computed width of rebar layout is less than or equal to zero.",
+                 kSolutionPile);
+    bad = true;
+  }
+  if (!(bh > 0)) {
+    Layout_Error(44, "**** RUNTIME ERROR NO. 44 ****",
+                 "Problem:  Computed depth of rebar layout is less than or equal to zero.",
+                 kSolutionPile);
+    bad = true;
+  }
+  if (bad) return;
+  const long long points = Rebar_Grid_Perimeter_Count(nx, ny);
+  if (!Positions_Fit(points * u)) return;
+  if (points != bundles) {
+    Input_Error_Bad_Value(Section_Label(),
+                          "perimeter points of the rectangular bar grid (" + std::to_string(nx) +
+                              " x " + std::to_string(ny) + ") against the number of bundles " +
+                              std::to_string(bundles),
+                          std::to_string(points));
+    return;
+  }
+
+  Clear_Positions(x, y);
+  // Half extents of the grid of bundle centres: single bars sit on the
+  // rectangle, pairs and triangles are drawn in so that their bars stay inside.
+  const double gx = (u == 1) ? bw : bw - d;
+  const double gy = (u == 3) ? bh - 2 * d / kSqrt3 : bh;
+  auto coord = [](double half, int i, int n) {
+    return n == 1 ? 0.0 : -half + (i - 1) * 2 * half / (n - 1);
+  };
+  int k = 0;
+  for (int row = 1; row <= ny; ++row) {
+    const double yc = coord(gy, row, ny);
+    const bool edge_row = (row == 1 || row == ny);
+    for (int col = 1; col <= nx; ++col) {
+      if (!edge_row && col != 1 && col != nx) continue;
+      const double xc = coord(gx, col, nx);
+      if (u == 1) {
+        ++k;
+        x(k) = xc;
+        y(k) = yc;
+      } else if (u == 2) {
+        x(k + 1) = xc - d / 2;
+        y(k + 1) = yc;
+        x(k + 2) = xc + d / 2;
+        y(k + 2) = yc;
+        k += 2;
+      } else {
+        x(k + 1) = xc - d / 2;
+        y(k + 1) = yc - d * kSqrt3 / 6;
+        x(k + 2) = xc + d / 2;
+        y(k + 2) = yc - d * kSqrt3 / 6;
+        x(k + 3) = xc;
+        y(k + 3) = yc + d * kSqrt3 / 3;
+        k += 3;
+      }
+    }
+  }
+  done = true;
+}
+
+}  // namespace tavro

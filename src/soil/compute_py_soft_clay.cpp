@@ -1,0 +1,356 @@
+// Soft clay p-y curves (Matlock 1970), static and cyclic, with the reduction of
+// the ultimate resistance on sloping ground. The curve itself is shared with the
+// soft clay criterion with input J.
+#include <cmath>
+#include <string>
+
+#include "control/errors.h"
+#include "report_io/report_io.h"
+#include "soil/soft_clay_curve.h"
+#include "soil/soil.h"
+#include "soil/soil_messages.h"
+
+namespace tavro {
+
+namespace soil {
+
+namespace {
+
+// Calibration constants of the curve.
+constexpr double kP3Factor = 0.7211247851537042;   // 0.5 * 3^(1/3): static p/pu at 3 y50
+constexpr double kElimFactor = 0.010772173450159421;  // 0.5 * (1e-5)^(1/3)
+constexpr double kElimDivisor = 3.0e-5;            // E_lim = kElimFactor pu / (3e-5 y50)
+constexpr double kSmallY = 1.0e-5;                 // small-deflection limit, times y50
+constexpr double kDeepNp = 9.0;                    // wedge factor of flow-around failure
+constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kHalfSqrt2 = 0.70710678119;
+constexpr double kFlat = 1e-20;                    // slope or direction taken as zero
+constexpr double kCubeRoot3 = 1.4422495703074083;  // 3^(1/3)
+
+// Default eps50 by the strength class of c (lower-inclusive bounds).
+struct Eps50Class {
+  double c_us;  // psi
+  double c_si;  // kPa
+  double eps50;
+};
+constexpr Eps50Class kEps50Classes[] = {
+    {27.77777777777778, 191.52103592133335, 0.004},
+    {6.944444444444445, 47.88025898033334, 0.005},
+    {3.4722222222222223, 23.94012949016667, 0.01},
+};
+constexpr double kEps50Softest = 0.02;
+
+// Range warning on c: above 1250 psf / 59.85 kPa.
+constexpr double kWarnCohesionUS = 8.680555555555555;
+constexpr double kWarnCohesionSI = 59.850323725416665;
+
+bool Default_Eps50(SoftClayCurve& cv, SoftClayKind kind) {
+  if (cv.eps50 > 0) return true;
+  const int units = RunOptions.IUNITS;
+  if (units != i_Units_USCS && units != i_Units_SI) {
+    RunState.ErrorStatus = kind == SoftClayKind::kDefaultJ ? 237 : 238;
+    return false;
+  }
+  cv.eps50 = kEps50Softest;
+  for (const Eps50Class& k : kEps50Classes) {
+    if (cv.c >= (units == i_Units_USCS ? k.c_us : k.c_si)) {
+      cv.eps50 = k.eps50;
+      break;
+    }
+  }
+  return true;
+}
+
+void Range_Warning(double c, bool at_interface) {
+  if (at_interface) return;
+  if (RunOptions.IUNITS == i_Units_USCS && c > kWarnCohesionUS) Record_Warning(-3041);
+  if (RunOptions.IUNITS == i_Units_SI && c > kWarnCohesionSI) Record_Warning(-3042);
+}
+
+void Zero_Cohesion_Error(SoftClayKind kind) {
+  if (kind == SoftClayKind::kDefaultJ) {
+    for (TextOut* f : {&RunMsg(), &Report()}) {
+      f->Line("**** Input Data Error No. 12 ****");
+      f->Empty();
+      f->Line("An error was detected that is related to an incompatibility between the input ");
+      f->Line("data defining soil layering and soil shear strength values when computing a ");
+      f->Line(f == &RunMsg() ? "p-y curve using the Matlock soft clay criteria."
+                             : "p-y curve using the soft clay criteria.");
+      f->Empty();
+      f->Line("Problem:  A negative or zero value of cohesion was input for a soft clay soil.");
+      f->Empty();
+      f->Line("Solution:  Please check the depth values for soil layering and soil shear ");
+      f->Line("strength values and revise the input data.");
+      f->Empty();
+    }
+    Record_Error("INP00012", 112);
+    return;
+  }
+  for (TextOut* f : {&RunMsg(), &Report()}) {
+    f->Line("**** Input Data Error No. 71 ****");
+    f->Empty();
+    Write_Lines(*f, {"An error was detected that is related to an incompatibility between the input ",
+                     "data defining soil layering and soil shear strength values when computing a ",
+                     "p-y curve using the API soft clay criteria.",
+                     "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
+                     "Solution: Please compare the depth values for soil layering and soil shear ",
+                     "          strength values and revise the input data."});
+    f->Empty();
+  }
+  Record_Error("INP00071", 171);
+}
+
+// The clay slope factor turns negative beyond 45 degrees of effective slope.
+bool Check_Slope(int L) {
+  const double theta = SoilProfile.SlopeMinusBatter;
+  if (std::fabs(theta) < kQuarterPi) return true;
+  Input_Error_Bad_Value("PILE BATTER AND SLOPE",
+                        "effective slope angle (ground slope minus batter, degrees) for the clay "
+                        "p-y curves of soil layer " +
+                            Int_Min(L) + ", which must lie within -45 and 45 degrees,",
+                        theta * 180.0 / 3.141592653589793);
+  return false;
+}
+
+void Modulus_Not_A_Number(const PYStation& st, int n, bool api, bool computed) {
+  TextOut& r = Report();
+  if (!api) {
+    r.Line(computed ? "**** Runtime Error No. 34 ****" : "**** Runtime Error No. 33 ****");
+  } else {
+    r.Line(computed ? "**** Runtime Error No 36. ****" : "**** Runtime Error No. 35 ****");
+  }
+  r.Empty();
+  r.Line(std::string(computed ? "The computed value" : "The default value") +
+         " of soil modulus computed in " + (api ? "API soft clay" : "soft clay") +
+         " is not-a-number for node number " + Int_Min(st.n));
+  r.Empty();
+  r.Line("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+  RunState.ErrorStatus = n;
+}
+
+}  // namespace
+
+double SoftClayCurve::p(double y) const {
+  if (y < kSmallY * y50) return E_lim * y;
+  const double cube = 0.5 * pu * std::cbrt(y / y50);
+  if (y <= 3.0 * y50) return cube;
+  if (!cyclic) return y <= 8.0 * y50 ? cube : pu;
+  if (z_u >= xr) return p3;
+  if (y <= 15.0 * y50) return p3 + (y - 3.0 * y50) * (p15 - p3) / (12.0 * y50);
+  return p15;
+}
+
+bool Build_Soft_Clay_Curve(PYStation& st, SoftClayKind kind, SoftClayCurve& cv) {
+  const bool api = kind == SoftClayKind::kInputJ;
+  const int L = st.L;
+  cv.c = fn_c(st.z);
+  if (Failed()) return false;
+  const bool at_interface = PYPassState.b_AtNode;
+  cv.gamma = fn_Gavg_to_Depth_X(st.z);
+  if (Failed()) return false;
+  if (api) {
+    cv.J = fn_J_at_Depth_X(st.z);
+    if (Failed()) return false;
+  } else {
+    cv.J = SoilProfile.J_SoftClay;
+  }
+  if (!Read_Multipliers(st)) return false;
+
+  // Depth for the ultimate resistance: the equivalent depth below a layer
+  // boundary, or the depth below the top of layer 1 when layer 1 or 2 ends
+  // above the pile head.
+  cv.z_u = st.z0;
+  if (L != 1) {
+    if (PYPassState.i_Rock_Layers_Above == 0) {
+      cv.z_u = Equivalent_Top_Depth(L) + (st.z - SoilProfile.XLayerTop(L));
+    }
+    const double tol = RunOptions.IUNITS == i_Units_USCS ? 1.0e-8 : 2.54e-10;
+    if (SoilProfile.XLayerBottom(1) < -tol || SoilProfile.XLayerBottom(2) < -tol) {
+      cv.z_u = st.z - SoilProfile.XLayerTop(1);
+    }
+  }
+
+  const bool first_node = st.n == PileAnalysisState.i_Layer_Top_Node;
+  if (!api) {
+    cv.eps50 = fn_E50_at_Depth_X(st.z);
+    if (Failed()) return false;
+    if (!Default_Eps50(cv, kind)) return false;
+    Range_Warning(cv.c, at_interface);
+    if (!first_node && cv.c < 1.0e-10) {
+      Zero_Cohesion_Error(kind);
+      return false;
+    }
+  } else {
+    Range_Warning(cv.c, at_interface);
+    if (!first_node && cv.c < 1.0e-10) {
+      Zero_Cohesion_Error(kind);
+      return false;
+    }
+    cv.eps50 = fn_E50_at_Depth_X(st.z);
+    if (Failed()) return false;
+    if (!Default_Eps50(cv, kind)) return false;
+  }
+  if (!Check_Slope(L)) return false;
+
+  const double b = st.b, c = cv.c, J = cv.J, z = cv.z_u;
+  cv.xr = 6.0 * b * c / (cv.gamma * b + J * c);
+  if (!(cv.xr >= 2.5 * b)) cv.xr = 2.5 * b;
+  cv.Np_flat = 3.0 + cv.gamma * z / c + J * z / b;
+
+  const double theta = SoilProfile.SlopeMinusBatter;
+  const double at = std::fabs(theta);
+  cv.f_plus = 1.0 / (1.0 + std::tan(at));
+  cv.f_minus = kHalfSqrt2 * std::cos(at) / std::cos(kQuarterPi + at);
+  const double s = Direction_Value(st);
+  if (std::fabs(s) <= kFlat || at <= kFlat) {
+    cv.f_s = 1.0;
+  } else {
+    cv.f_s = ((s > 0) == (theta > 0)) ? cv.f_plus : cv.f_minus;
+  }
+  double Np = cv.Np_flat;
+  if (at > kFlat) Np *= cv.f_s;
+  cv.pu = Np < kDeepNp ? Np * c * b : kDeepNp * c * b;
+
+  cv.y50 = 2.5 * cv.eps50 * b;
+  cv.p3 = kP3Factor * cv.pu;
+  cv.p15 = std::fmin(cv.p3, cv.p3 * z / cv.xr);
+  cv.E_lim = kElimFactor * cv.pu / (kElimDivisor * cv.y50);
+  cv.cyclic = OptionFlags.b_Loading_Cyclic;
+  return true;
+}
+
+bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCurve& cv) {
+  const bool api = kind == SoftClayKind::kInputJ;
+  const double y = Deflection_Entering(st);
+  double Es;
+  if (y < kSmallY * cv.y50) {
+    Es = st.pm * cv.E_lim / st.ym;
+    if (!std::isfinite(Es)) {
+      Modulus_Not_A_Number(st, api ? 235 : 233, api, false);
+      return false;
+    }
+  } else {
+    Es = cv.p(y) * st.pm / (st.ym * y);
+    if (!std::isfinite(Es)) {
+      Modulus_Not_A_Number(st, api ? 236 : 234, api, true);
+      return false;
+    }
+  }
+  Store_Modulus(st, PY_Criterion(api ? 2 : 1), Es);
+  return true;
+}
+
+void Soft_Clay_Print_Points(const PYStation& st, SoftClayKind kind, const SoftClayCurve& cv,
+                            double (&y)[17], double (&p)[17]) {
+  static constexpr double kApiCyclic[17] = {0,   0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
+                                            1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+  double g[17];
+  g[0] = 0.0;
+  if (!cv.cyclic) {
+    for (int i = 2; i <= 15; ++i) {
+      const double t = 2.0 * (i - 1) / 15.0;
+      g[i - 1] = t * t * t;
+    }
+    g[15] = 8.0;
+    g[16] = 8.5;
+  } else if (kind == SoftClayKind::kInputJ) {
+    for (int i = 0; i < 17; ++i) g[i] = kApiCyclic[i];
+  } else {
+    for (int i = 2; i <= 14; ++i) {
+      const double t = (i - 1) / 14.0 * kCubeRoot3;
+      g[i - 1] = t * t * t;
+    }
+    g[14] = 3.0;
+    g[15] = 15.0;
+    g[16] = 16.0;
+  }
+  const double stretch = Stretch_Factor(st, g[16] * cv.y50);
+  for (int i = 0; i < 17; ++i) {
+    y[i] = g[i] * cv.y50 * stretch;
+    p[i] = cv.p(y[i]);
+  }
+}
+
+void Write_Soft_Clay_Depth_Lines(const PYStation& st, const SoftClayCurve& cv) {
+  constexpr double kDeg = 180.0 / 3.141592653589793;
+  Write_Layer_Lines(st, 12);
+  Value_Fixed("Equiv. depth of p-y curve below ground surface", Report_Length_Large(cv.z_u), 3,
+              Unit(UnitLabels.c_Unit_Length_Large));
+  Value_Fixed("Ground slope angle", SoilProfile.GroundSlopeAngle * kDeg, 3, "degrees");
+  Value_Fixed("Pile batter angle", SoilProfile.BatterAngle * kDeg, 3, "degrees");
+  Value_Fixed("Effective slope angle", SoilProfile.SlopeMinusBatter * kDeg, 3, "degrees");
+  if (st.num_directions == 2) {
+    std::string line = "Direction of movement";
+    line.append(55 - line.size(), ' ');
+    line += st.d == 1 ? "=     Positive" : "=     Negative";
+    Report().Line(line);
+  }
+}
+
+void Write_Soft_Clay_Slope_Lines(const SoftClayCurve& cv) {
+  const bool pos_plus = SoilProfile.SlopeMinusBatter >= kFlat;
+  Value_Fixed("Positive-y Sloping Ground Factor", pos_plus ? cv.f_plus : cv.f_minus, 3);
+  Value_Fixed("Negative-y Sloping Ground Factor", pos_plus ? cv.f_minus : cv.f_plus, 3);
+  Value_Fixed("Sloping Ground Factor", cv.f_s, 3);
+}
+
+namespace {
+
+void Print_Soft_Clay(const PYStation& st, const SoftClayCurve& cv) {
+  const bool us = RunOptions.IUNITS == i_Units_USCS;
+  const bool cycles = PileAnalysisState.NumberOfCycles >= 2;
+  const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
+  Write_Block_Heading(cycles ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                             : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+  Write_Soft_Clay_Depth_Lines(st, cv);
+  if (us) {
+    Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
+  } else {
+    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+  }
+  Value_Fixed("Average effective unit weight", cv.gamma, 5, Unit(UnitLabels.c_Unit_Subgrade_Modulus));
+  if (us) {
+    Value_Fixed("Average effective unit weight", cv.gamma * 1728.0, 3,
+                Unit(UnitLabels.c_Unit_Unit_Weight));
+  }
+  Value_Fixed("Undrained cohesion", cv.c, 3, Unit(UnitLabels.c_Unit_Stress));
+  if (us) Value_Fixed("Undrained cohesion", cv.c * 144.0, 3, Unit(UnitLabels.c_Unit_Stress_Large));
+  Value_Fixed("Epsilon_50", cv.eps50, 4);
+  Value_Fixed("J (default value)", cv.J, 4);
+  Value_Fixed("Transition depth Xr", Report_Length_Large(cv.xr), 3,
+              Unit(UnitLabels.c_Unit_Length_Large));
+  Value_Fixed("Static pu_s for flat ground", cv.c * st.b * cv.Np_flat, 3, fpl);
+  Value_Fixed("Static pu_d for flat ground", 9.0 * cv.c * st.b, 3, fpl);
+  Value_Fixed("y_50", cv.y50, 5, Unit(UnitLabels.c_Unit_Length));
+  Value_Fixed("p-multiplier", st.pm, 3);
+  Value_Fixed("y-multiplier", st.ym, 3);
+  if (cycles) {
+    Value_Fixed("Number of cycles of loading", std::trunc(PileAnalysisState.NumberOfCycles), 0,
+                "cycles");
+  }
+  Write_Soft_Clay_Slope_Lines(cv);
+  Value_Fixed("Positive-y, static pu", cv.pu, 3, fpl);
+  if (cycles) Value_Fixed("Positive-y, cyclic pu", cv.p3, 3, fpl);
+
+  double y[17], p[17];
+  Soft_Clay_Print_Points(st, SoftClayKind::kDefaultJ, cv, y, p);
+  Write_PY_Curve(st, PY_Criterion(1), 17, y, p);
+}
+
+bool Soft_Clay_Station(PYStation& st) {
+  SoftClayCurve cv;
+  if (!Build_Soft_Clay_Curve(st, SoftClayKind::kDefaultJ, cv)) return false;
+  if (st.print) {
+    Print_Soft_Clay(st, cv);
+    return true;
+  }
+  return Soft_Clay_Modulus(st, SoftClayKind::kDefaultJ, cv);
+}
+
+}  // namespace
+
+}  // namespace soil
+
+void Compute_PY_Soft_Clay(int& L) { soil::Run_PY_Generator(L, soil::PY_Criterion(1), soil::Soft_Clay_Station); }
+
+}  // namespace tavro

@@ -1,0 +1,86 @@
+// The generator contract shared by every p-y criterion. A criterion supplies one
+// station function that builds its curve at one node (solver mode) or at one
+// output depth and direction (print mode); Run_PY_Generator walks the layer's
+// range and directions, and the helpers below do the parts every criterion
+// shares: depths, width, multipliers, the modulus and load term, the printed
+// curve with its plot records.
+#pragma once
+
+#include <string_view>
+
+#include "control/run_data.h"
+
+namespace tavro::soil {
+
+// One curve: at node n (solver mode) or output depth n and direction d (print mode).
+struct PYStation {
+  int L = 0;               // soil layer
+  int n = 0;               // node, or output-depth index in print mode
+  int d = 1;               // curve direction: 1 (+), 2 (-)
+  int num_directions = 1;  // curves per depth (2 only in print mode on sloping ground)
+  bool print = false;      // print mode: write the curve instead of the modulus
+  double x_along = 0;      // distance along the pile from the head (X_at_Node)
+  double z = 0;            // vertical depth below the pile head (print: the output depth)
+  double z0 = 0;           // depth below the ground surface, z - XGroundSurface
+  double b = 0;            // pile width at x_along
+  double pm = 1;           // p-multiplier at z
+  double ym = 1;           // y-multiplier at z
+};
+
+// Builds the curve of one station; returns false after recording an error.
+using PYStationFn = bool (*)(PYStation& st);
+
+// Runs fn for every node (or output depth and direction) of layer L in the
+// range that the dispatcher set; stops at the first error.
+void Run_PY_Generator(int L, const PYCriterion_t& crit, PYStationFn fn);
+
+// The criterion of the table with this code (1..17).
+const PYCriterion_t& PY_Criterion(int code);
+
+// p- and y-multipliers at the station depth; false when a lookup failed.
+bool Read_Multipliers(PYStation& st);
+
+// Depth below the ground surface of the top of layer L after the layering
+// correction: XLayerTop_Eq(L), or the true depth while none is set.
+double Equivalent_Top_Depth(int L);
+
+// Depth for the ultimate resistance: the layering-corrected depth for the
+// criteria with equivalent depth in layers below the first with no rock above.
+double Ultimate_Resistance_Depth(const PYStation& st, const PYCriterion_t& crit);
+
+// Deflection entering the curve, |y - y_soil| / y-multiplier.
+double Deflection_Entering(const PYStation& st);
+
+// Direction value of sloping ground: print mode +1 / -1 by direction; solver
+// mode y - y_soil (with the opposite-direction option) or y.
+double Direction_Value(const PYStation& st);
+
+// Solver mode: writes Es_at_Node and, for criteria with a load term under soil
+// movement, the soil-movement load term of the node.
+void Store_Modulus(const PYStation& st, const PYCriterion_t& crit, double Es);
+
+// Print mode: the factor that stretches the point set so that its largest y
+// reaches the pile deflection at the depth (1 when not stretched).
+double Stretch_Factor(const PYStation& st, double y_largest);
+
+// Print mode: the p-y table (heading and rows) in the report and plot Lines 7
+// and 8 for the points (y_i, p_i) before multipliers. line8_us / line8_si
+// replace the criterion's Line 8 texts when given.
+void Write_PY_Curve(const PYStation& st, const PYCriterion_t& crit, int num_points,
+                    const double* y, const double* p, const char* line8_us = nullptr,
+                    const char* line8_si = nullptr);
+
+// Report block pieces: the heading (two empty lines, text, an empty line) and
+// the lines of the layer and depths every block begins with.
+void Write_Block_Heading(std::string_view text);
+void Write_Layer_Lines(const PYStation& st, int layer_number_width);
+
+// The dispatcher's rock counter and below-rock mark after layer L's generator.
+void Apply_Rock_Rule(int L, PYRockRule rule);
+// Refuses (Input Data Error 93) a layer whose criterion code lies outside the name table.
+bool Check_Criterion_Code(int L);
+
+// Records internal error 999: the criterion has no generator in this build.
+void PY_Not_Available(int code);
+
+}  // namespace tavro::soil

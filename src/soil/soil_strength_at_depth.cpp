@@ -1,0 +1,353 @@
+// Strength of the ground at a depth: undrained shear strength (or uniaxial
+// strength of weak rock), massive-rock strength and RQD. Linear within a layer;
+// at a layer interface the two layers' values are chosen or blended by the kinds
+// of the two soils.
+#include <cmath>
+#include <string>
+
+#include "control/errors.h"
+#include "soil/soil.h"
+#include "soil/soil_layers.h"
+#include "soil/soil_messages.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr double kTol = 1e-6;  // depth tolerance of the strength lookups (length unit)
+constexpr const char* kSupportAddress = "support@tavro.invalid";
+
+enum SoilInterfaceClass { kNone = 0, kCohesive = 1, kCohesionless = 2, kRock = 3, kUserPY = 4,
+                          kElasticSubgrade = 5 };
+
+struct ClassName {
+  const char* name;
+  int cls;
+};
+
+// Kind of a layer's soil at an interface; qu selects the massive-rock table.
+int Interface_Class(int L, double value_at_interface, bool qu) {
+  static constexpr ClassName kClasses[] = {
+      {"SoftClay", kCohesive},     {"StfClyBW", kCohesive},     {"StfClyAW", kCohesive},
+      {"StfClyAK", kCohesive},     {"SoftClyJ", kCohesive},     {"Sand", kCohesionless},
+      {"API Sand", kCohesionless}, {"Liq Sand", kCohesionless}, {"KS Loess", kCohesionless},
+      {"WeakRock", kRock},         {"Vuggy LS", kRock},         {"MassRock", kRock},
+      {"User p-y", kUserPY},       {"Elast SG", kElasticSubgrade}};
+  const std::string_view name = soil::Layer_Criterion_Name(L);
+  if (name == "Cem Silt") return value_at_interface > 0 ? kCohesive : kCohesionless;
+  if (!qu && (name == "HyLiqSnd" || name == "Piedmont")) return kCohesionless;
+  for (const ClassName& c : kClasses) {
+    if (name == c.name) return c.cls;
+  }
+  return kNone;
+}
+
+const char* TF(bool b) { return b ? "T" : "F"; }
+
+// Interface not found: the internal-error listing (report only), status 999.
+void Interface_Not_Found(double x, bool at_tip, int ktop, int kbot, bool qu) {
+  TextOut& r = Report();
+  r.Empty(2);
+  soil::Write_Lines(r, {"Internal error in function C (undrained shear strength)",
+                        "The layer interface cannot be located", "Please contact Kelmar for support"});
+  r.Empty();
+  r.Line("Elevation             = " + soil::Fixed_Min(x, 6, r.Sep()));
+  if (qu) {
+    r.Line(std::string("b_XElevAtLayerInterface         = ") + TF(true));
+    r.Line(std::string("b_XElevInPileMiddle            = ") + TF(false));
+    r.Line(std::string("b_XElevAtPileTip               = ") + TF(at_tip));
+  } else {
+    r.Line(std::string("b_AtInterface         = ") + TF(true));
+    r.Line(std::string("b_InMiddle            = ") + TF(false));
+    r.Line(std::string("b_AtTip               = ") + TF(at_tip));
+  }
+  r.Line(std::string("b_AtNode              = ") + TF(PYPassState.b_AtNode));
+  r.Line("Layer index above     = " + soil::Int_Min(ktop));
+  r.Line("Layer index below     = " + soil::Int_Min(kbot));
+  r.Line("DABS(X-XLayerBottom(KTOP))    = " +
+         soil::Fixed_Min(std::fabs(x - SoilProfile.XLayerBottom(ktop)), 6, r.Sep()));
+  r.Line("DABS(X-XLayerTop(KBOT))    = " +
+         soil::Fixed_Min(std::fabs(x - SoilProfile.XLayerTop(kbot)), 6, r.Sep()));
+  Record_Error("RUN00999", 999);
+}
+
+std::string Code_Of_Layer(int L) {
+  if (L < 1 || L > kMaxLayers) return "0";
+  return soil::Int_Min(SoilLayerIndex.i_SoilLayer_py_Type(L));
+}
+
+// Runtime Error 30: no interface rule for the pair of soil classes (report only).
+void No_Interface_Rule(double x, int a, int b, int k, bool at_tip, int ktop, int kbot, bool qu) {
+  TextOut& r = Report();
+  r.Empty(2);
+  r.Line(" ***** Runtime Error No. 30 *****");
+  r.Empty();
+  if (!qu) {
+    r.Line(std::string("Error in fn_c, please report by email to ") + kSupportAddress);
+    r.Empty();
+    r.Line("X depth value for f(c) = " + Format_Fixed(x, 6, 2, r.Sep()) + " inches = " +
+           Format_Fixed(x / 12.0, 6, 2, r.Sep()) + " ft");
+    r.Line("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
+    r.Line("Soil type above        = " + soil::Int_Min(a) + " = " +
+           std::string(soil::Layer_Criterion_Text(ktop)));
+    r.Line("Soil type below        = " + soil::Int_Min(b) + " = " +
+           std::string(soil::Layer_Criterion_Text(kbot)));
+    r.Line("cohesionless           = 2");
+    r.Line("cohesive               = 1");
+    r.Line("JBOT index             = " + soil::Int_Min(k) +
+           " = index number of strength value below depth in question");
+    r.Line(std::string("At tip condition       = ") + TF(at_tip) + ", T = true, F = false");
+    r.Line("i_SoilLayer_py_Type(JBOT/2)   = " + Code_Of_Layer(k / 2));
+    r.Line("i_SoilLayer_py_Type(JBOT/2+1) = " + Code_Of_Layer(k / 2 + 1));
+  } else {
+    r.Line(std::string(" Error in fn_HB_qu_at_Depth_X, please report this error and your data file "
+                       "by email to ") +
+           kSupportAddress);
+    r.Empty();
+    r.Line(" X value for f(qu) = " + soil::Fixed_Min(x, 6, r.Sep()));
+    r.Line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
+    r.Line(" Soil type above        = " + soil::Int_Min(a));
+    r.Line(" Soil type below        = " + soil::Int_Min(b));
+    r.Line(" cohesionless           = 2");
+    r.Line(" cohesive               = 1");
+    r.Line(" JBOT index             = " + soil::Int_Min(k) +
+           " = index number of strength value below depth in question");
+    r.Line(std::string(" At tip condition       = ") + TF(at_tip) + ", T = true, F = false");
+    r.Line(" i_SoilLayer_py_Type(JBOT/2)          = " + Code_Of_Layer(k / 2));
+    r.Line(" i_SoilLayer_py_Type(JBOT/2+1)        = " + Code_Of_Layer(k / 2 + 1));
+  }
+  (void)ktop;
+  (void)kbot;
+  Record_Error("RUN00030", 230);
+}
+
+// Input Data Error 5: the depth lies below the deepest strength point.
+void Below_Strength_Profile(double x, bool qu) {
+  const int n = SoilLayerIndex.i_Number_of_Soil_Points;
+  const double deepest = n >= 1 ? SoilProfile.XSoil_Point(n) : 0.0;
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    const std::string xs = soil::Fixed_Min(x, 4, f->Sep()) + " " + soil::Length_Unit();
+    const std::string ds = soil::Fixed_Min(deepest, 4, f->Sep()) + " " + soil::Length_Unit();
+    f->Line("**** Input Data Error No. 5 ****");
+    f->Empty();
+    if (!qu) {
+      soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility between ",
+                             "the input data defining pile embedment depth and values of shear ",
+                             "strength of soil versus depth."});
+      f->Empty();
+      f->Line("Problem:  The value for a pile station depth is " + xs);
+      f->Line("          This depth is below the deepest extent of the input curve for ");
+      f->Line("          shear strength of soil versus depth at " + ds);
+      f->Empty();
+      soil::Write_Lines(*f, {"Solution: Please revise the input data by either extending the ",
+                             "          maximum depth for shear strength of soil or shorten the ",
+                             "          pile to be entirely within the defined soil layers."});
+    } else {
+      if (f == &Report()) {
+        soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility between ",
+                               "the input data defining pile embedment depth and values of uniaxial ",
+                               "compressive strength of rock versus depth."});
+      } else {
+        soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility ",
+                               "between the input data defining pile embedment depth and rock ",
+                               "uniaxial compressive strength values versus depth."});
+      }
+      f->Empty();
+      f->Line("Problem:  The value for a pile station depth is " + xs);
+      f->Line("This depth is below the deepest extent of the input curve for ");
+      f->Line("uniaxial compressive strength versus depth at " + ds);
+      f->Empty();
+      if (f == &Report()) {
+        soil::Write_Lines(*f, {"Solution:  Please revise the input data by either extending the ",
+                               "maximum depth for uniaxial compressive strength or shorten the "});
+      } else {
+        soil::Write_Lines(*f, {"Solution:  Please revise the input data by either extending ",
+                               "the maximum depth for uniaxial compressive strength or shorten the "});
+      }
+      f->Line("pile to be entirely within the defined soil layers.");
+    }
+    f->Empty();
+  }
+  Record_Error("INP00005", 105);
+}
+
+// Input Data Error 60: zero depth increment between the two points of a layer.
+void Zero_Depth_Increment(double x, bool qu) {
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    f->Line("**** Input Data Error No. 60 ****");
+    f->Empty();
+    f->Line("An error was found in the strength of soil input data when interpolating ");
+    f->Line("to obtain values of cohesion or uniaxial compressive strength.");
+    f->Empty();
+    f->Line("Problem:  The depth increment between the upper and lower soil depths in a ");
+    if (!qu) {
+      f->Line("          layer is zero. The depth of computation is " + soil::Fixed_Min(x, 3, f->Sep()) +
+              " " + soil::Length_Unit());
+      f->Empty();
+      f->Line("Solution: Examine the program output file to find the depth in question");
+      f->Line("          and correct the soil layer depth values. ");
+    } else {
+      f->Line("layer is zero. The depth of computation is " + soil::Fixed_Min(x, 3, f->Sep()));
+      f->Empty();
+      f->Line("Solution:  Examine the program output file to find the depth in question");
+      f->Line("and correct the soil layer depth values. ");
+    }
+    f->Empty();
+  }
+  Record_Error("INP00060", 160);
+}
+
+// Common lookup of fn_c and fn_HB_qu_at_Depth_X; qu selects the massive-rock strength.
+double Strength_At_Depth(double x, bool qu) {
+  const int n = SoilLayerIndex.i_Number_of_Soil_Points;
+  const auto& XS = SoilProfile.XSoil_Point;
+  const auto& V = qu ? SoilProfile.quRock_Point : SoilProfile.Cu_Point;
+  const auto& Cu = SoilProfile.Cu_Point;
+
+  PYPassState.b_AtNode = false;
+  for (int k = 2; k <= n - 1; ++k) {
+    if (std::fabs(x - XS(k)) <= kTol) PYPassState.b_AtNode = true;
+  }
+  const bool at_tip = (x == PileSections.PileLength);
+
+  int k = 0;
+  for (int j = 2; j <= n; ++j) {
+    if (x <= XS(j) + kTol) {
+      k = j;
+      break;
+    }
+  }
+  if (n < 2 || k == 0) {
+    Below_Strength_Profile(x, qu);
+    return 0.0;
+  }
+  if (std::fabs(x - XS(n)) <= kTol) return V(n);
+
+  if (!PYPassState.b_AtNode) {
+    const double dz = XS(k) - XS(k - 1);
+    if (dz <= 0) {
+      Zero_Depth_Increment(x, qu);
+      return 0.0;
+    }
+    return V(k - 1) + (x - XS(k - 1)) * (V(k) - V(k - 1)) / dz;
+  }
+
+  // On a layer interface: the layer above and the layer below.
+  int ktop = 0, kbot = 0;
+  bool found = false;
+  for (int L = 2; L <= SoilProfile.i_Number_of_Layers; ++L) {
+    ktop = L - 1;
+    kbot = L;
+    if (std::fabs(x - SoilProfile.XLayerBottom(L - 1)) < kTol &&
+        std::fabs(x - SoilProfile.XLayerTop(L)) < kTol) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    Interface_Not_Found(x, at_tip, ktop, kbot, qu);
+    return 0.0;
+  }
+  const int A = Interface_Class(ktop, Cu(k), qu);
+  const int B = Interface_Class(kbot, Cu(k + 1), qu);
+  if (!qu) {
+    const double a = Cu(k), b = Cu(k + 1);
+    if (at_tip) return a;
+    const bool b_other = (B == kCohesionless || B == kUserPY || B == kElasticSubgrade);
+    const bool b_cr = (B == kCohesive || B == kRock);
+    if (A == kCohesive && B == kCohesive) return (a + b) * 0.5;
+    if (A == kCohesive && B == kRock) return (2 * a + b) * 0.5;
+    if (A == kCohesive && b_other) return a;
+    if (A == kRock && B == kCohesive) return (2 * b + a) * 0.5;
+    if (A == kRock && B == kRock) return (a + b) * 0.5;
+    if (A == kRock && b_other) return a;
+    if (A == kCohesionless && b_cr) return b;
+    if (A == kCohesionless && B == kCohesionless) return 0.0;
+    if ((A == kUserPY || A == kElasticSubgrade) && b_cr) return b;
+  } else {
+    const double ca = Cu(k), cb = Cu(k + 1), qa = V(k), qb = V(k + 1);
+    if (at_tip) return qa;
+    const bool b_other = (B == kCohesionless || B == kUserPY || B == kElasticSubgrade);
+    const bool b_cr = (B == kCohesive || B == kRock);
+    if (A == kCohesive && B == kCohesive) return (ca + qb) * 0.5;
+    if (A == kCohesive && B == kRock) return (2 * ca + qb) * 0.5;
+    if (A == kCohesive && b_other) return qa;
+    if (A == kRock && B == kCohesive) return (2 * cb + qa) * 0.5;
+    if (A == kRock && B == kRock) return (qa + qb) * 0.5;
+    if (A == kRock && b_other) return qa;
+    if ((A == kCohesionless || A == kUserPY || A == kElasticSubgrade) && b_cr) return qb;
+  }
+  No_Interface_Rule(x, A, B, k, at_tip, ktop, kbot, qu);
+  return 0.0;
+}
+
+}  // namespace
+
+double fn_c(double x) { return Strength_At_Depth(x, false); }
+
+double fn_HB_qu_at_Depth_X(double x) { return Strength_At_Depth(x, true); }
+
+double fn_RQD_at_Depth_X(double x) {
+  const int n = SoilLayerIndex.i_Number_of_Soil_Points;
+  const auto& XS = SoilProfile.XSoil_Point;
+  const auto& R = SoilProfile.RQD_Point;
+  int k = 0;
+  for (int j = 2; j <= n; ++j) {
+    if (XS(j) >= x) {
+      k = j;
+      break;
+    }
+  }
+  if (n < 2 || k == 0) {
+    for (TextOut* f : {&Report(), &RunMsg()}) {
+      f->Line("**** Input Data Error No. 31 ****");
+      f->Empty();
+      soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility",
+                             "between the input data defining the embedment of the pile and",
+                             "the maximum depth of the soil shear strength data."});
+      f->Empty();
+      f->Line("Problem:  The value for a pile station depth is " + Format_Sci(x, 12, 4, f->Sep()));
+      soil::Write_Lines(*f, {"This depth is below the deepest extent of the input data for",
+                             "RQD versus depth."});
+      f->Empty();
+      soil::Write_Lines(*f, {"Solution:  Revise the input data by either extending the ",
+                             "maximum depth for RQD or shorten the pile to correct this ",
+                             "problem."});
+      f->Empty();
+    }
+    Record_Error("INP00031", 131);
+    return 0.0;
+  }
+  double r;
+  if (x == XS(n)) {
+    r = R(k);
+  } else if (x == XS(k)) {
+    if (k < n && XS(k + 1) == XS(k)) {
+      const double ra = R(k), rb = R(k + 1);
+      r = rb < 1e-20 ? ra : (ra < 1e-20 ? rb : (ra + rb) * 0.5);
+    } else {
+      r = R(k);
+    }
+  } else {
+    const double dz = XS(k) - XS(k - 1);
+    r = dz > 0 ? R(k - 1) + (R(k) - R(k - 1)) / dz * (x - XS(k - 1)) : R(k);
+  }
+  if (r >= 0 && r <= 100) return r;
+  for (TextOut* f : {&RunMsg(), &Report()}) {
+    f->Line("**** Input Data Error No. 49 ****");
+    f->Empty();
+    soil::Write_Lines(*f,
+                      {"Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
+                       "was found to be invalid because it was either less than zero or more than ",
+                       "100 percent."});
+    f->Empty();
+    f->Line("Solution:  Check your input data and revise in the data for RQD.");
+    f->Empty();
+    f->Line("The interpolated value of RQD = " + Format_Sci(r, 12, 4, f->Sep()) + " %");
+    f->Empty();
+  }
+  Record_Error("INP00049", 149);
+  return 0.0;
+}
+
+}  // namespace tavro
