@@ -448,7 +448,7 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
         kept.i_Node_Max_Shear_Sect(sect, c) = n;
       }
     }
-    const double ysoil = soil_movement ? NodeLoadTerms.YSoil_at_Node(n) : 0.0;
+    const double ysoil = soil_movement ? SoilProfile.YSoil_at_Node(n) : 0.0;
     double p = -na.Es_at_Node(n) * (y - ysoil);
     if (std::isnan(p) && y == 0) p = 0;
     res.rd_Node_Soil_Reaction = p;
