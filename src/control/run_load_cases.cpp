@@ -81,7 +81,11 @@ void Rock_Pre_Pass() {
     PileAnalysisState.i_Layer_Top_Node = SoilLayerIndex.i_TopNodeInLayer(L);
     PileAnalysisState.i_Layer_Bottom_Node = SoilLayerIndex.i_BottomNodeInLayer(L);
     int layer = L;
-    (void)layer;  // ROCK-PREPASS: the two rock generators are called here once declared
+    if (vuggy) {
+      Compute_PY_Vuggy_Limestone(layer);
+    } else {
+      Compute_PY_Massive_Rock(layer);
+    }
     if (Failed()) return;
   }
 }

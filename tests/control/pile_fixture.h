@@ -49,18 +49,23 @@ class OutputCapture {
   OutputCapture() {
     report_ = Temp_Name("report");
     msg_ = Temp_Name("runmsg");
+    plot_ = Temp_Name("plot");
     Report().Open(report_);
     RunMsg().Open(msg_);
+    Plot().Open(plot_);
   }
   ~OutputCapture() {
     Report().Close();
     RunMsg().Close();
+    Plot().Close();
     std::remove(report_.c_str());
     std::remove(msg_.c_str());
+    std::remove(plot_.c_str());
   }
   // Each may be read once; the file is closed by reading it.
   std::string ReportText() { return Read(Report(), report_); }
   std::string MsgText() { return Read(RunMsg(), msg_); }
+  std::string PlotText() { return Read(Plot(), plot_); }
 
  private:
   static std::string Temp_Name(const char* what) {
@@ -78,7 +83,7 @@ class OutputCapture {
     ss << in.rdbuf();
     return ss.str();
   }
-  std::string report_, msg_;
+  std::string report_, msg_, plot_;
 };
 
 }  // namespace tavro::test

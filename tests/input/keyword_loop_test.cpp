@@ -105,7 +105,7 @@ TEST_F(KeywordLoopTest, EveryKeywordReachesItsReader) {
       {"FOUNDATION STIFFNESS\n0\n5\n1\n", [] { return AnalysisControls.i_Kmat_Num_Points == 5; }},
       {"PILE PUSHOVER ANALYSIS  DATA\n", [] { return true; }},
       {"DATA PILE BUCKLING ANALYSIS\n", [] { return true; }},
-      {"SECTIONS\n", [] { return true; }},
+      {"SECTIONS\n0\n", [] { return PileSections.i_Number_of_Sections == 0; }},
   };
   for (const Case& c : cases) {
     Fresh();

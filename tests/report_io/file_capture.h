@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -15,7 +16,7 @@ namespace tavro::testing_io {
 class FileCapture {
  public:
   FileCapture(TextOut& file, const std::string& name)
-      : file_(file), path_(::testing::TempDir() + "report_io_" + name) {
+      : file_(file), path_(::testing::TempDir() + "report_io_" + std::to_string(getpid()) + "_" + name) {
     EXPECT_TRUE(file_.Open(path_));
   }
   ~FileCapture() { file_.Close(); }

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "report_io/report_io.h"
 
 namespace tavro::testing_support {
@@ -15,8 +17,10 @@ class OutputCapture {
  public:
   explicit OutputCapture(const std::string& tag) {
     const auto dir = std::filesystem::temp_directory_path();
-    report_ = (dir / ("tavro_" + tag + "_report.txt")).string();
-    runmsg_ = (dir / ("tavro_" + tag + "_runmsg.txt")).string();
+    // Tests run as parallel processes: the process number keeps their files apart.
+    const std::string stem = "tavro_" + std::to_string(getpid()) + "_" + tag;
+    report_ = (dir / (stem + "_report.txt")).string();
+    runmsg_ = (dir / (stem + "_runmsg.txt")).string();
     Report().Open(report_);
     RunMsg().Open(runmsg_);
   }

@@ -1,0 +1,195 @@
+// The load-case loop on an elastic pile with linear springs: convergence
+// rules, the errors that end a case (9, 10, 28) and those that end the run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "control/analysis.h"
+#include "control/closed_form.h"
+#include "control/pile_fixture.h"
+#include "control/run_data.h"
+
+namespace tavro {
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
+class LoadCasesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_To_Fresh_Process_State();
+    RunOptions.IUNITS = i_Units_USCS;
+    RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
+    RunOptions.rd_ConvergenceTolerance = 1e-5;
+    RunOptions.rd_MaxDeflectionLimit = 100;
+    RunOptions.i_IterationsLimit = 100;
+    RunOptions.NumberPileIncrements = 100;
+    UnitLabels.c_Unit_Length.Set("in");
+    // One elastic section, 1200 in long; no soil layers: the start modulus stays.
+    PileSections.i_Number_of_Sections = 1;
+    PileSections.PileLength = 1200;
+    PileSection(1).SectionType = 11;
+    PileSection(1).ElasticShape = 7;  // the station values stand
+    PileSection(1).ElasticModulus = 3e6;
+    auto& p = PilePropertyTable;
+    p.i_Num_PileProp_Points = 2;
+    p.PileProp_X(1) = 0, p.PileProp_X(2) = 1200;
+    for (int i = 1; i <= 2; ++i) {
+      p.PileProp_Width(i) = 24, p.PileProp_I(i) = 1e4, p.PileProp_E(i) = 3e6, p.PileProp_A(i) = 452;
+    }
+    MPhiTables.i_Number_of_Thrusts = 1;
+  }
+  static void Cases(std::initializer_list<double> shears) {
+    int j = 0;
+    for (double v : shears) {
+      ++j;
+      LoadCases.i_Load_Type(j) = 1;
+      LoadCases.rd_Load_Condition1(j) = v;
+      LoadCases.b_Run_Analysis(j) = true;
+    }
+    LoadCases.i_Number_of_Load_Cases = RunState.i_Number_of_Cases_Run = j;
+  }
+};
+
+TEST_F(LoadCasesTest, ConvergedCaseIsNeverAcceptedBeforeIteration6) {
+  test::OutputCapture out;
+  Cases({1000, 2000});
+  LoadCases.b_Run_Analysis(2) = false;
+  RunOptions.NumberPileIncrements = 500;  // beta h = 0.06
+  Run_Load_Cases();
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_EQ(RunState.i_Cases_Analysed, 1);
+  EXPECT_EQ(RunState.i_Cases_Converged, 1);
+  const std::string msg = out.MsgText();
+  EXPECT_TRUE(Has(msg, "Computing lateral response of pile for load number 1\n"));
+  EXPECT_TRUE(Has(msg, "Iteration 6,    Y(top) ="));
+  EXPECT_FALSE(Has(msg, "Iteration 7,"));
+  EXPECT_TRUE(Has(msg, "The convergence criteria have been met for load case 1\n"));
+  EXPECT_TRUE(Has(msg, "Completed Analysis for Load Case 1\n"));
+  EXPECT_FALSE(Has(msg, "load number 2"));
+  const std::string report = out.ReportText();
+  EXPECT_TRUE(Has(report, std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number 2\n"));
+  EXPECT_TRUE(Has(report, "Analysis was not performed.\n"));
+  // The head deflection of the pile on the start modulus.
+  closed_form::FinitePile exact(3e10, 50000, 1200);
+  exact.Shear_Moment(1000, 0);
+  EXPECT_NEAR(NodeArrays.Y_at_Node(1), exact.Y(0), 0.005 * exact.Y(0));
+}
+
+TEST_F(LoadCasesTest, DeflectionLimitEndsOnlyItsCaseFromIteration11) {
+  test::OutputCapture out;
+  Cases({1000, 1e9, 1000});
+  RunOptions.rd_ConvergenceTolerance = -1;  // never converges
+  RunOptions.i_IterationsLimit = 15;
+  RunOptions.rd_MaxDeflectionLimit = 10;
+  Run_Load_Cases();
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_EQ(RunState.i_Cases_Analysed, 3);
+  EXPECT_EQ(RunState.i_Cases_Converged, 0);
+  const std::string report = out.ReportText();
+  EXPECT_EQ(Count(report, "**** Runtime Error No. 9 ****"), 1);
+  EXPECT_EQ(Count(report, "  ****  Runtime Error No. 10  ****  "), 2);
+  EXPECT_TRUE(Has(report, "The analysis ended due to runtime error No. 9.\n"));
+  EXPECT_TRUE(Has(report, "          The specified deflection iteration limit is      1.0000E+01 in \n"));
+  const std::string msg = out.MsgText();
+  EXPECT_TRUE(Has(msg, "Computing lateral response of pile for load number 3"));
+  // Case 2 stops at iteration 11 although its deflection exceeds the limit at once.
+  const auto case2 = msg.find("load number 2"), case3 = msg.find("load number 3");
+  const std::string run2 = msg.substr(case2, case3 - case2);
+  EXPECT_TRUE(Has(run2, "Iteration 11,"));
+  EXPECT_FALSE(Has(run2, "Iteration 12,"));
+}
+
+TEST_F(LoadCasesTest, NoConvergenceWithinFiveIterations) {
+  test::OutputCapture out;
+  Cases({1000});
+  RunOptions.i_IterationsLimit = 5;
+  Run_Load_Cases();
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_EQ(RunState.i_Cases_Analysed, 1);
+  EXPECT_EQ(RunState.i_Cases_Converged, 0);
+  const std::string report = out.ReportText();
+  EXPECT_TRUE(Has(report, "Analysis Case 1 has failed to converge within 5 iterations.\n"));
+  EXPECT_EQ(Count(report, " Y(top) ="), 5);
+  EXPECT_TRUE(Has(report, "The analysis failed to converge within the limit of 5 iterations.\n"));
+  // The same solution each time: no change of the change, so no estimate.
+  EXPECT_TRUE(Has(report, "The estimated number of iterations needed to obtain a solution cannot be computed.\n"));
+  EXPECT_FALSE(Has(report, "The analysis ended due to"));
+}
+
+TEST_F(LoadCasesTest, NoConvergenceRecommendationsUsAndSi) {
+  struct Case {
+    int units;
+    double tolerance;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {i_Units_USCS, 1e-5, "A solution may be possible by increasing the maximum number of iterations to above this value.\n"},
+      {i_Units_USCS, 1e-5, "may be obtained by raising the maximum number of iterations to 1000.\n"},
+      {i_Units_SI, 1e-6, "A solution may be possible by increasing the maximum number of iterations to above this value.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    SetUp();
+    test::OutputCapture out;
+    Cases({1000});
+    RunOptions.IUNITS = c.units;
+    RunOptions.rd_ConvergenceTolerance = c.tolerance;
+    RunOptions.i_IterationsLimit = 1;  // one solution: the estimate is about 2 iterations
+    Run_Load_Cases();
+    const std::string report = out.ReportText();
+    EXPECT_TRUE(Has(report, "tolerance value is 1 iterations.\n"));
+    EXPECT_TRUE(Has(report, c.expected));
+  }
+}
+
+TEST_F(LoadCasesTest, InfiniteHeadDeflectionIsRuntimeError28) {
+  test::OutputCapture out;
+  Cases({1000, 1000});
+  LoadCases.i_Load_Type(1) = 4;
+  LoadCases.rd_Load_Condition1(1) = std::numeric_limits<double>::infinity();
+  Run_Load_Cases();
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_EQ(RunState.i_Cases_Analysed, 2);
+  EXPECT_EQ(RunState.i_Cases_Converged, 1);
+  const std::string report = out.ReportText();
+  EXPECT_TRUE(Has(report, "**** Runtime Error No. 28 ****"));
+  EXPECT_TRUE(Has(report, "Top deflection is Not-A-Number after iteration 1\n"));
+  EXPECT_TRUE(Has(report, "The analysis ended due to runtime error No. 28.\n"));
+  EXPECT_TRUE(Has(out.MsgText(), "Iteration 1, computed deflection Y is not-a-number at node 1\n"));
+}
+
+TEST_F(LoadCasesTest, PileAboveGroundEndsTheRunWithRuntimeError11) {
+  test::OutputCapture out;
+  Cases({1000, 1000});
+  PileAnalysisState.XGroundSurface = 5000;  // every node above ground: no springs
+  Run_Load_Cases();
+  EXPECT_EQ(RunState.ErrorStatus, 211);
+  EXPECT_EQ(RunState.i_Cases_Analysed, 1);
+  EXPECT_TRUE(Has(out.ReportText(), "          Node number = 2\n"));
+}
+
+TEST_F(LoadCasesTest, ErrorOfTheFirstPyPassEndsTheRunWithThatError) {
+  test::OutputCapture out;
+  Cases({1000});
+  PileAnalysisState.XGroundSurface = 5000;  // the solver would fail with error 11
+  SoilProfile.i_Number_of_Layers = 1;
+  SoilProfile.XLayerTop(1) = 0, SoilProfile.XLayerBottom(1) = 2000;
+  SoilLayerIndex.i_SoilLayer_py_Type(1) = 0;  // no criterion: the pass refuses the layer
+  Run_Load_Cases();
+  EXPECT_GT(RunState.ErrorStatus, 100);
+  EXPECT_NE(RunState.ErrorStatus, 211);
+  EXPECT_FALSE(Has(out.ReportText(), "Runtime Error No. 11"));
+}
+
+}  // namespace
+}  // namespace tavro

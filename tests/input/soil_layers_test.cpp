@@ -1,0 +1,167 @@
+#include <string>
+
+#include "control/errors.h"
+#include "control/run_data.h"
+#include "input/input.h"
+#include "input_test_support.h"
+
+namespace tavro {
+namespace {
+
+using test::InputTest;
+
+class SoilLayersTest : public InputTest {
+ protected:
+  void Layers(const std::string& lines) {
+    Use_Input("SOIL LAYERS\n" + lines + "END\n");
+    Read_Input_Data();
+  }
+};
+
+TEST_F(SoilLayersTest, EachCriterionReadsItsOwnValuesAtTopAndBottom) {
+  struct Case {
+    int code;
+    const char* top;  // values of the top and bottom lines
+    const char* bottom;
+    double& (*field)(int k);  // where one of the values is stored, by point
+    double top_value, bottom_value;
+  };
+  const Case cases[] = {
+      {1, "110 200 0.02", "120 300 0.03", [](int k) -> double& { return SoilProfile.E50_Point(k); },
+       0.02, 0.03},
+      {2, "110 200 0.02 0.25", "120 300 0.03 0.5",
+       [](int k) -> double& { return SoilProfile.J_Point(k); }, 0.25, 0.5},
+      {3, "110 200 0.02 400", "120 300 0.03 500",
+       [](int k) -> double& { return k == 1 ? SoilProfile.kpy_LayerTop(1) : SoilProfile.kpy_LayerBottom(1); },
+       400, 500},
+      {4, "110 200 0.02", "120 300 0.03", [](int k) -> double& { return SoilProfile.Cu_Point(k); },
+       200, 300},
+      {5, "110 200 0.02 400", "120 300 0.03 500",
+       [](int k) -> double& { return SoilProfile.E50_Point(k); }, 0.02, 0.03},
+      {6, "110 30 90", "120 35 95",
+       [](int k) -> double& { return k == 1 ? SoilProfile.kpy_LayerTop(1) : SoilProfile.kpy_LayerBottom(1); },
+       90, 95},
+      {7, "110 30 90", "120 35 95", [](int k) -> double& { return SoilProfile.Phi_Point(k); }, 30,
+       35},
+      {8, "110", "120", [](int k) -> double& { return SoilProfile.Gamma_Point(k); }, 110, 120},
+      {9, "110 12 50 0.01", "120 14 60 0.02",
+       [](int k) -> double& { return SoilProfile.ResidualStrength_Point(k); }, 50, 60},
+      {9, "110 12 50 0.01", "120 14 60 0.02",
+       [](int k) -> double& { return SoilProfile.SPT_Point(k); }, 12, 14},
+      {10, "140 500 7000 50 0.0005", "145 600 8000 60 0.0004",
+       [](int k) -> double& { return SoilProfile.RQD_Point(k); }, 50, 60},
+      {10, "140 500 7000 50 0.0005", "145 600 8000 60 0.0004",
+       [](int k) -> double& { return k == 1 ? SoilProfile.kpy_LayerTop(1) : SoilProfile.kpy_LayerBottom(1); },
+       7000, 8000},
+      {11, "140 1500", "145 1600", [](int k) -> double& { return SoilProfile.Cu_Point(k); }, 1500,
+       1600},
+      {12, "110 2 10 20 30 40", "120 2 11 21 31 41",
+       [](int k) -> double& { return SoilProfile.PMT_Point(k); }, 40, 41},
+      {12, "110 2 10 20 30 40", "120 2 11 21 31 41",
+       [](int k) -> double& { return SoilProfile.DMT_Point(k); }, 30, 31},
+      {14, "100 25", "105 30", [](int k) -> double& { return SoilProfile.qc_Point(k); }, 25, 30},
+      {15, "115 100 30 0.01 200", "118 120 32 0.02 250",
+       [](int k) -> double& { return SoilProfile.Phi_Point(k); }, 30, 32},
+      {15, "115 100 30 0.01 200", "118 120 32 0.02 250",
+       [](int k) -> double& { return k == 1 ? SoilProfile.kpy_LayerTop(1) : SoilProfile.kpy_LayerBottom(1); },
+       200, 250},
+      {16, "110 300", "120 400", [](int k) -> double& { return SoilProfile.kElastic_Point(k); },
+       300, 400},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    Layers("1\n" + std::to_string(c.code) + " 0 10\n" + c.top + "\n" + c.bottom + "\n");
+    ASSERT_FALSE(Failed()) << c.code;
+    EXPECT_EQ(SoilLayerIndex.i_SoilLayer_py_Type(1), c.code);
+    EXPECT_EQ(c.field(1), c.top_value) << c.code;
+    EXPECT_EQ(c.field(2), c.bottom_value) << c.code;
+    EXPECT_EQ(SoilLayerIndex.i_FieldTest_Point(1), c.code == 12 ? 2 : 0);
+    EXPECT_EQ(SoilProfile.Gamma_Point(1), std::stod(c.top)) << c.code;
+    EXPECT_EQ(SoilProfile.Gamma_Point(2), std::stod(c.bottom)) << c.code;
+  }
+}
+
+TEST_F(SoilLayersTest, DepthsCountsAndGroundSurface) {
+  SoilProfile.Phi_Point(1) = 33;  // a clay layer leaves the friction angle alone
+  Layers("2\n1 1.5 10\n110 200 0.02\n120 300 0.03\n18 10 30\n");
+  ASSERT_FALSE(Failed());
+  EXPECT_EQ(SoilProfile.i_Number_of_Layers, 2);
+  EXPECT_EQ(SoilLayerIndex.i_Number_of_Soil_Points, 4);
+  EXPECT_EQ(SoilLayerIndex.i_Number_of_Gamma_Points, 4);
+  EXPECT_EQ(PileAnalysisState.XGroundSurface, 1.5);
+  const double depths[] = {1.5, 10, 10, 30};
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(SoilProfile.XSoil_Point(k), depths[k - 1]);
+    EXPECT_EQ(SoilProfile.XGamma_Point(k), depths[k - 1]);
+  }
+  EXPECT_EQ(SoilProfile.Phi_Point(1), 33);
+  EXPECT_EQ(Unread_Input(), "");  // the frozen soil layer read only its layer line
+  EXPECT_NE(RunMsg_Text().find("Reading soil layering data\n"), std::string::npos);
+}
+
+TEST_F(SoilLayersTest, MassiveRockKeepsTheTopRockTypeAndGsi) {
+  Layers("1\n13 0 10\n160 5000 12 0.25 50 1e6 5e5\n165 6000 30 0.3 70 2e6 6e5\n");
+  ASSERT_FALSE(Failed());
+  EXPECT_EQ(SoilLayerIndex.i_RockType_Point(2), 12);
+  EXPECT_EQ(SoilProfile.GSI_Point(2), 50);
+  EXPECT_EQ(SoilProfile.Poisson_Point(2), 0.3);
+  EXPECT_EQ(SoilProfile.Erm_Point(2), 6e5);
+  EXPECT_EQ(SoilProfile.quRock_Point(1), 5000);
+}
+
+TEST_F(SoilLayersTest, UserCurvesReadTheirPointLinesInOrder) {
+  Layers("1\n17 2 12\n110 3\n0 0\n0.5 100\n1.0 150\n120 2\n0 0\n2 300\n");
+  ASSERT_FALSE(Failed());
+  EXPECT_EQ(UserPYCurves.i_UserPY_Num_Points(1), 3);
+  EXPECT_EQ(UserPYCurves.i_UserPY_Num_Points(2), 2);
+  EXPECT_EQ(UserPYCurves.UserPY_P(1, 0), 2);
+  EXPECT_EQ(UserPYCurves.UserPY_P(2, 0), 12);
+  EXPECT_EQ(UserPYCurves.UserPY_Y(1, 3), 1.0);
+  EXPECT_EQ(UserPYCurves.UserPY_P(1, 3), 150);
+  EXPECT_EQ(UserPYCurves.UserPY_Y(2, 2), 2);
+  EXPECT_EQ(UserPYCurves.UserPY_P(2, 2), 300);
+  EXPECT_EQ(SoilProfile.Gamma_Point(2), 120);
+}
+
+TEST_F(SoilLayersTest, RefusedInput) {
+  struct Case {
+    const char* lines;
+    int status;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"0\n", 193, "number of soil layers"},
+      {"-1\n", 193, "number of soil layers"},
+      {"41\n", 190, "41"},
+      {"1\n19 0 10\n", 193, "19"},
+      {"1\n20 0 10\n", 193, "criterion"},
+      {"1\n0 0 10\n", 193, "criterion"},
+      {"1\n17 0 10\n110 50\n", 190, "49"},
+      {"1\n17 0 10\n110 1\n0 0\n", 193, "at least 2"},
+      {"1\n17 0 10\n110 2\n0.1 0\n1 5\n", 193, "0.1"},
+      {"1\n17 0 10\n110 2\n0 0\n0 5\n", 193, "ascending"},
+      {"1\n1 0 10\n110 200\n", 191, "END"},  // the read goes on to the END line
+      {"1\n1 0 10\n110 200 0.02\n120 x 0.03\n", 191, "120 x 0.03"},
+      {"1\n1 0 ten\n", 191, "1 0 ten"},
+      {"2\n1 0 10\n110 200 0.02\n120 300 0.03\n", 191, "SOIL LAYERS"},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    Layers(c.lines);
+    EXPECT_EQ(RunState.ErrorStatus, c.status) << c.lines;
+    EXPECT_NE(Report_Text().find(c.text), std::string::npos) << c.lines;
+  }
+}
+
+TEST_F(SoilLayersTest, FortyLayersFitTheTables) {
+  std::string lines = "40\n";
+  for (int a = 1; a <= 40; ++a) lines += "16 " + std::to_string(a - 1) + " " + std::to_string(a) + "\n1 2\n3 4\n";
+  Layers(lines);
+  EXPECT_FALSE(Failed());
+  EXPECT_EQ(SoilProfile.i_Number_of_Layers, 40);
+  EXPECT_EQ(SoilProfile.XSoil_Point(80), 40);
+  EXPECT_EQ(SoilProfile.kElastic_Point(80), 4);
+}
+
+}  // namespace
+}  // namespace tavro
