@@ -174,12 +174,12 @@ void Write_Conventional_Row(int c) {
   for (int slot = 1; slot <= kSumColumnSlots; ++slot) {
     switch (ReportLayout.i_Sum_Column_Kind(slot)) {
       case kCaseNo: row.Text(Format_Int(c, 3) + " "); break;
-      case kLoadType1:
-        if (labels) row.Text(Type_Label(type, true, us, 5));
+      case kLoadType1:  // the labels exist for US and SI units only
+        row.Text(labels ? Type_Label(type, true, us, 5) : "");
         break;
       case kLoad1: row.Value(lc.rd_Load_Condition1(c)); break;
       case kLoadType2:
-        if (labels) row.Text(Type_Label(type, false, us, 10));
+        row.Text(labels ? Type_Label(type, false, us, 10) : "");
         break;
       case kLoad2: row.Value(lc.rd_Load_Condition2(c)); break;
       case kAxial: row.Value(lc.rd_Load_Axial_Thrust(c)); break;
