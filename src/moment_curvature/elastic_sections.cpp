@@ -36,7 +36,9 @@ bool Has_Bottom_Tables(int shape) {
   }
 }
 
-bool Uscs() { return EI_Vars.i_SectionUnits == i_Units_USCS; }
+bool Uscs() {
+  return EI_Vars.i_SectionUnits == i_Units_USCS;
+}
 
 // Refuses values the tables would divide by or make meaningless.
 bool Check_Positive(int s, std::string_view what, double value) {
@@ -65,7 +67,9 @@ TableRef Bottom_Table() {
           &MPhiTables.rd_Nominal_Moment_Cap_Bot};
 }
 
-double Drop_Tiny(double m) { return std::fabs(m) < kTinyMoment ? 0.0 : m; }
+double Drop_Tiny(double m) {
+  return std::fabs(m) < kTinyMoment ? 0.0 : m;
+}
 
 // Straight line M = EI phi at phi = 10, 20, ... 1500.
 void Fill_Elastic_Table(const TableRef& tab, int s, int t, double ei) {
@@ -228,7 +232,19 @@ void Set_Node_Capacities(int s) {
 void Store_Section_Thrusts(int s) {
   const int n = std::min(std::max(EI_Vars.i_NumSectionThrusts, 0), kMaxThrusts);
   MPhiTables.i_Num_Section_Thrusts(s) = n;
-  for (int t = 1; t <= kMaxThrusts; ++t) MPhiTables.rd_Section_Thrust(s, t) = EI_Vars.SectionThrust(t);
+  for (int t = 1; t <= kMaxThrusts; ++t)
+    MPhiTables.rd_Section_Thrust(s, t) = EI_Vars.SectionThrust(t);
+}
+
+int Section_Thrust_Interval(int s, double z) {
+  const int n = std::min(MPhiTables.i_Num_Section_Thrusts(s), kMaxThrusts);
+  if (n < 1) return 0;
+  if (z <= MPhiTables.rd_Section_Thrust(s, 1)) return 1;
+  for (int k = 1; k < n; ++k) {
+    if (MPhiTables.rd_Section_Thrust(s, k) <= z && z < MPhiTables.rd_Section_Thrust(s, k + 1))
+      return k;
+  }
+  return n;
 }
 
 void Compute_Elastic_Section_EI(int& s) {
@@ -251,18 +267,18 @@ void Compute_Elastic_Section_EI(int& s) {
   PlotRecord().I5(T).Label("Line 3e : Number of axial thrusts for elastic section");
   for (int t = 1; t <= T; ++t) {
     if (us) MPhiTables.rd_Nominal_Moment_Cap(s, t) = kKilo * MPhiTables.rd_MPhi_Moment(s, t, 150);
-    Plot_Curve(Top_Table(), s, t,
-               us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
-                    "Cap. (in-kips) for linear EI pile at top of section"
-                  : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment "
-                    "Cap. (kN-m) for linear EI pile at top of section",
-               us ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-                  : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
-               ", CurvPnt#=");
+    Plot_Curve(
+        Top_Table(), s, t,
+        us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
+             "Cap. (in-kips) for linear EI pile at top of section"
+           : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment "
+             "Cap. (kN-m) for linear EI pile at top of section",
+        us ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
+           : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+        ", CurvPnt#=");
     if (!bottom) continue;
     if (us) {
-      MPhiTables.rd_Nominal_Moment_Cap_Bot(s, t) =
-          kKilo * MPhiTables.rd_MPhi_Moment_Bot(s, t, 150);
+      MPhiTables.rd_Nominal_Moment_Cap_Bot(s, t) = kKilo * MPhiTables.rd_MPhi_Moment_Bot(s, t, 150);
     }
     Plot_Curve(Bottom_Table(), s, t,
                us ? "Line 4eb : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
@@ -308,14 +324,15 @@ void Compute_ElasPlas_Stiffness(int& s) {
   PlotRecord().I5(T).Label("Line 3f : Number of axial thrusts for elastic-plastic section");
   for (int t = 1; t <= T; ++t) {
     if (us) MPhiTables.rd_Nominal_Moment_Cap(s, t) *= kKilo;
-    Plot_Curve(Top_Table(), s, t,
-               us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-                    "(in-kip) at top of section"
-                  : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. "
-                    "(kN-m) at top of section",
-               us ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
-                  : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
-               ", Pnt#=");
+    Plot_Curve(
+        Top_Table(), s, t,
+        us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+             "(in-kip) at top of section"
+           : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. "
+             "(kN-m) at top of section",
+        us ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
+           : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+        ", Pnt#=");
     if (!bottom) continue;
     if (us) MPhiTables.rd_Nominal_Moment_Cap_Bot(s, t) *= kKilo;
     Plot_Curve(Bottom_Table(), s, t,

@@ -19,4 +19,9 @@ void Compute_ElasPlas_Stiffness(int& s);
 // the curves of section s in MPhiTables.
 void Store_Section_Thrusts(int s);
 
+// Thrust interval of the axial load z (table units) among the thrusts of the
+// curves of section s: 1 when z <= T(1), the first k with T(k) <= z < T(k+1),
+// else n = MPhiTables.i_Num_Section_Thrusts(s); 0 when the section has no curve.
+int Section_Thrust_Interval(int s, double z);
+
 }  // namespace tavro

@@ -23,7 +23,9 @@ constexpr double kKilo = 1000.0;
 constexpr double kCageOffsetTolerance = 1e-6;
 constexpr double kOctagonHalfSide = 0.2071;  // half side of a regular octagon per width
 
-std::string Section_Name(int s) { return "Pile section " + Format_Int(s); }
+std::string Section_Name(int s) {
+  return "Pile section " + Format_Int(s);
+}
 
 double Pipe_Area(double d, double t) {
   const double di = d - 2.0 * t;
@@ -35,7 +37,9 @@ double Pipe_Inertia(double d, double t) {
   return kPi / 64.0 * (d * d * d * d - di * di * di * di);
 }
 
-double H_Area(double bf, double d, double tf, double tw) { return 2.0 * bf * tf + (d - 2.0 * tf) * tw; }
+double H_Area(double bf, double d, double tf, double tw) {
+  return 2.0 * bf * tf + (d - 2.0 * tf) * tw;
+}
 
 // Back to the defaults, keeping what the working record carries from one
 // section to the next: the unit system and unit texts of the section
@@ -118,7 +122,8 @@ int Choose_Kind(int s, const PileSection_t& ps, const SectionTypeInfo& info) {
       return ps.b_Confined ? info.kind_alternative : info.kind;
     case i_SectType_CasedCore: {
       const int kind = Casing_And_Core_Kind(ps.b_PipeShape, ps.CoreKind);
-      if (kind == 0) Input_Error_Bad_Value(Section_Name(s), "core kind of a casing-and-core shaft", ps.CoreKind);
+      if (kind == 0)
+        Input_Error_Bad_Value(Section_Name(s), "core kind of a casing-and-core shaft", ps.CoreKind);
       return kind;
     }
     case i_SectType_PrestressSquare:
@@ -142,7 +147,8 @@ void Set_All_Steel_Constants(const PileSection_t& ps) {
     EI_Vars.rd_Steel_Area = Pipe_Area(ps.SectionDiameter, ps.WallThickness);
     EI_Vars.rd_Steel_Half_Depth = ps.SectionDiameter / 2.0;
   } else {
-    EI_Vars.rd_Steel_Area = H_Area(ps.ShapeWidth, ps.ShapeDepth, ps.FlangeThickness, ps.WebThickness);
+    EI_Vars.rd_Steel_Area =
+        H_Area(ps.ShapeWidth, ps.ShapeDepth, ps.FlangeThickness, ps.WebThickness);
     const bool strong = type == i_SectType_HStrong || type == i_SectType_AISCStrong;
     EI_Vars.rd_Steel_Half_Depth = strong ? ps.ShapeDepth / 2.0 : ps.ShapeWidth / 2.0;
   }
@@ -173,7 +179,8 @@ void Set_Casing_Core(const PileSection_t& ps) {
     area = Pipe_Area(ps.CoreDiameter, ps.CoreWallThickness);
     inertia = Pipe_Inertia(ps.CoreDiameter, ps.CoreWallThickness);
   } else {
-    const double bf = ps.ShapeWidth, d = ps.ShapeDepth, tf = ps.FlangeThickness, tw = ps.WebThickness;
+    const double bf = ps.ShapeWidth, d = ps.ShapeDepth, tf = ps.FlangeThickness,
+                 tw = ps.WebThickness;
     const double hw = d - 2.0 * tf;
     EI_Vars.StationCoreFlangeWidth(1) = bf;
     EI_Vars.StationCoreDepth(1) = d;
@@ -269,9 +276,11 @@ void Set_Up_Type(const PileSection_t& ps) {
         EI_Vars.StationWidth(1) = ps.ShapeWidth;
         EI_Vars.rd_FlangeThickness = ps.FlangeThickness;
         EI_Vars.rd_WebThickness = ps.WebThickness;
-        const bool aisc = ps.SectionType == i_SectType_AISCStrong || ps.SectionType == i_SectType_AISCWeak;
+        const bool aisc =
+            ps.SectionType == i_SectType_AISCStrong || ps.SectionType == i_SectType_AISCWeak;
         EI_Vars.rd_SteelShapeArea =
-            aisc ? ps.AreaTop : H_Area(ps.ShapeWidth, ps.ShapeDepth, ps.FlangeThickness, ps.WebThickness);
+            aisc ? ps.AreaTop
+                 : H_Area(ps.ShapeWidth, ps.ShapeDepth, ps.FlangeThickness, ps.WebThickness);
       }
       EI_Vars.rd_Fy_Shell = ps.SteelFy;
       EI_Vars.rd_Es_Shell = ps.SteelE;

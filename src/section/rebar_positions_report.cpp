@@ -11,13 +11,14 @@ namespace tavro {
 
 namespace {
 
-constexpr double kTouching = 1e-4;         // clear distances up to this are touching bars
+constexpr double kTouching = 1e-4;             // clear distances up to this are touching bars
 constexpr double kZeroCoordinate = 9.9999e-6;  // smaller coordinates print as 0.00000
 
 double Clear_Distance(int a, int b) {
   const double dx = EI_Vars.SectBarXY(a, 1) - EI_Vars.SectBarXY(b, 1);
   const double dy = EI_Vars.SectBarXY(a, 2) - EI_Vars.SectBarXY(b, 2);
-  return std::sqrt(dx * dx + dy * dy) - (EI_Vars.SectBarDiameter(a) + EI_Vars.SectBarDiameter(b)) / 2.0;
+  return std::sqrt(dx * dx + dy * dy) -
+         (EI_Vars.SectBarDiameter(a) + EI_Vars.SectBarDiameter(b)) / 2.0;
 }
 
 void Coordinate(double v) {
@@ -89,7 +90,8 @@ void Report_Rebar_Positions() {
   if (EI_Vars.b_RebarInCircle || EI_Vars.b_RebarRectangular) {
     Report().Line("NOTE: The positions of the above rebars were computed by Tavro");
   } else if (EI_Vars.b_CageOffsetApplied) {
-    Report().Line("NOTE: The positions of the above rebars were input by the user and offset was applied");
+    Report().Line(
+        "NOTE: The positions of the above rebars were input by the user and offset was applied");
   } else {
     Report().Line("NOTE: The positions of the above rebars were input by the user");
   }

@@ -17,7 +17,9 @@ constexpr double kKilo = 1000.0;
 constexpr int kLabelColumns = 55;  // "= " follows in columns 56 and 57
 constexpr int kValueWidth = 12;
 
-bool Us() { return RunOptions.IUNITS == i_Units_USCS; }
+bool Us() {
+  return RunOptions.IUNITS == i_Units_USCS;
+}
 
 void Put_Label(std::string_view label) {
   std::string text(label);
@@ -102,12 +104,22 @@ void Stress(std::string_view label, double v) {
   }
 }
 
-std::string_view L() { return EI_Vars.ch_LengthUnit.Trimmed(); }
-std::string_view A() { return EI_Vars.ch_AreaUnit.Trimmed(); }
-std::string_view I() { return EI_Vars.ch_InertiaUnit.Trimmed(); }
+std::string_view L() {
+  return EI_Vars.ch_LengthUnit.Trimmed();
+}
+std::string_view A() {
+  return EI_Vars.ch_AreaUnit.Trimmed();
+}
+std::string_view I() {
+  return EI_Vars.ch_InertiaUnit.Trimmed();
+}
 
-double Pi() { return EI_Vars.rd_Pi; }
-double Pipe_Area(double d, double t) { return Pi() / 4.0 * (d * d - (d - 2 * t) * (d - 2 * t)); }
+double Pi() {
+  return EI_Vars.rd_Pi;
+}
+double Pipe_Area(double d, double t) {
+  return Pi() / 4.0 * (d * d - (d - 2 * t) * (d - 2 * t));
+}
 double Pipe_Inertia(double d, double t) {
   const double di = d - 2 * t;
   return Pi() / 64.0 * (d * d * d * d - di * di * di * di);
@@ -208,7 +220,8 @@ void Cased_Shaft_Block(const PileSection_t& ps, double spacing) {
   Rule(78);
   Length_Line(ps);
   Value("Outer Diameter of Casing", D, L());
-  if (EI_Vars.b_RebarInCircle) Value("Concrete Cover Thickness Inside Casing", ps.CoverThickness, L());
+  if (EI_Vars.b_RebarInCircle)
+    Value("Concrete Cover Thickness Inside Casing", ps.CoverThickness, L());
   Value("Casing Wall Thickness", EI_Vars.rd_ShellThickness, L());
   Value("Moment of Inertia of Steel Casing", ics, I());
   Stress("Yield Stress of Casing", EI_Vars.rd_Fy_Shell);
@@ -228,8 +241,10 @@ void Cased_Shaft_Block(const PileSection_t& ps, double spacing) {
 
 constexpr std::string_view kCoreTitles[5] = {
     "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Pipe Core:",
-    "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and H Strong Axis Core/Insert:",
-    "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and H Weak Axis Core/Insert:",
+    "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and H Strong Axis "
+    "Core/Insert:",
+    "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and H Weak Axis "
+    "Core/Insert:",
     "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and AISC Strong Axis "
     "Core/Insert:",
     "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and AISC Weak Axis "
@@ -257,7 +272,8 @@ void Cased_Core_Block(const PileSection_t& ps, double spacing) {
   Rule(84);
   Length_Line(ps);
   Value("Outside Diameter of Casing", D, L());
-  if (EI_Vars.b_RebarInCircle) Value("Concrete Cover Thickness Inside Casing", ps.CoverThickness, L());
+  if (EI_Vars.b_RebarInCircle)
+    Value("Concrete Cover Thickness Inside Casing", ps.CoverThickness, L());
   Value("Casing Wall Thickness", t, L());
   Value("Moment of Inertia of Steel Casing", EI_Vars.rd_CasingInertia, I());
   if (pipe) {
@@ -328,8 +344,9 @@ void Steel_Block(const PileSection_t& ps) {
       break;
     default:
       title = pipe ? "Dimensions and Properties of Steel AISC Pipe:"
-              : type == i_SectType_AISCStrong ? "Dimensions and Properties of Steel AISC Strong Axis:"
-                                              : "Dimensions and Properties of Steel AISC Weak Axis:";
+              : type == i_SectType_AISCStrong
+                  ? "Dimensions and Properties of Steel AISC Strong Axis:"
+                  : "Dimensions and Properties of Steel AISC Weak Axis:";
       a = ps.AreaTop;
       inertia = ps.InertiaTop;
       z = ps.PlasticModulusZ;

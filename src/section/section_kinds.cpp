@@ -34,6 +34,7 @@ constexpr bool F = false;
 // kind, alternative kind, class, alternative class, material, concrete law,
 // core concrete law, reinforcement, bars, capacity reports, elasto-plastic
 // option, softening option, block, road.
+// clang-format off
 constexpr SectionTypeInfo kTypes[kMaxSectionType + 1] = {
     /* 0 rectangular concrete     */ {1, 12, 1, 0, 2, 2, 1, 2, T, T, T, T, B::kConcrete, R::kMomentCurvature},
     /* 1 drilled shaft            */ {3, 13, 2, 0, 2, 2, 1, 2, T, T, T, T, B::kConcrete, R::kMomentCurvature},
@@ -55,6 +56,7 @@ constexpr SectionTypeInfo kTypes[kMaxSectionType + 1] = {
     /* 17 AISC strong axis        */ {16, 9, 15, 5, 1, 1, 1, 1, F, T, T, F, B::kSteel, R::kMomentCurvature},
     /* 18 AISC weak axis          */ {17, 9, 16, 5, 1, 1, 1, 1, F, T, T, F, B::kSteel, R::kMomentCurvature},
 };
+// clang-format on
 
 }  // namespace
 

@@ -14,9 +14,9 @@ enum class KindOutline { kPolygon, kCircle, kSteelH };
 struct PileSectionKindInfo {
   std::string_view name;  // as printed after "Pile Section Type = "
   KindOutline outline;
-  bool carries_steel;     // a steel casing, pipe or core
-  bool all_steel;         // no concrete at all
-  bool assigned;          // the set-up ever chooses it
+  bool carries_steel;  // a steel casing, pipe or core
+  bool all_steel;      // no concrete at all
+  bool assigned;       // the set-up ever chooses it
 };
 
 // Kinds 1-17; nullptr for any other code.
@@ -30,16 +30,16 @@ enum class StiffnessRoad { kMomentCurvature, kElastic, kElasticPlastic, kUserCur
 enum class SectionBlock { kNone, kConcrete, kSteel, kPrestressed };
 
 struct SectionTypeInfo {
-  int kind;              // working kind (0: not set)
-  int kind_alternative;  // kind when confined (0, 1), chamfered (7, 8) or an AISC pipe (17, 18)
-  int mc_class;          // prestressing class i_Section_Kind_MC
+  int kind;                  // working kind (0: not set)
+  int kind_alternative;      // kind when confined (0, 1), chamfered (7, 8) or an AISC pipe (17, 18)
+  int mc_class;              // prestressing class i_Section_Kind_MC
   int mc_class_alternative;  // class of an AISC pipe (17, 18), else 0
-  int material;          // SectionMaterial (0: not set)
-  int concrete_law;      // ConcreteLaw of the section concrete
-  int core_concrete_law; // ConcreteLaw of the core concrete (0: not set)
-  int reinforcement;     // ReinforcementKind (0: not set or from the strands)
-  bool bars;             // reinforced by bars (working bar table filled here)
-  bool capacity_reports; // axial and tensile capacity reports
+  int material;              // SectionMaterial (0: not set)
+  int concrete_law;          // ConcreteLaw of the section concrete
+  int core_concrete_law;     // ConcreteLaw of the core concrete (0: not set)
+  int reinforcement;         // ReinforcementKind (0: not set or from the strands)
+  bool bars;                 // reinforced by bars (working bar table filled here)
+  bool capacity_reports;     // axial and tensile capacity reports
   bool elasto_plastic_option;  // the section's elasto-plastic option applies
   bool softening_option;       // the section's softening option applies
   SectionBlock block;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kKilo = 1000.0;
 
-std::string Section_Name(int s) { return "Pile section " + Format_Int(s); }
+std::string Section_Name(int s) {
+  return "Pile section " + Format_Int(s);
+}
 
 // Curves the tables can hold and interpolate: at most 100 curves of 2 to 150
 // points, every EI positive, thrusts ascending and distinct.
@@ -31,14 +33,16 @@ bool Check_User_Curves(int s, const PileSection_t& ps) {
       return false;
     }
     if (n < 2) {
-      Input_Error_Bad_Value(Section_Name(s), "number of points of moment-EI curve " + Format_Int(t), n);
+      Input_Error_Bad_Value(Section_Name(s), "number of points of moment-EI curve " + Format_Int(t),
+                            n);
       return false;
     }
     for (int j = 1; j <= n; ++j) {
       if (!(ps.InputEI(j, t) > 0)) {
-        Input_Error_Bad_Value(Section_Name(s),
-                              "EI of point " + Format_Int(j) + " of moment-EI curve " + Format_Int(t),
-                              ps.InputEI(j, t));
+        Input_Error_Bad_Value(
+            Section_Name(s),
+            "EI of point " + Format_Int(j) + " of moment-EI curve " + Format_Int(t),
+            ps.InputEI(j, t));
         return false;
       }
     }
@@ -48,10 +52,10 @@ bool Check_User_Curves(int s, const PileSection_t& ps) {
       return false;
     }
     if (t > 1 && !(ps.InputThrust(t) > ps.InputThrust(t - 1))) {
-      Input_Error_Bad_Value(Section_Name(s),
-                            "axial thrust of moment-EI curve " + Format_Int(t) +
-                                " (thrusts must ascend and differ)",
-                            ps.InputThrust(t));
+      Input_Error_Bad_Value(
+          Section_Name(s),
+          "axial thrust of moment-EI curve " + Format_Int(t) + " (thrusts must ascend and differ)",
+          ps.InputThrust(t));
       return false;
     }
   }
@@ -108,7 +112,9 @@ void Store_User_Curves(int s) {
   const double f = us ? kKilo : 1.0;
   const int T = ps.NumInputThrusts > 0 ? ps.NumInputThrusts : 0;
 
-  PlotRecord().I5(ps.NumInputThrusts).Label("Line 3b : Number of axial thrusts for input M-EI section");
+  PlotRecord()
+      .I5(ps.NumInputThrusts)
+      .Label("Line 3b : Number of axial thrusts for input M-EI section");
   MPhiTables.i_Num_Section_Thrusts(s) = T;
 
   for (int t = 1; t <= T; ++t) {
@@ -117,8 +123,10 @@ void Store_User_Curves(int s) {
     if (t == 1) {
       Report().Line("Moment-Curvature properties for Section " + Format_Int(s) +
                     " were determined from input nonlinear ");
-      Report().Line("M-EI properties. Bending stiffness values for computations will be determined by ");
-      Report().Line("interpolation along and in between curves using curvature and axial thrust values. ");
+      Report().Line(
+          "M-EI properties. Bending stiffness values for computations will be determined by ");
+      Report().Line(
+          "interpolation along and in between curves using curvature and axial thrust values. ");
       Report().Empty();
     }
     double mmax = MPhiTables.rd_MPhi_Moment(s, t, 1);
@@ -142,12 +150,14 @@ void Store_User_Curves(int s) {
     }
   }
 
-  const std::string head = us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), "
-                                "Nom. Moment Cap. (in-kips), Section "
-                              : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), "
-                                "Nom. Moment Cap. (kN-m), Section ";
-  const std::string point = us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
-                               : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
+  const std::string head =
+      us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), "
+           "Nom. Moment Cap. (in-kips), Section "
+         : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), "
+           "Nom. Moment Cap. (kN-m), Section ";
+  const std::string point =
+      us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
+         : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
   for (int t = 1; t <= T; ++t) {
     PlotRecord()
         .I5(MPhiTables.i_Num_MPhi_Points(s, t))
@@ -160,7 +170,8 @@ void Store_User_Curves(int s) {
           .R(MPhiTables.rd_MPhi_Moment(s, t, p))
           .R(MPhiTables.rd_MPhi_EI(s, t, p))
           .R(MPhiTables.rd_MPhi_Curvature(s, t, p))
-          .Label(point + Format_Int(s) + ", AxLd#=" + Format_Int(t) + ", CurvPnt#=" + Format_Int(p));
+          .Label(point + Format_Int(s) + ", AxLd#=" + Format_Int(t) +
+                 ", CurvPnt#=" + Format_Int(p));
     }
   }
 }

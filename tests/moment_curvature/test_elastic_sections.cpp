@@ -74,8 +74,9 @@ TEST_F(ElasticTest, StraightLineTableOfEI) {
                          "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) "
                          "for Sect#=1, AxLd#=1, CurvPnt#=1");
   EXPECT_TRUE(Has(plot[151], "for Sect#=1, AxLd#=1, CurvPnt#=150"));
-  EXPECT_TRUE(Has(Report_Text(),
-                  "Moment-curvature properties were derived from elastic section properties\n\n\n"));
+  EXPECT_TRUE(
+      Has(Report_Text(),
+          "Moment-curvature properties were derived from elastic section properties\n\n\n"));
 }
 
 TEST_F(ElasticTest, BottomTablesForShapesThatMayVary) {
@@ -94,12 +95,15 @@ TEST_F(ElasticTest, BottomTablesForShapesThatMayVary) {
   EXPECT_EQ(plot.size(), 1u + 2 * (151 + 151));
   EXPECT_EQ(Count_Records(plot, "Line 4eb :"), 2);
   EXPECT_EQ(Count_Records(plot, "Line 5eb :"), 300);
-  EXPECT_TRUE(Has(plot[1], "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. "
-                           "Moment Cap. (kN-m) for linear EI pile at top of section"));
-  EXPECT_TRUE(Has(plot[152], "Line 4eb : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , "
-                             "Nom. Moment Cap. (kN-m) for linear EI pile at bottom of section"));
-  EXPECT_TRUE(Has(plot[153], "Line 5eb : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) "
-                             "for Sect#=1, AxLd#=1, CurvPnt#=1"));
+  EXPECT_TRUE(Has(plot[1],
+                  "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. "
+                  "Moment Cap. (kN-m) for linear EI pile at top of section"));
+  EXPECT_TRUE(Has(plot[152],
+                  "Line 4eb : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , "
+                  "Nom. Moment Cap. (kN-m) for linear EI pile at bottom of section"));
+  EXPECT_TRUE(Has(plot[153],
+                  "Line 5eb : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) "
+                  "for Sect#=1, AxLd#=1, CurvPnt#=1"));
   EXPECT_TRUE(Has(plot[303], "  1.0000000E+02"));  // Line 4e of thrust 2
 }
 
@@ -148,10 +152,12 @@ TEST_F(ElasticTest, ElasticPlasticTableAgainstTheClosedForm) {
   ASSERT_EQ(plot.size(), 152u);
   EXPECT_TRUE(Has(plot[0], "Line 3f : Number of axial thrusts for elastic-plastic section"));
   EXPECT_EQ(plot[1].substr(0, 45), "  150            0.0000000E+00  5.0000050E+03");
-  EXPECT_TRUE(Has(plot[1], "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. "
-                           "Moment Cap. (in-kip) at top of section"));
-  EXPECT_TRUE(Has(plot[150], "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature "
-                             "(rad/in) for Sect#=1, AxLd#=1, Pnt#=149"));
+  EXPECT_TRUE(Has(plot[1],
+                  "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. "
+                  "Moment Cap. (in-kip) at top of section"));
+  EXPECT_TRUE(Has(plot[150],
+                  "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature "
+                  "(rad/in) for Sect#=1, AxLd#=1, Pnt#=149"));
   EXPECT_TRUE(Has(Msg_Text(),
                   "Start of computing elastic-plastic stiffness and moment capacity of Section 1\n"
                   "Completed computing elastic-plastic stiffness of Section 1\n"));
@@ -171,10 +177,12 @@ TEST_F(ElasticTest, ElasticPlasticBottomTablesInSI) {
   const std::vector<std::string> plot = Plot_Lines();
   EXPECT_EQ(Count_Records(plot, "Line 4fb :"), 1);
   EXPECT_EQ(Count_Records(plot, "Line 5fb:"), 150);
-  EXPECT_TRUE(Has(plot[152], "Line 4fb : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. "
-                             "Moment Cap. (kN-m) at bottom of section"));
-  EXPECT_TRUE(Has(plot[153], "Line 5fb: Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) "
-                             "for Sect#=1, AxLd#=1, Pnt#=1"));
+  EXPECT_TRUE(Has(plot[152],
+                  "Line 4fb : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. "
+                  "Moment Cap. (kN-m) at bottom of section"));
+  EXPECT_TRUE(Has(plot[153],
+                  "Line 5fb: Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) "
+                  "for Sect#=1, AxLd#=1, Pnt#=1"));
 }
 
 // Nodes every 48 in from the head; section 1 holds nodes 1 to 11.

@@ -44,11 +44,12 @@ TEST_F(RebarReportTest, OneBarHasNoSpacingLines) {
   Bar(1, 0.000005, -0.000005, 1.0, 0.6);
   EI_Vars.rd_AggregateSize = 0.75;
   Report_Rebar_Positions();
-  EXPECT_EQ(Report_Text(), std::string(kHeadingUS) +
-                               "      1            1.000000       0.600000        0.00000        0.00000\n"
-                               "\n\n"
-                               "NOTE: The positions of the above rebars were input by the user\n"
-                               "\n");
+  EXPECT_EQ(Report_Text(),
+            std::string(kHeadingUS) +
+                "      1            1.000000       0.600000        0.00000        0.00000\n"
+                "\n\n"
+                "NOTE: The positions of the above rebars were input by the user\n"
+                "\n");
 }
 
 TEST_F(RebarReportTest, BarsOfTheInputWithSpacingAndRatio) {
@@ -58,19 +59,20 @@ TEST_F(RebarReportTest, BarsOfTheInputWithSpacingAndRatio) {
   EI_Vars.rd_AggregateSize = 0.75;
   EI_Vars.b_CageOffsetApplied = true;
   Report_Rebar_Positions();
-  EXPECT_EQ(Report_Text(),
-            std::string(kHeadingUS) +
-                "      1            1.000000       0.790000      -4.000000      0.0000100\n"
-                "      2            1.000000       1.000000        0.00000      0.0000100\n"
-                "      3            1.000000       0.790000       5.000000      0.0000100\n"
-                "\n\n"
-                "NOTE: The positions of the above rebars were input by the user and offset was applied\n"
-                "\n"
-                "Minimum spacing between any two bars not equal to zero =  3.000 inches\n"
-                "between bars 1 and 2.\n"
-                "\n"
-                "Ratio of bar spacing to maximum aggregate size = 4.00\n"
-                "\n");
+  EXPECT_EQ(
+      Report_Text(),
+      std::string(kHeadingUS) +
+          "      1            1.000000       0.790000      -4.000000      0.0000100\n"
+          "      2            1.000000       1.000000        0.00000      0.0000100\n"
+          "      3            1.000000       0.790000       5.000000      0.0000100\n"
+          "\n\n"
+          "NOTE: The positions of the above rebars were input by the user and offset was applied\n"
+          "\n"
+          "Minimum spacing between any two bars not equal to zero =  3.000 inches\n"
+          "between bars 1 and 2.\n"
+          "\n"
+          "Ratio of bar spacing to maximum aggregate size = 4.00\n"
+          "\n");
 }
 
 TEST_F(RebarReportTest, BarsOnACircleShowTheOneBarAreaAndTheComputedNote) {
@@ -82,7 +84,8 @@ TEST_F(RebarReportTest, BarsOnACircleShowTheOneBarAreaAndTheComputedNote) {
   Report_Rebar_Positions();
   const std::string r = Report_Text();
   EXPECT_NE(r.find("       0.790000      14.500000"), std::string::npos);
-  EXPECT_NE(r.find("NOTE: The positions of the above rebars were computed by Tavro\n"), std::string::npos);
+  EXPECT_NE(r.find("NOTE: The positions of the above rebars were computed by Tavro\n"),
+            std::string::npos);
   EXPECT_NE(r.find("= 28.000 inches\nbetween bars 1 and 2.\n\n"), std::string::npos);
   EXPECT_EQ(r.find("Ratio of bar spacing"), std::string::npos);  // no aggregate size
 }

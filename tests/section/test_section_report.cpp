@@ -65,9 +65,12 @@ TEST_F(SectionTest, SteelPipeBlockInSI) {
   Process_Pile_Section();
   const std::string r = Report_Text();
   EXPECT_TRUE(Has(r, "Length of Section                                      =    12.000000 m\n"));
-  EXPECT_TRUE(Has(r, "Yield Stress of Pipe                                   =      248000. kPa\n"));
-  EXPECT_TRUE(Has(r, "Cross-sectional Area                                   =     0.023071 sq. m\n"));
-  EXPECT_TRUE(Has(r, "Plastic Moment Capacity = Fy Z                         =        1070.kN-m\n"));
+  EXPECT_TRUE(
+      Has(r, "Yield Stress of Pipe                                   =      248000. kPa\n"));
+  EXPECT_TRUE(
+      Has(r, "Cross-sectional Area                                   =     0.023071 sq. m\n"));
+  EXPECT_TRUE(
+      Has(r, "Plastic Moment Capacity = Fy Z                         =        1070.kN-m\n"));
   EXPECT_TRUE(Has(r, "Plastic Modulus, Z                                     =     0.004315m^3\n"));
 }
 
@@ -116,10 +119,12 @@ TEST_F(SectionTest, SteelHAndAISCBlocks) {
     }
     Process_Pile_Section();
     const std::string r = Report_Text();
-    Expect_Block(r, std::string("\n") + c.title + "\n---------------------------------------------\n\n");
+    Expect_Block(
+        r, std::string("\n") + c.title + "\n---------------------------------------------\n\n");
     EXPECT_TRUE(Has(r, c.inertia_line));
     EXPECT_TRUE(Has(r, c.z_line));
-    EXPECT_TRUE(Has(r, "Yield Stress of Pipe                                   =    50.000000 ksi\n"));
+    EXPECT_TRUE(
+        Has(r, "Yield Stress of Pipe                                   =    50.000000 ksi\n"));
     EXPECT_EQ(Has(r, "Outer Diameter of Pipe"), c.pipe);
     EXPECT_EQ(Has(r, "Flange Width       "), !c.pipe);
     TearDown();
@@ -194,8 +199,10 @@ TEST_F(SectionTest, RectangularWithBarsPlacedByTheInputHasNoCoverLine) {
   Process_Pile_Section();
   const std::string r = Report_Text();
   EXPECT_FALSE(Has(r, "Concrete Cover Thickness"));
-  EXPECT_TRUE(Has(r, "Number of Reinforcing Bars                             =            1 bar    \n"));
-  EXPECT_TRUE(Has(r, "Total Area of Reinforcing Steel                        =     0.600000 sq. in.\n"));
+  EXPECT_TRUE(
+      Has(r, "Number of Reinforcing Bars                             =            1 bar    \n"));
+  EXPECT_TRUE(
+      Has(r, "Total Area of Reinforcing Steel                        =     0.600000 sq. in.\n"));
 }
 
 PileSection_t& Drilled_Shaft_On_A_Circle(int bars, int per_bundle) {
@@ -305,31 +312,32 @@ PileSection_t& Cased_Shaft_With_Pipe_Core(bool filled) {
 TEST_F(SectionTest, CasingAndVoidPipeCoreBlock) {
   Cased_Shaft_With_Pipe_Core(false);
   Process_Pile_Section();
-  Expect_Block(Report_Text(),
-               "\n"
-               "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Pipe Core:\n"
-               "------------------------------------------------------------------------------------\n"
-               "\n"
-               "Length of Section                                      =    30.000000 ft\n"
-               "Outside Diameter of Casing                             =    36.000000 in\n"
-               "Casing Wall Thickness                                  =     0.500000 in\n"
-               "Moment of Inertia of Steel Casing                      =        8786. in^4\n"
-               "Outside Diameter of Core                               =    12.000000 in\n"
-               "Core Wall Thickness                                    =     0.500000 in\n"
-               "Moment of Inertia of Steel Core/Insert                 =   299.187613 in^4\n"
-               "Yield Stress of Casing                                 =       50000. psi\n"
-               "Elastic Modulus of Casing                              =    29000000. psi\n"
-               "Yield Stress of Core/Insert                            =       36000. psi\n"
-               "Elastic Modulus of Core/Insert                         =    29000000. psi\n"
-               "Number of Reinforcing Bars                             =            0 bars   \n"
-               "Gross Area of Pile                                     =        1018. sq. in.\n"
-               "Area of Concrete                                       =   849.015415 sq. in.\n"
-               "Cross-sectional Area of Steel Casing                   =    55.763270 sq. in.\n"
-               "Cross-sectional Area of Steel Core/Insert              =    18.064158 sq. in.\n"
-               "Area of All Steel (Casing, Core/Insert, and Bars)      =    73.827427 sq. in.\n"
-               "Area Ratio of All Steel to Gross Area                  =         7.25 percent\n"
-               "\n"
-               "Note that the core is assumed to be void of concrete.\n");
+  Expect_Block(
+      Report_Text(),
+      "\n"
+      "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Pipe Core:\n"
+      "------------------------------------------------------------------------------------\n"
+      "\n"
+      "Length of Section                                      =    30.000000 ft\n"
+      "Outside Diameter of Casing                             =    36.000000 in\n"
+      "Casing Wall Thickness                                  =     0.500000 in\n"
+      "Moment of Inertia of Steel Casing                      =        8786. in^4\n"
+      "Outside Diameter of Core                               =    12.000000 in\n"
+      "Core Wall Thickness                                    =     0.500000 in\n"
+      "Moment of Inertia of Steel Core/Insert                 =   299.187613 in^4\n"
+      "Yield Stress of Casing                                 =       50000. psi\n"
+      "Elastic Modulus of Casing                              =    29000000. psi\n"
+      "Yield Stress of Core/Insert                            =       36000. psi\n"
+      "Elastic Modulus of Core/Insert                         =    29000000. psi\n"
+      "Number of Reinforcing Bars                             =            0 bars   \n"
+      "Gross Area of Pile                                     =        1018. sq. in.\n"
+      "Area of Concrete                                       =   849.015415 sq. in.\n"
+      "Cross-sectional Area of Steel Casing                   =    55.763270 sq. in.\n"
+      "Cross-sectional Area of Steel Core/Insert              =    18.064158 sq. in.\n"
+      "Area of All Steel (Casing, Core/Insert, and Bars)      =    73.827427 sq. in.\n"
+      "Area Ratio of All Steel to Gross Area                  =         7.25 percent\n"
+      "\n"
+      "Note that the core is assumed to be void of concrete.\n");
 }
 
 TEST_F(SectionTest, FilledCoreSubtractsOnlyThePipeWall) {
@@ -337,7 +345,8 @@ TEST_F(SectionTest, FilledCoreSubtractsOnlyThePipeWall) {
   Process_Pile_Section();
   const std::string r = Report_Text();
   // 1017.876 - 55.763 - 18.064
-  EXPECT_TRUE(Has(r, "Area of Concrete                                       =   944.048592 sq. in.\n"));
+  EXPECT_TRUE(
+      Has(r, "Area of Concrete                                       =   944.048592 sq. in.\n"));
   EXPECT_TRUE(Has(r, "\nNote that the core is assumed to be filled with concrete.\n"));
 }
 
@@ -355,10 +364,13 @@ TEST_F(SectionTest, AISCCoreShowsItsInputAreaInEveryLine) {
   const std::string r = Report_Text();
   EXPECT_TRUE(Has(r, "with Casing and AISC Weak Axis Core/Insert:\n"));
   EXPECT_TRUE(Has(r, "Width Flange of Core/Insert                            =    10.000000 in\n"));
-  EXPECT_TRUE(Has(r, "Moment of Inertia of Steel Core/Insert                 =   150.000000 in^4\n"));
-  EXPECT_TRUE(Has(r, "Cross-sectional Area of Steel Core/Insert              =    20.000000 sq. in.\n"));
+  EXPECT_TRUE(
+      Has(r, "Moment of Inertia of Steel Core/Insert                 =   150.000000 in^4\n"));
+  EXPECT_TRUE(
+      Has(r, "Cross-sectional Area of Steel Core/Insert              =    20.000000 sq. in.\n"));
   // 55.763270 + 20
-  EXPECT_TRUE(Has(r, "Area of All Steel (Casing, Core/Insert, and Bars)      =    75.763270 sq. in.\n"));
+  EXPECT_TRUE(
+      Has(r, "Area of All Steel (Casing, Core/Insert, and Bars)      =    75.763270 sq. in.\n"));
 }
 
 TEST_F(SectionTest, PrestressedBlocks) {

@@ -27,7 +27,7 @@ TEST(SectionKindTable, NamesAndClassesOfTheSeventeenKinds) {
     all_steel += Pile_Section_Kind_Info(k)->all_steel;
     never_assigned += !Pile_Section_Kind_Info(k)->assigned;
   }
-  EXPECT_EQ(all_steel, 3);  // 9, 16, 17
+  EXPECT_EQ(all_steel, 3);       // 9, 16, 17
   EXPECT_EQ(never_assigned, 2);  // 4, 8
   EXPECT_FALSE(Pile_Section_Kind_Info(4)->assigned);
   EXPECT_FALSE(Pile_Section_Kind_Info(8)->assigned);
@@ -40,10 +40,10 @@ struct KindCase {
   int type;
   bool confined;
   double chamfer;
-  bool pipe;       // pipe core (3) or pipe shape (17, 18)
+  bool pipe;  // pipe core (3) or pipe shape (17, 18)
   int core_kind;
-  int kind;        // expected working kind
-  int mc_class;    // expected prestressing class
+  int kind;      // expected working kind
+  int mc_class;  // expected prestressing class
   int material;
 };
 
@@ -155,12 +155,9 @@ struct SteelCase {
 
 // Pipe D = 24, t = 0.5; H bf = 10, d = 14, tf = 1, tw = 0.5.
 const SteelCase kSteelCases[] = {
-    {"Pipe", 4, false, 36.913713679, 12.0},
-    {"HStrongHalfDepth", 15, false, 26.0, 7.0},
-    {"HWeakHalfFlange", 16, false, 26.0, 5.0},
-    {"AISCStrongHalfDepth", 17, false, 26.0, 7.0},
-    {"AISCWeakHalfFlange", 18, false, 26.0, 5.0},
-    {"AISCPipe", 18, true, 36.913713679, 12.0},
+    {"Pipe", 4, false, 36.913713679, 12.0},       {"HStrongHalfDepth", 15, false, 26.0, 7.0},
+    {"HWeakHalfFlange", 16, false, 26.0, 5.0},    {"AISCStrongHalfDepth", 17, false, 26.0, 7.0},
+    {"AISCWeakHalfFlange", 18, false, 26.0, 5.0}, {"AISCPipe", 18, true, 36.913713679, 12.0},
 };
 
 class SteelConstantsTest : public SectionTest, public ::testing::WithParamInterface<SteelCase> {};
@@ -187,7 +184,7 @@ TEST_P(SteelConstantsTest, AreaAndExtremeFibreOfTheSlicedDepth) {
   EXPECT_NEAR(EI_Vars.rd_Steel_Area, c.area, 1e-6);
   EXPECT_DOUBLE_EQ(EI_Vars.rd_Steel_Half_Depth, c.half_depth);
   EXPECT_DOUBLE_EQ(EI_Vars.rd_Steel_Fy, 50000);  // unconverted
-  EXPECT_DOUBLE_EQ(EI_Vars.rd_Fy_Shell, 50);      // ksi
+  EXPECT_DOUBLE_EQ(EI_Vars.rd_Fy_Shell, 50);     // ksi
   EXPECT_DOUBLE_EQ(EI_Vars.rd_Fy_Core, 50);
   EXPECT_DOUBLE_EQ(EI_Vars.rd_Es_Core, 29000);
   EXPECT_NEAR(EI_Vars.rd_SteelShapeArea, c.area, 1e-6);
@@ -202,7 +199,7 @@ TEST_F(SectionTest, OctagonOutlineOfAWidthOf24) {
   Process_Pile_Section();
   ASSERT_EQ(EI_Vars.i_NumOutlinePoints, 8);
   const double b = 0.2071 * 24;
-  const double expected[8][2] = {{b, -12}, {12, -b}, {12, b}, {b, 12},
+  const double expected[8][2] = {{b, -12}, {12, -b}, {12, b},   {b, 12},
                                  {-b, 12}, {-12, b}, {-12, -b}, {-b, -12}};
   for (int i = 1; i <= 8; ++i) {
     EXPECT_NEAR(EI_Vars.SectionOutline(i, 1), expected[i - 1][0], 1e-12) << i;
@@ -274,7 +271,8 @@ struct CoreCase {
 // H core bf = 10, d = 12, tf = 1, tw = 0.5 (hw = 10); pipe core 10 x 0.5;
 // AISC cores take the input area 9.9 and inertia 99.
 const CoreCase kCoreCases[] = {
-    {"PipeCore", 0, true, 3.141592653589793 / 4 * (100 - 81), 3.141592653589793 / 64 * (10000 - 6561)},
+    {"PipeCore", 0, true, 3.141592653589793 / 4 * (100 - 81),
+     3.141592653589793 / 64 * (10000 - 6561)},
     {"HStrongCore", 1, false, 25.0, 10.0 * 1728 / 12 - 9.5 * 1000 / 12},
     {"HWeakCore", 2, false, 25.0, 2.0 * 1000 / 12 + 10 * 0.125 / 12},
     {"AISCStrongCore", 3, false, 9.9, 99},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "control/run_data.h"
+#include "moment_curvature/moment_curvature.h"
 #include "section/section.h"
 #include "section/section_fixture.h"
 
@@ -115,13 +116,16 @@ TEST_F(UserCurveTest, TheSectionKeepsItsThrustsAndTheRunListStays) {
   EXPECT_EQ(plot[0], std::string("    2") + std::string(114, ' ') +
                          "Line 3b : Number of axial thrusts for input M-EI section");
   EXPECT_EQ(plot[1].substr(0, 45), "  149            5.0000000E+01  2.0000000E+03");
-  EXPECT_EQ(plot[1].substr(119), "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load "
-                                 "(kips), Nom. Moment Cap. (in-kips), Section 1");
-  EXPECT_EQ(plot[2].substr(119), "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature "
-                                 "(rad/in) for Sect#=1, AxLd#=1, CurvPnt#=1");
+  EXPECT_EQ(plot[1].substr(119),
+            "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load "
+            "(kips), Nom. Moment Cap. (in-kips), Section 1");
+  EXPECT_EQ(plot[2].substr(119),
+            "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature "
+            "(rad/in) for Sect#=1, AxLd#=1, CurvPnt#=1");
   EXPECT_EQ(plot[151].substr(0, 45), "  149            1.5000000E+02  3.0000000E+03");
-  EXPECT_EQ(plot[300].substr(119), "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature "
-                                   "(rad/in) for Sect#=1, AxLd#=2, CurvPnt#=149");
+  EXPECT_EQ(plot[300].substr(119),
+            "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature "
+            "(rad/in) for Sect#=1, AxLd#=2, CurvPnt#=149");
 }
 
 TEST_F(UserCurveTest, SILabels) {
@@ -131,10 +135,12 @@ TEST_F(UserCurveTest, SILabels) {
   const std::vector<std::string> plot = Plot_Lines();
   EXPECT_DOUBLE_EQ(MPhiTables.rd_Section_Thrust(1, 1), 100);
   EXPECT_DOUBLE_EQ(MPhiTables.rd_Nominal_Moment_Cap(1, 1), 200);
-  EXPECT_EQ(plot[1].substr(119), "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load "
-                                 "(kN), Nom. Moment Cap. (kN-m), Section 1");
-  EXPECT_EQ(plot[2].substr(119), "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature "
-                                 "(rad/m)  for Sect#=1, AxLd#=1, CurvPnt#=1");
+  EXPECT_EQ(plot[1].substr(119),
+            "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load "
+            "(kN), Nom. Moment Cap. (kN-m), Section 1");
+  EXPECT_EQ(plot[2].substr(119),
+            "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature "
+            "(rad/m)  for Sect#=1, AxLd#=1, CurvPnt#=1");
 }
 
 TEST_F(UserCurveTest, BilinearCurveIsStoredAsItsThreePoints) {
@@ -170,10 +176,26 @@ TEST_F(UserCurveTest, CurvesTheTablesCannotUseAreInputDataError93) {
     int status;
   };
   const Case cases[] = {
-      {"OnePoint", [] { Curve(1, 0, {{1e5, 1e9}}); }, 193},
-      {"ZeroMomentOnePoint", [] { Curve(1, 0, {{0, 1e9}}); }, 193},
-      {"ZeroEI", [] { Curve(1, 0, {{0, 1e9}, {1e5, 0}}); }, 193},
-      {"NegativeEI", [] { Curve(1, 0, {{0, -1e9}, {1e5, 1e9}}); }, 193},
+      {"OnePoint",
+       [] {
+         Curve(1, 0, {{1e5, 1e9}});
+       },
+       193},
+      {"ZeroMomentOnePoint",
+       [] {
+         Curve(1, 0, {{0, 1e9}});
+       },
+       193},
+      {"ZeroEI",
+       [] {
+         Curve(1, 0, {{0, 1e9}, {1e5, 0}});
+       },
+       193},
+      {"NegativeEI",
+       [] {
+         Curve(1, 0, {{0, -1e9}, {1e5, 1e9}});
+       },
+       193},
       {"EqualThrusts",
        [] {
          Curve(1, 100, {{0, 1e9}, {1e5, 1e9}});
@@ -209,6 +231,27 @@ TEST_F(UserCurveTest, CurvesTheTablesCannotUseAreInputDataError93) {
     EXPECT_EQ(Plot_Text(), "");
     TearDown();
   }
+}
+
+}  // namespace
+}  // namespace tavro
+
+namespace tavro {
+namespace {
+
+TEST(SectionThrustInterval, BracketsTheLoadByTheSectionsOwnThrusts) {
+  Reset_To_Fresh_Process_State();
+  EXPECT_EQ(Section_Thrust_Interval(2, 5.0), 0);  // no curves
+  MPhiTables.i_Num_Section_Thrusts(2) = 3;
+  MPhiTables.rd_Section_Thrust(2, 1) = 0;
+  MPhiTables.rd_Section_Thrust(2, 2) = 50;
+  MPhiTables.rd_Section_Thrust(2, 3) = 150;
+  MPhiTables.i_Number_of_Thrusts = 1;  // the run list plays no part
+  const struct {
+    double z;
+    int w;
+  } cases[] = {{-10, 1}, {0, 1}, {49.9, 1}, {50, 2}, {149, 2}, {150, 3}, {1e6, 3}};
+  for (const auto& c : cases) EXPECT_EQ(Section_Thrust_Interval(2, c.z), c.w) << c.z;
 }
 
 }  // namespace
