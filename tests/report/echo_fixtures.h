@@ -234,4 +234,45 @@ inline void Fill_SI_Example() {
   tip.TipShear_V(3) = 80;
 }
 
+// The shipped example of an elastic pile in soft clay (examples/elastic_pile_
+// soft_clay_us.inp and _si.inp) as the reader stores it.
+inline void Fill_Shipped_Soft_Clay(bool si) {
+  Set_Files();
+  ProblemTitle.c_Title(1).Set(si ? "Elastic pile in soft clay, SI units"
+                                 : "Elastic pile in soft clay, US customary units");
+  ProblemTitle.c_Title(2).Set(si ? "600-mm solid elastic pile, 18 m long, free head"
+                                 : "24-in solid elastic pile, 60 ft long, free head");
+  auto& o = RunOptions;
+  o.i_Analysis_Type = 3;
+  o.i_IterationsLimit = 100;
+  o.rd_ConvergenceTolerance = si ? 2.54e-7 : 1e-5;
+  o.rd_MaxDeflectionLimit = si ? 2.54 : 100;
+  o.NumberPileIncrements = 100;
+  PileAnalysisState.i_Print_Increment = 1;
+  PileSections.i_Number_of_Sections = 1;
+  PileSections.PileLength = si ? 18 : 60;
+  auto& s = PileSection(1);
+  s.SectionType = 11;
+  s.ElasticShape = 2;
+  s.SectionLength = PileSections.PileLength;
+  s.ElasticModulus = si ? 25000000 : 3600000;
+  s.WidthTop = s.WidthBottom = si ? 0.6 : 24;
+  s.AreaTop = s.AreaBottom = si ? 0.282743339 : 452.389342;
+  s.InertiaTop = s.InertiaBottom = si ? 0.006361725124 : 16286.0163;
+  auto& t = PilePropertyTable;
+  t.i_Num_PileProp_Points = 2;
+  t.PileProp_X(2) = PileSections.PileLength;
+  t.PileProp_Width(1) = t.PileProp_Width(2) = s.WidthTop;
+  SoilProfile.i_Number_of_Layers = 1;
+  Set_Layer(1, 1, 0, si ? 21 : 70, si ? 8 : 50, si ? 8 : 50);
+  SoilProfile.Cu_Point(1) = si ? 20 : 400;
+  SoilProfile.Cu_Point(2) = si ? 50 : 1000;
+  SoilProfile.E50_Point(1) = SoilProfile.E50_Point(2) = 0.02;
+  auto& lc = LoadCases;
+  lc.i_Number_of_Load_Cases = 1;
+  lc.i_Load_Type(1) = 1;
+  lc.rd_Load_Condition1(1) = si ? 90 : 20000;
+  lc.b_Run_Analysis(1) = true;
+}
+
 }  // namespace tavro::test

@@ -20,6 +20,7 @@ struct EchoCase {
   const char* golden;
   int iunits;
   bool narrow;
+  bool shipped;  // the shipped example of an elastic pile in soft clay
 };
 
 class WholeEchoTest : public InputEchoTest, public ::testing::WithParamInterface<EchoCase> {};
@@ -27,7 +28,9 @@ class WholeEchoTest : public InputEchoTest, public ::testing::WithParamInterface
 TEST_P(WholeEchoTest, MatchesItsGoldenText) {
   const EchoCase& c = GetParam();
   Units(c.iunits);
-  if (c.iunits == 1) {
+  if (c.shipped) {
+    test::Fill_Shipped_Soft_Clay(c.iunits == 2);
+  } else if (c.iunits == 1) {
     test::Fill_US_Example();
   } else {
     test::Fill_SI_Example();
@@ -40,10 +43,14 @@ TEST_P(WholeEchoTest, MatchesItsGoldenText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Echo, WholeEchoTest,
-                         ::testing::Values(EchoCase{"echo_us_wide", 1, false},
-                                           EchoCase{"echo_us_narrow", 1, true},
-                                           EchoCase{"echo_si_wide", 2, false},
-                                           EchoCase{"echo_si_narrow", 2, true}),
+                         ::testing::Values(EchoCase{"echo_us_wide", 1, false, false},
+                                           EchoCase{"echo_us_narrow", 1, true, false},
+                                           EchoCase{"echo_si_wide", 2, false, false},
+                                           EchoCase{"echo_si_narrow", 2, true, false},
+                                           EchoCase{"echo_soft_clay_us_wide", 1, false, true},
+                                           EchoCase{"echo_soft_clay_us_narrow", 1, true, true},
+                                           EchoCase{"echo_soft_clay_si_wide", 2, false, true},
+                                           EchoCase{"echo_soft_clay_si_narrow", 2, true, true}),
                          [](const auto& info) { return std::string(info.param.golden); });
 
 TEST_F(InputEchoTest, LeavesWhatTheAnalysisReads) {
