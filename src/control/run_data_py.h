@@ -3,12 +3,12 @@
 // criteria that both passes read.
 #pragma once
 
-#include "control/run_data_types.h"
 #include "control/run_data_registry.h"
+#include "control/run_data_types.h"
 
 namespace tavro {
 
-inline constexpr int kNumPYCriteria = 17;       // criteria with a generator (codes 1..17)
+inline constexpr int kNumPYCriteria = 17;           // criteria with a generator (codes 1..17)
 inline constexpr double kEqDepthNotSet = -10000.0;  // XLayerTop_Eq mark: no equivalent depth
 
 // State of the p-y pass being run (solver pass or print pass).
@@ -25,10 +25,10 @@ struct PYDirection_t {
 
 // What the dispatcher does with the rock counter after a layer's generator.
 enum class PYRockRule {
-  kMarkIfBelowRock,   // mark the layer when rock lies above it
-  kCountThenMark,     // count the layer as rock, then mark it (it marks itself)
-  kMarkThenCount,     // mark when rock lies above, then count the layer as rock
-  kNever,             // neither mark nor count
+  kMarkIfBelowRock,  // mark the layer when rock lies above it
+  kCountThenMark,    // count the layer as rock, then mark it (it marks itself)
+  kMarkThenCount,    // mark when rock lies above, then count the layer as rock
+  kNever,            // neither mark nor count
 };
 
 using PYGenerator = void (*)(int& layer);
@@ -36,19 +36,19 @@ using PYGenerator = void (*)(int& layer);
 // One p-y criterion: its name, generator and its place in the generator contract,
 // with the plot texts of its curves (Line 7 after "Line 7:  ", Line 8 after "Line 8(" i).
 struct PYCriterion_t {
-  int code;                   // SoilCriterion code
-  const char* name;           // 8-character criterion name, blank padded
-  PYGenerator generator;      // Compute_PY_... of the criterion
-  bool two_directions;        // print mode gives (+) and (-) curves on sloping ground
-  bool equivalent_depth;      // ultimate resistance at the layering-corrected depth
-  PYRockRule rock;            // rock counter rule of the dispatcher
-  bool load_term;             // writes the soil-movement load term
-  const char* line7_us;       // one-direction Line 7 text, US customary
-  const char* line7_si;       // one-direction Line 7 text, SI
-  const char* line7_two_us;   // two-direction text after "(+) "/"(-) " (null: as line7_us)
-  const char* line7_two_si;   // the same in SI (null: as line7_si)
-  const char* line8_us;       // Line 8 text after the point number, US customary
-  const char* line8_si;       // the same in SI
+  int code;                  // SoilCriterion code
+  const char* name;          // 8-character criterion name, blank padded
+  PYGenerator generator;     // Compute_PY_... of the criterion
+  bool two_directions;       // print mode gives (+) and (-) curves on sloping ground
+  bool equivalent_depth;     // ultimate resistance at the layering-corrected depth
+  PYRockRule rock;           // rock counter rule of the dispatcher
+  bool load_term;            // writes the soil-movement load term
+  const char* line7_us;      // one-direction Line 7 text, US customary
+  const char* line7_si;      // one-direction Line 7 text, SI
+  const char* line7_two_us;  // two-direction text after "(+) "/"(-) " (null: as line7_us)
+  const char* line7_two_si;  // the same in SI (null: as line7_si)
+  const char* line8_us;      // Line 8 text after the point number, US customary
+  const char* line8_si;      // the same in SI
 };
 
 // The criteria in the dispatcher's order of comparison (codes 1 to 17).

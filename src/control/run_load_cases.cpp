@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "control/analysis.h"
 #include "control/errors.h"
@@ -48,16 +49,26 @@ void Case_Banner(TextOut& f, int j) {
 }
 
 // "Iteration i," then from column 17 the head deflection and the changes.
-std::string Iteration_Line(TextOut& f, int i, const char* ytop_label) {
+// Written piece by piece: every piece fits a short string, so the line
+// allocates nothing.
+void Write_Iteration_Line(TextOut& f, int i, std::string_view ytop_label) {
   const PileAnalysisState_t& st = PileAnalysisState;
-  std::string s = "Iteration " + Format_Int(i) + ",";
-  if (s.size() < 16) s.resize(16, ' ');
-  s += ytop_label;
-  s += Sci(f, NodeArrays.Y_at_Node(1));
-  s += ", dYmax =" + Sci(f, st.dYmax);
-  s += " at node " + Format_Int(st.i_Node_dYmax);
-  s += ", Delta dYmax =" + Sci(f, st.Delta_dYmax);
-  return s;
+  constexpr std::string_view kBlanks = "                ";
+  const std::string number = Format_Int(i);
+  f.Put("Iteration ");
+  f.Put(number);
+  f.Put(",");
+  const std::size_t used = 11 + number.size();
+  if (used < 16) f.Put(kBlanks.substr(0, 16 - used));
+  f.Put(ytop_label);
+  f.Sci(NodeArrays.Y_at_Node(1), 12, 4);
+  f.Put(", dYmax =");
+  f.Sci(st.dYmax, 12, 4);
+  f.Put(" at node ");
+  f.Int(st.i_Node_dYmax);
+  f.Put(", Delta dYmax =");
+  f.Sci(st.Delta_dYmax, 12, 4);
+  f.EndLine();
 }
 
 // Axial load in the units of the moment-curvature tables.
@@ -438,19 +449,22 @@ CaseEnd Iterate_Case(int j) {
       Report_Not_A_Number(j, i);
       return CaseEnd::kNoSolution;
     }
-    RunMsg().Line(Iteration_Line(RunMsg(), i, "Y(top) ="));
+    Write_Iteration_Line(RunMsg(), i, "Y(top) =");
     st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
     if (i > lim - 5) {
       TextOut& r = Report();
       if (i == lim - 4) {
         r.Empty(2);
-        r.Line("Analysis Case " + Format_Int(j) + " has failed to converge within " +
-               Format_Int(lim) + " iterations.");
+        r.Put("Analysis Case ");
+        r.Int(j);
+        r.Put(" has failed to converge within ");
+        r.Int(lim);
+        r.Line(" iterations.");
         r.Empty();
         r.Line("The following lines are a few of the results from the last five iterations.");
         r.Empty();
       }
-      r.Line(Iteration_Line(r, i, " Y(top) ="));
+      Write_Iteration_Line(r, i, " Y(top) =");
     }
     if (std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance &&
         i >= kFirstAcceptedIteration && cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {

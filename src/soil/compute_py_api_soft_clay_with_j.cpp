@@ -19,9 +19,9 @@ void Print_API_Soft_Clay(const PYStation& st, const SoftClayCurve& cv) {
   const bool us = RunOptions.IUNITS == i_Units_USCS;
   const bool cycles = PileAnalysisState.NumberOfCycles >= 2;
   const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
-  Write_Block_Heading(cycles
-                          ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
-                          : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
+  Write_Block_Heading(
+      cycles ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+             : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
   Write_Soft_Clay_Depth_Lines(st, cv);
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));

@@ -123,7 +123,8 @@ void Compute_PY_Curves_At_Output_Depths(int& mode) {
   if (mode == 2) Deflections_At_Output_Depths(count);
 
   Assign_PY_Output_Depths_To_Layers(count);
-  PlotRecord().I5(Number_Of_Output_Curves(count, PYDirection.i_PY_Num_Directions))
+  PlotRecord()
+      .I5(Number_Of_Output_Curves(count, PYDirection.i_PY_Num_Directions))
       .Label("Line 6 : number of output p-y curves");
 
   for (int L = 1; L <= SoilProfile.i_Number_of_Layers && L <= kMaxLayers; ++L) {

@@ -17,11 +17,11 @@ namespace soil {
 namespace {
 
 // Calibration constants of the curve.
-constexpr double kP3Factor = 0.7211247851537042;   // 0.5 * 3^(1/3): static p/pu at 3 y50
+constexpr double kP3Factor = 0.7211247851537042;      // 0.5 * 3^(1/3): static p/pu at 3 y50
 constexpr double kElimFactor = 0.010772173450159421;  // 0.5 * (1e-5)^(1/3)
-constexpr double kElimDivisor = 3.0e-5;            // E_lim = kElimFactor pu / (3e-5 y50)
-constexpr double kSmallY = 1.0e-5;                 // small-deflection limit, times y50
-constexpr double kDeepNp = 9.0;                    // wedge factor of flow-around failure
+constexpr double kElimDivisor = 3.0e-5;               // E_lim = kElimFactor pu / (3e-5 y50)
+constexpr double kSmallY = 1.0e-5;                    // small-deflection limit, times y50
+constexpr double kDeepNp = 9.0;                       // wedge factor of flow-around failure
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kHalfSqrt2 = 0.70710678119;
 constexpr double kFlat = 1e-20;                    // slope or direction taken as zero
@@ -89,12 +89,13 @@ void Zero_Cohesion_Error(SoftClayKind kind) {
   for (TextOut* f : {&RunMsg(), &Report()}) {
     f->Line("**** Input Data Error No. 71 ****");
     f->Empty();
-    Write_Lines(*f, {"An error was detected that is related to an incompatibility between the input ",
-                     "data defining soil layering and soil shear strength values when computing a ",
-                     "p-y curve using the API soft clay criteria.",
-                     "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
-                     "Solution: Please compare the depth values for soil layering and soil shear ",
-                     "          strength values and revise the input data."});
+    Write_Lines(*f,
+                {"An error was detected that is related to an incompatibility between the input ",
+                 "data defining soil layering and soil shear strength values when computing a ",
+                 "p-y curve using the API soft clay criteria.",
+                 "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
+                 "Solution: Please compare the depth values for soil layering and soil shear ",
+                 "          strength values and revise the input data."});
     f->Empty();
   }
   Record_Error("INP00071", 171);
@@ -124,7 +125,8 @@ void Modulus_Not_A_Number(const PYStation& st, int n, bool api, bool computed) {
          " of soil modulus computed in " + (api ? "API soft clay" : "soft clay") +
          " is not-a-number for node number " + Int_Min(st.n));
   r.Empty();
-  r.Line("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+  r.Line(
+      "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
   RunState.ErrorStatus = n;
 }
 
@@ -242,7 +244,7 @@ bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCur
 
 void Soft_Clay_Print_Points(const PYStation& st, SoftClayKind kind, const SoftClayCurve& cv,
                             double (&y)[17], double (&p)[17]) {
-  static constexpr double kApiCyclic[17] = {0,   0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
+  static constexpr double kApiCyclic[17] = {0,   0.05, 0.1, 0.2, 0.3, 0.4, 0.5,  0.6, 0.8,
                                             1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
   double g[17];
   g[0] = 0.0;
@@ -300,15 +302,17 @@ void Print_Soft_Clay(const PYStation& st, const SoftClayCurve& cv) {
   const bool us = RunOptions.IUNITS == i_Units_USCS;
   const bool cycles = PileAnalysisState.NumberOfCycles >= 2;
   const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
-  Write_Block_Heading(cycles ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
-                             : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+  Write_Block_Heading(cycles
+                          ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                          : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
   Write_Soft_Clay_Depth_Lines(st, cv);
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
   } else {
     Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
   }
-  Value_Fixed("Average effective unit weight", cv.gamma, 5, Unit(UnitLabels.c_Unit_Subgrade_Modulus));
+  Value_Fixed("Average effective unit weight", cv.gamma, 5,
+              Unit(UnitLabels.c_Unit_Subgrade_Modulus));
   if (us) {
     Value_Fixed("Average effective unit weight", cv.gamma * 1728.0, 3,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
@@ -351,6 +355,8 @@ bool Soft_Clay_Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Soft_Clay(int& L) { soil::Run_PY_Generator(L, soil::PY_Criterion(1), soil::Soft_Clay_Station); }
+void Compute_PY_Soft_Clay(int& L) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(1), soil::Soft_Clay_Station);
+}
 
 }  // namespace tavro

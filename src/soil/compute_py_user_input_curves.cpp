@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kPoints = 17;
 // Printed deflections as fractions of the pile width.
-constexpr double kFractions[kPoints] = {0,      0.0002, 0.00125, 0.0025, 0.00375, 0.005,
+constexpr double kFractions[kPoints] = {0,       0.0002, 0.00125, 0.0025, 0.00375, 0.005,
                                         0.00625, 0.0075, 0.00875, 0.01,   0.01125, 0.0125,
                                         0.01375, 0.015,  0.04,    0.075,  0.1};
 constexpr double kZeroY = 1.0e-14;  // deflection taken as zero: the initial slope applies

@@ -6,18 +6,44 @@
 
 namespace tavro {
 
-void Compute_PY_Stiff_Clay_With_Free_Water(int& /*L*/) { soil::PY_Not_Available(3); }
-void Compute_PY_Stiff_Clay_Without_Free_Water(int& /*L*/) { soil::PY_Not_Available(4); }
-void Compute_PY_Stiff_Clay_With_K(int& /*L*/) { soil::PY_Not_Available(5); }
-void Compute_PY_Reese_Sand(int& /*L*/) { soil::PY_Not_Available(6); }
-void Compute_PY_API_Sand(int& /*L*/) { soil::PY_Not_Available(7); }
-void Compute_PY_Liquefied_Sand(int& /*L*/) { soil::PY_Not_Available(8); }
-void Compute_PY_Hybrid_Liquefied_Sand(int& /*L*/) { soil::PY_Not_Available(9); }
-void Compute_PY_Weak_Rock(int& /*L*/) { soil::PY_Not_Available(10); }
-void Compute_PY_Vuggy_Limestone(int& /*L*/) { soil::PY_Not_Available(11); }
-void Compute_PY_Piedmont_Residual_Soil(int& /*L*/) { soil::PY_Not_Available(12); }
-void Compute_PY_Massive_Rock(int& /*L*/) { soil::PY_Not_Available(13); }
-void Compute_PY_Loess(int& /*L*/) { soil::PY_Not_Available(14); }
-void Compute_PY_Cemented_Silt(int& /*L*/) { soil::PY_Not_Available(15); }
+void Compute_PY_Stiff_Clay_With_Free_Water(int& /*L*/) {
+  soil::PY_Not_Available(3);
+}
+void Compute_PY_Stiff_Clay_Without_Free_Water(int& /*L*/) {
+  soil::PY_Not_Available(4);
+}
+void Compute_PY_Stiff_Clay_With_K(int& /*L*/) {
+  soil::PY_Not_Available(5);
+}
+void Compute_PY_Reese_Sand(int& /*L*/) {
+  soil::PY_Not_Available(6);
+}
+void Compute_PY_API_Sand(int& /*L*/) {
+  soil::PY_Not_Available(7);
+}
+void Compute_PY_Liquefied_Sand(int& /*L*/) {
+  soil::PY_Not_Available(8);
+}
+void Compute_PY_Hybrid_Liquefied_Sand(int& /*L*/) {
+  soil::PY_Not_Available(9);
+}
+void Compute_PY_Weak_Rock(int& /*L*/) {
+  soil::PY_Not_Available(10);
+}
+void Compute_PY_Vuggy_Limestone(int& /*L*/) {
+  soil::PY_Not_Available(11);
+}
+void Compute_PY_Piedmont_Residual_Soil(int& /*L*/) {
+  soil::PY_Not_Available(12);
+}
+void Compute_PY_Massive_Rock(int& /*L*/) {
+  soil::PY_Not_Available(13);
+}
+void Compute_PY_Loess(int& /*L*/) {
+  soil::PY_Not_Available(14);
+}
+void Compute_PY_Cemented_Silt(int& /*L*/) {
+  soil::PY_Not_Available(15);
+}
 
 }  // namespace tavro

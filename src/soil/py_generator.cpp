@@ -35,7 +35,9 @@ void Run_PY_Generator(int L, const PYCriterion_t& crit, PYStationFn fn) {
   }
 }
 
-const PYCriterion_t& PY_Criterion(int code) { return kPYCriteria[code - 1]; }
+const PYCriterion_t& PY_Criterion(int code) {
+  return kPYCriteria[code - 1];
+}
 
 bool Read_Multipliers(PYStation& st) {
   st.pm = fn_pMult_at_Depth_X(st.z);
@@ -83,9 +85,8 @@ double Stretch_Factor(const PYStation& st, double y_largest) {
   return 1.0;
 }
 
-void Write_PY_Curve(const PYStation& st, const PYCriterion_t& crit, int num_points,
-                    const double* y, const double* p, const char* line8_us,
-                    const char* line8_si) {
+void Write_PY_Curve(const PYStation& st, const PYCriterion_t& crit, int num_points, const double* y,
+                    const double* p, const char* line8_us, const char* line8_si) {
   const bool si = RunOptions.IUNITS != i_Units_USCS;
   int units = RunOptions.IUNITS;
   Write_PY_Table_Heading(units);
@@ -105,8 +106,8 @@ void Write_PY_Curve(const PYStation& st, const PYCriterion_t& crit, int num_poin
   if (two) line7.I5(st.d);
   line7.Label(label);
 
-  const char* tail = si ? (line8_si ? line8_si : crit.line8_si)
-                        : (line8_us ? line8_us : crit.line8_us);
+  const char* tail =
+      si ? (line8_si ? line8_si : crit.line8_si) : (line8_us ? line8_us : crit.line8_us);
   for (int i = 0; i < num_points; ++i) {
     double yy = st.ym * y[i];
     double pp = st.pm * p[i];
@@ -132,9 +133,9 @@ void Write_Layer_Lines(const PYStation& st, int layer_number_width) {
 }
 
 void PY_Not_Available(int code) {
-  const std::string line =
-      std::string("p-y criterion ") + FixedText<8>(PY_Criterion(code).name).Str() +
-      " is not available in this build.";
+  const std::string line = std::string("p-y criterion ") +
+                           FixedText<8>(PY_Criterion(code).name).Str() +
+                           " is not available in this build.";
   for (TextOut* f : {&Report(), &RunMsg()}) {
     f->Empty(2);
     f->Line("**** Internal Error ****");

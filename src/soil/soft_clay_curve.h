@@ -11,21 +11,21 @@
 namespace tavro::soil {
 
 struct SoftClayCurve {
-  double c = 0;        // undrained shear strength
-  double gamma = 0;    // average effective unit weight to the depth
-  double eps50 = 0;    // strain at 50 % of the strength (input or default)
-  double J = 0;        // J factor
-  double z_u = 0;      // depth for the ultimate resistance
-  double xr = 0;       // transition depth
-  double Np_flat = 0;  // wedge factor on flat ground
+  double c = 0;                    // undrained shear strength
+  double gamma = 0;                // average effective unit weight to the depth
+  double eps50 = 0;                // strain at 50 % of the strength (input or default)
+  double J = 0;                    // J factor
+  double z_u = 0;                  // depth for the ultimate resistance
+  double xr = 0;                   // transition depth
+  double Np_flat = 0;              // wedge factor on flat ground
   double f_plus = 1, f_minus = 1;  // sloping-ground factors for the two sides
-  double f_s = 1;      // factor applied to this curve
-  double pu = 0;       // ultimate resistance
-  double y50 = 0;      // deflection at half the ultimate resistance
-  double p3 = 0;       // static p at 3 y50
-  double p15 = 0;      // cyclic p at 15 y50
-  double E_lim = 0;    // modulus below 1e-5 y50
-  bool cyclic = false; // cyclic curve shape
+  double f_s = 1;                  // factor applied to this curve
+  double pu = 0;                   // ultimate resistance
+  double y50 = 0;                  // deflection at half the ultimate resistance
+  double p3 = 0;                   // static p at 3 y50
+  double p15 = 0;                  // cyclic p at 15 y50
+  double E_lim = 0;                // modulus below 1e-5 y50
+  bool cyclic = false;             // cyclic curve shape
 
   // p at deflection y >= 0, before multipliers.
   double p(double y) const;

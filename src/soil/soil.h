@@ -10,7 +10,7 @@ namespace tavro {
 // Secant soil modulus (and soil-movement load term) of every node from the
 // p-y criterion of its layer; iteration is 1 before the first iteration.
 void Compute_PY_For_All_Layers(int& iteration);
-void Compute_Layering_Correction();                  // equivalent depths of the layers
+void Compute_Layering_Correction();  // equivalent depths of the layers
 // p-y curves at the output depths: mode 0 print now, 1 place and check the
 // depths only, 2 print stretched to the deflection envelope.
 void Compute_PY_Curves_At_Output_Depths(int& mode);
@@ -63,8 +63,8 @@ double fn_E50_at_Depth_X(double x);    // strain at half the peak deviator stres
 double fn_Cavg_to_Depth_X(double z);   // average cohesion from the ground surface
 double fn_Loess_qc_at_Depth_X(int L, int unused, double x);  // cone tip resistance in layer L
 double fn_krm_at_Depth_X(double x, int L);                   // k_rm of weak rock
-double fn_Layer_Table_Value(int L, double x);      // intact-rock modulus of massive-rock layer L
-double fn_WeakRock_Layer_Value(int L, double x);   // initial modulus of weak-rock layer L
+double fn_Layer_Table_Value(int L, double x);     // intact-rock modulus of massive-rock layer L
+double fn_WeakRock_Layer_Value(int L, double x);  // initial modulus of weak-rock layer L
 // Coefficient at x/b from a table of 10 ratios (ascending) and their values.
 double fn_Coef_vs_XoverB(double x, double b, const double (&values)[10],
                          const double (&ratios)[10]);

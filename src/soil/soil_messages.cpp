@@ -8,7 +8,9 @@ std::string Fixed_Min(double x, int d, char sep) {
   return i == std::string::npos ? s : s.substr(i);
 }
 
-std::string Length_Unit() { return Unit(UnitLabels.c_Unit_Length); }
+std::string Length_Unit() {
+  return Unit(UnitLabels.c_Unit_Length);
+}
 
 void Write_Lines(TextOut& f, std::initializer_list<std::string_view> lines) {
   for (std::string_view l : lines) f.Line(l);
@@ -34,6 +36,8 @@ void Value_Int(std::string_view label, long long v, int w, std::string_view unit
   Value_Line(label, Format_Int(v, w), unit);
 }
 
-double Report_Length_Large(double v) { return RunOptions.IUNITS == i_Units_USCS ? v / 12.0 : v; }
+double Report_Length_Large(double v) {
+  return RunOptions.IUNITS == i_Units_USCS ? v / 12.0 : v;
+}
 
 }  // namespace tavro::soil

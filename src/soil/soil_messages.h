@@ -13,7 +13,9 @@ namespace tavro::soil {
 // Fixed-point number with d decimals in minimal width (the given separator).
 std::string Fixed_Min(double x, int d, char sep = '.');
 // Integer in minimal width.
-inline std::string Int_Min(long long v) { return Format_Int(v, 0); }
+inline std::string Int_Min(long long v) {
+  return Format_Int(v, 0);
+}
 // A unit text without its trailing blanks.
 template <int N>
 std::string Unit(const FixedText<N>& t) {

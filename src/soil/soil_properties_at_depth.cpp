@@ -113,7 +113,8 @@ void Unit_Weight_Below_Profile(double z) {
     f->Line("defining pile penetration depth and effective unit weights versus depth. ");
     f->Empty();
     if (has_depth) {
-      f->Line("Problem:  The value for a pile nodal depth is " + soil::Fixed_Min(shown, 4, f->Sep()) +
+      f->Line("Problem:  The value for a pile nodal depth is " +
+              soil::Fixed_Min(shown, 4, f->Sep()) +
               (us ? (report ? " ft" : " feet.") : (report ? " m " : " meters. ")));
     }
     if (report) {
@@ -124,9 +125,10 @@ void Unit_Weight_Below_Profile(double z) {
       f->Line("          effective unit weight versus depth.");
     }
     f->Empty();
-    soil::Write_Lines(*f, {"Solution: Please revise the input data by either extending the maximum",
-                           "          depth for effective unit weight or shorten the length of pile",
-                           "          to be within the range of defined soil layers."});
+    soil::Write_Lines(*f,
+                      {"Solution: Please revise the input data by either extending the maximum",
+                       "          depth for effective unit weight or shorten the length of pile",
+                       "          to be within the range of defined soil layers."});
     f->Empty();
   }
   Record_Error("INP00015", 115);
@@ -209,8 +211,8 @@ bool Layer_Linear(int L, double x, const Array1<double, kMaxLayerPoints>& v, con
   const double x1 = SoilProfile.XSoil_Point(2 * L - 1), x2 = SoilProfile.XSoil_Point(2 * L);
   if (x2 - x1 <= 0) {
     Input_Error_Bad_Value("SOIL LAYERS",
-                          std::string(what) + " of layer " + soil::Int_Min(L) +
-                              " at depth " + soil::Fixed_Min(x, 4) + " " + soil::Length_Unit() +
+                          std::string(what) + " of layer " + soil::Int_Min(L) + " at depth " +
+                              soil::Fixed_Min(x, 4) + " " + soil::Length_Unit() +
                               ": the layer has no thickness",
                           x2 - x1);
     return false;
@@ -238,9 +240,13 @@ double Modifier(double z, const Array1<double, 80>& v) {
 
 }  // namespace
 
-double fn_pMult_at_Depth_X(double z) { return Modifier(z, SoilProfile.PYMod_pMult); }
+double fn_pMult_at_Depth_X(double z) {
+  return Modifier(z, SoilProfile.PYMod_pMult);
+}
 
-double fn_yMult_at_Depth_X(double z) { return Modifier(z, SoilProfile.PYMod_yMult); }
+double fn_yMult_at_Depth_X(double z) {
+  return Modifier(z, SoilProfile.PYMod_yMult);
+}
 
 double fn_Gavg_to_Depth_X(double z) {
   return Depth_Average(z, SoilProfile.XGamma_Point, SoilProfile.Gamma_Point,

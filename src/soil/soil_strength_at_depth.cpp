@@ -17,8 +17,14 @@ namespace {
 constexpr double kTol = 1e-6;  // depth tolerance of the strength lookups (length unit)
 constexpr const char* kSupportAddress = "support@tavro.invalid";
 
-enum SoilInterfaceClass { kNone = 0, kCohesive = 1, kCohesionless = 2, kRock = 3, kUserPY = 4,
-                          kElasticSubgrade = 5 };
+enum SoilInterfaceClass {
+  kNone = 0,
+  kCohesive = 1,
+  kCohesionless = 2,
+  kRock = 3,
+  kUserPY = 4,
+  kElasticSubgrade = 5
+};
 
 struct ClassName {
   const char* name;
@@ -28,10 +34,10 @@ struct ClassName {
 // Kind of a layer's soil at an interface; qu selects the massive-rock table.
 int Interface_Class(int L, double value_at_interface, bool qu) {
   static constexpr ClassName kClasses[] = {
-      {"SoftClay", kCohesive},     {"StfClyBW", kCohesive},     {"StfClyAW", kCohesive},
-      {"StfClyAK", kCohesive},     {"SoftClyJ", kCohesive},     {"Sand", kCohesionless},
-      {"API Sand", kCohesionless}, {"Liq Sand", kCohesionless}, {"KS Loess", kCohesionless},
-      {"WeakRock", kRock},         {"Vuggy LS", kRock},         {"MassRock", kRock},
+      {"SoftClay", kCohesive},     {"StfClyBW", kCohesive},       {"StfClyAW", kCohesive},
+      {"StfClyAK", kCohesive},     {"SoftClyJ", kCohesive},       {"Sand", kCohesionless},
+      {"API Sand", kCohesionless}, {"Liq Sand", kCohesionless},   {"KS Loess", kCohesionless},
+      {"WeakRock", kRock},         {"Vuggy LS", kRock},           {"MassRock", kRock},
       {"User p-y", kUserPY},       {"Elast SG", kElasticSubgrade}};
   const std::string_view name = soil::Layer_Criterion_Name(L);
   if (name == "Cem Silt") return value_at_interface > 0 ? kCohesive : kCohesionless;
@@ -42,14 +48,17 @@ int Interface_Class(int L, double value_at_interface, bool qu) {
   return kNone;
 }
 
-const char* TF(bool b) { return b ? "T" : "F"; }
+const char* TF(bool b) {
+  return b ? "T" : "F";
+}
 
 // Interface not found: the internal-error listing (report only), status 999.
 void Interface_Not_Found(double x, bool at_tip, int ktop, int kbot, bool qu) {
   TextOut& r = Report();
   r.Empty(2);
-  soil::Write_Lines(r, {"Internal error in function C (undrained shear strength)",
-                        "The layer interface cannot be located", "Please contact Kelmar for support"});
+  soil::Write_Lines(r,
+                    {"Internal error in function C (undrained shear strength)",
+                     "The layer interface cannot be located", "Please contact Kelmar for support"});
   r.Empty();
   r.Line("Elevation             = " + soil::Fixed_Min(x, 6, r.Sep()));
   if (qu) {
@@ -85,8 +94,8 @@ void No_Interface_Rule(double x, int a, int b, int k, bool at_tip, int ktop, int
   if (!qu) {
     r.Line(std::string("Error in fn_c, please report by email to ") + kSupportAddress);
     r.Empty();
-    r.Line("X depth value for f(c) = " + Format_Fixed(x, 6, 2, r.Sep()) + " inches = " +
-           Format_Fixed(x / 12.0, 6, 2, r.Sep()) + " ft");
+    r.Line("X depth value for f(c) = " + Format_Fixed(x, 6, 2, r.Sep()) +
+           " inches = " + Format_Fixed(x / 12.0, 6, 2, r.Sep()) + " ft");
     r.Line("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
     r.Line("Soil type above        = " + soil::Int_Min(a) + " = " +
            std::string(soil::Layer_Criterion_Text(ktop)));
@@ -144,9 +153,10 @@ void Below_Strength_Profile(double x, bool qu) {
                              "          pile to be entirely within the defined soil layers."});
     } else {
       if (f == &Report()) {
-        soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility between ",
-                               "the input data defining pile embedment depth and values of uniaxial ",
-                               "compressive strength of rock versus depth."});
+        soil::Write_Lines(*f,
+                          {"An error was detected that is related to an incompatibility between ",
+                           "the input data defining pile embedment depth and values of uniaxial ",
+                           "compressive strength of rock versus depth."});
       } else {
         soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility ",
                                "between the input data defining pile embedment depth and rock ",
@@ -161,8 +171,9 @@ void Below_Strength_Profile(double x, bool qu) {
         soil::Write_Lines(*f, {"Solution:  Please revise the input data by either extending the ",
                                "maximum depth for uniaxial compressive strength or shorten the "});
       } else {
-        soil::Write_Lines(*f, {"Solution:  Please revise the input data by either extending ",
-                               "the maximum depth for uniaxial compressive strength or shorten the "});
+        soil::Write_Lines(*f,
+                          {"Solution:  Please revise the input data by either extending ",
+                           "the maximum depth for uniaxial compressive strength or shorten the "});
       }
       f->Line("pile to be entirely within the defined soil layers.");
     }
@@ -181,8 +192,8 @@ void Zero_Depth_Increment(double x, bool qu) {
     f->Empty();
     f->Line("Problem:  The depth increment between the upper and lower soil depths in a ");
     if (!qu) {
-      f->Line("          layer is zero. The depth of computation is " + soil::Fixed_Min(x, 3, f->Sep()) +
-              " " + soil::Length_Unit());
+      f->Line("          layer is zero. The depth of computation is " +
+              soil::Fixed_Min(x, 3, f->Sep()) + " " + soil::Length_Unit());
       f->Empty();
       f->Line("Solution: Examine the program output file to find the depth in question");
       f->Line("          and correct the soil layer depth values. ");
@@ -283,9 +294,13 @@ double Strength_At_Depth(double x, bool qu) {
 
 }  // namespace
 
-double fn_c(double x) { return Strength_At_Depth(x, false); }
+double fn_c(double x) {
+  return Strength_At_Depth(x, false);
+}
 
-double fn_HB_qu_at_Depth_X(double x) { return Strength_At_Depth(x, true); }
+double fn_HB_qu_at_Depth_X(double x) {
+  return Strength_At_Depth(x, true);
+}
 
 double fn_RQD_at_Depth_X(double x) {
   const int n = SoilLayerIndex.i_Number_of_Soil_Points;
@@ -310,9 +325,9 @@ double fn_RQD_at_Depth_X(double x) {
       soil::Write_Lines(*f, {"This depth is below the deepest extent of the input data for",
                              "RQD versus depth."});
       f->Empty();
-      soil::Write_Lines(*f, {"Solution:  Revise the input data by either extending the ",
-                             "maximum depth for RQD or shorten the pile to correct this ",
-                             "problem."});
+      soil::Write_Lines(*f,
+                        {"Solution:  Revise the input data by either extending the ",
+                         "maximum depth for RQD or shorten the pile to correct this ", "problem."});
       f->Empty();
     }
     Record_Error("INP00031", 131);

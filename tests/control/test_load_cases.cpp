@@ -85,6 +85,19 @@ TEST_F(LoadCasesTest, ConvergedCaseIsNeverAcceptedBeforeIteration6) {
   EXPECT_NEAR(NodeArrays.Y_at_Node(1), exact.Y(0), 0.005 * exact.Y(0));
 }
 
+// Soil movements and distributed loads left by an earlier call do not act.
+TEST_F(LoadCasesTest, EarlierCallsLeaveNoLoads) {
+  test::OutputCapture out;
+  Cases({1000});
+  SoilProfile.YSoil_at_Node(5) = 3.0;
+  DistributedLoads.i_DistLoad_Points(0) = 2;  // a profile with UseDistributedLoading NO
+  DistributedLoads.rd_DistLoad_Depth(2, 0) = 1200;
+  DistributedLoads.rd_DistLoad_Value(1, 0) = DistributedLoads.rd_DistLoad_Value(2, 0) = 50;
+  Run_Load_Cases();
+  EXPECT_EQ(SoilProfile.YSoil_at_Node(5), 0.0);
+  for (int n = 1; n <= 101; n += 20) EXPECT_EQ(NodeArrays.Load_at_Node(n), 0.0) << n;
+}
+
 TEST_F(LoadCasesTest, DeflectionLimitEndsOnlyItsCaseFromIteration11) {
   test::OutputCapture out;
   Cases({1000, 1e9, 1000});

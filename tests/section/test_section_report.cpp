@@ -291,6 +291,36 @@ TEST_F(SectionTest, LayoutErrorEndsTheSectionBeforeItsBlock) {
   EXPECT_TRUE(Has(r, "**** Runtime Error No. 39 ****"));
 }
 
+TEST_F(SectionTest, PermanentCasingBlockAreas) {
+  PileSection_t& ps = Drilled_Shaft_On_A_Circle(6, 2);
+  ps.SectionType = 2;
+  ps.WallThickness = 0.5;
+  ps.SteelFy = 50000;
+  ps.SteelE = 29000000;
+  ps.RebarCageOffset = 0.5;
+  Process_Pile_Section();
+  const std::string r = Report_Text();
+  Expect_Block(
+      r,
+      "\nDimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:\n"
+      "------------------------------------------------------------------------------\n\n");
+  EXPECT_TRUE(Has(r, "Concrete Cover Thickness Inside Casing                 =     3.000000 in\n"));
+  EXPECT_TRUE(
+      Has(r, "Moment of Inertia of Steel Casing                      =        8786. in^4\n"));
+  EXPECT_TRUE(
+      Has(r, "Area of Single Reinforcing Bar                         =     0.790000 sq. in.\n"));
+  // Spacing of bars 2 and 3 (neighbouring bundles of two), before the cage offset.
+  EXPECT_TRUE(Has(r, "Edge-to-Edge Bar Spacing                               =    22.733354 in\n"));
+  EXPECT_TRUE(Has(r, "Offset of Center of Rebar Cage from Center of Pile     =     0.500000 in\n"));
+  EXPECT_TRUE(
+      Has(r, "Area of Concrete                                       =   957.372750 sq. in.\n"));
+  EXPECT_TRUE(
+      Has(r, "Area of All Steel (Casing and Bars)                    =    60.503270 sq. in.\n"));
+  EXPECT_TRUE(
+      Has(r, "Area Ratio of All Steel to Gross Area of Pile          =         5.94 percent\n"));
+  EXPECT_NEAR(EI_Vars.SectBarXY(1, 2) - PileSection(1).BarY(1), 0.5, 1e-12);  // offset applied
+}
+
 PileSection_t& Cased_Shaft_With_Pipe_Core(bool filled) {
   PileSection_t& ps = PileSection(1);
   ps.SectionType = 3;

@@ -68,7 +68,7 @@ class UserCurvesTest : public SoilTest {
 TEST_F(UserCurvesTest, InterpolatesAlongAndBetweenTheTwoCurves) {
   EXPECT_DOUBLE_EQ(Es_at_node2(0.75), (125 + (350 - 125) * 0.25) / 0.75);
   EXPECT_DOUBLE_EQ(Es_at_node2(2.0), (150 + (400 - 150) * 0.25) / 2.0);  // beyond the last point
-  EXPECT_DOUBLE_EQ(Es_at_node2(0.0), 200 + (600 - 200) * 0.25);  // the secants to point 2
+  EXPECT_DOUBLE_EQ(Es_at_node2(0.0), 200 + (600 - 200) * 0.25);          // the secants to point 2
   Modifiers(0, 0.8, 2.0, 100, 0.8, 2.0);
   EXPECT_DOUBLE_EQ(Es_at_node2(1.5), 0.8 * (125 + (350 - 125) * 0.25) / 1.5);
   EXPECT_DOUBLE_EQ(Es_at_node2(0.0), 0.8 * (200 + (600 - 200) * 0.25) / 2.0);

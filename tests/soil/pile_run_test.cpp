@@ -54,8 +54,8 @@ Response Head_Response(double EI) {
   const double h = PileAnalysisState.IncrementLength;
   double m_max = 0;
   for (int i = 2; i < n; ++i) {
-    const double y = NodeArrays.Y_at_Node(i - 1) - 2 * NodeArrays.Y_at_Node(i) +
-                     NodeArrays.Y_at_Node(i + 1);
+    const double y =
+        NodeArrays.Y_at_Node(i - 1) - 2 * NodeArrays.Y_at_Node(i) + NodeArrays.Y_at_Node(i + 1);
     m_max = std::fmax(m_max, std::fabs(EI * y / (h * h)));
   }
   return {NodeArrays.Y_at_Node(1), m_max};
@@ -65,8 +65,9 @@ TEST(PileRun, ElasticPileOnElasticSubgradeMatchesTheLongPileSolution) {
   // 24 in pile, E = 3.6e6 psi, 60 ft; k = 50 pci: Es = k b = 1200 psi, beta L = 6.1.
   const double D = 24, E = 3.6e6, V = 20000, k = 50;
   test::RunDir dir;
-  const int rc = dir.Run(Input(false, D, 60, E, V, 500, "16 0 70\n50 " + std::to_string(k) +
-                                                       "\n50 " + std::to_string(k) + "\n"));
+  const int rc =
+      dir.Run(Input(false, D, 60, E, V, 500,
+                    "16 0 70\n50 " + std::to_string(k) + "\n50 " + std::to_string(k) + "\n"));
   ASSERT_EQ(RunState.ErrorStatus, 0) << dir.Read("msg.txt");
   EXPECT_EQ(rc, 0) << dir.Read("msg.txt");
   const double EI = E * kPi / 64 * std::pow(D, 4), Es = k * D;

@@ -23,8 +23,7 @@ TEST(PYCriteriaTable, SeventeenCriteriaInTheOrderOfComparison) {
       {"SoftClay", Compute_PY_Soft_Clay, true, true, true, R::kMarkIfBelowRock},
       {"SoftClyJ", Compute_PY_API_Soft_Clay_With_J, true, true, true, R::kMarkIfBelowRock},
       {"StfClyBW", Compute_PY_Stiff_Clay_With_Free_Water, true, true, true, R::kMarkIfBelowRock},
-      {"StfClyAW", Compute_PY_Stiff_Clay_Without_Free_Water, true, true, true,
-       R::kMarkIfBelowRock},
+      {"StfClyAW", Compute_PY_Stiff_Clay_Without_Free_Water, true, true, true, R::kMarkIfBelowRock},
       {"StfClyAK", Compute_PY_Stiff_Clay_With_K, true, true, true, R::kMarkIfBelowRock},
       {"Sand    ", Compute_PY_Reese_Sand, true, true, true, R::kMarkIfBelowRock},
       {"API Sand", Compute_PY_API_Sand, true, true, true, R::kMarkIfBelowRock},
@@ -82,8 +81,8 @@ TEST_F(DispatchTest, CriteriaNotBuiltEndTheRunWithAnInternalError) {
     int code;
     const char* name;
   };
-  const Case cases[] = {{3, "StfClyBW"},  {4, "StfClyAW"},  {5, "StfClyAK"}, {6, "Sand"},
-                        {7, "API Sand"},  {8, "Liq Sand"},  {9, "HyLiqSnd"}, {10, "WeakRock"},
+  const Case cases[] = {{3, "StfClyBW"},  {4, "StfClyAW"},  {5, "StfClyAK"},  {6, "Sand"},
+                        {7, "API Sand"},  {8, "Liq Sand"},  {9, "HyLiqSnd"},  {10, "WeakRock"},
                         {11, "Vuggy LS"}, {12, "Piedmont"}, {13, "MassRock"}, {14, "KS Loess"},
                         {15, "Cem Silt"}};
   for (const Case& k : cases) {
@@ -94,7 +93,8 @@ TEST_F(DispatchTest, CriteriaNotBuiltEndTheRunWithAnInternalError) {
     Run_Pass();
     EXPECT_EQ(RunState.ErrorStatus, 999) << k.name;
     EXPECT_EQ(NodeArrays.Es_at_Node(5), 50000.0) << "a placeholder must not make up a modulus";
-    const std::string text = std::string("p-y criterion ") + k.name + " is not available in this build.";
+    const std::string text =
+        std::string("p-y criterion ") + k.name + " is not available in this build.";
     EXPECT_NE(Report_Text().find(text), std::string::npos) << k.name;
     EXPECT_NE(Msg_Text().find(text), std::string::npos) << k.name;
   }
@@ -102,7 +102,9 @@ TEST_F(DispatchTest, CriteriaNotBuiltEndTheRunWithAnInternalError) {
 
 TEST_F(DispatchTest, LayersWithoutGeneratorOrWithoutNodesAreSkipped) {
   // Layer 1 Frz Soil keeps its start modulus; layer 2 holds no node; layer 3 elastic subgrade.
-  Layers({{18, 0, 50}, {16, 50, 50.5, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7}, {16, 50.5, 100, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3}});
+  Layers({{18, 0, 50},
+          {16, 50, 50.5, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7},
+          {16, 50.5, 100, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3}});
   Pile(10, 100, 10);
   SoilLayerIndex.i_TopNodeInLayer(2) = SoilLayerIndex.i_BottomNodeInLayer(2) = 0;
   NodeArrays.Es_at_Node.Fill(50000.0);
@@ -113,7 +115,9 @@ TEST_F(DispatchTest, LayersWithoutGeneratorOrWithoutNodesAreSkipped) {
 }
 
 TEST_F(DispatchTest, AGeneratorErrorLeavesLaterLayersUntouched) {
-  Layers({{16, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {3, 40, 70}, {16, 70, 100, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2}});
+  Layers({{16, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1},
+          {3, 40, 70},
+          {16, 70, 100, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2}});
   Pile(10, 100, 10);
   NodeArrays.Es_at_Node.Fill(50000.0);
   Run_Pass();
@@ -125,8 +129,10 @@ TEST_F(DispatchTest, AGeneratorErrorLeavesLaterLayersUntouched) {
 TEST_F(DispatchTest, RockCounterMarksLayersBelowRock) {
   // Elast SG counts as rock after its own mark; User p-y is never marked; soft clay
   // below rock is marked.
-  Layers({{17, 0, 20}, {16, 20, 40, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1},
-          {16, 40, 60, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {17, 60, 80},
+  Layers({{17, 0, 20},
+          {16, 20, 40, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1},
+          {16, 40, 60, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1},
+          {17, 60, 80},
           {1, 80, 100, 0.03, 0.03, 5, 5, 0.01, 0.01}});
   Pile(10, 100, 10);
   for (int k = 1; k <= 10; ++k) {

@@ -29,18 +29,19 @@ std::string Trim_Right(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
 }
-double Field(const std::string& fields, int i) { return std::stod(fields.substr(15 * i, 15)); }
+double Field(const std::string& fields, int i) {
+  return std::stod(fields.substr(15 * i, 15));
+}
 
 TEST(PYTable, RowFieldsByMagnitude) {
   struct Case {
     double v;
     const char* field;
   };
-  const Case cases[] = {{0, "     0.00000"},          {5e-13, "     0.00000"},
-                        {123456789.0, " 1.23457E+08"}, {1234567.4, "    1234567."},
-                        {12.5, "    12.50000"},        {-0.25, "    -0.25000"},
-                        {0.0005, "  0.00050000"},      {1e-6, " 1.00000E-06"},
-                        {std::nan(""), "Not-a-Number"}};
+  const Case cases[] = {
+      {0, "     0.00000"},         {5e-13, "     0.00000"}, {123456789.0, " 1.23457E+08"},
+      {1234567.4, "    1234567."}, {12.5, "    12.50000"},  {-0.25, "    -0.25000"},
+      {0.0005, "  0.00050000"},    {1e-6, " 1.00000E-06"},  {std::nan(""), "Not-a-Number"}};
   TextOut& r = Report();
   const std::string path = ::testing::TempDir() + "soil_py_table_rows";
   ASSERT_TRUE(r.Open(path));
@@ -126,7 +127,8 @@ TEST_F(PrintPassTest, SoftClayCurveReportBlockAndPlotRecords) {
   EXPECT_EQ(Trim_Right(plot[0].fields), "    1");
   EXPECT_EQ(plot[0].label, "Line 6 : number of output p-y curves");
   EXPECT_EQ(Trim_Right(plot[1].fields), "  1.2000000E+02   17");
-  EXPECT_EQ(plot[1].label, "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1");
+  EXPECT_EQ(plot[1].label,
+            "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1");
   const double pu = 6.5 * (500.0 / 144) * 24, y50 = 0.6;
   for (int i = 1; i <= 17; ++i) {
     const double g = i == 1 ? 0 : (i <= 15 ? std::pow(2.0 * (i - 1) / 15, 3) : (i == 16 ? 8 : 8.5));
@@ -140,6 +142,71 @@ TEST_F(PrintPassTest, SoftClayCurveReportBlockAndPlotRecords) {
   // The node grid is back.
   EXPECT_EQ(NodeArrays.X_at_Node(101), 1200.0);
   EXPECT_EQ(NodeArrays.XV_at_Node(2), 12.0);
+}
+
+// The printed point sets (multiples of y50) and the block lines of the two soft
+// clay criteria under static and cyclic loading.
+TEST_F(PrintPassTest, SoftClayPointSetsAndBlocksByCriterionAndLoading) {
+  struct Case {
+    int code;
+    bool cyclic;
+    const char* heading;
+    const char* line7;
+    std::vector<const char*> lines;  // label, then the text from column 56
+  };
+  const Case cases[] = {
+      {1,
+       true,
+       "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading",
+       "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1",
+       {"Number of cycles of loading", "=          10. cycles", "Positive-y, cyclic pu",
+        "=      390.609 lb/in"}},
+      {2,
+       false,
+       "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
+       "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1",
+       {"J parameter", "=        0.500", "pu_static", "=      541.667 lb/in", "Epsilon_50",
+        "=        0.010", "Undrained cohesion", "=      500.000 psf"}},
+      {2,
+       true,
+       "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading",
+       "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1",
+       {"Number of cycles of loading", "=           10", "pu_cyclic", "=      390.609 lb/in"}},
+  };
+  const double api_cyclic[17] = {0,   0.05, 0.1, 0.2, 0.3, 0.4, 0.5,  0.6, 0.8,
+                                 1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+  for (const Case& k : cases) {
+    SetUp();
+    Soft_Clay_Pile({120});
+    SoilLayerIndex.i_SoilLayer_py_Type(1) = k.code;
+    SoilProfile.J_Point.Fill(0.5);
+    OptionFlags.b_Loading_Cyclic = k.cyclic;
+    PileAnalysisState.NumberOfCycles = k.cyclic ? 10.7 : 1;
+    Print(0);
+    ASSERT_FALSE(Failed()) << RunState.ErrorStatus;
+    const std::string report = Report_Text();
+    EXPECT_NE(report.find(std::string("\n") + k.heading + "\n"), std::string::npos) << k.heading;
+    for (std::size_t i = 0; i < k.lines.size(); i += 2) {
+      std::string label = k.lines[i];
+      label.resize(55, ' ');
+      EXPECT_NE(report.find("\n" + label + k.lines[i + 1] + "\n"), std::string::npos)
+          << k.heading << ": " << k.lines[i];
+    }
+    const std::vector<Record> plot = Records(Split(Plot_Text()));
+    ASSERT_EQ(plot.size(), 19u);
+    EXPECT_EQ(plot[1].label, k.line7);
+    for (int i = 1; i <= 17; ++i) {
+      double g;
+      if (!k.cyclic) {
+        g = i == 1 ? 0 : (i <= 16 ? std::pow(2.0 * (i - 1) / 15, 3) : 8.5);
+      } else if (k.code == 2) {
+        g = api_cyclic[i - 1];
+      } else {
+        g = i <= 14 ? 3 * std::pow((i - 1) / 14.0, 3) : (i == 15 ? 3 : (i == 16 ? 15 : 16));
+      }
+      EXPECT_NEAR(Field(plot[1 + i].fields, 0), g * 0.6, 1e-7) << k.heading << " point " << i;
+    }
+  }
 }
 
 TEST_F(PrintPassTest, SlopingGroundGivesTwoNumberedCurvesPerDepth) {
@@ -157,7 +224,8 @@ TEST_F(PrintPassTest, SlopingGroundGivesTwoNumberedCurvesPerDepth) {
   ASSERT_EQ(lines7.size(), 4u);
   const char* sign[] = {"(+) ", "(-) ", "(+) ", "(-) "};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Trim_Right(lines7[i].fields).substr(15), std::string("   17    ") + (i % 2 ? "2" : "1"));
+    EXPECT_EQ(Trim_Right(lines7[i].fields).substr(15),
+              std::string("   17    ") + (i % 2 ? "2" : "1"));
     EXPECT_EQ(lines7[i].label, std::string("Line 7:  ") + sign[i] +
                                    "Soft clay p-y curve depth (in), no. p-y points on curve no. " +
                                    std::to_string(i + 1));

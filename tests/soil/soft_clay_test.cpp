@@ -64,7 +64,7 @@ class SoftClayTest : public SoilTest {
 struct CurveCase {
   int code;
   bool cyclic;
-  double x_in;       // depth of the node, in
+  double x_in;  // depth of the node, in
   double y_over_y50;
 };
 
@@ -80,8 +80,10 @@ TEST_P(SoftClayCurveTest, SecantModulusFollowsMatlocksCurveInBothUnitSystems) {
     const double es = Es_at(y);
     const double expected = y < 1e-5 * m.y50() ? m.E_lim() : m.p(y, k.cyclic) / y;
     EXPECT_NEAR(es, expected, 1e-9 * expected) << "units " << units;
-    if (units == i_Units_USCS) es_us = es;
-    else EXPECT_NEAR(es, es_us * kKPa_per_psi, 1e-9 * es) << "SI and US differ";
+    if (units == i_Units_USCS)
+      es_us = es;
+    else
+      EXPECT_NEAR(es, es_us * kKPa_per_psi, 1e-9 * es) << "SI and US differ";
   }
 }
 
@@ -130,9 +132,12 @@ TEST_F(SoftClayTest, DefaultEpsilon50ByStrengthClass) {
     double c;
     double eps50;
   };
-  const Case cases[] = {{i_Units_USCS, 3.47, 0.02},      {i_Units_USCS, 500.0 / 144, 0.01},
-                        {i_Units_USCS, 1000.0 / 144, 0.005}, {i_Units_USCS, 28.0, 0.004},
-                        {i_Units_SI, 23.9, 0.02},        {i_Units_SI, 47.9, 0.005},
+  const Case cases[] = {{i_Units_USCS, 3.47, 0.02},
+                        {i_Units_USCS, 500.0 / 144, 0.01},
+                        {i_Units_USCS, 1000.0 / 144, 0.005},
+                        {i_Units_USCS, 28.0, 0.004},
+                        {i_Units_SI, 23.9, 0.02},
+                        {i_Units_SI, 47.9, 0.005},
                         {i_Units_SI, 191.6, 0.004}};
   for (const Case& k : cases) {
     Set(k.units, 1, 120);
@@ -160,7 +165,8 @@ TEST_F(SoftClayTest, InputErrorsAndRuntimeErrors) {
     Set(i_Units_USCS, k.code, 120);
     const std::string what = k.what;
     if (what == "zero cohesion") SoilProfile.Cu_Point(1) = SoilProfile.Cu_Point(2) = 0;
-    if (what == "zero width") PileAnalysisState.PileWidth_at_X = 0, PilePropertyTable.PileProp_Width.Fill(0);
+    if (what == "zero width")
+      PileAnalysisState.PileWidth_at_X = 0, PilePropertyTable.PileProp_Width.Fill(0);
     if (what == "generic units") RunOptions.IUNITS = 3, SoilProfile.E50_Point.Fill(0);
     if (what == "slope") SoilProfile.SlopeMinusBatter = 50 * 3.141592653589793 / 180;
     NodeArrays.Y_at_Node(2) = 0.1;

@@ -22,11 +22,11 @@ namespace tavro::soil_test {
 inline constexpr double kM_per_in = 0.0254;
 inline constexpr double kKPa_per_psi = 6.894757293168361;
 inline constexpr double kKNm_per_lbin = 0.17512683524647636;  // kN/m per lb/in
-inline constexpr double kKNm3_per_pci = 271.44713761;          // kN/m^3 per lb/in^3
+inline constexpr double kKNm3_per_pci = 271.44713761;         // kN/m^3 per lb/in^3
 
 inline constexpr const char* kCriterionNames[kMaxSoilCriterionCodes] = {
-    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK",  "Sand",     "API Sand",
+    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",  "MassRock", "KS Loess",
     "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
 // One layer's input: criterion code, depths and the values at its two points.

@@ -24,7 +24,7 @@ TEST_F(PropertiesTest, CohesionInterpolatesBetweenTheLayersPoints) {
     double x, c;
     bool at_node;
   };
-  const Case cases[] = {{0, 2, false}, {2.5, 3, false}, {15, 8.5, false},
+  const Case cases[] = {{0, 2, false},   {2.5, 3, false},        {15, 8.5, false},
                         {30, 16, false}, {30 + 5e-7, 16, false}, {10, 6, true}};
   for (const Case& k : cases) {
     EXPECT_DOUBLE_EQ(fn_c(k.x), k.c) << k.x;
@@ -40,18 +40,18 @@ TEST_F(PropertiesTest, CohesionAtAnInterfaceByTheKindsOfTheTwoSoils) {
     int status;
   };
   const Case cases[] = {
-      {1, 2, 10, 20, 15, 0},   // cohesive over cohesive: mean
-      {1, 10, 10, 10, 15, 0},  // cohesive over rock: (2a + b) / 2
-      {10, 1, 10, 30, 35, 0},  // rock over cohesive: (2b + a) / 2
-      {10, 11, 10, 30, 20, 0}, // rock over rock: mean
-      {1, 6, 10, 0, 10, 0},    // cohesive over sand: the upper value
-      {6, 1, 0, 12, 12, 0},    // sand over cohesive: the lower value
-      {6, 7, 0, 0, 0, 0},      // sand over sand: 0
-      {16, 1, 0, 12, 12, 0},   // elastic subgrade over cohesive: the lower value
-      {17, 10, 0, 12, 12, 0},  // user p-y over rock: the lower value
-      {15, 6, 5, 0, 5, 0},     // cemented silt with strength counts as cohesive
-      {6, 16, 0, 0, 0, 230},   // sand over elastic subgrade: no rule
-      {18, 1, 0, 12, 0, 230},  // frozen soil has no class
+      {1, 2, 10, 20, 15, 0},    // cohesive over cohesive: mean
+      {1, 10, 10, 10, 15, 0},   // cohesive over rock: (2a + b) / 2
+      {10, 1, 10, 30, 35, 0},   // rock over cohesive: (2b + a) / 2
+      {10, 11, 10, 30, 20, 0},  // rock over rock: mean
+      {1, 6, 10, 0, 10, 0},     // cohesive over sand: the upper value
+      {6, 1, 0, 12, 12, 0},     // sand over cohesive: the lower value
+      {6, 7, 0, 0, 0, 0},       // sand over sand: 0
+      {16, 1, 0, 12, 12, 0},    // elastic subgrade over cohesive: the lower value
+      {17, 10, 0, 12, 12, 0},   // user p-y over rock: the lower value
+      {15, 6, 5, 0, 5, 0},      // cemented silt with strength counts as cohesive
+      {6, 16, 0, 0, 0, 230},    // sand over elastic subgrade: no rule
+      {18, 1, 0, 12, 0, 230},   // frozen soil has no class
   };
   for (const Case& k : cases) {
     SetUp();

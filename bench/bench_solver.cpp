@@ -1,0 +1,89 @@
+// Benchmarks of the finite-difference solution (one solve for N increments)
+// and of one converged load case of an elastic pile on linear springs.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "control/analysis.h"
+#include "control/closed_form.h"
+#include "control/run_data.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+namespace {
+
+constexpr double kEI = 1.0e10, kEs = 1000.0, kV = 10000.0;
+
+// A long uniform pile of n increments, free head under shear.
+void Set_Pile(int n) {
+  Reset_To_Fresh_Process_State();
+  const double length = 10.0 / closed_form::Beta(kEs, kEI);
+  PileAnalysisState.i_Number_of_Nodes = n + 1;
+  PileAnalysisState.IncrementLength = length / n;
+  PileSections.PileLength = length;
+  for (int k = 1; k <= n + 1; ++k) {
+    NodeArrays.X_at_Node(k) = (k - 1) * length / n;
+    NodeArrays.EI_at_Node(k) = kEI;
+    NodeArrays.Es_at_Node(k) = kEs;
+  }
+  PileAnalysisState.i_BC_Type = 1;
+  PileAnalysisState.BC_TopV = kV;
+}
+
+void BM_Solve(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Set_Pile(n);
+  int iteration = 1;
+  for (auto _ : state) {
+    Solve_Pile_Deflections(iteration);
+    // A copy: DoNotOptimize may write its operand back.
+    double y_head = NodeArrays.Y_at_Node(1);
+    benchmark::DoNotOptimize(y_head);
+    iteration = 2;
+  }
+  const double exact = 2 * kV * closed_form::Beta(kEs, kEI) / kEs;
+  if (RunState.ErrorStatus != 0 || !(std::fabs(NodeArrays.Y_at_Node(1) - exact) < 0.05 * exact)) {
+    state.SkipWithError("solution differs from the closed form");
+  }
+  state.SetComplexityN(n + 1);
+}
+BENCHMARK(BM_Solve)->Arg(100)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
+
+// One load case of an elastic pile with 500 increments on the start modulus,
+// iterated to convergence (six iterations) through the whole loop.
+void BM_Converged_Load_Case(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Reset_To_Fresh_Process_State();
+    for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->SetFallback(nullptr);  // discard output
+    RunOptions.IUNITS = i_Units_USCS;
+    RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
+    RunOptions.rd_ConvergenceTolerance = 1e-5;
+    RunOptions.rd_MaxDeflectionLimit = 100;
+    RunOptions.i_IterationsLimit = 100;
+    RunOptions.NumberPileIncrements = 500;
+    PileSections.i_Number_of_Sections = 1;
+    PileSections.PileLength = 1200;
+    PileSection(1).SectionType = 11;
+    PileSection(1).ElasticShape = 7;
+    PileSection(1).ElasticModulus = 3e6;
+    auto& p = PilePropertyTable;
+    p.i_Num_PileProp_Points = 2;
+    p.PileProp_X(2) = 1200;
+    for (int i = 1; i <= 2; ++i) {
+      p.PileProp_Width(i) = 24, p.PileProp_I(i) = 1e4, p.PileProp_E(i) = 3e6, p.PileProp_A(i) = 452;
+    }
+    MPhiTables.i_Number_of_Thrusts = 1;
+    LoadCases.i_Number_of_Load_Cases = RunState.i_Number_of_Cases_Run = 1;
+    LoadCases.i_Load_Type(1) = 1;
+    LoadCases.rd_Load_Condition1(1) = 1000;
+    LoadCases.b_Run_Analysis(1) = true;
+    state.ResumeTiming();
+    Run_Load_Cases();
+  }
+  if (RunState.i_Cases_Converged != 1) state.SkipWithError("the load case did not converge");
+}
+BENCHMARK(BM_Converged_Load_Case)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tavro
