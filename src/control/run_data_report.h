@@ -1,30 +1,30 @@
 // Run data of the report writers: table layouts and the kept per-case results.
 #pragma once
 
-#include "control/run_data_types.h"
 #include "control/run_data_registry.h"
+#include "control/run_data_types.h"
 
 namespace tavro {
 
 // Column layouts of the result tables built from cells; each table's writer
 // sets its own entry just before it writes the table.
-inline constexpr int kCaseColumnSlots = 11;   // slots of the load-case node table
-inline constexpr int kCaseColumnEmpty = 12;   // kind number of an empty load-case slot
-inline constexpr int kSumColumnSlots = 10;    // slots of the pile-head summary table
-inline constexpr int kSumColumnEmpty = 0;     // kind number of an empty summary slot
-inline constexpr int kLRFDColumnSlots = 15;   // slots of the LRFD performance table
-inline constexpr int kLRFDColumnEmpty = 17;   // kind number of an empty LRFD slot
+inline constexpr int kCaseColumnSlots = 11;  // slots of the load-case node table
+inline constexpr int kCaseColumnEmpty = 12;  // kind number of an empty load-case slot
+inline constexpr int kSumColumnSlots = 10;   // slots of the pile-head summary table
+inline constexpr int kSumColumnEmpty = 0;    // kind number of an empty summary slot
+inline constexpr int kLRFDColumnSlots = 15;  // slots of the LRFD performance table
+inline constexpr int kLRFDColumnEmpty = 17;  // kind number of an empty LRFD slot
 
 struct ReportLayout_t {
   Array1<int, kCaseColumnSlots> i_Case_Column_Kind;  // load-case table: column kind 1-11, 12 empty
-  int i_Case_Column_Width = 0;                        // load-case table: cell width (10 / 11)
-  int i_Case_Column_Gap = 0;                          // load-case table: blanks between cells
+  int i_Case_Column_Width = 0;                       // load-case table: cell width (10 / 11)
+  int i_Case_Column_Gap = 0;                         // load-case table: blanks between cells
   Array1<int, kSumColumnSlots> i_Sum_Column_Kind;    // summary table: column kind 1-11, 0 empty
-  int i_Sum_Column_Width = 0;                         // summary table: cell width (10 / 12)
-  int i_Sum_Column_Gap = 0;                           // summary table: blanks between cells
+  int i_Sum_Column_Width = 0;                        // summary table: cell width (10 / 12)
+  int i_Sum_Column_Gap = 0;                          // summary table: blanks between cells
   Array1<int, kLRFDColumnSlots> i_LRFD_Column_Kind;  // LRFD table: column kind 1-15, 17 empty
-  int i_LRFD_Column_Width = 0;                        // LRFD table: cell width
-  int i_LRFD_Column_Gap = 0;                          // LRFD table: blanks between cells
+  int i_LRFD_Column_Width = 0;                       // LRFD table: cell width
+  int i_LRFD_Column_Gap = 0;                         // LRFD table: blanks between cells
 };
 
 // Pile-head results kept per load case (also per stiffness-matrix or pushover

@@ -23,8 +23,10 @@ void CellRow::End_Cell(bool gap_after) {
 }
 
 void CellRow::Header(const ColumnKind& kind, int r) {
-  std::string_view text = r == 0 ? kind.row1 : r == 1 ? kind.row2 : r == 2 ? kind.us_unit
-                                                                            : kind.si_unit;
+  std::string_view text = r == 0   ? kind.row1
+                          : r == 1 ? kind.row2
+                          : r == 2 ? kind.us_unit
+                                   : kind.si_unit;
   std::string cell(text);
   cell.resize(10, ' ');
   Begin_Cell();
@@ -73,8 +75,12 @@ void CellRow::Text(std::string_view text, bool gap_after) {
   End_Cell(gap_after);
 }
 
-void CellRow::Gap() { Write_Blanks(layout_.gap); }
+void CellRow::Gap() {
+  Write_Blanks(layout_.gap);
+}
 
-void CellRow::End() { End_Report_Line(); }
+void CellRow::End() {
+  End_Report_Line();
+}
 
 }  // namespace tavro

@@ -17,18 +17,18 @@ enum class HeaderForm {
 
 // One column kind: its header rows (10 characters each) and how they are written.
 struct ColumnKind {
-  std::string_view row1, row2;       // header rows 1 and 2
-  std::string_view us_unit, si_unit; // unit row for US customary and for SI units
+  std::string_view row1, row2;        // header rows 1 and 2
+  std::string_view us_unit, si_unit;  // unit row for US customary and for SI units
   HeaderForm form = HeaderForm::Centred;
-  int dashes = 0;                    // dashes under the header; 0 = the cell width
+  int dashes = 0;  // dashes under the header; 0 = the cell width
 };
 
 // Where the gap between cells goes.
 enum class GapPlace { After, Before };
 
 struct CellLayout {
-  int width = 10;              // width of every value cell
-  int gap = 1;                 // blanks between cells
+  int width = 10;  // width of every value cell
+  int gap = 1;     // blanks between cells
   GapPlace place = GapPlace::After;
 };
 
@@ -49,13 +49,13 @@ class CellRow {
 
   // Header row r of the column: 0 and 1 the captions, 2 the US and 3 the SI unit row.
   void Header(const ColumnKind& kind, int r);
-  void Dashes(const ColumnKind& kind);        // the dash cell under the header
+  void Dashes(const ColumnKind& kind);  // the dash cell under the header
   // Value cells; with gap_after false the gap-after form leaves out this cell's gap.
-  void Value(double x, bool gap_after = true);       // Write_Real_Field in the cell width
-  void Int(int value, int width, bool gap_after = true);  // integer in width columns
+  void Value(double x, bool gap_after = true);              // Write_Real_Field in the cell width
+  void Int(int value, int width, bool gap_after = true);    // integer in width columns
   void Text(std::string_view text, bool gap_after = true);  // a fixed text as given
-  void Gap();                                 // a gap at this point
-  void End();                                 // ends the row (End_Report_Line)
+  void Gap();                                               // a gap at this point
+  void End();                                               // ends the row (End_Report_Line)
   const CellLayout& Layout() const { return layout_; }
 
  private:

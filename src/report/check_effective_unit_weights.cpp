@@ -63,11 +63,13 @@ void Check_US(const Extremes& e, bool rock) {
   const Limits l = rock ? kRockUS : kSoilUS;
   const bool low = e.min <= l.lower, high = e.max >= l.upper;
   if (!low && !high) return;
-  const char* values = rock ? "Values entered for effective unit weight of rock were outside the limits of "
-                            : "Values entered for effective unit weights of soil were outside the limits of ";
+  const char* values =
+      rock ? "Values entered for effective unit weight of rock were outside the limits of "
+           : "Values entered for effective unit weights of soil were outside the limits of ";
   Lines_To_RunMsg({"", kHeading, "", values, rock ? "50 pcf or 150 pcf." : "20 pcf or 140 pcf.", "",
                    "This data may be erroneous. Please check your data.", ""});
-  Lines_To_Report({"", kHeading, "", values, rock ? "50 pcf to 150 pcf." : "20 pcf to 140 pcf.", ""});
+  Lines_To_Report(
+      {"", kHeading, "", values, rock ? "50 pcf to 150 pcf." : "20 pcf to 140 pcf.", ""});
   if (low) Lines_To_Report({Extreme_Line("minimum", e.min_layer, e.min, " pcf"), ""});
   if (high) Lines_To_Report({Extreme_Line("maximum", e.max_layer, e.max, " pcf"), ""});
   Lines_To_Report({"This data may be erroneous. Please check your data.", ""});
@@ -82,11 +84,13 @@ void Check_SI(const Extremes& e, bool rock) {
       "Values entered for effective unit weight of rock were outside the limits of ";
   Lines_To_RunMsg(
       {"", kHeading, "",
-       rock ? rock_values : "Values entered for effective unit weight of soil were outside the limits of ",
+       rock ? rock_values
+            : "Values entered for effective unit weight of soil were outside the limits of ",
        limits, "The input data may be erroneous. Please check your data.", ""});
   Lines_To_Report(
       {"", kHeading, "",
-       rock ? rock_values : "Values entered for effective unit weights of soil were outside the limits of ",
+       rock ? rock_values
+            : "Values entered for effective unit weights of soil were outside the limits of ",
        limits, "The input data may be erroneous. Please check your data.", ""});
   if (low) Lines_To_Report({Extreme_Line("minimum", e.min_layer, e.min, " kN/m3"), ""});
   if (high) Lines_To_Report({Extreme_Line("maximum", e.max_layer, e.max, " kN/m3"), ""});

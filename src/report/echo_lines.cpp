@@ -39,11 +39,21 @@ void Text_Value_Line(std::string_view label, std::string_view text) {
   Report().Line(Tab(label, kValueColumn) + "= " + std::string(text));
 }
 
-std::string Fixed_Min(double x, int d) { return Trim_Left(Format_Fixed(x, 40, d, Report().Sep())); }
-std::string Fixed15_Point(double x, int d) { return Trim_Left(Format_Fixed(x, 15, d, '.')); }
-std::string Int_Min(long long v) { return Format_Int(v, 0); }
-std::string Fixed(double x, int w, int d) { return Format_Fixed(x, w, d, Report().Sep()); }
-std::string Sci(double x, int w, int d) { return Format_Sci(x, w, d, Report().Sep()); }
+std::string Fixed_Min(double x, int d) {
+  return Trim_Left(Format_Fixed(x, 40, d, Report().Sep()));
+}
+std::string Fixed15_Point(double x, int d) {
+  return Trim_Left(Format_Fixed(x, 15, d, '.'));
+}
+std::string Int_Min(long long v) {
+  return Format_Int(v, 0);
+}
+std::string Fixed(double x, int w, int d) {
+  return Format_Fixed(x, w, d, Report().Sep());
+}
+std::string Sci(double x, int w, int d) {
+  return Format_Sci(x, w, d, Report().Sep());
+}
 
 void Lines_To_Report(std::initializer_list<std::string_view> lines) {
   for (std::string_view l : lines) Report().Line(l);
@@ -63,7 +73,9 @@ void Lines_To_Report_Then_RunMsg(std::initializer_list<std::string_view> lines) 
   Lines_To_RunMsg(lines);
 }
 
-void Record_Input_Error(int n) { Record_Error(Input_Error_Code(n), 100 + n); }
+void Record_Input_Error(int n) {
+  Record_Error(Input_Error_Code(n), 100 + n);
+}
 
 std::string_view Layer_Criterion_Name(int layer) {
   const int code = SoilLayerIndex.i_SoilLayer_py_Type(layer);

@@ -11,13 +11,36 @@ namespace tavro {
 
 namespace {
 
-enum class UnitKind { LargeLength, Length, Area, Inertia, Stress, Moment, Stiffness, Force,
-                      PoleModulus };
+enum class UnitKind {
+  LargeLength,
+  Length,
+  Area,
+  Inertia,
+  Stress,
+  Moment,
+  Stiffness,
+  Force,
+  PoleModulus
+};
 
 enum class Field {
-  SectionLength, WidthTop, WidthBottom, DepthTop, DepthBottom, HoleDiameter, FlangeThickness,
-  WebThickness, AreaTop, AreaBottom, InertiaTop, InertiaBottom, Modulus, PlasticTop,
-  PlasticBottom, EITop, EIBottom,
+  SectionLength,
+  WidthTop,
+  WidthBottom,
+  DepthTop,
+  DepthBottom,
+  HoleDiameter,
+  FlangeThickness,
+  WebThickness,
+  AreaTop,
+  AreaBottom,
+  InertiaTop,
+  InertiaBottom,
+  Modulus,
+  PlasticTop,
+  PlasticBottom,
+  EITop,
+  EIBottom,
 };
 
 struct LineDef {
@@ -70,23 +93,40 @@ constexpr LineDef kLines[] = {
 
 double Value_Of(const PileSection_t& s, Field f) {
   switch (f) {
-    case Field::SectionLength: return s.SectionLength;
-    case Field::WidthTop: return s.WidthTop;
-    case Field::WidthBottom: return s.WidthBottom;
-    case Field::DepthTop: return s.ShapeDepthTop;
-    case Field::DepthBottom: return s.ShapeDepthBottom;
-    case Field::HoleDiameter: return s.SectionDiameter;
-    case Field::FlangeThickness: return s.FlangeThickness;
-    case Field::WebThickness: return s.WebThickness;
-    case Field::AreaTop: return s.AreaTop;
-    case Field::AreaBottom: return s.AreaBottom;
-    case Field::InertiaTop: return s.InertiaTop;
-    case Field::InertiaBottom: return s.InertiaBottom;
-    case Field::Modulus: return s.ElasticModulus;
-    case Field::PlasticTop: return s.PlasticMomentTop;
-    case Field::PlasticBottom: return s.PlasticMomentBottom;
-    case Field::EITop: return s.InertiaTop * s.ElasticModulus;
-    case Field::EIBottom: return s.InertiaBottom * s.ElasticModulus;
+    case Field::SectionLength:
+      return s.SectionLength;
+    case Field::WidthTop:
+      return s.WidthTop;
+    case Field::WidthBottom:
+      return s.WidthBottom;
+    case Field::DepthTop:
+      return s.ShapeDepthTop;
+    case Field::DepthBottom:
+      return s.ShapeDepthBottom;
+    case Field::HoleDiameter:
+      return s.SectionDiameter;
+    case Field::FlangeThickness:
+      return s.FlangeThickness;
+    case Field::WebThickness:
+      return s.WebThickness;
+    case Field::AreaTop:
+      return s.AreaTop;
+    case Field::AreaBottom:
+      return s.AreaBottom;
+    case Field::InertiaTop:
+      return s.InertiaTop;
+    case Field::InertiaBottom:
+      return s.InertiaBottom;
+    case Field::Modulus:
+      return s.ElasticModulus;
+    case Field::PlasticTop:
+      return s.PlasticMomentTop;
+    case Field::PlasticBottom:
+      return s.PlasticMomentBottom;
+    case Field::EITop:
+      return s.InertiaTop * s.ElasticModulus;
+    case Field::EIBottom:
+      return s.InertiaBottom * s.ElasticModulus;
   }
   return 0;
 }
@@ -96,15 +136,24 @@ std::string Unit_Of(UnitKind k, bool type12) {
   const std::string len = U(u.c_Unit_Length);
   const std::string force = U(u.c_Unit_Force);
   switch (k) {
-    case UnitKind::LargeLength: return U(u.c_Unit_Length_Large);
-    case UnitKind::Length: return len;
-    case UnitKind::Area: return "sq. " + len;
-    case UnitKind::Inertia: return len + "^4";
-    case UnitKind::Stress: return U(u.c_Unit_Stress);
-    case UnitKind::Moment: return U(u.c_Unit_Moment);
-    case UnitKind::Stiffness: return force + "-" + len + "^2";
-    case UnitKind::Force: return force;
-    case UnitKind::PoleModulus: return type12 ? U(u.c_Unit_Stress) : force + "/" + len + "^2";
+    case UnitKind::LargeLength:
+      return U(u.c_Unit_Length_Large);
+    case UnitKind::Length:
+      return len;
+    case UnitKind::Area:
+      return "sq. " + len;
+    case UnitKind::Inertia:
+      return len + "^4";
+    case UnitKind::Stress:
+      return U(u.c_Unit_Stress);
+    case UnitKind::Moment:
+      return U(u.c_Unit_Moment);
+    case UnitKind::Stiffness:
+      return force + "-" + len + "^2";
+    case UnitKind::Force:
+      return force;
+    case UnitKind::PoleModulus:
+      return type12 ? U(u.c_Unit_Stress) : force + "/" + len + "^2";
   }
   return {};
 }
@@ -148,14 +197,14 @@ void Print_Elastic_Section() {
   const PileSection_t& s = Current_Pile_Section();
   const bool type12 = s.SectionType == 12;
   const int shape = s.ElasticShape;
-  Report().Line("   Section " + Int_Min(RunState.i_Current_Section) +
-                (type12 ? " is an elastic pile with a specified moment capacity"
-                        : " is an elastic pile"));
+  Report().Line(
+      "   Section " + Int_Min(RunState.i_Current_Section) +
+      (type12 ? " is an elastic pile with a specified moment capacity" : " is an elastic pile"));
   if (shape >= 1 && shape <= 9) {
     const char* label =
         (!type12 && shape == 1) ? "   Cross-sectional shape" : "   Cross-sectional Shape";
-    Report().Line(Tab(label, 56) + (type12 ? kShapeTexts[shape - 1].type12
-                                           : kShapeTexts[shape - 1].type11));
+    Report().Line(Tab(label, 56) +
+                  (type12 ? kShapeTexts[shape - 1].type12 : kShapeTexts[shape - 1].type11));
     switch (shape) {
       case 1:
         Lines(s, {"Length of section", "Width of top of section", "Width of bottom of section",

@@ -132,8 +132,8 @@ void Print_PY_Modifiers() {
   const int n = std::min(rows, kMaxPYModifiers);
   if (n <= 0) Report().Empty();
   for (int i = 1; i <= n; ++i) {
-    Report().Line(Format_Int(i, 3) + Fixed(s.PYMod_Depth(i), 17, 3) + Fixed(s.PYMod_pMult(i), 15, 4) +
-                  Fixed(s.PYMod_yMult(i), 15, 4));
+    Report().Line(Format_Int(i, 3) + Fixed(s.PYMod_Depth(i), 17, 3) +
+                  Fixed(s.PYMod_pMult(i), 15, 4) + Fixed(s.PYMod_yMult(i), 15, 4));
   }
   Report().Empty(3);
 }
@@ -164,8 +164,7 @@ void Print_Soil_Movements() {
   }
   if (OptionFlags.b_UseSoilMovement_ALL) {
     Print_Section_Heading("Lateral Soil Movements Applied to Individual Load Cases");
-    const int cases = std::min(LoadCases.i_Number_of_Load_Cases,
-                               kMaxSoilMoveProfiles);
+    const int cases = std::min(LoadCases.i_Number_of_Load_Cases, kMaxSoilMoveProfiles);
     for (int j = 1; j <= cases; ++j) {
       Report().Line("Profile of soil movement with depth for load case " + Int_Min(j) +
                     " defined using " + Int_Min(m.i_SoilMove_Num_Points(j)) + " points");
@@ -186,16 +185,17 @@ void Check_Cycles_In_Range() {
        "Problem:  Cyclic loading type was specified and the number of cycles of loading",
        "are outside the valid range of 2 to 5,000.", "",
        "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
-       "or specify static loading.", "Number of cycles of loading = " + Cycles_Text(n, 0), "",
-       ""});
+       "or specify static loading.", "Number of cycles of loading = " + Cycles_Text(n, 0), "", ""});
   Record_Input_Error(28);
 }
 
 void Print_Cyclic_Loading() {
   Print_Section_Heading("Cyclic Loading Type");
-  Report().Line("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
+  Report().Line(
+      "Cyclic loading criteria were used for computation of p-y curves for all analyses.");
   Report().Empty();
-  Report().Line("Number of cycles of loading = " + Cycles_Text(PileAnalysisState.NumberOfCycles, 0));
+  Report().Line("Number of cycles of loading = " +
+                Cycles_Text(PileAnalysisState.NumberOfCycles, 0));
   Report().Empty();
   Check_Cycles_In_Range();
 }
@@ -210,7 +210,8 @@ void Print_Side_Resistance() {
   const auto& r = SideResistanceCurve;
   Print_Section_Heading("Side Resistance Data along Pile");
   Report().Line("Point       Depth             Side Resistance");
-  Report().Line(Tab(Tab(" No.", 15) + U(UnitLabels.c_Unit_Length), 35) + U(UnitLabels.c_Unit_Stress));
+  Report().Line(Tab(Tab(" No.", 15) + U(UnitLabels.c_Unit_Length), 35) +
+                U(UnitLabels.c_Unit_Stress));
   Report().Line("-----     ------------     ---------------");
   const int n = std::min(r.i_SideRes_Num_Points, kMaxSideResPoints);
   for (int k = 1; k <= n; ++k) {
@@ -303,11 +304,10 @@ bool Check_Cycles_At_Least_Two() {  // error 22
   if (!OptionFlags.b_Loading_Cyclic) return true;
   const double n = PileAnalysisState.NumberOfCycles;
   if (n >= kMinCycles) return true;
-  Lines_To_RunMsg_Then_Report({"**** Input Data Error No. 22 ****", "",
-                               "Loading was specified as cyclic, but the number of cycles of ",
-                               "loading was specified as " + Cycles_Text(n, 12) +
-                                   " (must range from 2 to 5000).",
-                               ""});
+  Lines_To_RunMsg_Then_Report(
+      {"**** Input Data Error No. 22 ****", "",
+       "Loading was specified as cyclic, but the number of cycles of ",
+       "loading was specified as " + Cycles_Text(n, 12) + " (must range from 2 to 5000).", ""});
   Record_Input_Error(22);
   return false;
 }

@@ -11,9 +11,15 @@ namespace tavro {
 
 namespace {
 
-std::string Force() { return U(UnitLabels.c_Unit_Force); }
-std::string Moment() { return U(UnitLabels.c_Unit_Moment); }
-std::string Length() { return U(UnitLabels.c_Unit_Length); }
+std::string Force() {
+  return U(UnitLabels.c_Unit_Force);
+}
+std::string Moment() {
+  return U(UnitLabels.c_Unit_Moment);
+}
+std::string Length() {
+  return U(UnitLabels.c_Unit_Length);
+}
 
 void Buckling_Line(const char* label, double v, const std::string& unit) {
   Report().Put(label);
@@ -53,22 +59,22 @@ void Tip_Curve_Error(bool moment, int k) {
   const std::string problem = std::string("Problem:   The input data for ") +
                               (moment ? "moment" : "shear") +
                               " resistance at the pile tip appears to be in ";
-  const std::string where =
-      k == 1 ? std::string("           error at point 1.") : "           error at point " + Int_Min(k) + ".";
-  const std::string runmsg_last =
-      !moment ? "           increase in deflection and magnitude."
-              : (k == 1 ? "           increase in totation and magnitude."
-                        : "           increase in rotation and magnitude.");
+  const std::string where = k == 1 ? std::string("           error at point 1.")
+                                   : "           error at point " + Int_Min(k) + ".";
+  const std::string runmsg_last = !moment
+                                      ? "           increase in deflection and magnitude."
+                                      : (k == 1 ? "           increase in totation and magnitude."
+                                                : "           increase in rotation and magnitude.");
   const std::string report_last =
       !moment ? "           increase in deflection and magnitude."
               : (k == 1 ? "           increase in rotation and magnitude."
                         : "           increase in rotationn and magnitude.");
   const char* solution =
       "Solution:  Check that the first point is (0,0) and that the x-values sucessively ";
-  Lines_To_RunMsg({"**** Input Data Error No. 50 ****", "", problem, where, "", solution,
-                   runmsg_last});
-  Lines_To_Report({"**** Input Data Error No. 50 ****", "", problem, where, "", solution,
-                   report_last});
+  Lines_To_RunMsg(
+      {"**** Input Data Error No. 50 ****", "", problem, where, "", solution, runmsg_last});
+  Lines_To_Report(
+      {"**** Input Data Error No. 50 ****", "", problem, where, "", solution, report_last});
   Record_Input_Error(50);
 }
 
@@ -131,8 +137,7 @@ void Print_Distributed_Loads() {
     Report().Empty(3);
   }
   if (OptionFlags.b_UseDistributedLoading_ALL) {
-    const int cases = std::min(LoadCases.i_Number_of_Load_Cases,
-                               kMaxDistLoadProfiles);
+    const int cases = std::min(LoadCases.i_Number_of_Load_Cases, kMaxDistLoadProfiles);
     bool any = false;
     for (int j = 1; j <= cases; ++j) any = any || Case_Has_Profile(j);
     if (!any) {
@@ -176,13 +181,17 @@ void Print_Pile_Head_Loads() {
         "-----   ----   --------------------   -----------------------   ----------------   "
         "---------------    ------------ ");
   } else {
-    Report().Line("Load    Load         Condition               Condition            Axial Thrust  ");
+    Report().Line(
+        "Load    Load         Condition               Condition            Axial Thrust  ");
     if (iunits == i_Units_USCS) {
-      Report().Line(" No.    Type             1                       2                 Force, lbs   ");
+      Report().Line(
+          " No.    Type             1                       2                 Force, lbs   ");
     } else if (iunits == i_Units_SI) {
-      Report().Line(" No.    Type             1                       2                 Force, kN    ");
+      Report().Line(
+          " No.    Type             1                       2                 Force, kN    ");
     }
-    Report().Line("-----   ----   --------------------   -----------------------   ----------------");
+    Report().Line(
+        "-----   ----   --------------------   -----------------------   ----------------");
   }
 
   struct TypeRow {
@@ -296,8 +305,8 @@ void Print_PY_Output_Depths() {
            "Problem:  Printing of a p-y curve was specified below the pile tip.", "", "",
            "Solution:  Specify printing depths only for depths above the pile tip.", "", "",
            "Input Point " + Int_Min(f) + " at " + Fixed_Min(x, 2) + " " + large +
-               " was not printed because it is below the pile tip, at " + Fixed_Min(tip, 2) +
-               " " + large});
+               " was not printed because it is below the pile tip, at " + Fixed_Min(tip, 2) + " " +
+               large});
       depths = count;
       Record_Input_Error(30);
       return;

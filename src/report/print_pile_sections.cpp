@@ -267,6 +267,8 @@ void Print_Pile_Sections() {
 
 namespace tavro {
 
-PileSection_t& Current_Pile_Section() { return PileSection(RunState.i_Current_Section); }
+PileSection_t& Current_Pile_Section() {
+  return PileSection(RunState.i_Current_Section);
+}
 
 }  // namespace tavro

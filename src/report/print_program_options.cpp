@@ -8,7 +8,7 @@
 namespace tavro {
 
 namespace {
-constexpr double kDefaultToleranceUS = 1e-6;    // inches
+constexpr double kDefaultToleranceUS = 1e-6;     // inches
 constexpr double kDefaultToleranceSI = 2.54e-8;  // meters
 
 void On_Off(bool on, const char* on_text, const char* off_text) {
@@ -53,10 +53,10 @@ void Print_Program_Options() {
       Report().Line(" - Cyclic loading specified");
       const double n = PileAnalysisState.NumberOfCycles;
       const bool convertible = std::isfinite(n) && std::fabs(n) < 2147483647.0;
-      Report().Line(Tab(" - Number of cycles of loading", 56) + "= " +
-                    (convertible ? Format_Int(static_cast<long long>(std::trunc(n)), 12)
-                                 : Fixed(n, 12, 0)) +
-                    " cycles ");
+      Report().Line(
+          Tab(" - Number of cycles of loading", 56) + "= " +
+          (convertible ? Format_Int(static_cast<long long>(std::trunc(n)), 12) : Fixed(n, 12, 0)) +
+          " cycles ");
     } else {
       Report().Line(" - Static loading specified");
     }
@@ -115,7 +115,8 @@ void Print_Program_Options() {
          " - Output files use decimal points to denote decimal symbols.");
   if (full) {
     if (f.b_PrintSummaryOnly) {
-      Report().Line(" - Report only summary tables of pile-head deflection, maximum bending moment,");
+      Report().Line(
+          " - Report only summary tables of pile-head deflection, maximum bending moment,");
       Report().Line("   and maximum shear force in output report file.");
     } else {
       Report().Line(" - Values of pile-head deflection, bending moment, shear force, and ");

@@ -42,7 +42,9 @@ PathParts Split_Path(std::string_view path) {
   return p;
 }
 
-std::string Name_Of(const PathParts& p) { return p.base + p.ext; }
+std::string Name_Of(const PathParts& p) {
+  return p.base + p.ext;
+}
 
 struct FileLabels {
   const char* report_label;
@@ -131,9 +133,9 @@ void Print_Report_Banner() {
 }
 
 void Write_Date_Line(int year, int month, int day, int hour, int minute, int second) {
-  static constexpr const char* kMonths[12] = {"January", "February", "March",     "April",
-                                              "May",     "June",     "July",      "August",
-                                              "September", "October", "November", "December"};
+  static constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
   if (month < 1 || month > 12) return;
   const std::string date = std::string(15, ' ') + "Date:  " + kMonths[month - 1] + " " +
                            Int_Min(day) + ", " + Format_Int(year, 4);

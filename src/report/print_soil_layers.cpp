@@ -16,16 +16,26 @@ namespace tavro {
 
 namespace {
 
-constexpr double kZeroInput = 1e-10;               // an input value this small asks for a default
+constexpr double kZeroInput = 1e-10;  // an input value this small asks for a default
 constexpr double kLiqSandDepthLimitFeet = 19.68503937007874;  // 6 m in feet
 constexpr double kLiqSandDepthLimitMeters = 6.0;
 constexpr int kWarningLiquefiedSandDepth = 354;
 
-std::string Depth_Unit() { return U(UnitLabels.c_Unit_Length_Large); }
-std::string Unit_Weight_Unit() { return U(UnitLabels.c_Unit_Unit_Weight); }
-std::string Cohesion_Unit() { return U(UnitLabels.c_Unit_Stress_Large); }
-std::string Rock_Unit() { return U(UnitLabels.c_Unit_Stress); }
-std::string Subgrade_Unit() { return U(UnitLabels.c_Unit_Subgrade_Modulus); }
+std::string Depth_Unit() {
+  return U(UnitLabels.c_Unit_Length_Large);
+}
+std::string Unit_Weight_Unit() {
+  return U(UnitLabels.c_Unit_Unit_Weight);
+}
+std::string Cohesion_Unit() {
+  return U(UnitLabels.c_Unit_Stress_Large);
+}
+std::string Rock_Unit() {
+  return U(UnitLabels.c_Unit_Stress);
+}
+std::string Subgrade_Unit() {
+  return U(UnitLabels.c_Unit_Subgrade_Modulus);
+}
 std::string Blows_Unit() {
   return RunOptions.IUNITS == i_Units_USCS ? "blows/ft" : "blows/0.3 m";
 }
@@ -45,7 +55,9 @@ void Subgrade_Pair(int layer, std::string_view words, const std::string& unit) {
   Value_Line("   " + w + " at bottom of layer", s.kpy_LayerBottom(layer), unit);
 }
 
-bool E50_Defaulted(int layer) { return std::fabs(SoilProfile.E50_Point(2 * layer - 1)) <= kZeroInput; }
+bool E50_Defaulted(int layer) {
+  return std::fabs(SoilProfile.E50_Point(2 * layer - 1)) <= kZeroInput;
+}
 
 void E50_Note(int layer, bool empty_after) {
   if (!E50_Defaulted(layer)) return;
@@ -102,17 +114,17 @@ void Hybrid_Sand_Notes(int layer) {
   }
   if (s.SPT_Point(top) > 0 && s.SPT_Point(bottom) > 0 && s.ResidualStrength_Point(top) > 0 &&
       s.ResidualStrength_Point(bottom) > 0) {
-    Lines_To_Report({"   Note:  Non-zero values were input for both SPT blowcount and residual ",
-                     "          shear strength. In this case, the input values for residual shear ",
-                     "          will be used in lieu of the values of SPT blowcount in computation ",
-                     "          of the hybrid p-y curves for the liquefied sand. ",
-                     ""});
+    Lines_To_Report(
+        {"   Note:  Non-zero values were input for both SPT blowcount and residual ",
+         "          shear strength. In this case, the input values for residual shear ",
+         "          will be used in lieu of the values of SPT blowcount in computation ",
+         "          of the hybrid p-y curves for the liquefied sand. ", ""});
   }
   if (s.E50_Point(top) > 0) {
-    Lines_To_Report({"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
-                     "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
-                     "          computing the hybrid p-y curves for liquefied sand. ",
-                     ""});
+    Lines_To_Report(
+        {"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
+         "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
+         "          computing the hybrid p-y curves for liquefied sand. ", ""});
   }
 }
 
@@ -153,9 +165,11 @@ void Massive_Rock_Lines(int layer) {
   Value_Line("   Option 2: Rock mass modulus at top of layer", s.Erm_Point(top), rock);
   Value_Line(indent + "Rock mass modulus at bottom of layer", s.Erm_Point(bottom), rock);
   if (s.Erm_Point(top) <= 0) {
-    Report().Line("   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
+    Report().Line(
+        "   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
   } else {
-    Report().Line("   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
+    Report().Line(
+        "   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
   }
   Report().Line("            in massive rock.");
   Store_Rock_Type_mi(layer);
@@ -185,21 +199,35 @@ void User_PY_Curves(int layer) {
   const auto& u = UserPYCurves;
   const std::string unit(UnitLabels.c_Unit_Length_Large.Full());
   Report().Empty(2);
-  Report().Line("User-specified p-y curve at top of layer " + Int_Min(layer) + " at depth = " +
-                Fixed15_Point(u.UserPY_P(2 * layer - 1, 0), 4) + " " + unit);
+  Report().Line("User-specified p-y curve at top of layer " + Int_Min(layer) +
+                " at depth = " + Fixed15_Point(u.UserPY_P(2 * layer - 1, 0), 4) + " " + unit);
   Report().Empty();
   User_Curve_Table(2 * layer - 1);
   Report().Empty();
-  Report().Line("User-specified p-y curve at bottom of layer " + Int_Min(layer) + " at depth = " +
-                Fixed_Min(u.UserPY_P(2 * layer, 0), 4) + " " + unit);
+  Report().Line("User-specified p-y curve at bottom of layer " + Int_Min(layer) +
+                " at depth = " + Fixed_Min(u.UserPY_P(2 * layer, 0), 4) + " " + unit);
   Report().Empty();
   User_Curve_Table(2 * layer);
   Report().Empty();
 }
 
 enum class Own {
-  SoftClay, SoftClayJ, StiffClayBW, StiffClayAW, StiffClayAK, Sand, LiqSand, HybridSand,
-  WeakRock, VuggyLimestone, CementedSilt, Loess, Piedmont, ElasticSubgrade, UserPY, MassiveRock,
+  SoftClay,
+  SoftClayJ,
+  StiffClayBW,
+  StiffClayAW,
+  StiffClayAK,
+  Sand,
+  LiqSand,
+  HybridSand,
+  WeakRock,
+  VuggyLimestone,
+  CementedSilt,
+  Loess,
+  Piedmont,
+  ElasticSubgrade,
+  UserPY,
+  MassiveRock,
 };
 
 struct LayerBlock {
@@ -234,7 +262,8 @@ void Layer_Block(int layer, const LayerBlock& b) {
   Report().Line("Layer " + Int_Min(layer) + std::string(b.heading));
   Report().Empty();
   Value_Line("   Distance from top of pile to top of layer", s.XLayerTop(layer), Depth_Unit());
-  Value_Line("   Distance from top of pile to bottom of layer", s.XLayerBottom(layer), Depth_Unit());
+  Value_Line("   Distance from top of pile to bottom of layer", s.XLayerBottom(layer),
+             Depth_Unit());
   Pair(layer, "Effective unit weight", s.Gamma_Point, Unit_Weight_Unit());
 
   // The criterion's own lines.

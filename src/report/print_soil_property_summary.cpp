@@ -105,7 +105,9 @@ const SummaryColumn kSummaryColumns[kColumns] = {
 const char* const kDash = "    --    ";
 const char* const kDefault = "  default ";
 
-void Dash(CellRow& row) { row.Text(kDash); }
+void Dash(CellRow& row) {
+  row.Text(kDash);
+}
 
 // The cell of column c (1-based) for layer L in the top (row 0) or bottom row.
 void Cell(CellRow& row, int c, int layer, int r) {
@@ -186,11 +188,16 @@ void In_Situ_Cells(CellRow& row, int layer, int r) {
   };
   if (name == "Piedmont") {
     switch (SoilLayerIndex.i_FieldTest_Point(k)) {
-      case 1: return pair("    SPT      ", s.SPT_Point(k));
-      case 2: return pair("    CPT      ", s.qc_Point(k));
-      case 3: return pair("    DMT      ", s.DMT_Point(k));
-      case 4: return pair("    PMT      ", s.PMT_Point(k));
-      default: return row.Gap();
+      case 1:
+        return pair("    SPT      ", s.SPT_Point(k));
+      case 2:
+        return pair("    CPT      ", s.qc_Point(k));
+      case 3:
+        return pair("    DMT      ", s.DMT_Point(k));
+      case 4:
+        return pair("    PMT      ", s.PMT_Point(k));
+      default:
+        return row.Gap();
     }
   }
   if (name == "KS Loess") return pair("    CPT      ", s.qc_Point(k));
@@ -201,8 +208,12 @@ void In_Situ_Cells(CellRow& row, int layer, int r) {
 
 }  // namespace
 
-void Fill_Soil_Captions_Top(int& code) { Write_Caption(code, true); }
-void Fill_Soil_Captions_Bottom(int& code) { Write_Caption(code, false); }
+void Fill_Soil_Captions_Top(int& code) {
+  Write_Caption(code, true);
+}
+void Fill_Soil_Captions_Bottom(int& code) {
+  Write_Caption(code, false);
+}
 
 void Print_Soil_Property_Summary() {
   const auto& s = SoilProfile;
@@ -225,12 +236,12 @@ void Print_Soil_Property_Summary() {
     Report().Line(Tab("", 25) + "Summary of Input Soil Properties");
     Report().Line(rule);
     Report().Empty();
-    const char* fixed[4] = {
-        "Layer         Soil Type          Layer      Effective   ",
-        " Num.           Name             Depth       Unit Wt.   ",
-        iunits == i_Units_USCS ? "          (p-y Curve Type)        ft           pcf      "
-                               : "          (p-y Curve Type)         m          kN/m3     ",
-        "-----   -------------------   ----------   ----------   "};
+    const char* fixed[4] = {"Layer         Soil Type          Layer      Effective   ",
+                            " Num.           Name             Depth       Unit Wt.   ",
+                            iunits == i_Units_USCS
+                                ? "          (p-y Curve Type)        ft           pcf      "
+                                : "          (p-y Curve Type)         m          kN/m3     ",
+                            "-----   -------------------   ----------   ----------   "};
     for (int line = 0; line < 4; ++line) {
       Report().Put(fixed[line]);
       CellRow row(layout);

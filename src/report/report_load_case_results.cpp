@@ -25,8 +25,17 @@ constexpr double kMomentImbalanceUS = 1.0, kForceImbalanceUS = 1.0;
 constexpr double kMomentImbalanceSI = 1.1298e-4, kForceImbalanceSI = 4.448222e-3;
 
 enum CaseColumn {
-  kDepth = 1, kDeflection, kMoment, kShear, kSlope, kStress, kStiffness, kSoilReaction,
-  kSoilSpring, kDistLoad, kSideRes,
+  kDepth = 1,
+  kDeflection,
+  kMoment,
+  kShear,
+  kSlope,
+  kStress,
+  kStiffness,
+  kSoilReaction,
+  kSoilSpring,
+  kDistLoad,
+  kSideRes,
 };
 
 const ColumnKind kCaseColumns[11] = {
@@ -43,11 +52,19 @@ const ColumnKind kCaseColumns[11] = {
     {"  Eq. DLL ", " Side Res.", "  lb/inch ", "   kN/m   "},
 };
 
-double Plot_Value(double v) { return std::fabs(v) < kPlotZero ? 0.0 : v; }
+double Plot_Value(double v) {
+  return std::fabs(v) < kPlotZero ? 0.0 : v;
+}
 
-bool US() { return RunOptions.IUNITS == i_Units_USCS; }
-bool SI() { return RunOptions.IUNITS == i_Units_SI; }
-bool Units_Known() { return US() || SI(); }
+bool US() {
+  return RunOptions.IUNITS == i_Units_USCS;
+}
+bool SI() {
+  return RunOptions.IUNITS == i_Units_SI;
+}
+bool Units_Known() {
+  return US() || SI();
+}
 
 void Set_Case_Layout() {
   auto& l = ReportLayout;
@@ -148,9 +165,10 @@ void Write_Pile_Head_Conditions(int c) {
     }
   }
   if (type == 2) {
-    Report().Line(std::fabs(v2) < kFixedHeadSlope
-                      ? "(Zero slope for this load indicates fixed-head conditions)"
-                      : "(Non-zero slope for this load does indicates rotated pile-head condition)");
+    Report().Line(
+        std::fabs(v2) < kFixedHeadSlope
+            ? "(Zero slope for this load indicates fixed-head conditions)"
+            : "(Non-zero slope for this load does indicates rotated pile-head condition)");
     Report().Empty();
   }
   if (Units_Known() || type == 2) Report().Empty();
@@ -341,7 +359,8 @@ void Write_Output_Summary(int c, int iterations, int last) {
     Summary_Line("Pile-head deflection             = ", NodeArrays.Y_at_Node(1),
                  us ? " inches" : " meters");
     Summary_Line("Computed slope at pile head      = ", r.rd_Head_Slope, " radians");
-    Summary_Line("Maximum bending moment           = ", r.rd_Max_Moment, us ? " inch-lbs" : " kN-m");
+    Summary_Line("Maximum bending moment           = ", r.rd_Max_Moment,
+                 us ? " inch-lbs" : " kN-m");
     Summary_Line("Maximum shear force              = ", r.rd_Max_Shear, us ? " lbs" : " kN");
     Summary_Line("Depth of maximum bending moment  = ", r.rd_X_Max_Moment * depth_factor,
                  us ? " feet below pile head" : " meters below pile head");
@@ -381,7 +400,10 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
   head.b_Case_Solved(c) = converged;
   if (converged && full_report) Write_Case_Heading(c);
   if (c == 1) {
-    PlotRecord().I5(LoadCases.i_Number_of_Load_Cases).I5(last).I5(RunOptions.IUNITS)
+    PlotRecord()
+        .I5(LoadCases.i_Number_of_Load_Cases)
+        .I5(last)
+        .I5(RunOptions.IUNITS)
         .Label("Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
     kept.rd_Max_Deflection_Envelope.Fill(0.0);
   }
@@ -459,8 +481,7 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
       kept.rd_Case_Soil_Reaction(n, c) = p;
       kept.rd_Case_EI(n, c) = na.EI_at_Node(n);
     }
-    kept.rd_Max_Deflection_Envelope(n) =
-        std::max(kept.rd_Max_Deflection_Envelope(n), std::fabs(y));
+    kept.rd_Max_Deflection_Envelope(n) = std::max(kept.rd_Max_Deflection_Envelope(n), std::fabs(y));
     if (n == 1) head.TopV_Case(c) = v;
     PlotRecord()
         .R(x)
@@ -488,25 +509,44 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
         for (int slot = 1; slot <= kCaseColumnSlots; ++slot) {
           const int kind = ReportLayout.i_Case_Column_Kind(slot);
           switch (kind) {
-            case kDepth: row.Value(us ? x / 12.0 : x); break;
-            case kDeflection: row.Value(Plot_Value(y)); break;
-            case kMoment: row.Value(Plot_Value(m)); break;
-            case kShear: row.Value(Plot_Value(v)); break;
-            case kSlope: row.Value(s); break;
-            case kStress: row.Value(res.rd_Node_Combined_Stress); break;
-            case kStiffness: row.Value(na.EI_at_Node(n)); break;
-            case kSoilReaction: row.Value(Plot_Value(p)); break;
+            case kDepth:
+              row.Value(us ? x / 12.0 : x);
+              break;
+            case kDeflection:
+              row.Value(Plot_Value(y));
+              break;
+            case kMoment:
+              row.Value(Plot_Value(m));
+              break;
+            case kShear:
+              row.Value(Plot_Value(v));
+              break;
+            case kSlope:
+              row.Value(s);
+              break;
+            case kStress:
+              row.Value(res.rd_Node_Combined_Stress);
+              break;
+            case kStiffness:
+              row.Value(na.EI_at_Node(n));
+              break;
+            case kSoilReaction:
+              row.Value(Plot_Value(p));
+              break;
             case kSoilSpring: {
               const double spring = na.Es_at_Node(n) * spring_length;
               row.Value(n == 1 || n == last ? spring / 2 : spring);
               break;
             }
-            case kDistLoad: row.Value(na.DistLoad_at_Node(n), false); break;
+            case kDistLoad:
+              row.Value(na.DistLoad_at_Node(n), false);
+              break;
             case kSideRes:
               row.Gap();
               row.Value(na.Load_at_Node(n) - na.DistLoad_at_Node(n), false);
               break;
-            default: break;
+            default:
+              break;
           }
         }
         row.End();

@@ -17,8 +17,17 @@ namespace {
 constexpr double kPiTenDecimals = 3.141592654;
 
 enum SumColumn {
-  kCaseNo = 1, kLoadType1, kLoad1, kLoadType2, kLoad2, kAxial, kHeadDeflection, kMaxMoment,
-  kMaxShear, kHeadRotation, kLoadTypeNo,
+  kCaseNo = 1,
+  kLoadType1,
+  kLoad1,
+  kLoadType2,
+  kLoad2,
+  kAxial,
+  kHeadDeflection,
+  kMaxMoment,
+  kMaxShear,
+  kHeadRotation,
+  kLoadTypeNo,
 };
 
 const ColumnKind kSumColumns[11] = {
@@ -54,14 +63,14 @@ void Set_Summary_Layout() {
   auto& l = ReportLayout;
   l.i_Sum_Column_Kind.Fill(kSumColumnEmpty);
   if (OptionFlags.b_PrintNarrowReport) {
-    const int kinds[6] = {kCaseNo, kLoadTypeNo, kHeadDeflection, kHeadRotation, kMaxShear,
-                          kMaxMoment};
+    const int kinds[6] = {kCaseNo,       kLoadTypeNo, kHeadDeflection,
+                          kHeadRotation, kMaxShear,   kMaxMoment};
     for (int i = 0; i < 6; ++i) l.i_Sum_Column_Kind(i + 1) = kinds[i];
     l.i_Sum_Column_Width = 12;
     l.i_Sum_Column_Gap = 3;
   } else {
-    const int kinds[10] = {kCaseNo, kLoadType1, kLoad1, kLoadType2, kLoad2,
-                           kAxial,  kHeadDeflection, kHeadRotation, kMaxShear, kMaxMoment};
+    const int kinds[10] = {kCaseNo, kLoadType1,      kLoad1,        kLoadType2, kLoad2,
+                           kAxial,  kHeadDeflection, kHeadRotation, kMaxShear,  kMaxMoment};
     for (int i = 0; i < 10; ++i) l.i_Sum_Column_Kind(i + 1) = kinds[i];
     l.i_Sum_Column_Width = 10;
     l.i_Sum_Column_Gap = 1;
@@ -133,19 +142,23 @@ void Write_LRFD_Header() {
       "Maximum                    ");
   if (us) {
     Lines_To_Report(
-        {"Load     Pile-head       Pile-head        Axial        Pile-head          Moment          "
+        {"Load     Pile-head       Pile-head        Axial        Pile-head          Moment         "
+         " "
          "Shear          Pile-Head  ",
          "Case       Shear           Moment        Loading       Deflection         in Pile        "
          "in Pile         Rotation   ",
-         " No.        lbs            in-lbs          lbs           inches            in-lbs          "
+         " No.        lbs            in-lbs          lbs           inches            in-lbs        "
+         "  "
          "lbs            radians   "});
   } else {
     Lines_To_Report(
-        {"Load     Pile-head       Pile-head        Axial         Pile-head         Moment          "
+        {"Load     Pile-head       Pile-head        Axial         Pile-head         Moment         "
+         " "
          "Shear          Pile-Head  ",
          "Case       Shear           Moment        Loading        Deflection        in Pile        "
          "in Pile         Rotation   ",
-         " No.        kN              kN-m           kN             meters           kN-m            "
+         " No.        kN              kN-m           kN             meters           kN-m          "
+         "  "
          "kN             radians   "});
   }
   Report().Line(
@@ -173,22 +186,41 @@ void Write_Conventional_Row(int c) {
   CellRow row(Summary_Layout());
   for (int slot = 1; slot <= kSumColumnSlots; ++slot) {
     switch (ReportLayout.i_Sum_Column_Kind(slot)) {
-      case kCaseNo: row.Text(Format_Int(c, 3) + " "); break;
+      case kCaseNo:
+        row.Text(Format_Int(c, 3) + " ");
+        break;
       case kLoadType1:  // the labels exist for US and SI units only
         row.Text(labels ? Type_Label(type, true, us, 5) : "");
         break;
-      case kLoad1: row.Value(lc.rd_Load_Condition1(c)); break;
+      case kLoad1:
+        row.Value(lc.rd_Load_Condition1(c));
+        break;
       case kLoadType2:
         row.Text(labels ? Type_Label(type, false, us, 10) : "");
         break;
-      case kLoad2: row.Value(lc.rd_Load_Condition2(c)); break;
-      case kAxial: row.Value(lc.rd_Load_Axial_Thrust(c)); break;
-      case kHeadDeflection: row.Value(h.TopY_Case(c)); break;
-      case kMaxMoment: row.Value(h.Mmax_Case(c)); break;
-      case kMaxShear: row.Value(h.Vmax_Case(c)); break;
-      case kHeadRotation: row.Value(h.TopRotation_Case(c)); break;
-      case kLoadTypeNo: row.Text(Format_Int(type, 3) + " "); break;
-      default: break;
+      case kLoad2:
+        row.Value(lc.rd_Load_Condition2(c));
+        break;
+      case kAxial:
+        row.Value(lc.rd_Load_Axial_Thrust(c));
+        break;
+      case kHeadDeflection:
+        row.Value(h.TopY_Case(c));
+        break;
+      case kMaxMoment:
+        row.Value(h.Mmax_Case(c));
+        break;
+      case kMaxShear:
+        row.Value(h.Vmax_Case(c));
+        break;
+      case kHeadRotation:
+        row.Value(h.TopRotation_Case(c));
+        break;
+      case kLoadTypeNo:
+        row.Text(Format_Int(type, 3) + " ");
+        break;
+      default:
+        break;
     }
   }
   row.End();
@@ -259,8 +291,8 @@ void Summarize_Pile_Head_Responses() {
                   (iunits == i_Units_USCS ? " inches" : " meters"));
   }
   Report().Line("Maximum pile-head rotation   = " + Fixed15_Point(st.rd_Max_Head_Rotation, 10) +
-                " radians = " +
-                Fixed15_Point(180.0 * st.rd_Max_Head_Rotation / kPiTenDecimals, 6) + " deg. ");
+                " radians = " + Fixed15_Point(180.0 * st.rd_Max_Head_Rotation / kPiTenDecimals, 6) +
+                " deg. ");
   if (lrfd) {
     Print_Section_Heading("LRFD Performance by Load Case Combination");
     Report_LRFD_Performance_Tables();

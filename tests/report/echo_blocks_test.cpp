@@ -24,10 +24,12 @@ struct RockCase {
 
 TEST_F(EchoBlockTest, RockTypeLineAndStoredMi) {
   const RockCase cases[] = {
-      {1, "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12\n", 12},
+      {1, "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12\n",
+       12},
       {35, "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32\n", 32},
       {39, "   The rock type is (igneous) perioditite, Hoek-Brown Material Constant mi = 25\n", 25},
-      {43, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4\n", 4},
+      {43, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4\n",
+       4},
       {71, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 32\n",
        32},
   };
@@ -131,15 +133,18 @@ struct SectionCase {
 TEST_F(EchoBlockTest, SectionDescriptionsByType) {
   const SectionCase cases[] = {
       {0, 0, "   Section 1 is a rectangular concrete pile\n   Length of section"},
-      {8, 0, "   Pile Width                                          =     2.000000 in\n"
-             "   Void Diameter                                       =     3.000000 in\n"
-             "   Corner Chamfer                                      =     4.000000 in\n"},
-      {14, 0, "   Section type                                        = Micropile\n"
-              "   Length of section                                   =    10.000000 ft\n"
-              "   Section Width                                       =     2.000000 in\n\n\n\n"},
-      {16, 0, "   Section 1 is a H weak axis steel pile\n   Length of section                  "
-              "                 =    10.000000 ft\n   Pile width                                 "
-              "         =     6.000000 in\n"},
+      {8, 0,
+       "   Pile Width                                          =     2.000000 in\n"
+       "   Void Diameter                                       =     3.000000 in\n"
+       "   Corner Chamfer                                      =     4.000000 in\n"},
+      {14, 0,
+       "   Section type                                        = Micropile\n"
+       "   Length of section                                   =    10.000000 ft\n"
+       "   Section Width                                       =     2.000000 in\n\n\n\n"},
+      {16, 0,
+       "   Section 1 is a H weak axis steel pile\n   Length of section                  "
+       "                 =    10.000000 ft\n   Pile width                                 "
+       "         =     6.000000 in\n"},
       {18, 12, "   Section 1 is a AISC pipe steel pile\n"},
       {19, 0, "Pile Section No. 1:\n\n\n\n\n"},
   };
@@ -177,11 +182,12 @@ TEST_F(EchoBlockTest, ElasticPlasticSectionShowsItsStiffnessAndShearLines) {
   RunState.i_Current_Section = 1;
   Print_Elastic_Section();
   const std::string out = Out();
-  EXPECT_NE(out.find("   Top Elastic Bending Stiffness                       =   2.9000E+09 lbs-in^2\n"
-                     "   Bot Elastic Bending Stiffness                       =   2.9000E+09 lbs-in^2\n"
-                     "   Shear Capacity at top of section                    =       0.0000 lbs\n"
-                     "   Shear Capacity at bottom of section                 =       0.0000 lbs\n"),
-            std::string::npos)
+  EXPECT_NE(
+      out.find("   Top Elastic Bending Stiffness                       =   2.9000E+09 lbs-in^2\n"
+               "   Bot Elastic Bending Stiffness                       =   2.9000E+09 lbs-in^2\n"
+               "   Shear Capacity at top of section                    =       0.0000 lbs\n"
+               "   Shear Capacity at bottom of section                 =       0.0000 lbs\n"),
+      std::string::npos)
       << out;
 }
 
@@ -266,8 +272,10 @@ TEST_F(EchoBlockTest, EffectiveUnitWeightChecks) {
     test::Set_Layer(1, 1, 0, 10, c.g1, c.g1);
     test::Set_Layer(2, c.code2, 10, 20, c.g2, c.g2);
     for (int k = 1; k <= 20; ++k) {
-      SoilCriterionNames.c_Soil_Criterion_Name(k).Set(k == 1 ? "SoftClay" : k == 10 ? "WeakRock"
-                                                                 : k == 13 ? "MassRock" : "Sand");
+      SoilCriterionNames.c_Soil_Criterion_Name(k).Set(k == 1    ? "SoftClay"
+                                                      : k == 10 ? "WeakRock"
+                                                      : k == 13 ? "MassRock"
+                                                                : "Sand");
     }
     Check_Effective_Unit_Weights();
     const std::string out = Out(), msg = Msg();
@@ -339,10 +347,12 @@ TEST_F(EchoBlockTest, SoilSummaryColumnsFollowTheCriteriaOfTheProfile) {
   Print_Soil_Property_Summary();
   const auto lines = test::Split_Lines(Out());
   ASSERT_GE(lines.size(), 8u);
-  EXPECT_EQ(lines[6], "Layer         Soil Type          Layer      Effective    Cohesion        "
-                      "E50      ");
-  EXPECT_EQ(lines[9], "-----   -------------------   ----------   ----------   ----------   "
-                      "----------   ");
+  EXPECT_EQ(lines[6],
+            "Layer         Soil Type          Layer      Effective    Cohesion        "
+            "E50      ");
+  EXPECT_EQ(lines[9],
+            "-----   -------------------   ----------   ----------   ----------   "
+            "----------   ");
 }
 
 }  // namespace

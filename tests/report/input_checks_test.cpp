@@ -44,11 +44,12 @@ const CheckCase kChecks[] = {
      "not the input value of 41\n\n\n\nTavro ended prematurely", "input value of 41\n\n", false},
     {"ProfileAboveTheTip", [] { PileSections.PileLength = 70; }, 118,
      "**** Input Data Error No. 18 ****\n\nProblem: The depth at the bottom of the lowermost soil "
-     "layer is   6.0000E+01\n         This depth is higher than the tip of the pile at   7.0000E+01."
+     "layer is   6.0000E+01\n         This depth is higher than the tip of the pile at   "
+     "7.0000E+01."
      "\nSolution: Increase the depth of the soil profile or shorten the pile length.\n",
      "Problem: The depth at the bottom of the lowermost soil layer is   6.0000E+01\n", false},
-    {"NoSoilLayer", [] { SoilProfile.i_Number_of_Layers = 0; }, 118,
-     "soil layer is   0.0000E+00\n", "**** Input Data Error No. 18 ****", false},
+    {"NoSoilLayer", [] { SoilProfile.i_Number_of_Layers = 0; }, 118, "soil layer is   0.0000E+00\n",
+     "**** Input Data Error No. 18 ****", false},
     {"FirstSoilPointBelowTheGround", [] { SoilProfile.XGamma_Point(1) = 0.0001; }, 119,
      "**** Input Data Error No. 19 ****\n\nThe depth of the first point of the data for effective "
      "unit\nis located at       0.0001 below the top of the pile.\nThe ground surface is located "
@@ -89,8 +90,8 @@ const CheckCase kChecks[] = {
        OptionFlags.b_Loading_Cyclic = true;
        PileAnalysisState.NumberOfCycles = 5000.5;
      },
-     128, "Number of cycles of loading = 5000\n\n\n",
-     "Number of cycles of loading = 5000\n\n\n", true},
+     128, "Number of cycles of loading = 5000\n\n\n", "Number of cycles of loading = 5000\n\n\n",
+     true},
     {"CyclesNotANumber",
      [] {
        OptionFlags.b_Loading_Cyclic = true;
@@ -116,7 +117,11 @@ const CheckCase kChecks[] = {
      "the pile tip.\n\n\nSolution:  Specify printing depths only for depths above the pile tip.\n\n"
      "\nInput Point 2 at 60.00 ft was not printed because it is below the pile tip, at 50.00 ft\n",
      "Input Point 2 at 60.00 ft was not printed", true},
-    {"TipShearNotFromZero", [] { Tip_Shear({0.001, 0.01}); }, 150,
+    {"TipShearNotFromZero",
+     [] {
+       Tip_Shear({0.001, 0.01});
+     },
+     150,
      "**** Input Data Error No. 50 ****\n\nProblem:   The input data for shear resistance at the "
      "pile tip appears to be in \n           error at point 1.\n\nSolution:  Check that the first "
      "point is (0,0) and that the x-values sucessively \n           increase in deflection and "

@@ -15,10 +15,10 @@
 namespace tavro {
 namespace {
 
-constexpr double kEI = 1.0e10;  // lb-in^2
-constexpr double kEs = 1000.0;  // lb/in^2
-constexpr double kV = 10000.0;  // lb
-constexpr double kM = 100000.0; // in-lb
+constexpr double kEI = 1.0e10;   // lb-in^2
+constexpr double kEs = 1000.0;   // lb/in^2
+constexpr double kV = 10000.0;   // lb
+constexpr double kM = 100000.0;  // in-lb
 
 class LoadCaseReportTest : public test::ReportTest {
  protected:
@@ -75,13 +75,13 @@ TEST_P(LoadCaseBlockTest, MatchesItsGoldenText) {
   test::Expect_Golden(Out(), b.golden, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Report, LoadCaseBlockTest,
-    ::testing::Values(BlockCase{"case_us_wide", 1, false, false},
-                      BlockCase{"case_us_narrow", 1, true, false},
-                      BlockCase{"case_si_wide_side_resistance", 2, false, true},
-                      BlockCase{"case_si_narrow", 2, true, false}),
-    [](const auto& info) { return std::string(info.param.golden); });
+INSTANTIATE_TEST_SUITE_P(Report, LoadCaseBlockTest,
+                         ::testing::Values(BlockCase{"case_us_wide", 1, false, false},
+                                           BlockCase{"case_us_narrow", 1, true, false},
+                                           BlockCase{"case_si_wide_side_resistance", 2, false,
+                                                     true},
+                                           BlockCase{"case_si_narrow", 2, true, false}),
+                         [](const auto& info) { return std::string(info.param.golden); });
 
 TEST_F(LoadCaseReportTest, SummaryOnlyKeepsPlotRecordsAndResultsButNoTables) {
   Solved_Pile(40);
@@ -109,8 +109,9 @@ TEST_F(LoadCaseReportTest, NodeRecordsCarryEveryNodeWithItsYieldFlag) {
   const std::string& third = plot[2 + 2];
   EXPECT_EQ(third.substr(105, 3), "  1");
   EXPECT_EQ(third.substr(108, 11), std::string(11, ' '));
-  EXPECT_EQ(third.substr(119), "Line 10(  3) : nodal depth(in), y(in), slope(rad), M(in-lbs), "
-                               "V(lbs), p(lb/in), EI(lb-in2)");
+  EXPECT_EQ(third.substr(119),
+            "Line 10(  3) : nodal depth(in), y(in), slope(rad), M(in-lbs), "
+            "V(lbs), p(lb/in), EI(lb-in2)");
   EXPECT_EQ(plot[2 + 1].substr(105, 3), "  0");
   const std::string& tip = plot[2 + 40];
   EXPECT_EQ(tip.substr(15, 15), "  0.0000000E+00");  // deflection below 1e-20
@@ -182,7 +183,8 @@ TEST_F(LoadCaseReportTest, EnvelopeAndPerSectionMaximaOfEachCase) {
   const int node = LoadCaseResults.i_Node_Max_Moment_Sect(1, 2);
   EXPECT_GE(node, 1);
   EXPECT_LE(node, 10);
-  EXPECT_DOUBLE_EQ(LoadCaseResults.rd_Max_Moment_Sect(1, 2), LoadCaseResults.rd_Case_Moment(node, 2));
+  EXPECT_DOUBLE_EQ(LoadCaseResults.rd_Max_Moment_Sect(1, 2),
+                   LoadCaseResults.rd_Case_Moment(node, 2));
   EXPECT_DOUBLE_EQ(CaseHeadResults.TopY_Case(2), -0.5 * y1);
 }
 

@@ -39,8 +39,8 @@ class ReportTest : public ::testing::Test {
   void SetUp() override {
     Reset_To_Fresh_Process_State();
     static constexpr const char* kNames[20] = {
-        "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",      "API Sand",
-        "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock",  "KS Loess",
+        "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK",  "Sand",     "API Sand",
+        "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",  "MassRock", "KS Loess",
         "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
     for (int k = 1; k <= 20; ++k) SoilCriterionNames.c_Soil_Criterion_Name(k).Set(kNames[k - 1]);
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -149,14 +149,16 @@ inline void Expect_Golden(const std::string& actual_raw, const std::string& gold
   ASSERT_EQ(a.size(), g.size()) << golden_name << ": line count\n" << actual;
   for (std::size_t i = 0; i < a.size(); ++i) {
     ASSERT_EQ(Mask_Digits(a[i]), Mask_Digits(g[i]))
-        << golden_name << ": layout of line " << i + 1 << "\n" << actual;
+        << golden_name << ": layout of line " << i + 1 << "\n"
+        << actual;
   }
   for (std::size_t i = 0; i < a.size(); ++i) {
     const auto na = Numbers_Of(a[i]), ng = Numbers_Of(g[i]);
     ASSERT_EQ(na.size(), ng.size()) << golden_name << ": numbers of line " << i + 1;
     for (std::size_t k = 0; k < na.size(); ++k) {
       EXPECT_NEAR(na[k], ng[k], rel_tol * std::max(1.0, std::fabs(ng[k])))
-          << golden_name << ": line " << i + 1 << " number " << k + 1 << "\n" << a[i];
+          << golden_name << ": line " << i + 1 << " number " << k + 1 << "\n"
+          << a[i];
     }
   }
 }
