@@ -47,8 +47,8 @@ void Compute_Node_Forces(int node);
 double fn_EI_at_Node(int node, int section, int thrust);
 // Thrust interval W of an axial load z in table units.
 int Thrust_Interval(double z);
-void Update_Nodal_EI(int thrust_interval, double z);  // EI of every node from the curves
-void Save_Nodal_EI();                                 // EIPrev := EI
+void Update_Nodal_EI(int thrust_interval, double z);        // EI of every node from the curves
+void Save_Nodal_EI();                                       // EIPrev := EI
 void Damp_Nodal_EI(int iteration, int& counter, double z);  // averaging under tension
 
 // ---- Load cases and further analyses ------------------------------------------

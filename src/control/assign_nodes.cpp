@@ -21,11 +21,13 @@ double Distance_To_Interval(double x, double top, double bottom) {
 int Section_At(double x, int number_of_sections) {
   int found = 0;
   for (int s = 1; s <= number_of_sections; ++s) {
-    if (PilePropertyTable.PileProp_X(2 * s - 1) < x && x <= PilePropertyTable.PileProp_X(2 * s)) found = s;
+    if (PilePropertyTable.PileProp_X(2 * s - 1) < x && x <= PilePropertyTable.PileProp_X(2 * s))
+      found = s;
   }
   if (found != 0) return found;
   int nearest = 1;
-  double best = Distance_To_Interval(x, PilePropertyTable.PileProp_X(1), PilePropertyTable.PileProp_X(2));
+  double best =
+      Distance_To_Interval(x, PilePropertyTable.PileProp_X(1), PilePropertyTable.PileProp_X(2));
   for (int s = 2; s <= number_of_sections; ++s) {
     const double d = Distance_To_Interval(x, PilePropertyTable.PileProp_X(2 * s - 1),
                                           PilePropertyTable.PileProp_X(2 * s));

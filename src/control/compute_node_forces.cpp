@@ -73,10 +73,9 @@ void Compute_Node_Forces(int node) {
     na.M_EI_at_Node(node) = moment;
     res.rd_Node_Slope = slope;
     na.Slope_at_Node(node) = slope;
-    shear = q * slope +
-            (EI(node + 1) * (y(node + 2) - 2 * y(node + 1) + y(node)) / h2 -
-             na.M_EI_at_Node(node - 1)) /
-                (2 * h);
+    shear = q * slope + (EI(node + 1) * (y(node + 2) - 2 * y(node + 1) + y(node)) / h2 -
+                         na.M_EI_at_Node(node - 1)) /
+                            (2 * h);
     res.rd_Node_Shear = shear;
   }
 
@@ -95,7 +94,8 @@ void Compute_Node_Forces(int node) {
     stress = std::fabs(q) / st.PileA_at_X + std::fabs(res.rd_Node_Moment) * c / st.PileI_at_X;
   }
   res.rd_Node_Combined_Stress = stress;
-  if (std::fabs(stress) > std::fabs(res.rd_Max_Combined_Stress)) res.rd_Max_Combined_Stress = stress;
+  if (std::fabs(stress) > std::fabs(res.rd_Max_Combined_Stress))
+    res.rd_Max_Combined_Stress = stress;
 }
 
 }  // namespace tavro

@@ -115,7 +115,8 @@ void Compute_Side_Resistance_Moments() {
     for (int k = 0; k < 4; ++k) s[k] = fn_SideRes_at_Depth_X((i - 2 + k) * h * cb);
     Pile_Properties_at_Depth_X((i - 1) * h);
     const double b = PileAnalysisState.PileWidth_at_X;
-    const double a = 0.25 * (0.5 * (s[0] + s[1] + s[2] + s[3]) + (s[1] + s[2])) + 0.5 * (s[1] + s[2]);
+    const double a =
+        0.25 * (0.5 * (s[0] + s[1] + s[2] + s[3]) + (s[1] + s[2])) + 0.5 * (s[1] + s[2]);
     const double d = a * h * 1.570796327 * b * 2 * 0.31830988614222805 * b / h / h;
     NodeArrays.SideRes1_at_Node(i - 1) += d;
     NodeArrays.SideRes1_at_Node(i) -= d;

@@ -13,12 +13,16 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kMatch = 1e-6;  // two values match within this difference
 
-bool Matches(double a, double b) { return std::fabs(a - b) <= kMatch; }
+bool Matches(double a, double b) {
+  return std::fabs(a - b) <= kMatch;
+}
 
 // A straight line through two station values.
 struct Line {
   double slope = 0, intercept = 0;
-  Line(double x1, double x2, double y1, double y2) { Two_Point_Line(x1, x2, y1, y2, slope, intercept); }
+  Line(double x1, double x2, double y1, double y2) {
+    Two_Point_Line(x1, x2, y1, y2, slope, intercept);
+  }
   double At(double x) const { return slope * x + intercept; }
   bool Flat() const { return slope == 0.0; }
 };
@@ -83,7 +87,8 @@ void Refine_Elastic_Shape(int s, double x, Props& v) {
         v.width = sec.WidthTop;
         v.inertia = top.inertia;
         v.area = top.area;
-      } else if (Matches(sec.AreaTop, kPi / 4 * dt * dt) && Matches(sec.AreaBottom, kPi / 4 * db * db) &&
+      } else if (Matches(sec.AreaTop, kPi / 4 * dt * dt) &&
+                 Matches(sec.AreaBottom, kPi / 4 * db * db) &&
                  Matches(sec.InertiaTop, kPi / 64 * std::pow(dt, 4)) &&
                  Matches(sec.InertiaBottom, kPi / 64 * std::pow(db, 4))) {
         const double d = w_line.At(x);
@@ -92,7 +97,8 @@ void Refine_Elastic_Shape(int s, double x, Props& v) {
         v.inertia = kPi / 64 * std::pow(d, 4);
       } else {
         v.width = w_line.At(x);
-        const Line da(x1, x2, std::sqrt(4 * sec.AreaTop / kPi), std::sqrt(4 * sec.AreaBottom / kPi));
+        const Line da(x1, x2, std::sqrt(4 * sec.AreaTop / kPi),
+                      std::sqrt(4 * sec.AreaBottom / kPi));
         v.area = kPi / 4 * std::pow(da.At(x), 2);
         const Line di(x1, x2, std::pow(64 * sec.InertiaTop / kPi, 0.25),
                       std::pow(64 * sec.InertiaBottom / kPi, 0.25));
@@ -103,7 +109,9 @@ void Refine_Elastic_Shape(int s, double x, Props& v) {
     case 3: {  // pipe: outside diameter = width, wall thickness = second dimension
       const double dt = sec.WidthTop, db = sec.WidthBottom;
       const double tt = sec.ShapeDepthTop, tb = sec.ShapeDepthBottom;
-      auto ring_area = [](double d, double t) { return kPi / 4 * (d * d - std::pow(d - 2 * t, 2)); };
+      auto ring_area = [](double d, double t) {
+        return kPi / 4 * (d * d - std::pow(d - 2 * t, 2));
+      };
       auto ring_inertia = [](double d, double t) {
         return kPi / 64 * (std::pow(d, 4) - std::pow(d - 2 * t, 4));
       };
@@ -111,7 +119,8 @@ void Refine_Elastic_Shape(int s, double x, Props& v) {
         v.width = sec.WidthTop;
         v.inertia = top.inertia;
         v.area = top.area;
-      } else if (Matches(sec.AreaTop, ring_area(dt, tt)) && Matches(sec.AreaBottom, ring_area(db, tb)) &&
+      } else if (Matches(sec.AreaTop, ring_area(dt, tt)) &&
+                 Matches(sec.AreaBottom, ring_area(db, tb)) &&
                  Matches(sec.InertiaTop, ring_inertia(dt, tt)) &&
                  Matches(sec.InertiaBottom, ring_inertia(db, tb))) {
         const double d = w_line.At(x), t = d_line.At(x);

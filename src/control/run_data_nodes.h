@@ -3,16 +3,16 @@
 // load-case iteration.
 #pragma once
 
-#include "control/run_data_types.h"
 #include "control/run_data_registry.h"
+#include "control/run_data_types.h"
 
 namespace tavro {
 
 // Pile section of every node and the node range of every section.
 struct SectionNodeMap_t {
-  Array1<int, kNodeResultSlots> i_Section_of_Node;     // pile section of node n
-  Array1<int, kMaxSections> i_First_Node_of_Section;   // first node of section s (0: none)
-  Array1<int, kMaxSections> i_Last_Node_of_Section;    // last node of section s (0: none)
+  Array1<int, kNodeResultSlots> i_Section_of_Node;    // pile section of node n
+  Array1<int, kMaxSections> i_First_Node_of_Section;  // first node of section s (0: none)
+  Array1<int, kMaxSections> i_Last_Node_of_Section;   // last node of section s (0: none)
 };
 
 // Terms of the nodal load; Load_at_Node is composed from them in one place
@@ -36,14 +36,14 @@ struct SolverWork_t {
 
 // State of the load case being iterated.
 struct LoadCaseState_t {
-  double PileLength0 = 0;        // L0: pile length kept before the load cases (length)
-  int i_Iteration = 0;           // iteration number of the case
-  int i_EI_Change_Counter = 0;   // k: stiffness-change counter of Damp_Nodal_EI
-  int i_Thrust_Interval = 0;     // W: thrust interval of the case's axial load
-  double Z_Axial_Table = 0;      // Z: axial load in table units (kips in US units)
-  double Y1_Head = 0;            // pile-head deflection of the last solution (length)
-  bool b_Case_Analysed = false;  // the case was set up and iterated
-  bool b_Case_Converged = false; // a solution was accepted
+  double PileLength0 = 0;         // L0: pile length kept before the load cases (length)
+  int i_Iteration = 0;            // iteration number of the case
+  int i_EI_Change_Counter = 0;    // k: stiffness-change counter of Damp_Nodal_EI
+  int i_Thrust_Interval = 0;      // W: thrust interval of the case's axial load
+  double Z_Axial_Table = 0;       // Z: axial load in table units (kips in US units)
+  double Y1_Head = 0;             // pile-head deflection of the last solution (length)
+  bool b_Case_Analysed = false;   // the case was set up and iterated
+  bool b_Case_Converged = false;  // a solution was accepted
 };
 
 // Nodal load intensity per LRFD load type (rebuilt by Compute_LRFD_Distributed_Loads).

@@ -17,8 +17,9 @@ namespace tavro {
 
 namespace {
 
-constexpr double kStartSoilModulus = 50000.0;  // soil modulus of a node below ground before the first pass
-constexpr int kFirstAcceptedIteration = 6;     // no solution is accepted earlier
+constexpr double kStartSoilModulus =
+    50000.0;  // soil modulus of a node below ground before the first pass
+constexpr int kFirstAcceptedIteration = 6;  // no solution is accepted earlier
 constexpr int kFirstDeflectionLimitIteration = 11;
 
 // The two values of a load case and the head values of its load type.
@@ -29,16 +30,23 @@ struct HeadValues {
 constexpr HeadValues kHeadValues[] = {
     {&PileAnalysisState_t::BC_TopV, &PileAnalysisState_t::BC_TopM},  // 1 shear and moment
     {&PileAnalysisState_t::BC_TopV, &PileAnalysisState_t::BC_TopS},  // 2 shear and slope
-    {&PileAnalysisState_t::BC_TopV, &PileAnalysisState_t::BC_TopR},  // 3 shear and rotational stiffness
+    {&PileAnalysisState_t::BC_TopV,
+     &PileAnalysisState_t::BC_TopR},  // 3 shear and rotational stiffness
     {&PileAnalysisState_t::BC_TopY, &PileAnalysisState_t::BC_TopM},  // 4 deflection and moment
     {&PileAnalysisState_t::BC_TopY, &PileAnalysisState_t::BC_TopS},  // 5 deflection and slope
 };
 
-std::string Sci(TextOut& f, double x) { return Format_Sci(x, 12, 4, f.Sep()); }
+std::string Sci(TextOut& f, double x) {
+  return Format_Sci(x, 12, 4, f.Sep());
+}
 
-std::string Length_Unit() { return UnitLabels.c_Unit_Length.Str(); }
+std::string Length_Unit() {
+  return UnitLabels.c_Unit_Length.Str();
+}
 
-bool Is_US() { return RunOptions.IUNITS == i_Units_USCS; }
+bool Is_US() {
+  return RunOptions.IUNITS == i_Units_USCS;
+}
 
 void Case_Banner(TextOut& f, int j) {
   f.Empty(2);
@@ -91,6 +99,8 @@ void Rock_Pre_Pass() {
     if (!vuggy && !massive) continue;
     PileAnalysisState.i_Layer_Top_Node = SoilLayerIndex.i_TopNodeInLayer(L);
     PileAnalysisState.i_Layer_Bottom_Node = SoilLayerIndex.i_BottomNodeInLayer(L);
+    PYDirection.i_PY_Direction = 0;  // one curve direction, as in every solver pass
+    PYDirection.i_PY_Num_Directions = 1;
     int layer = L;
     if (vuggy) {
       Compute_PY_Vuggy_Limestone(layer);
@@ -163,7 +173,8 @@ bool Set_Up_Case(int j) {
   Compose_Node_Loads();
 
   for (int n = 1; n <= n1; ++n) {
-    na.Es_at_Node(n) = PileAnalysisState.XGroundSurface > na.XV_at_Node(n) ? 0.0 : kStartSoilModulus;
+    na.Es_at_Node(n) =
+        PileAnalysisState.XGroundSurface > na.XV_at_Node(n) ? 0.0 : kStartSoilModulus;
   }
 
   Rock_Pre_Pass();
@@ -232,10 +243,11 @@ void Write_Deflection_Limit_Block(TextOut& f, bool message_file) {
   f.Empty();
   f.Line("An error in the analysis was detected by the program. ");
   f.Empty();
-  f.Line("Problem:  The computed deflection is larger than the specified deflection iteration limit.");
+  f.Line(
+      "Problem:  The computed deflection is larger than the specified deflection iteration limit.");
   f.Empty();
-  f.Line(tab + "The computed deflection of the pile head is " + Sci(f, LoadCaseState.Y1_Head) + " " +
-         std::string(UnitLabels.c_Unit_Length.Full()));
+  f.Line(tab + "The computed deflection of the pile head is " + Sci(f, LoadCaseState.Y1_Head) +
+         " " + std::string(UnitLabels.c_Unit_Length.Full()));
   f.Line(tab + "The specified deflection iteration limit is    " +
          Sci(f, RunOptions.rd_MaxDeflectionLimit) + " " +
          std::string(UnitLabels.c_Unit_Length.Full()));
@@ -256,7 +268,8 @@ void Report_Deflection_Limit(int j) {
 
 // The tolerance lines of the recommendations (limit text in inches or meters).
 void Tolerance_Lines(TextOut& r, double d, const char* limit_line, const char* last_line) {
-  r.Line("The current value for convergence tolerance is less than the recommended upper limit of ");
+  r.Line(
+      "The current value for convergence tolerance is less than the recommended upper limit of ");
   r.Line(limit_line);
   r.Line("greater than " + Sci(r, d) + " " + Length_Unit() + ".");
   r.Empty();
@@ -269,7 +282,8 @@ constexpr const char* kUSLimitLine =
 constexpr const char* kUSLastLine =
     "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
 constexpr const char* kSILimitLine =
-    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ";
+    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a "
+    "value ";
 constexpr const char* kSILastLine =
     "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.";
 constexpr const char* kSILastLineNoEstimate =
@@ -341,15 +355,21 @@ void Report_No_Convergence(int j) {
     return;
   }
   const long long ne = static_cast<long long>(e);
-  r.Line("The estimated number of iterations needed to obtain a solution for the current convergence ");
+  r.Line(
+      "The estimated number of iterations needed to obtain a solution for the current "
+      "convergence ");
   r.Line("tolerance value is " + Format_Int(ne) + " iterations.");
   r.Empty();
   if (Is_US()) {
     if (t < limit && lim <= 1000) {
       if (ne < 1000) {
-        r.Line("A solution may be possible by increasing the maximum number of iterations to above this value.");
+        r.Line(
+            "A solution may be possible by increasing the maximum number of iterations to above "
+            "this value.");
       } else if (ne > 1000) {
-        r.Line("The estimated number of iterations required to obtain a solution is greater than 1000, so a ");
+        r.Line(
+            "The estimated number of iterations required to obtain a solution is greater than "
+            "1000, so a ");
         r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
         r.Empty();
       }
@@ -359,9 +379,13 @@ void Report_No_Convergence(int j) {
   } else if (RunOptions.IUNITS == i_Units_SI) {
     if (t < limit) {
       if (ne < 1000) {
-        r.Line("A solution may be possible by increasing the maximum number of iterations to above this value.");
+        r.Line(
+            "A solution may be possible by increasing the maximum number of iterations to above "
+            "this value.");
       } else if (ne > 1000) {
-        r.Line("The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
+        r.Line(
+            "The estimated number of iterations required to obtain a solution is greater than "
+            "1,000, so a ");
         r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
         r.Empty();
       }
@@ -466,8 +490,8 @@ CaseEnd Iterate_Case(int j) {
       }
       Write_Iteration_Line(r, i, " Y(top) =");
     }
-    if (std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance &&
-        i >= kFirstAcceptedIteration && cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
+    if (std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance && i >= kFirstAcceptedIteration &&
+        cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
       cs.b_Case_Converged = true;
       ++RunState.i_Cases_Converged;
       return CaseEnd::kConverged;
@@ -521,8 +545,9 @@ void Run_Load_Cases() {
       continue;
     }
     if (!Set_Up_Case(j)) return;
-    const CaseEnd end = RunOptions.i_IterationsLimit < 1 ? (Report_No_Convergence(j), CaseEnd::kNoSolution)
-                                                          : Iterate_Case(j);
+    const CaseEnd end = RunOptions.i_IterationsLimit < 1
+                            ? (Report_No_Convergence(j), CaseEnd::kNoSolution)
+                            : Iterate_Case(j);
     switch (end) {
       case CaseEnd::kRunEnds:
         return;

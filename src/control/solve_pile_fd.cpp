@@ -19,13 +19,14 @@ namespace {
 constexpr double kSmallPivot = 1e-50;
 
 // A divisor that the equations cannot use (an exact or practical zero).
-bool Vanishes(double d) { return std::fabs(d) < kSmallPivot; }
+bool Vanishes(double d) {
+  return std::fabs(d) < kSmallPivot;
+}
 
 // Linear interpolation in a resistance curve by the magnitude v of its first column;
 // beyond the last point the last value holds.
-double Curve_Value(const Array1<double, kMaxTipPoints>& xs,
-                   const Array1<double, kMaxTipPoints>& ys, int points,
-                   double v) {
+double Curve_Value(const Array1<double, kMaxTipPoints>& xs, const Array1<double, kMaxTipPoints>& ys,
+                   int points, double v) {
   const int n = std::min(points, kMaxTipPoints);
   if (n < 1) return 0.0;
   for (int k = 2; k <= n; ++k) {
@@ -140,8 +141,8 @@ void Solve_Pile_Deflections(int iteration) {
   const PileTipCurves_t& in = PileTipCurves;
   const double y_tip = na.Y_at_Node(n1);
   if (OptionFlags.b_UseTipShear) {
-    const double v = Curve_Value(in.TipShear_Y, in.TipShear_V, in.i_TipShear_Num_Points,
-                                 std::fabs(y_tip));
+    const double v =
+        Curve_Value(in.TipShear_Y, in.TipShear_V, in.i_TipShear_Num_Points, std::fabs(y_tip));
     st.TipShear = y_tip < 0 ? -v : v;
   } else {
     st.TipShear = 0;

@@ -14,7 +14,9 @@ namespace tavro {
 namespace {
 
 // Tables hold kips in US units: moments / 1000 before a lookup, stiffness * 1000 after.
-double Table_Factor() { return RunOptions.IUNITS == i_Units_USCS ? 1000.0 : 1.0; }
+double Table_Factor() {
+  return RunOptions.IUNITS == i_Units_USCS ? 1000.0 : 1.0;
+}
 
 // Curvature of node n from the deflections (0 at the tip).
 double Node_Curvature(int n) {

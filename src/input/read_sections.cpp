@@ -273,13 +273,29 @@ void Record_Extent(int s, PileSection_t& p, StationKind kind) {
   }
 }
 
+// Dimensions so large that the section properties overflow are refused.
+bool Stations_Finite(int s) {
+  const PilePropertyTable_t& t = PilePropertyTable;
+  for (int k : {2 * s - 1, 2 * s}) {
+    for (double v : {t.PileProp_X(k), t.PileProp_Width(k), t.PileProp_I(k), t.PileProp_E(k),
+                     t.PileProp_A(k)}) {
+      if (!std::isfinite(v)) {
+        return Value_Refused("the section dimensions (their properties overflow)", v);
+      }
+    }
+  }
+  return true;
+}
+
 // The curves of a user-defined bending section: per thrust the thrust, the
 // point count and per point the moment and then EI (code 13) or curvature
 // (code -13). Curvatures must rise from point to point.
 bool Read_User_Curves(PileSection_t& p) {
-  if (!Read_Int_Line(p.NumInputThrusts)) return false;
-  if (p.NumInputThrusts <= 0) return true;
-  if (!Count_Within(p.NumInputThrusts, kMaxInputThrusts, "user bending curves")) return false;
+  int curves = 0;
+  if (!Read_Int_Line(curves)) return false;
+  if (curves > 0 && !Count_Within(curves, kMaxInputThrusts, "user bending curves")) return false;
+  p.NumInputThrusts = curves;
+  if (curves <= 0) return true;
   for (int t = 1; t <= p.NumInputThrusts; ++t) {
     int n = 0;
     if (!Read_Real_Line(p.InputThrust(t)) || !Read_Int_Line(n)) return false;
@@ -303,6 +319,9 @@ bool Read_User_Curves(PileSection_t& p) {
         }
         curvature = second;
         ei = curvature != 0 ? moment / curvature : 0;
+      }
+      if (!std::isfinite(curvature) || !std::isfinite(ei)) {
+        return Value_Refused("a curve point whose curvature or EI overflows", second);
       }
       if (j > 1 && !(curvature > p.InputCurvature(j - 1, t))) {
         return Value_Refused("a curvature that does not exceed the one of the point before",
@@ -376,6 +395,7 @@ bool Read_One_Section(int s) {
     if (Failed()) return false;
   }
   Record_Extent(s, p, layout.stations);
+  if (!Stations_Finite(s)) return false;
   if (code == i_SectType_UserCurves) return Read_User_Curves(p);
   return true;
 }

@@ -21,11 +21,10 @@ void Concrete_Curve_Error(std::initializer_list<std::string_view> lines, const K
 
 // Reads the given concrete stress-strain curve; `line` opened it.
 void Read_Concrete_Curve(PileSection_t& p, const KeywordLine& line) {
-  if (!Read_Int_Line(p.NumConcretePoints)) return;
-  if (p.NumConcretePoints <= 0) return;
-  if (!Count_Within(p.NumConcretePoints, kMaxConcretePoints, "concrete stress-strain points")) {
-    return;
-  }
+  int points = 0;
+  if (!Read_Int_Line(points)) return;
+  if (!Count_Within(points, kMaxConcretePoints, "concrete stress-strain points")) return;
+  p.NumConcretePoints = points;
   for (int j = 1; j <= p.NumConcretePoints; ++j) {
     int k = 0;
     if (!Read_Values(k, p.ConcreteStrain(j), p.ConcreteStress(j))) return;

@@ -94,7 +94,6 @@ void Layout_Strands_Square(BarPositions& x, BarPositions& y, double W, double c,
 }
 
 void Read_Autopositioned_Strands(PileSection_t& p) {
-  p.b_AutopositionStrands = true;
   int type = 0, size = 0, n = 0, code = 0;
   double force = 0, loss = 0, cover = 0;
   if (!Read_Int_Line(type) || !Read_Int_Line(size) || !Read_Int_Line(n) || !Read_Real_Line(force) ||
@@ -110,6 +109,7 @@ void Read_Autopositioned_Strands(PileSection_t& p) {
     Value_Refused("the number of strands of a square layout of variant B (at least 4)", n);
     return;
   }
+  p.b_AutopositionStrands = true;
   p.StrandType = type;
   p.StrandSizeIndex = size;
   p.NumStrands = n;
@@ -143,7 +143,6 @@ void Read_Autopositioned_Strands(PileSection_t& p) {
 }
 
 void Read_Manual_Strands(PileSection_t& p) {
-  p.b_AutopositionStrands = false;
   int type = 0, n = 0;
   double force = 0, loss = 0;
   if (!Read_Int_Line(type) || !Read_Int_Line(n) || !Read_Real_Line(force) ||
@@ -155,6 +154,7 @@ void Read_Manual_Strands(PileSection_t& p) {
     return;
   }
   if (!Strand_Count_Allowed(n)) return;
+  p.b_AutopositionStrands = false;
   p.StrandType = type;
   p.NumStrands = n;
   p.PrestressForce = force;

@@ -12,14 +12,16 @@ namespace tavro::closed_form {
 
 inline constexpr double kPi = 3.141592653589793;
 
-inline double Beta(double es, double ei) { return std::pow(es / (4 * ei), 0.25); }
+inline double Beta(double es, double ei) {
+  return std::pow(es / (4 * ei), 0.25);
+}
 
 // y(x) = e^{-a x} (c1 cos(w x) + c2 sin(w x)) with its derivatives: the
 // decaying solution of a long pile on constant modulus under axial load q
 // below 2 sqrt(EI Es).
 struct LongPile {
   double ei, es, q;
-  double a, w;     // decay and wave numbers
+  double a, w;  // decay and wave numbers
   double c1 = 0, c2 = 0;
 
   LongPile(double ei_, double es_, double q_ = 0) : ei(ei_), es(es_), q(q_) {

@@ -34,12 +34,23 @@ inline void Set_Head(int type, double c1, double c2) {
   PileAnalysisState_t& st = PileAnalysisState;
   st.i_BC_Type = type;
   switch (type) {
-    case 1: st.BC_TopV = c1, st.BC_TopM = c2; break;
-    case 2: st.BC_TopV = c1, st.BC_TopS = c2; break;
-    case 3: st.BC_TopV = c1, st.BC_TopR = c2; break;
-    case 4: st.BC_TopY = c1, st.BC_TopM = c2; break;
-    case 5: st.BC_TopY = c1, st.BC_TopS = c2; break;
-    default: break;
+    case 1:
+      st.BC_TopV = c1, st.BC_TopM = c2;
+      break;
+    case 2:
+      st.BC_TopV = c1, st.BC_TopS = c2;
+      break;
+    case 3:
+      st.BC_TopV = c1, st.BC_TopR = c2;
+      break;
+    case 4:
+      st.BC_TopY = c1, st.BC_TopM = c2;
+      break;
+    case 5:
+      st.BC_TopY = c1, st.BC_TopS = c2;
+      break;
+    default:
+      break;
   }
 }
 

@@ -27,6 +27,9 @@ class LoadCasesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_To_Fresh_Process_State();
+    SetUp_Data();
+  }
+  static void SetUp_Data() {
     RunOptions.IUNITS = i_Units_USCS;
     RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
     RunOptions.rd_ConvergenceTolerance = 1e-5;
@@ -77,7 +80,8 @@ TEST_F(LoadCasesTest, ConvergedCaseIsNeverAcceptedBeforeIteration6) {
   EXPECT_TRUE(Has(msg, "Completed Analysis for Load Case 1\n"));
   EXPECT_FALSE(Has(msg, "load number 2"));
   const std::string report = out.ReportText();
-  EXPECT_TRUE(Has(report, std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number 2\n"));
+  EXPECT_TRUE(
+      Has(report, std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number 2\n"));
   EXPECT_TRUE(Has(report, "Analysis was not performed.\n"));
   // The head deflection of the pile on the start modulus.
   closed_form::FinitePile exact(3e10, 50000, 1200);
@@ -112,7 +116,8 @@ TEST_F(LoadCasesTest, DeflectionLimitEndsOnlyItsCaseFromIteration11) {
   EXPECT_EQ(Count(report, "**** Runtime Error No. 9 ****"), 1);
   EXPECT_EQ(Count(report, "  ****  Runtime Error No. 10  ****  "), 2);
   EXPECT_TRUE(Has(report, "The analysis ended due to runtime error No. 9.\n"));
-  EXPECT_TRUE(Has(report, "          The specified deflection iteration limit is      1.0000E+01 in \n"));
+  EXPECT_TRUE(
+      Has(report, "          The specified deflection iteration limit is      1.0000E+01 in \n"));
   const std::string msg = out.MsgText();
   EXPECT_TRUE(Has(msg, "Computing lateral response of pile for load number 3"));
   // Case 2 stops at iteration 11 although its deflection exceeds the limit at once.
@@ -135,7 +140,9 @@ TEST_F(LoadCasesTest, NoConvergenceWithinFiveIterations) {
   EXPECT_EQ(Count(report, " Y(top) ="), 5);
   EXPECT_TRUE(Has(report, "The analysis failed to converge within the limit of 5 iterations.\n"));
   // The same solution each time: no change of the change, so no estimate.
-  EXPECT_TRUE(Has(report, "The estimated number of iterations needed to obtain a solution cannot be computed.\n"));
+  EXPECT_TRUE(
+      Has(report,
+          "The estimated number of iterations needed to obtain a solution cannot be computed.\n"));
   EXPECT_FALSE(Has(report, "The analysis ended due to"));
 }
 
@@ -146,9 +153,14 @@ TEST_F(LoadCasesTest, NoConvergenceRecommendationsUsAndSi) {
     const char* expected;
   };
   const Case cases[] = {
-      {i_Units_USCS, 1e-5, "A solution may be possible by increasing the maximum number of iterations to above this value.\n"},
-      {i_Units_USCS, 1e-5, "may be obtained by raising the maximum number of iterations to 1000.\n"},
-      {i_Units_SI, 1e-6, "A solution may be possible by increasing the maximum number of iterations to above this value.\n"},
+      {i_Units_USCS, 1e-5,
+       "A solution may be possible by increasing the maximum number of iterations to above this "
+       "value.\n"},
+      {i_Units_USCS, 1e-5,
+       "may be obtained by raising the maximum number of iterations to 1000.\n"},
+      {i_Units_SI, 1e-6,
+       "A solution may be possible by increasing the maximum number of iterations to above this "
+       "value.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -202,6 +214,50 @@ TEST_F(LoadCasesTest, ErrorOfTheFirstPyPassEndsTheRunWithThatError) {
   EXPECT_GT(RunState.ErrorStatus, 100);
   EXPECT_NE(RunState.ErrorStatus, 211);
   EXPECT_FALSE(Has(out.ReportText(), "Runtime Error No. 11"));
+}
+
+// Under tension after iteration 100 the stiffness averaging blocks convergence
+// for four iterations. A linear tip-shear curve makes the deflections converge
+// geometrically, so the iteration at which the tolerance is met can be placed.
+class TensionDampingTest : public LoadCasesTest {
+ protected:
+  // One case on a short pile (120 in) with a tip shear of slope c; returns dYmax
+  // of the last iteration.
+  static double Run(double c, double axial, int limit, double tolerance) {
+    Reset_To_Fresh_Process_State();
+    LoadCasesTest::SetUp_Data();
+    PileSections.PileLength = 120;
+    PilePropertyTable.PileProp_X(2) = 120;
+    OptionFlags.b_UseTipShear = true;
+    PileTipCurves.i_TipShear_Num_Points = 2;
+    PileTipCurves.TipShear_Y(2) = 10, PileTipCurves.TipShear_V(2) = 10 * c;
+    RunOptions.i_IterationsLimit = limit;
+    RunOptions.rd_ConvergenceTolerance = tolerance;
+    Cases({1000});
+    LoadCases.rd_Load_Axial_Thrust(1) = axial;
+    Run_Load_Cases();
+    return PileAnalysisState.dYmax;
+  }
+};
+
+TEST_F(TensionDampingTest, AveragingBlocksConvergenceForFourIterations) {
+  // Tip-shear slope for a convergence ratio of 0.85 (the ratio is linear in it).
+  const double c0 = 1000;
+  const double r0 = Run(c0, 0, 4, -1) / Run(c0, 0, 3, -1);
+  ASSERT_GT(r0, 0);
+  const double c = c0 * 0.85 / r0;
+  ASSERT_NEAR(Run(c, 0, 11, -1) / Run(c, 0, 10, -1), 0.85, 0.01);
+
+  // Without tension the tolerance met first in iteration 103 is accepted there.
+  const double free_tol = 1.0001 * Run(c, 0, 103, -1);
+  Run(c, 0, 200, free_tol);
+  EXPECT_TRUE(LoadCaseState.b_Case_Converged);
+  EXPECT_EQ(LoadCaseState.i_Iteration, 103);
+  // Under tension the averaging of iteration 101 blocks iterations 102 to 105.
+  const double tension_tol = 1.0001 * Run(c, -1, 103, -1);
+  Run(c, -1, 200, tension_tol);
+  EXPECT_TRUE(LoadCaseState.b_Case_Converged);
+  EXPECT_EQ(LoadCaseState.i_Iteration, 106);
 }
 
 }  // namespace

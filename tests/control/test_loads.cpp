@@ -38,8 +38,9 @@ TEST_F(LoadsTest, DistributedLoadAveragedOverTributaryLength) {
   };
   // Constant 10 from 0 to 100.
   Profile(0, {{0, 10}, {100, 10}});
-  for (const Case& c : {Case{"interior", 10, 200, 50, 10}, Case{"head: half length", 10, 200, 0, 10},
-                        Case{"below the profile", 10, 200, 150, 0}}) {
+  for (const Case& c :
+       {Case{"interior", 10, 200, 50, 10}, Case{"head: half length", 10, 200, 0, 10},
+        Case{"below the profile", 10, 200, 150, 0}}) {
     SCOPED_TRACE(c.what);
     Grid(c.h, c.length);
     EXPECT_DOUBLE_EQ(fn_DistLoad_at_Node(c.x, 0), c.expected);

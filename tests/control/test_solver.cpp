@@ -22,7 +22,9 @@ constexpr double kEI = 1.0e10;  // lb-in^2
 constexpr double kEs = 1000.0;  // lb/in^2
 constexpr double kV = 10000.0;  // lb
 
-double Y(int n) { return NodeArrays.Y_at_Node(n); }
+double Y(int n) {
+  return NodeArrays.Y_at_Node(n);
+}
 
 // Moment of node n from the solution (head down, as the report does).
 double Moment_At(int n) {
@@ -69,11 +71,21 @@ TEST_P(LongPileTest, AgreesWithClosedFormAtFineMesh) {
 
   LongPile exact(kEI, kEs, q);
   switch (c.type) {
-    case 1: exact.Shear_Moment(c.c1, c.c2); break;
-    case 2: exact.Shear_Slope(c.c1, c.c2); break;
-    case 3: exact.Shear_Rotational(c.c1, c.c2); break;
-    case 4: exact.Deflection_Moment(c.c1, c.c2); break;
-    case 5: exact.Deflection_Slope(c.c1, c.c2); break;
+    case 1:
+      exact.Shear_Moment(c.c1, c.c2);
+      break;
+    case 2:
+      exact.Shear_Slope(c.c1, c.c2);
+      break;
+    case 3:
+      exact.Shear_Rotational(c.c1, c.c2);
+      break;
+    case 4:
+      exact.Deflection_Moment(c.c1, c.c2);
+      break;
+    case 5:
+      exact.Deflection_Slope(c.c1, c.c2);
+      break;
   }
   const double h = PileAnalysisState.IncrementLength;
   EXPECT_NEAR(Y(1), exact.Y(0), 0.002 * std::fabs(exact.Y(0)));
@@ -84,16 +96,15 @@ TEST_P(LongPileTest, AgreesWithClosedFormAtFineMesh) {
   EXPECT_NEAR(Y(k), exact.Y((k - 1) * h), 0.002 * std::fabs(exact.Y(0)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LoadTypes, LongPileTest,
-    ::testing::Values(LongCase{"FreeHeadShear", 1, kV, 0, 0},
-                      LongCase{"HeadMoment", 1, 0, 1.0e6, 0},
-                      LongCase{"FixedHead", 2, kV, 0, 0},
-                      LongCase{"RotationalRestraint", 3, kV, 5.0e8, 0},
-                      LongCase{"DeflectionAndMoment", 4, 0.5, 2.0e6, 0},
-                      LongCase{"DeflectionAndSlope", 5, 0.5, -0.004, 0},
-                      LongCase{"AxialCompression", 1, kV, 0, 0.3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LoadTypes, LongPileTest,
+                         ::testing::Values(LongCase{"FreeHeadShear", 1, kV, 0, 0},
+                                           LongCase{"HeadMoment", 1, 0, 1.0e6, 0},
+                                           LongCase{"FixedHead", 2, kV, 0, 0},
+                                           LongCase{"RotationalRestraint", 3, kV, 5.0e8, 0},
+                                           LongCase{"DeflectionAndMoment", 4, 0.5, 2.0e6, 0},
+                                           LongCase{"DeflectionAndSlope", 5, 0.5, -0.004, 0},
+                                           LongCase{"AxialCompression", 1, kV, 0, 0.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The closed form itself gives the textbook values of the long pile.
 TEST(ClosedForm, LongPileTextbookValues) {

@@ -83,7 +83,8 @@ TEST_F(StiffnessTest, ThrustInterval) {
   auto& mp = MPhiTables;
   mp.i_Number_of_Thrusts = 3;
   mp.rd_Axial_Thrust(1) = 10, mp.rd_Axial_Thrust(2) = 20, mp.rd_Axial_Thrust(3) = 30;
-  const std::pair<double, int> cases[] = {{-5, 1}, {10, 1}, {15, 1}, {20, 2}, {29.9, 2}, {30, 3}, {99, 3}};
+  const std::pair<double, int> cases[] = {{-5, 1},   {10, 1}, {15, 1}, {20, 2},
+                                          {29.9, 2}, {30, 3}, {99, 3}};
   for (const auto& [z, w] : cases) EXPECT_EQ(Thrust_Interval(z), w) << z;
 }
 
@@ -155,7 +156,7 @@ TEST_F(StiffnessTest, HingeZones) {
 TEST_F(StiffnessTest, DampingOnlyUnderTensionAfterIteration100) {
   for (int k = 1; k <= 11; ++k) NodeArrays.EI_at_Node(k) = 4, NodeArrays.EIPrev_at_Node(k) = 2;
   int counter = 0;
-  Damp_Nodal_EI(150, counter, 5.0);  // compression
+  Damp_Nodal_EI(150, counter, 5.0);   // compression
   Damp_Nodal_EI(100, counter, -5.0);  // iteration 100
   EXPECT_EQ(NodeArrays.EI_at_Node(3), 4);
   EXPECT_EQ(counter, 0);

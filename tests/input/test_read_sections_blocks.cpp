@@ -507,3 +507,44 @@ TEST_F(SectionBlocks, AISCPipeElasticShapeInSI) {
 
 }  // namespace
 }  // namespace tavro
+
+namespace tavro {
+namespace {
+
+class SectionProgress : public test::InputTest {};
+
+TEST_F(SectionProgress, EveryBlockWritesItsLineBeforeItReads) {
+  RunOptions.IUNITS = 1;
+  Use_Input(test::Lines({"3", "1", "1", "10", "0", "36"}) + test::Concrete_Block() +
+            test::Lines({"No rebar"}) + test::kUnconfined + test::kElastoPlasticOff +
+            test::kSofteningOff + test::Lines({"2", "5", "10", "0", "24"}) +
+            test::Concrete_Block() +
+            test::Lines({"Autoposition strands", "1", "3", "8", "1000", "0.1", "3", "0"}) +
+            test::kElastoPlasticOff + test::kSofteningOff +
+            test::Lines({"3", "12", "10", "0", "0", "9", "3000000", "1", "1", "20", "16", "300",
+                         "200", "9000", "4000"}));
+  Read_Sections();
+  ASSERT_EQ(RunState.ErrorStatus, 0) << Report_Text();
+  const std::string msg = RunMsg_Text();
+  const char* want[] = {
+      "Reading section properties for Section 1",
+      "Reading concrete property data for Section 1",
+      "Reading rebar property data for Section 1",
+      "Reading confined property data for Section 1",
+      "Reading elastoplastic property data for Section 1",
+      "Reading adjust softening property data for Section 1",
+      "Reading section properties for Section 2",
+      "Reading concrete property data for Section 2",
+      "Reading prestressing strand data for Section 2",
+      "Reading elastoplastic property data for Section 2",
+      "Reading adjust softening property data for Section 2",
+      "Reading section properties for Section 3",
+      "Reading elastic-plastic section properties for Section 3",
+  };
+  std::string expected;
+  for (const char* line : want) expected += std::string(line) + "\n";
+  EXPECT_EQ(msg, expected);
+}
+
+}  // namespace
+}  // namespace tavro

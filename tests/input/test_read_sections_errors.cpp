@@ -78,6 +78,10 @@ std::vector<BadSectionCase> Bad_Section_Cases() {
        191,
        {"**** Input Data Error No. 91 ****", "SECTIONS, section 1"}},
       {"UnreadableNumber", One("4", Lines({"10", "0", "2x4"})), 191, {"2x4"}},
+      {"PropertiesOverflow",
+       One("4", Lines({"10", "0", "24", "1e300", "50000", "29000000"})) + kElastoPlasticOff,
+       193,
+       {"overflow"}},
       // User bending curves
       {"UserCurveEIZero", User_Curve("13", {"0", "1e10", "100", "0"}), 193, {"EI"}},
       {"UserCurveZeroCurvatureWithMoment",
@@ -93,6 +97,10 @@ std::vector<BadSectionCase> Bad_Section_Cases() {
        User_Curve("13", {"100", "1e6", "100", "1e7"}),
        193,
        {"curvature"}},
+      {"UserCurveCurvatureOverflows",
+       User_Curve("13", {"0", "1e10", "1e300", "1e-300"}),
+       193,
+       {"overflows"}},
       {"UserCurvesOverCapacity", Lines({"1", "1", "13", "10", "0", "24", "101"}), 190, {"101"}},
       {"UserCurvePointsOverCapacity",
        Lines({"1", "1", "13", "10", "0", "24", "1", "0", "151"}),
@@ -259,6 +267,7 @@ TEST_F(SectionErrors, RefusedStrandsLeaveTheRecordUntouched) {
   EXPECT_EQ(RunState.ErrorStatus, 193);
   EXPECT_EQ(PileSection(1).NumStrands, 4);
   EXPECT_EQ(PileSection(1).StrandType, 2);
+  EXPECT_FALSE(PileSection(1).b_AutopositionStrands);
   EXPECT_EQ(PileSection(1).BarDiam(1), 0.0);
 }
 

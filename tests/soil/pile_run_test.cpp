@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "control/run_data.h"
 #include "control/run_fixture.h"
@@ -105,6 +106,34 @@ TEST(PileRun, SoftClayPileAgreesInUSAndSIUnits) {
       EXPECT_NEAR(r.m_max, m_us * lbf_kN * 0.0254, 0.001 * m_us * lbf_kN * 0.0254);
     }
   }
+}
+
+TEST(PileRun, CurvesAtOutputDepthsReachThePlotFileBeforeTheLoadCases) {
+  std::string input =
+      Input(false, 24, 60, 3.6e6, 20000, 100, "1 0 70\n50 400 0.02\n50 1000 0.02\n");
+  const std::string off = "PrintPYCurves NO\n";
+  input.replace(input.find(off), off.size(), "PrintPYCurves YES\n");
+  input.replace(input.find("LOADING\n"), 0, "DEPTHS OF PRINTED P-Y CURVES\n2\n1 20\n2 5\n");
+  test::RunDir dir;
+  dir.Run(input);
+  ASSERT_EQ(RunState.ErrorStatus, 0) << dir.Read("msg.txt");
+  std::vector<std::string> labels;
+  for (const std::string& l : dir.Lines("plot.txt")) {
+    if (l.size() >= 120 && (l.compare(119, 6, "Line 6") == 0 || l.compare(119, 6, "Line 7") == 0)) {
+      labels.push_back(l.substr(0, 25) + "|" + l.substr(119));
+    }
+  }
+  const std::vector<std::string> expected = {
+      "    2                    |Line 6 : number of output p-y curves",
+      "  6.0000000E+01   17     |Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve "
+      "no. 1",
+      "  2.4000000E+02   17     |Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve "
+      "no. 2"};
+  EXPECT_EQ(labels, expected);
+  const std::string report = dir.Read("out.txt");
+  EXPECT_NE(report.find("p-y Curves Reported for Specified Depths"), std::string::npos);
+  EXPECT_NE(report.find("Depth of p-y curve below pile head                     =       20.000 ft"),
+            std::string::npos);
 }
 
 }  // namespace
