@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/analysis.h"
+#include "moment_curvature/moment_curvature.h"
 #include "control/errors.h"
 #include "control/run_data.h"
 #include "report_io/report_io.h"
@@ -62,7 +63,10 @@ double Curve_Fault(int s, int t, const char* what) {
 double fn_EI_at_Node(int node, int s, int t) {
   const MPhiTables_t& mp = MPhiTables;
   if (s < 1 || s > kMaxSections) return Curve_Fault(s, t, "does not exist");
-  if (mp.i_Number_of_Thrusts < 1 || t < 1 || t > std::min(mp.i_Number_of_Thrusts, kMaxThrusts)) {
+  // Each section's curves carry their own thrusts (a section with user curves
+  // has its own list), so the curve index is checked against the section's count.
+  const int section_thrusts = std::min(mp.i_Num_Section_Thrusts(s), kMaxThrusts);
+  if (section_thrusts < 1 || t < 1 || t > section_thrusts) {
     return Curve_Fault(s, t, "is not in the list of axial thrusts");
   }
   const int points = mp.i_Num_MPhi_Points(s, t);
@@ -152,13 +156,16 @@ void Update_Nodal_EI(int thrust_interval, double z) {
       }
       continue;
     }
-    const double e1 = fn_EI_at_Node(b, s, w);
+    // The axial load is bracketed by the thrusts of the node's own section.
+    const int ws = Section_Thrust_Interval(s, z);
+    const int nts = std::min(mp.i_Num_Section_Thrusts(s), kMaxThrusts);
+    const double e1 = fn_EI_at_Node(b, s, ws);
     if (Failed()) return;
     na.EI_at_Node(b) = e1;
-    if (w < mp.i_Number_of_Thrusts && z > mp.rd_Axial_Thrust(1)) {
-      const double e2 = fn_EI_at_Node(b, s, w + 1);
+    if (ws < nts && z > mp.rd_Section_Thrust(s, 1)) {
+      const double e2 = fn_EI_at_Node(b, s, ws + 1);
       if (Failed()) return;
-      const double t_lo = mp.rd_Axial_Thrust(w), t_hi = mp.rd_Axial_Thrust(w + 1);
+      const double t_lo = mp.rd_Section_Thrust(s, ws), t_hi = mp.rd_Section_Thrust(s, ws + 1);
       na.EI_at_Node(b) = e2 - (e2 - e1) * (t_hi - z) / (t_hi - t_lo);
     }
   }

@@ -125,8 +125,6 @@ void No_Interface_Rule(double x, int a, int b, int k, bool at_tip, int ktop, int
     r.Line(" i_SoilLayer_py_Type(JBOT/2)          = " + Code_Of_Layer(k / 2));
     r.Line(" i_SoilLayer_py_Type(JBOT/2+1)        = " + Code_Of_Layer(k / 2 + 1));
   }
-  (void)ktop;
-  (void)kbot;
   Record_Error("RUN00030", 230);
 }
 

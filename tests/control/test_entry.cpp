@@ -2,6 +2,7 @@
 // the paths that end a run early, the end status and what two calls share.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "control/errors.h"
@@ -161,51 +162,6 @@ TEST_F(EntryTest, UnknownSignatureIsInputError92AndAnalysesNothing) {
   EXPECT_NE(d.Read("out.txt").find("input error number INP00092"), std::string::npos);
 }
 
-TEST_F(EntryTest, SignatureOnlyFileRunsToTheCommonEnd) {
-  RunDir d;
-  const int result = d.Run("TAVROK11extra\nEND\n");
-  const std::string msg = d.Read("msg.txt");
-  EXPECT_NE(msg.find("Reading of input data completed\n\n"), std::string::npos) << msg;
-  // No pile was given, so no node can be placed.
-  EXPECT_EQ(result, 193);
-  EXPECT_NE(msg.find("Runtime in moment-curvature computations = 0.000 seconds\n"),
-            std::string::npos)
-      << msg;
-  EXPECT_NE(msg.find("Total runtime for analysis               = "), std::string::npos);
-  const auto plot = d.Lines("plot.txt");
-  ASSERT_GE(plot.size(), 1u);
-  EXPECT_EQ(plot[0].substr(119), "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
-}
-
-TEST_F(EntryTest, FullRunWithNothingToAnalyseIsTheNoAnalysisResult) {
-  RunDir d;
-  // A pile the reader would give; no load case and no further analysis.
-  RunOptions.NumberPileIncrements = 10;
-  PileSections.PileLength = 100.0;
-  RunOptions.IUNITS = 2;
-  RunOptions.i_Analysis_Type = 3;
-  EXPECT_EQ(d.Run("TAVROK11\nEND\n"), -502);
-  const std::string msg = d.Read("msg.txt");
-  EXPECT_NE(msg.find("\nNo analysis was performed. \n\n"), std::string::npos) << msg;
-  EXPECT_NE(d.Read("out.txt").find("\nNo analysis was performed. \n\n"), std::string::npos);
-  const auto plot = d.Lines("plot.txt");
-  ASSERT_EQ(plot.size(), 5u);
-  EXPECT_EQ(plot[0].substr(0, 15), "    3    2    0");
-  EXPECT_EQ(plot[2].substr(0, 5), "    0");
-  EXPECT_EQ(plot[2].substr(119), "Line 6 : number of output p-y curves");
-  EXPECT_EQ(plot[3].substr(0, 15), "    0    0    0");
-  EXPECT_EQ(plot[4].substr(119), "Line 18: Number of buckling points computed, Vtop, Mtop");
-}
-
-TEST_F(EntryTest, PileWithoutIncrementsIsInputError93BeforeAnyNode) {
-  RunDir d;
-  RunOptions.NumberPileIncrements = 501;
-  PileSections.PileLength = 100.0;
-  EXPECT_EQ(d.Run("TAVROK11\nEND\n"), 193);
-  EXPECT_EQ(PileAnalysisState.i_Number_of_Nodes, 0);
-  EXPECT_NE(d.Read("out.txt").find("**** Input Data Error No. 93 ****"), std::string::npos);
-}
-
 TEST_F(EntryTest, SecondCallResetsWarningsAndLayoutOptionsButKeepsOthers) {
   RunDir d;
   Record_Warning(-3042);
@@ -226,29 +182,91 @@ TEST_F(EntryTest, SecondCallResetsWarningsAndLayoutOptionsButKeepsOthers) {
   EXPECT_EQ(SoilCriterionNames.c_Soil_Criterion_Name(19).Full(), "Undefined ");
 }
 
+// A complete input of an elastic pile in soft clay; each test gives the
+// options and the loading.
+std::string Pile_Input(const std::string& units, int increments, const std::string& options,
+                       const std::string& loading, bool with_soil = true) {
+  const bool si = units == "SI";
+  std::string in = "TAVROK11\nOPTIONS\nUnits " + units + "\nComputeEIOnly NO\nNumberPileIncrements\n" +
+                   std::to_string(increments) + "\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
+                   (si ? "2.54" : "100") + "\nConvergenceTolerance\n" +
+                   (si ? "2.54E-7" : "0.00001") + "\n" + options + "END OPTIONS\nSECTIONS\n1\n1\n11\n" +
+                   (si ? "18" : "60") + "\n2\n" +
+                   (si ? "25000000\n600\n600\n282743.339\n282743.339\n6361725124\n6361725124\n"
+                       : "3600000\n24\n24\n452.389342\n452.389342\n16286.0163\n16286.0163\n");
+  if (with_soil) {
+    in += si ? "SOIL LAYERS\n1\n1 0 21\n8 20 0.02\n8 50 0.02\n"
+             : "SOIL LAYERS\n1\n1 0 70\n50 400 0.02\n50 1000 0.02\n";
+  }
+  return in + loading + "END\n";
+}
+
+TEST_F(EntryTest, SignatureOnlyFileRunsToTheCommonEnd) {
+  RunDir d;
+  const int result = d.Run("TAVROK11extra\nEND\n");
+  const std::string msg = d.Read("msg.txt");
+  EXPECT_NE(msg.find("Reading of input data completed\n\n"), std::string::npos) << msg;
+  // No pile was given: the echo finds no pile-property points (Input Data Error 17).
+  EXPECT_EQ(result, 117);
+  EXPECT_NE(msg.find("\nThe analysis ended due to input error No. 17.\n\n"), std::string::npos)
+      << msg;
+  EXPECT_NE(msg.find("Runtime in moment-curvature computations = 0.000 seconds\n"),
+            std::string::npos)
+      << msg;
+  EXPECT_NE(msg.find("Total runtime for analysis               = "), std::string::npos);
+  const auto plot = d.Lines("plot.txt");
+  ASSERT_GE(plot.size(), 1u);
+  EXPECT_EQ(plot[0].substr(119), "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+}
+
+TEST_F(EntryTest, FullRunWithNothingToAnalyseIsTheNoAnalysisResult) {
+  RunDir d;
+  EXPECT_EQ(d.Run(Pile_Input("SI", 50, "", "")), -502);
+  const std::string msg = d.Read("msg.txt");
+  EXPECT_NE(msg.find("\nNo analysis was performed. \n\n"), std::string::npos) << msg;
+  EXPECT_NE(d.Read("out.txt").find("\nNo analysis was performed. \n\n"), std::string::npos);
+  const auto plot = d.Lines("plot.txt");
+  ASSERT_GE(plot.size(), 5u);
+  EXPECT_EQ(plot[0].substr(0, 15), "    3    2    0");
+  EXPECT_EQ(plot[1].substr(119), "Line 2 : Total number of sections");
+  const std::string& line6 = plot[plot.size() - 3];
+  EXPECT_EQ(line6.substr(0, 5), "    0");
+  EXPECT_EQ(line6.substr(119), "Line 6 : number of output p-y curves");
+  EXPECT_EQ(plot[plot.size() - 2].substr(0, 15), "    0    0    0");
+  EXPECT_EQ(plot.back().substr(119), "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
 TEST_F(EntryTest, ConvertedValuesPersistInTheUnitsTheyWereReadIn) {
   RunDir d;
-  RunOptions.IUNITS = 1;
-  RunOptions.i_Analysis_Type = 3;
-  RunOptions.NumberPileIncrements = 10;
-  PileSections.PileLength = 50.0;  // ft, as read
-  PileAnalysisState.XGroundSurface = 2.0;
-  d.Run("TAVROK11\nEND\n");
-  EXPECT_DOUBLE_EQ(PileAnalysisState.IncrementLength, 60.0);  // 600 in / 10
-  // A second call that reads no pile data analyses the same pile, not one 12 times longer.
-  d.Run("TAVROK11\nEND\n");
-  EXPECT_DOUBLE_EQ(PileAnalysisState.IncrementLength, 60.0);
-  EXPECT_DOUBLE_EQ(NodeArrays.X_at_Node(11), 600.0);
+  const std::string load = "LOADING\n1\n1 1 20000 0 0 1 1\n";
+  EXPECT_EQ(d.Run(Pile_Input("USCS", 60, "", load)), 0);
+  EXPECT_DOUBLE_EQ(SoilProfile.XLayerBottom(1), 840.0);  // 70 ft
+  const double y_first = NodeArrays.Y_at_Node(1);
+  // The second call gives no soil layers: the layer of the first call is used,
+  // still 70 ft deep, not converted a second time.
+  EXPECT_EQ(d.Run(Pile_Input("USCS", 60, "", load, false)), 0);
+  EXPECT_DOUBLE_EQ(SoilProfile.XLayerBottom(1), 840.0);
+  EXPECT_DOUBLE_EQ(PileAnalysisState.IncrementLength, 12.0);  // 720 in / 60
+  EXPECT_NEAR(NodeArrays.Y_at_Node(1), y_first, 1e-12 * std::fabs(y_first));
 }
 
 TEST_F(EntryTest, TooManyLrfdCombinationsIsACapacityError) {
   RunDir d;
-  RunOptions.NumberPileIncrements = 10;
-  PileSections.PileLength = 100.0;
-  OptionFlags.b_UseLRFD = true;
+  // A stale count from an earlier call must never index past the result tables.
   LRFDLoadInput.i_Number_of_LRFD_Combinations = 5000;
-  EXPECT_EQ(d.Run("TAVROK11\nEND\n"), 190);
+  EXPECT_EQ(d.Run(Pile_Input("SI", 50, "UseLRFD YES\n", "")), 190);
   EXPECT_NE(d.Read("out.txt").find("**** Input Data Error No. 90 ****"), std::string::npos);
+}
+
+TEST_F(EntryTest, PileWithoutIncrementsIsInputError93BeforeAnyNode) {
+  RunDir d;
+  std::string in = Pile_Input("SI", 50, "", "LOADING\n1\n1 1 90 0 0 1 1\n");
+  in.erase(in.find("NumberPileIncrements\n50\n"), std::string("NumberPileIncrements\n50\n").size());
+  EXPECT_EQ(d.Run(in), 193);
+  EXPECT_EQ(PileAnalysisState.i_Number_of_Nodes, 0);
+  const std::string out = d.Read("out.txt");
+  EXPECT_NE(out.find("**** Input Data Error No. 93 ****"), std::string::npos) << out;
+  EXPECT_NE(out.find("number of pile increments"), std::string::npos);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ class LoadCasesTest : public ::testing::Test {
       p.PileProp_Width(i) = 24, p.PileProp_I(i) = 1e4, p.PileProp_E(i) = 3e6, p.PileProp_A(i) = 452;
     }
     MPhiTables.i_Number_of_Thrusts = 1;
+    MPhiTables.i_Num_Section_Thrusts(1) = 1;
   }
   static void Cases(std::initializer_list<double> shears) {
     int j = 0;

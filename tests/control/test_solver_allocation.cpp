@@ -46,6 +46,7 @@ TEST(SolverAllocation, OneSolveAndStiffnessUpdateAllocateNothing) {
   PilePropertyTable.PileProp_X(2) = 5000;
   auto& mp = MPhiTables;
   mp.i_Number_of_Thrusts = 1;
+  mp.i_Num_Section_Thrusts(1) = 1;
   mp.i_Num_MPhi_Points(1, 1) = 3;
   const double phi[3] = {1e-7, 1e-5, 1e-3}, m[3] = {1e3, 9e4, 1e5};
   for (int q = 1; q <= 3; ++q) {
@@ -85,6 +86,7 @@ long Case_Allocations(int iterations) {
   p.PileProp_X(2) = 1200;
   for (int i = 1; i <= 2; ++i) p.PileProp_I(i) = 1e4, p.PileProp_E(i) = 3e6, p.PileProp_A(i) = 452;
   MPhiTables.i_Number_of_Thrusts = 1;
+  MPhiTables.i_Num_Section_Thrusts(1) = 1;
   LoadCases.i_Number_of_Load_Cases = RunState.i_Number_of_Cases_Run = 1;
   LoadCases.i_Load_Type(1) = 1;
   LoadCases.rd_Load_Condition1(1) = 1000;

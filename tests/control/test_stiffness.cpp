@@ -20,6 +20,8 @@ class StiffnessTest : public ::testing::Test {
     auto& mp = MPhiTables;
     mp.i_Number_of_Thrusts = 2;
     mp.rd_Axial_Thrust(1) = 0, mp.rd_Axial_Thrust(2) = 100;
+    mp.i_Num_Section_Thrusts(1) = 2;  // the curves of section 1 carry the same thrusts
+    mp.rd_Section_Thrust(1, 1) = 0, mp.rd_Section_Thrust(1, 2) = 100;
     const double phi[3] = {0.001, 0.002, 0.004}, m[3] = {100, 150, 160};
     for (int t = 1; t <= 2; ++t) {
       mp.i_Num_MPhi_Points(1, t) = 3;
@@ -75,6 +77,7 @@ TEST_F(StiffnessTest, UnusableCurveIsInternalError) {
             std::string::npos);
   RunState.ErrorStatus = 0;
   MPhiTables.i_Number_of_Thrusts = 0;
+  MPhiTables.i_Num_Section_Thrusts(1) = 0;
   fn_EI_at_Node(5, 1, 1);
   EXPECT_EQ(RunState.ErrorStatus, 999);
 }
@@ -86,6 +89,17 @@ TEST_F(StiffnessTest, ThrustInterval) {
   const std::pair<double, int> cases[] = {{-5, 1},   {10, 1}, {15, 1}, {20, 2},
                                           {29.9, 2}, {30, 3}, {99, 3}};
   for (const auto& [z, w] : cases) EXPECT_EQ(Thrust_Interval(z), w) << z;
+}
+
+TEST_F(StiffnessTest, UpdateBracketsTheLoadByTheThrustsOfTheNodesOwnSection) {
+  // A section with user curves keeps its own thrusts (0 and 200), not the run's (0 and 100).
+  MPhiTables.rd_Section_Thrust(1, 2) = 200;
+  for (int k = 1; k <= 11; ++k) SectionNodeMap.i_Section_of_Node(k) = 1;
+  PileSections.i_Number_of_Sections = 1;
+  PilePropertyTable.PileProp_X(2) = 10;
+  PileSection(1).SectionType = 13;
+  Update_Nodal_EI(2, 100);
+  EXPECT_DOUBLE_EQ(NodeArrays.EI_at_Node(5), 1.5e5);  // halfway between the section's curves
 }
 
 TEST_F(StiffnessTest, UpdateInterpolatesBetweenThrustCurves) {

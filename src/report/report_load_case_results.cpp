@@ -1,0 +1,573 @@
+// Results of one load case: pile-head conditions, the table of values at the
+// nodes, the output verification, footnotes and the output summary, the plot
+// records of the case, and the results kept for the later reports.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "control/analysis.h"
+#include "control/errors.h"
+#include "report/cell_table.h"
+#include "report/echo.h"
+#include "report/lrfd_report.h"
+#include "report/report.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr double kPlotZero = 1e-20;  // node values below this magnitude are written as 0
+constexpr double kFixedHeadSlope = 1e-10;
+// Imbalances within which the solution is accepted: 1 in-lb and 1 lb, or the
+// same in kN-m and kN.
+constexpr double kMomentImbalanceUS = 1.0, kForceImbalanceUS = 1.0;
+constexpr double kMomentImbalanceSI = 1.1298e-4, kForceImbalanceSI = 4.448222e-3;
+
+enum CaseColumn {
+  kDepth = 1,
+  kDeflection,
+  kMoment,
+  kShear,
+  kSlope,
+  kStress,
+  kStiffness,
+  kSoilReaction,
+  kSoilSpring,
+  kDistLoad,
+  kSideRes,
+};
+
+const ColumnKind kCaseColumns[11] = {
+    {"   Depth  ", "     X    ", "   feet   ", "  meters  "},
+    {" Deflect. ", "     y    ", "  inches  ", "  meters  "},
+    {"  Bending ", "  Moment  ", "  in-lbs  ", "   kN-m   "},
+    {"   Shear  ", "   Force  ", "    lbs   ", "    kN    "},
+    {"   Slope  ", "     S    ", "  radians ", "  radians "},
+    {"   Total  ", "  Stress  ", "   psi*   ", "   kPa*   "},
+    {"  Bending ", " Stiffness", "  lb-in^2 ", "  kN-m^2  "},
+    {" Soil Res.", "     p    ", "  lb/inch ", "   kN/m   "},
+    {" Soil Spr.", "   Es*H   ", "  lb/inch ", "   kN/m   "},
+    {" Distrib. ", " Lat. Load", "  lb/inch ", "   kN/m   "},
+    {"  Eq. DLL ", " Side Res.", "  lb/inch ", "   kN/m   "},
+};
+
+double Plot_Value(double v) {
+  return std::fabs(v) < kPlotZero ? 0.0 : v;
+}
+
+bool US() {
+  return RunOptions.IUNITS == i_Units_USCS;
+}
+bool SI() {
+  return RunOptions.IUNITS == i_Units_SI;
+}
+bool Units_Known() {
+  return US() || SI();
+}
+
+void Set_Case_Layout() {
+  auto& l = ReportLayout;
+  l.i_Case_Column_Kind.Fill(kCaseColumnEmpty);
+  if (OptionFlags.b_PrintNarrowReport) {
+    const int kinds[6] = {kDepth, kDeflection, kMoment, kShear, kSoilReaction, kStiffness};
+    for (int i = 0; i < 6; ++i) l.i_Case_Column_Kind(i + 1) = kinds[i];
+    l.i_Case_Column_Width = 11;
+    l.i_Case_Column_Gap = 2;
+  } else {
+    for (int k = kDepth; k <= kDistLoad; ++k) l.i_Case_Column_Kind(k) = k;
+    if (OptionFlags.b_UseSideResistanceMoment) l.i_Case_Column_Kind(11) = kSideRes;
+    l.i_Case_Column_Width = 10;
+    l.i_Case_Column_Gap = 1;
+  }
+}
+
+CellLayout Case_Layout() {
+  return CellLayout{ReportLayout.i_Case_Column_Width, ReportLayout.i_Case_Column_Gap,
+                    GapPlace::After};
+}
+
+void Write_Case_Heading(int c) {
+  const std::string rule(80, '-');
+  Report().Empty(2);
+  Report().Line(rule);
+  Report().Line(std::string(17, ' ') + "Computed Values of Pile Loading and Deflection");
+  if (OptionFlags.b_UseLRFD) {
+    Report().Line(std::string(17, ' ') + "for Lateral Loading for LRFD Load Case Number " +
+                  Int_Min(c));
+  } else {
+    Report().Line(std::string(19, ' ') + "for Lateral Loading for Load Case Number " + Int_Min(c));
+  }
+  Report().Line(rule);
+  Report().Empty();
+  if (OptionFlags.b_UseLRFD && c >= 1 && c <= kMaxLRFDCombinations) {
+    Report().Empty();
+    Report().Line("Load Case No. " + Int_Min(c) + ":  " +
+                  std::string(LRFDLoadInput.LRFD_Combination_Name(c).Full()));
+    Report().Empty(2);
+  }
+}
+
+void Head_Line(const char* label, const std::string& value, const char* unit) {
+  Report().Line(Tab(label, 56) + "= " + value + unit);
+}
+
+void Write_Pile_Head_Conditions(int c) {
+  if (OptionFlags.b_UseLRFD) {
+    Print_LRFD_Head_Loading(c);
+    return;
+  }
+  const auto& lc = LoadCases;
+  const int type = lc.i_Load_Type(c);
+  const double v1 = lc.rd_Load_Condition1(c), v2 = lc.rd_Load_Condition2(c);
+  const double p = lc.rd_Load_Axial_Thrust(c);
+  if (type < 1 || type > 5) return;
+  const bool us = US();
+  if (Units_Known()) {
+    switch (type) {
+      case 1:
+        Report().Line("Pile-head conditions are Shear and Moment (Loading Type 1)");
+        Report().Empty();
+        Head_Line("Shear force at pile head", Fixed(v1, 12, us ? 1 : 3), us ? " lbs" : " kN");
+        Head_Line("Applied moment at pile head", Fixed(v2, 12, us ? 1 : 3),
+                  us ? " in-lbs" : " kN-m");
+        Head_Line("Axial thrust load on pile head", Fixed(p, 12, us ? 1 : 3), us ? " lbs" : " kN");
+        break;
+      case 2:
+        Report().Line("Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
+        Report().Empty();
+        Head_Line("Shear force at pile head", Fixed(v1, 12, 1), us ? " lbs" : " kN");
+        Head_Line("Rotation of pile head", Sci(v2, 12, 3), " radians");
+        Head_Line("Axial load at pile head", Fixed(p, 12, 1), us ? " lbs" : " kN");
+        break;
+      case 3:
+        Report().Line("Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
+        Head_Line("Shear force at pile head", Fixed(v1, 12, us ? 1 : 3), us ? " lb" : " kN");
+        Head_Line("Rotational stiffness", Fixed(v2, 12, us ? 1 : 3),
+                  us ? " in-lb/rad" : " kN-m/rad");
+        Head_Line("Axial load at pile head", Fixed(p, 12, us ? 1 : 3), us ? " lbs" : " kN");
+        break;
+      case 4:
+        Report().Line("Pile-head conditions are Displacement and Moment (Loading Type 4)");
+        Head_Line("Displacement of pile head", Fixed(v1, 12, 6), us ? " inches" : " meters");
+        Head_Line("Moment at pile head", Fixed(v2, 12, us ? 1 : 3), us ? " in-lbs" : " kN-m");
+        Head_Line("Axial load at pile head", Fixed(p, 12, us ? 1 : 3), us ? " lbs" : " kN");
+        break;
+      case 5:
+        Report().Line(
+            "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
+        Head_Line("Displacement of pile head", Fixed(v1, 12, 6), us ? " inches" : " meters");
+        Head_Line("Rotation of pile head", Sci(v2, 12, 3), " radians");
+        Head_Line("Axial load on pile head", Fixed(p, 12, us ? 1 : 3), us ? " lbs" : " kN");
+        break;
+      default:
+        break;
+    }
+  }
+  if (type == 2) {
+    Report().Line(
+        std::fabs(v2) < kFixedHeadSlope
+            ? "(Zero slope for this load indicates fixed-head conditions)"
+            : "(Non-zero slope for this load does indicates rotated pile-head condition)");
+    Report().Empty();
+  }
+  if (Units_Known() || type == 2) Report().Empty();
+}
+
+void Write_Table_Header() {
+  const int unit_row = Unit_Row_of(RunOptions.IUNITS);
+  for (int r = 0; r < 4; ++r) {
+    if (r >= 2 && r != unit_row) continue;
+    CellRow row(Case_Layout());
+    for (int slot = 1; slot <= kCaseColumnSlots; ++slot) {
+      const int kind = ReportLayout.i_Case_Column_Kind(slot);
+      if (kind < 1 || kind > 11) continue;
+      row.Header(kCaseColumns[kind - 1], r);
+    }
+    row.End();
+  }
+  CellRow row(Case_Layout());
+  for (int slot = 1; slot <= kCaseColumnSlots; ++slot) {
+    const int kind = ReportLayout.i_Case_Column_Kind(slot);
+    if (kind >= 1 && kind <= 11) row.Dashes(kCaseColumns[kind - 1]);
+  }
+  row.End();
+}
+
+// ---- Output verification: equilibrium of every element of the solution ------
+
+struct Imbalance {
+  double moment = 0, force = 0;
+  int moment_node = 0, force_node = 0;
+};
+
+double Q(int j) {
+  return NodeArrays.Load_at_Node(j) - NodeArrays.Es_at_Node(j) * NodeArrays.Y_at_Node(j);
+}
+
+// Checks the element between nodes n-2 and n-1 with the moment of node n just
+// computed; node N+1 closes the check at the tip. Node 3 starts it.
+void Verify_Force_Balance(int n, Imbalance& worst) {
+  auto& st = ForceBalanceState;
+  const auto& ps = PileAnalysisState;
+  const auto& na = NodeArrays;
+  const int last = ps.i_Number_of_Nodes;
+  const double h = ps.IncrementLength, p = ps.AxialLoad;
+  auto y = [&](int k) { return na.Y_at_Node(k); };
+  if (n <= 3) {
+    st.Ma = ps.BC_TopM;
+    st.T = na.EI_at_Node(1) * (y(3) - 2 * y(2) + 2 * ps.Y_Ghost0 - ps.Y_GhostM1) / (2 * h * h * h);
+    st.Theta = (y(2) - ps.Y_Ghost0) / (2 * h);
+  }
+  double theta_n = 0, g = 0;
+  const bool closing = n == last + 1;
+  if (closing) {
+    theta_n = (y(last) - y(last - 1)) / h;
+    g = -p * theta_n;
+    st.Mb = 0;
+  } else {
+    theta_n = (y(n) - y(n - 2)) / (2 * h);
+    g = (NodeResults.rd_Node_Moment - st.Ma) / (2 * h);
+  }
+  const double a = st.T + p * st.Theta;
+  const double moment = h * (a + h * Q(n - 2) / 2) + p * (y(n - 2) - y(n - 1)) + (st.Ma - st.Mb);
+  double force = a - (p * theta_n + g) + h * (Q(n - 2) + Q(n - 1)) / 2;
+  if (closing) force -= ps.TipShear;
+  if (std::fabs(moment) > std::fabs(worst.moment)) {
+    worst.moment = moment;
+    worst.moment_node = n;
+  }
+  if (std::fabs(force) > std::fabs(worst.force)) {
+    worst.force = force;
+    worst.force_node = n;
+  }
+  st.Ma = st.Mb;
+  st.Mb = closing ? 0.0 : NodeResults.rd_Node_Moment;
+  st.T = g;
+  st.Theta = theta_n;
+}
+
+void Write_Verification(const Imbalance& worst) {
+  auto& ps = PileAnalysisState;
+  ps.rd_Max_Moment_Imbalance = worst.moment;
+  ps.rd_Max_Force_Imbalance = worst.force;
+  const bool si = SI();
+  const bool within = std::fabs(worst.moment) <= (si ? kMomentImbalanceSI : kMomentImbalanceUS) &&
+                      std::fabs(worst.force) <= (si ? kForceImbalanceSI : kForceImbalanceUS);
+  if (within) {
+    if (!OptionFlags.b_PrintSummaryOnly && !OptionFlags.b_ComputeKmatrix) {
+      Report().Empty();
+      Report().Line(
+          "Output Verification: Computed forces and moments are within specified convergence "
+          "limits.");
+      Report().Empty();
+    }
+    return;
+  }
+  const std::string len = U(UnitLabels.c_Unit_Length), force = U(UnitLabels.c_Unit_Force);
+  const std::string moment_unit = len + "-" + force;
+  Lines_To_Report(
+      {"", "",
+       si ? "**** Warning - Possible Solution Error 5501 ****"
+          : "**** Warning - POSSIBLE Solution ERROR 5501 ****",
+       "", "Problem: The force and moment imbalances may be too large for a good solution.", "",
+       "The cause of the imbalance may be due to extreme changes in magnitude",
+       si ? "of nonlinear bending stiffness within the top three nodal points of the pile"
+          : "of nonlinear bending stiffness within three nodal points of the top of the pile",
+       "which may affect the finite difference computation of shear force.", "",
+       "Solution: Please examine curves and printed output for deflection, moment, ",
+       "shear force, and number of iterations to determine if computed values are ",
+       "reasonable. If the shear force shows large changes, increase the number of ",
+       "pile increments and repeat the analysis.", ""});
+  Report().Put("Maximum internal moment imbalance for pile        = ");
+  Write_Real_Field(worst.moment, 12);
+  Report().Line(" " + moment_unit);
+  Report().Put("Maximum internal lateral force imbalance for pile = ");
+  Write_Real_Field(worst.force, 12);
+  Report().Line(" " + force);
+  Lines_To_RunMsg(
+      {"",
+       si ? "**** Warning - Possible Solution Error 550 ****"
+          : "**** Warning - POSSIBLE Solution ERROR 550 ****",
+       "", "Force and moment imbalances may be too large for a good solution.", "",
+       "The cause of the imbalance may be due to extreme changes in magnitude",
+       si ? "of nonlinear bending stiffness within the top three nodal points of the pile"
+          : "of nonlinear bending stiffness within three nodal points of the top of the pile",
+       "which may affect the finite difference computation of shear force.", "",
+       "Please examine curves and printed output for deflection, moment, shear force,",
+       "and number of iterations to determine if computed values are reasonable.",
+       "If the shear force shows large changes, increase the number of nodal points",
+       "(pile increments) and repeat the analysis.", "",
+       "Maximum internal moment imbalance for pile solution         = " + Sci(worst.moment, 12, 5) +
+           " " + moment_unit + " at node " + Int_Min(worst.moment_node),
+       "Maximum internal lateral force imbalance for pile  solution = " + Sci(worst.force, 12, 5) +
+           " " + force + " at node " + Int_Min(worst.force_node)});
+}
+
+// ---- Footnotes and the output summary ----------------------------------------------
+
+void Write_Footnotes(int k) {
+  if (!OptionFlags.b_PrintSummaryOnly && !OptionFlags.b_PrintNarrowReport) {
+    bool all_elastic = true;
+    const int sections = std::min(PileSections.i_Number_of_Sections, kMaxSections);
+    for (int s = 1; s <= sections; ++s) {
+      all_elastic = all_elastic && PileSection(s).SectionType == i_SectType_Elastic;
+    }
+    Report().Empty();
+    if (all_elastic) {
+      Report().Line("* The above values of total stress are combined axial and bending stresses.");
+    } else {
+      Lines_To_Report(
+          {"* This analysis computed pile response using nonlinear moment-curvature rela-",
+           "  tionships. Values of total stress due to combined axial and bending stresses",
+           "  are computed only for elastic sections only and do not equal the actual",
+           "  stresses in concrete and steel. Stresses in concrete and steel may be inter-",
+           "  polated from the output for nonlinear bending properties relative to the",
+           "  magnitude of bending moment developed in the pile."});
+    }
+    Report().Empty();
+  }
+  if (k > 1) {
+    Report().Line("* Soil Spring is estimated using space increment for printing, H.");
+    Report().Empty();
+  }
+}
+
+int Zero_Deflection_Points(int last) {
+  int count = 0;
+  for (int n = 1; n <= last; ++n) {
+    const double a = NodeArrays.Y_at_Node(n), b = NodeArrays.Y_at_Node(n + 1);
+    if ((a > 0 && b < 0) || (a < 0 && b > 0)) ++count;
+  }
+  return count;
+}
+
+void Summary_Line(const char* label, double v, const char* unit) {
+  Report().Put(label);
+  Write_Real_Field(v, 14);
+  Report().Line(unit);
+}
+
+void Write_Output_Summary(int c, int iterations, int last) {
+  const auto& r = NodeResults;
+  const bool us = US();
+  const double depth_factor = us ? 1.0 / 12.0 : 1.0;
+  Report().Empty();
+  Report().Line("Output Summary for Load Case No. " + Int_Min(c) + ":");
+  Report().Empty();
+  if (Units_Known()) {
+    Summary_Line("Pile-head deflection             = ", NodeArrays.Y_at_Node(1),
+                 us ? " inches" : " meters");
+    Summary_Line("Computed slope at pile head      = ", r.rd_Head_Slope, " radians");
+    Summary_Line("Maximum bending moment           = ", r.rd_Max_Moment,
+                 us ? " inch-lbs" : " kN-m");
+    Summary_Line("Maximum shear force              = ", r.rd_Max_Shear, us ? " lbs" : " kN");
+    Summary_Line("Depth of maximum bending moment  = ", r.rd_X_Max_Moment * depth_factor,
+                 us ? " feet below pile head" : " meters below pile head");
+    Summary_Line("Depth of maximum shear force     = ", r.rd_X_Max_Shear * depth_factor,
+                 us ? " feet below pile head" : " meters below pile head");
+    int w = 14;
+    Report().Put("Number of iterations             = ");
+    Write_Int_NoAdvance(iterations, w);
+    End_Report_Line();
+    w = 14;
+    Report().Put("Number of zero deflection points = ");
+    Write_Int_NoAdvance(Zero_Deflection_Points(last), w);
+    End_Report_Line();
+  }
+  Report().Empty();
+}
+
+}  // namespace
+
+void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, bool& analysed) {
+  const int c = load_case;
+  const auto& flags = OptionFlags;
+  auto& ps = PileAnalysisState;
+  auto& na = NodeArrays;
+  auto& res = NodeResults;
+  auto& kept = LoadCaseResults;
+  auto& head = CaseHeadResults;
+  const bool full_report = !flags.b_PrintSummaryOnly;
+  const int last = ps.i_Number_of_Nodes;
+  if (c < 1 || c > kMaxLoadCaseInput) {
+    Input_Error_Bad_Value("LOADING", "load case number", std::to_string(c));
+    return;
+  }
+  // Per-node and per-section results are kept for the load cases of the input.
+  const bool keep = c <= kMaxResultCases;
+
+  head.b_Case_Solved(c) = converged;
+  if (converged && full_report) Write_Case_Heading(c);
+  if (c == 1) {
+    PlotRecord()
+        .I5(LoadCases.i_Number_of_Load_Cases)
+        .I5(last)
+        .I5(RunOptions.IUNITS)
+        .Label("Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    kept.rd_Max_Deflection_Envelope.Fill(0.0);
+  }
+  const char* line_9a =
+      "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed, 2 = not analyzed";
+  if (!converged) {
+    PlotRecord().I5(c).I5(analysed ? 0 : 2).Label(line_9a);
+    return;
+  }
+  PlotRecord().I5(c).I5(1).Label(line_9a);
+  if (full_report) Write_Pile_Head_Conditions(c);
+
+  res.rd_Max_Moment = 0;
+  res.rd_Max_Shear = 0;
+  res.rd_Max_Combined_Stress = 0;
+  res.rd_X_Max_Moment = 0;
+  res.rd_X_Max_Shear = 0;
+  ps.rd_Max_Moment_Imbalance = 0;
+  ps.rd_Max_Force_Imbalance = 0;
+  if (keep) {
+    // The per-section maxima of this case and their nodes start together from zero.
+    for (int s = 1; s <= kMaxSections; ++s) {
+      kept.rd_Max_Moment_Sect(s, c) = 0;
+      kept.rd_Max_Shear_Sect(s, c) = 0;
+      kept.i_Node_Max_Moment_Sect(s, c) = 0;
+      kept.i_Node_Max_Shear_Sect(s, c) = 0;
+    }
+  }
+  Set_Case_Layout();
+  if (full_report) Write_Table_Header();
+
+  // A print increment below 1 (never set in a fresh process) prints every node.
+  const int k = std::max(ps.i_Print_Increment, 1);
+  const double spring_length = k * ps.IncrementLength;
+  const bool soil_movement = flags.b_UseSoilMovement_ONE || flags.b_UseSoilMovement_ALL;
+  const bool us = US();
+  const char* line_10_units =
+      us ? ") : nodal depth(in), y(in), slope(rad), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+         : ") : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+  Imbalance worst;
+  RunState.i_Verify_Node_1 = 3;
+  RunState.i_Verify_Node_2 = last + 1;
+  int print_node = 1;
+  for (int n = 1; n <= last; ++n) {
+    Compute_Node_Forces(n);
+    const double m = res.rd_Node_Moment, v = res.rd_Node_Shear, s = res.rd_Node_Slope;
+    const double x = na.X_at_Node(n), y = na.Y_at_Node(n);
+    if (std::fabs(m) > std::fabs(res.rd_Max_Moment)) {
+      res.rd_Max_Moment = m;
+      res.rd_X_Max_Moment = x;
+    }
+    if (std::fabs(v) > std::fabs(res.rd_Max_Shear)) {
+      res.rd_Max_Shear = v;
+      res.rd_X_Max_Shear = x;
+    }
+    const int sect = SectionNodeMap.i_Section_of_Node(n);
+    if (keep && sect >= 1 && sect <= kMaxSections) {
+      if (std::fabs(m) > std::fabs(kept.rd_Max_Moment_Sect(sect, c))) {
+        kept.rd_Max_Moment_Sect(sect, c) = m;
+        kept.i_Node_Max_Moment_Sect(sect, c) = n;
+      }
+      if (std::fabs(v) > std::fabs(kept.rd_Max_Shear_Sect(sect, c))) {
+        kept.rd_Max_Shear_Sect(sect, c) = v;
+        kept.i_Node_Max_Shear_Sect(sect, c) = n;
+      }
+    }
+    const double ysoil = soil_movement ? SoilProfile.YSoil_at_Node(n) : 0.0;
+    double p = -na.Es_at_Node(n) * (y - ysoil);
+    if (std::isnan(p) && y == 0) p = 0;
+    res.rd_Node_Soil_Reaction = p;
+    if (keep && n <= kNodeResultSlots) {
+      kept.rd_Case_Deflection(n, c) = y;
+      kept.rd_Case_Moment(n, c) = m;
+      kept.rd_Case_Shear(n, c) = v;
+      kept.rd_Case_Soil_Reaction(n, c) = p;
+      kept.rd_Case_EI(n, c) = na.EI_at_Node(n);
+    }
+    kept.rd_Max_Deflection_Envelope(n) = std::max(kept.rd_Max_Deflection_Envelope(n), std::fabs(y));
+    if (n == 1) head.TopV_Case(c) = v;
+    PlotRecord()
+        .R(x)
+        .R(Plot_Value(y))
+        .R(Plot_Value(s))
+        .R(Plot_Value(m))
+        .R(Plot_Value(v))
+        .R(Plot_Value(p))
+        .R(na.EI_at_Node(n))
+        .I3(PlasticHinges.b_Yielded_at_Node(n) ? 1 : 0)
+        .Label("Line 10(" + Format_Int(n, 3) + line_10_units);
+    if (n == 1) {
+      head.SHead_Case(c) = res.rd_Head_Slope;
+      head.VHead_Case(c) = v;
+      head.MHead_Case(c) = m;
+      head.YHead_Case(c) = y;
+    }
+    if (n == 2) ForceBalanceState.Mb = m;
+    if (n >= 3) Verify_Force_Balance(n, worst);
+
+    if (n == print_node) {
+      print_node += k;
+      if (full_report) {
+        CellRow row(Case_Layout());
+        for (int slot = 1; slot <= kCaseColumnSlots; ++slot) {
+          const int kind = ReportLayout.i_Case_Column_Kind(slot);
+          switch (kind) {
+            case kDepth:
+              row.Value(us ? x / 12.0 : x);
+              break;
+            case kDeflection:
+              row.Value(Plot_Value(y));
+              break;
+            case kMoment:
+              row.Value(Plot_Value(m));
+              break;
+            case kShear:
+              row.Value(Plot_Value(v));
+              break;
+            case kSlope:
+              row.Value(s);
+              break;
+            case kStress:
+              row.Value(res.rd_Node_Combined_Stress);
+              break;
+            case kStiffness:
+              row.Value(na.EI_at_Node(n));
+              break;
+            case kSoilReaction:
+              row.Value(Plot_Value(p));
+              break;
+            case kSoilSpring: {
+              const double spring = na.Es_at_Node(n) * spring_length;
+              row.Value(n == 1 || n == last ? spring / 2 : spring);
+              break;
+            }
+            case kDistLoad:
+              row.Value(na.DistLoad_at_Node(n), false);
+              break;
+            case kSideRes:
+              row.Gap();
+              row.Value(na.Load_at_Node(n) - na.DistLoad_at_Node(n), false);
+              break;
+            default:
+              break;
+          }
+        }
+        row.End();
+      }
+    }
+  }
+  if (last >= 3) {
+    const int closing = last + 1;
+    Verify_Force_Balance(closing, worst);
+    Write_Verification(worst);
+  }
+  Write_Footnotes(k);
+
+  head.TopY_Case(c) = na.Y_at_Node(1);
+  head.TopRotation_Case(c) = head.SHead_Case(c);
+  head.Mmax_Case(c) = res.rd_Max_Moment;
+  head.Vmax_Case(c) = res.rd_Max_Shear;
+  head.XMmax_Case(c) = res.rd_X_Max_Moment;
+  head.XVmax_Case(c) = res.rd_X_Max_Shear;
+
+  if (full_report) Write_Output_Summary(c, iterations, last);
+}
+
+}  // namespace tavro

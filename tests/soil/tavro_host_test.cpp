@@ -1,0 +1,83 @@
+// The soil model end to end through the shipped host program: results read
+// back from the plot file (Line 13: head shear, head deflection, maximum
+// moment, maximum shear, head rotation).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "pile_input.h"
+
+namespace tavro::soil_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Build_Dir() {
+  if (const char* b = std::getenv("TAVRO_BUILD_DIR")) return b;
+  return fs::path(TAVRO_SOURCE_DIR) / "build";
+}
+
+struct HostRun {
+  int exit_code = -1;
+  bool has_line13 = false;
+  double top_y = 0, max_moment = 0;
+};
+
+// Writes the input in a private folder, runs build/tavro on it and reads the
+// first Line 13 record of its plot file.
+HostRun Run_Tavro(const std::string& input) {
+  char tmpl[] = "/tmp/tavro-soil-XXXXXX";
+  const fs::path dir = mkdtemp(tmpl);
+  std::ofstream(dir / "pile.inp") << input;
+  const std::string cmd = "cd '" + dir.string() + "' && '" + (Build_Dir() / "tavro").string() +
+                          "' pile.inp > host.txt 2>&1";
+  HostRun r;
+  const int raw = std::system(cmd.c_str());
+  r.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream plot(dir / "pile.plt");
+  std::string line;
+  while (std::getline(plot, line)) {
+    if (line.size() >= 126 && line.compare(119, 7, "Line 13") == 0) {
+      r.has_line13 = true;
+      r.top_y = std::stod(line.substr(15, 15));
+      r.max_moment = std::stod(line.substr(30, 15));
+      break;
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return r;
+}
+
+TEST(TavroHost, ElasticSubgradePileMatchesTheLongPileSolutionAtFiveHundredIncrements) {
+  const double D = 24, E = 3.6e6, V = 20000, k = 50;
+  const HostRun r = Run_Tavro(Elastic_Subgrade_Input(k, 500));
+  EXPECT_EQ(r.exit_code, 0);
+  ASSERT_TRUE(r.has_line13);
+  const double EI = E * kPi / 64 * std::pow(D, 4), Es = k * D;
+  const double beta = std::pow(Es / (4 * EI), 0.25);
+  EXPECT_NEAR(r.top_y, 2 * V * beta / Es, 0.005 * 2 * V * beta / Es);
+  EXPECT_NEAR(std::fabs(r.max_moment), 0.3224 * V / beta, 0.005 * 0.3224 * V / beta);
+}
+
+TEST(TavroHost, SoftClayPileConvergesAndAgreesInUSAndSIUnits) {
+  const HostRun us = Run_Tavro(Soft_Clay_Input(false));
+  const HostRun si = Run_Tavro(Soft_Clay_Input(true));
+  EXPECT_EQ(us.exit_code, 0);
+  EXPECT_EQ(si.exit_code, 0);
+  ASSERT_TRUE(us.has_line13 && si.has_line13);
+  EXPECT_NEAR(si.top_y, us.top_y * 0.0254, 0.001 * us.top_y * 0.0254);
+  const double m_si = us.max_moment * kLbf_kN * 0.0254;  // lb-in to kN-m
+  EXPECT_NEAR(si.max_moment, m_si, 0.001 * std::fabs(m_si));
+}
+
+}  // namespace
+}  // namespace tavro::soil_test
