@@ -15,7 +15,7 @@ namespace tavro {
 namespace {
 
 constexpr double kTol = 1e-6;  // depth tolerance of the strength lookups (length unit)
-constexpr const char* kSupportAddress = "support@tavro.invalid";
+constexpr const char* kSupportAddress = "the program's technical support";
 
 enum SoilInterfaceClass {
   kNone = 0,

@@ -29,12 +29,16 @@ struct Example {
   const char* file;
   const char* result_line;  // what tavro prints first
   int exit_status;
+  bool ends_normally;  // the end-status line "The analysis ended normally. "
 };
 
 const Example kExamplesTable[] = {
-    {"elastic_pile_soft_clay_us.inp", "Result 0: the analysis ended normally", 0},
-    {"elastic_pile_soft_clay_si.inp", "Result 0: the analysis ended normally", 0},
-    {"bending_properties_only_us.inp", "Result 0: the analysis ended normally", 0},
+    {"elastic_pile_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
+    {"elastic_pile_soft_clay_si.inp", "Result 0: the analysis ended normally", 0, true},
+    {"bending_properties_only_us.inp", "Result 0: the analysis ended normally", 0, true},
+    // Read, echoed and reported; their nonlinear moment-curvature analysis is not built yet.
+    {"drilled_shaft_soft_clay_us.inp", "Result 999: internal error", 2, false},
+    {"steel_pipe_soft_clay_us.inp", "Result 999: internal error", 2, false},
 };
 
 class ExampleTest : public ::testing::TestWithParam<Example> {
@@ -68,8 +72,12 @@ TEST_P(ExampleTest, RunsWithItsExpectedResult) {
   const std::string stem = fs::path(e.file).stem().string();
   const std::string msg = Read(out_ / (stem + ".msg"));
   const std::string report = Read(out_ / (stem + ".out"));
-  EXPECT_NE(msg.find("\nThe analysis ended normally. \n"), std::string::npos) << msg;
-  EXPECT_NE(report.find("\nThe analysis ended normally. \n"), std::string::npos);
+  if (e.ends_normally) {
+    EXPECT_NE(msg.find("\nThe analysis ended normally. \n"), std::string::npos) << msg;
+    EXPECT_NE(report.find("\nThe analysis ended normally. \n"), std::string::npos);
+  } else {
+    EXPECT_NE(msg.find("not available in this build"), std::string::npos) << msg;
+  }
   // The plot file begins with Line 1; its numbers (before the labels) never carry a comma.
   const std::string plot = Read(out_ / (stem + ".plt"));
   ASSERT_GE(plot.size(), 120u);
