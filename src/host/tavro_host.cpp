@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
   const std::pair<const char*, const fs::path*> outputs[] = {
       {"Report:           ", &report}, {"Plot file:        ", &plot}, {"Runtime messages: ", &msg}};
   for (const auto& [label, path] : outputs) {
-    if (fs::exists(*path, ec)) std::printf("%s%s\n", label, path->c_str());
+    if (fs::is_regular_file(*path, ec)) std::printf("%s%s\n", label, path->c_str());
   }
   return Exit_Status(result);
 }
