@@ -1,5 +1,5 @@
-// Fuzz target of the input reader: each input is written to a file, opened
-// as the run's input data file, its first line (the signature) is consumed,
+// Fuzz target of the input reader: each input is opened from memory as the
+// run's input data file, its first line (the signature) is consumed,
 // and the keyword sections are read. Every input starts from the run data of
 // a fresh process.
 #include <unistd.h>
@@ -17,17 +17,6 @@
 #include "report_io/report_io.h"
 
 namespace {
-
-const std::string& Input_Path() {
-  static const std::string path = [] {
-    char templ[] = "/tmp/tavro_fuzz_input_XXXXXX";
-    const int fd = mkstemp(templ);
-    if (fd < 0) std::abort();
-    close(fd);
-    return std::string(templ);
-  }();
-  return path;
-}
 
 template <typename T>
 void Fresh(T& record) {
@@ -72,13 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   if (!files_open) std::abort();
 
-  std::FILE* out = std::fopen(Input_Path().c_str(), "wb");
-  if (out == nullptr) std::abort();
-  if (size > 0) std::fwrite(data, 1, size, out);
-  std::fclose(out);
+  // The input is read from memory: the fuzzer leaves no files behind.
+  static std::string text;
+  text.assign(reinterpret_cast<const char*>(data), size);
+  text.push_back('\n');  // fmemopen needs a buffer of at least one byte
 
   Reset_Reader_Records(data, size);
-  std::FILE* in = std::fopen(Input_Path().c_str(), "rb");
+  std::FILE* in = fmemopen(text.data(), size == 0 ? 1 : size, "rb");
   if (in == nullptr) std::abort();
   Input_File() = in;
   int c = std::getc(in);

@@ -2,15 +2,19 @@
 // working folder, loads the engine library, calls TVRUN once and tells the
 // user the result and where the three output files went.
 #include <dlfcn.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -23,12 +27,48 @@ constexpr std::size_t kMaxNameLength = 256;
 
 using TvrunFn = std::int32_t (*)(std::int32_t, std::int32_t, std::int32_t);
 
+constexpr const char* kUsage = "usage: tavro [--decimal-comma] [--out-dir DIR] [--] INPUT\n";
+
 int Usage(const std::string& problem) {
-  std::fprintf(stderr,
-               "tavro: %s\n"
-               "usage: tavro [--decimal-comma] [--out-dir DIR] INPUT\n",
-               problem.c_str());
+  std::fprintf(stderr, "tavro: %s\n%s", problem.c_str(), kUsage);
   return kExitUsage;
+}
+
+// The private working folder and its run-control file, kept as plain texts so
+// that a signal handler can remove them with async-signal-safe calls only.
+char g_Work_Dir[4096];
+char g_Names_File[4096 + 16];
+
+void Remove_Work_Folder() {
+  if (g_Names_File[0] != '\0') unlink(g_Names_File);
+  if (g_Work_Dir[0] != '\0') rmdir(g_Work_Dir);
+}
+
+// SIGINT and SIGTERM during a run: the outputs are cut short, so say so,
+// remove the working folder and end with 128 + the signal's number.
+extern "C" void On_Signal(int sig) {
+  Remove_Work_Folder();
+  constexpr char kText[] =
+      "\ntavro: interrupted: the report, plot and message files are incomplete\n";
+  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
+  (void)ignored;
+  _exit(128 + sig);
+}
+
+void Catch_Signals() {
+  struct sigaction sa {};
+  sa.sa_handler = On_Signal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
+// The folder for the working folder: TMPDIR when it names one, else /tmp.
+std::string Temp_Root() {
+  const char* t = std::getenv("TMPDIR");
+  std::error_code ec;
+  if (t != nullptr && *t != '\0' && fs::is_directory(t, ec)) return t;
+  return "/tmp";
 }
 
 std::string Meaning(std::int32_t r) {
@@ -62,16 +102,28 @@ fs::path Library_Path() {
 
 int main(int argc, char** argv) {
   bool comma = false;
+  bool options_done = false;
   std::string out_dir;
   std::string input;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
-    if (a == "--decimal-comma") {
+    if (!options_done && (a == "--help" || a == "-h")) {
+      std::printf("%s", kUsage);
+      std::printf(
+          "Analyses INPUT and writes STEM.out (report), STEM.plt (plot records) and STEM.msg\n"
+          "(runtime messages) to DIR, by default the folder of INPUT.\n"
+          "  --decimal-comma  write the report and the messages with a decimal comma\n"
+          "  --out-dir DIR    write the three files to DIR\n"
+          "  --               end of the options\n");
+      return 0;
+    } else if (!options_done && a == "--") {
+      options_done = true;
+    } else if (!options_done && a == "--decimal-comma") {
       comma = true;
-    } else if (a == "--out-dir") {
+    } else if (!options_done && a == "--out-dir") {
       if (i + 1 >= argc) return Usage("--out-dir needs a folder");
       out_dir = argv[++i];
-    } else if (a.size() > 1 && a[0] == '-') {
+    } else if (!options_done && a.size() > 1 && a[0] == '-') {
       return Usage("unknown option " + std::string(a));
     } else if (!input.empty()) {
       return Usage("only one INPUT file may be given");
@@ -81,6 +133,11 @@ int main(int argc, char** argv) {
   }
   if (input.empty()) return Usage("no INPUT file given");
 
+  // The run-control file drops trailing blanks, so such a name would reach
+  // another file.
+  if (input.back() == ' ' || input.back() == '\t') {
+    return Usage("the INPUT path \"" + input + "\" ends in a blank");
+  }
   std::error_code ec;
   const fs::path in = fs::absolute(input, ec);
   if (ec || !fs::is_regular_file(in, ec)) return Usage("INPUT " + input + " is not a readable file");
@@ -98,30 +155,42 @@ int main(int argc, char** argv) {
   }
 
   // A private working folder: NAMES.DAT never lands in the user's folder.
-  char tmpl[] = "/tmp/tavro-run-XXXXXX";
-  if (mkdtemp(tmpl) == nullptr) {
-    std::fprintf(stderr, "tavro: cannot create a temporary working folder\n");
+  std::string tmpl = Temp_Root() + "/tavro-run-XXXXXX";
+  if (tmpl.size() >= sizeof g_Work_Dir || mkdtemp(tmpl.data()) == nullptr) {
+    std::fprintf(stderr, "tavro: cannot create a temporary working folder in %s: %s\n",
+                 Temp_Root().c_str(), std::strerror(errno));
     return 2;
   }
   const fs::path work = tmpl;
+  std::memcpy(g_Work_Dir, tmpl.c_str(), tmpl.size() + 1);
+  const std::string names_file = (work / "NAMES.DAT").string();
+  std::memcpy(g_Names_File, names_file.c_str(), names_file.size() + 1);
+  Catch_Signals();
   {
-    std::ofstream names(work / "NAMES.DAT");
+    std::ofstream names(names_file);
     names << in.string() << '\n' << report.string() << '\n' << plot.string() << '\n'
           << msg.string() << '\n';
+    names.close();
+    if (!names) {
+      std::fprintf(stderr, "tavro: cannot write %s: %s\n", names_file.c_str(),
+                   std::strerror(errno));
+      Remove_Work_Folder();
+      return 2;
+    }
   }
 
   const fs::path lib = Library_Path();
   void* handle = dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     std::fprintf(stderr, "tavro: cannot load %s: %s\n", lib.c_str(), dlerror());
-    fs::remove_all(work, ec);
+    Remove_Work_Folder();
     return 2;
   }
   auto tvrun = reinterpret_cast<TvrunFn>(dlsym(handle, "TVRUN"));
   if (tvrun == nullptr) {
     std::fprintf(stderr, "tavro: %s has no entry TVRUN\n", lib.c_str());
     dlclose(handle);
-    fs::remove_all(work, ec);
+    Remove_Work_Folder();
     return 2;
   }
 
@@ -130,11 +199,14 @@ int main(int argc, char** argv) {
   const std::int32_t result = tvrun(kInterfaceVersion, comma ? 2 : 1, 0);
   fs::current_path(here, ec);
   dlclose(handle);
-  fs::remove_all(work, ec);
+  Remove_Work_Folder();
 
   std::printf("Result %d: %s\n", static_cast<int>(result), Meaning(result).c_str());
-  std::printf("Report:           %s\n", report.c_str());
-  std::printf("Plot file:        %s\n", plot.c_str());
-  std::printf("Runtime messages: %s\n", msg.c_str());
+  // Only files that exist are named: a file that could not be opened is not there.
+  const std::pair<const char*, const fs::path*> outputs[] = {
+      {"Report:           ", &report}, {"Plot file:        ", &plot}, {"Runtime messages: ", &msg}};
+  for (const auto& [label, path] : outputs) {
+    if (fs::is_regular_file(*path, ec)) std::printf("%s%s\n", label, path->c_str());
+  }
   return Exit_Status(result);
 }

@@ -2,6 +2,7 @@
 // the switches of the optional features. Options have no defaults: a line
 // that is absent leaves its value as it was.
 #include <string>
+#include <string_view>
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -236,6 +237,25 @@ const OptionLine kOptionLines[] = {
 
 #undef TAVRO_SET
 
+// An option line as the table spells it: leading blanks and tabs dropped,
+// trailing ones dropped, and a tab between the keyword and its value taken as
+// the blank. Data lines are already read this freely; keyword lines are not.
+std::string Normalised_Option_Line(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t b = 0;
+  while (b < text.size() && blank(text[b])) ++b;
+  std::size_t e = text.size();
+  while (e > b && blank(text[e - 1])) --e;
+  std::string line(text.substr(b, e - b));
+  const std::size_t k = line.find_first_of(" \t");
+  if (k != std::string::npos && line[k] == '\t') line[k] = ' ';
+  return line;
+}
+
+// Lines that the option table does not hold but that decks carry: accepted
+// without effect (ExtendPYCurvesMaximumDisp is off unless a YES line comes).
+const char* const kAcceptedWithoutEffect[] = {"ExtendPYCurvesMaximumDisp NO"};
+
 }  // namespace
 
 void Read_Options() {
@@ -244,14 +264,28 @@ void Read_Options() {
   KeywordLine line;
   for (;;) {
     if (!Read_Text_Line(line)) return;
-    if (line == "END OPTIONS") return;
+    const std::string text = Normalised_Option_Line(line.Full());
+    if (text == "END OPTIONS") return;
+    const OptionLine* match = nullptr;
     for (const OptionLine& option : kOptionLines) {
-      if (line == option.text) {
-        if (!option.action(line)) return;
+      if (text == option.text) {
+        match = &option;
         break;
       }
     }
-    // A line that matches no option is ignored.
+    if (match != nullptr) {
+      if (!match->action(line)) return;
+      continue;
+    }
+    bool accepted = false;
+    for (const char* a : kAcceptedWithoutEffect) accepted = accepted || text == a;
+    if (accepted || text.empty()) continue;
+    // A misspelt unit system would silently analyse the deck unconverted.
+    if (text == "Units" || text.starts_with("Units ")) {
+      Input_Error_Bad_Value(Input_Section(), "the unit system (USCS or SI)", "\"" + text + "\"");
+      return;
+    }
+    RunMsg().Line("Option line not recognised: " + text);
   }
 }
 

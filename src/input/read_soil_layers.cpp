@@ -1,6 +1,7 @@
 // The SOIL LAYERS section: per layer its criterion code, top and bottom
 // depth, and the properties the criterion needs at the layer's top (point
 // 2a-1) and bottom (point 2a).
+#include <cstdio>
 #include <string>
 
 #include "control/run_data/errors.h"
@@ -80,6 +81,12 @@ double& Real_Field(Prop p, int k, int a, bool top) {
   }
 }
 
+std::string Format_Depth(double x) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.10g", x);
+  return buf;
+}
+
 // Reads the user p-y points of curve k: y ascending from 0, at least 2 points.
 bool Read_User_Curve(int k, int a, int n) {
   if (!Count_Within(n, kMaxUserPYPoints, "points of a user p-y curve")) return false;
@@ -127,6 +134,16 @@ bool Read_Layer(int a) {
   if (!Read_Values(code, SoilProfile.XLayerTop(a), SoilProfile.XLayerBottom(a))) return false;
   if (!Value_Allowed(code >= kFirstCriterionCode && code <= kLastCriterionCode,
                      "the p-y criterion code (1 to 18) of layer " + std::to_string(a), code)) {
+    return false;
+  }
+  // Each layer starts where the layer above ends (the run sets the tops so),
+  // so its bottom must lie below that depth: a layer of no or negative
+  // thickness would be analysed with the wrong criteria.
+  const double top_depth = a == 1 ? SoilProfile.XLayerTop(1) : SoilProfile.XLayerBottom(a - 1);
+  if (!Value_Allowed(SoilProfile.XLayerBottom(a) > top_depth,
+                     "the bottom depth of layer " + std::to_string(a) + " (it must lie below " +
+                         Format_Depth(top_depth) + ", the top of the layer)",
+                     SoilProfile.XLayerBottom(a))) {
     return false;
   }
   SoilLayerIndex.i_SoilLayer_py_Type(a) = code;

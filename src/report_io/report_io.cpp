@@ -10,6 +10,7 @@ namespace tavro {
 
 bool TextOut::Open(const std::string& path) {
   Close();
+  write_error_ = 0;
   fp_ = std::fopen(path.c_str(), "w");
   line_open_ = false;
   if (fp_ == nullptr) {
@@ -22,8 +23,8 @@ bool TextOut::Open(const std::string& path) {
 
 void TextOut::Close() {
   if (fp_ == nullptr) return;
-  if (line_open_) std::fputc('\n', fp_);
-  std::fclose(fp_);
+  if (line_open_) Latch(std::fputc('\n', fp_) != EOF);
+  Latch(std::fclose(fp_) == 0);
   fp_ = nullptr;
   line_open_ = false;
 }
@@ -31,18 +32,29 @@ void TextOut::Close() {
 void TextOut::Rewind() {
   line_open_ = false;
   if (fp_ == nullptr) return;
-  std::fclose(fp_);
+  Latch(std::fclose(fp_) == 0);
   fp_ = std::fopen(path_.c_str(), "w");
+  Latch(fp_ != nullptr);
 }
 
 void TextOut::Put(std::string_view s) {
   if (s.empty()) return;
-  if (std::FILE* f = Dest()) std::fwrite(s.data(), 1, s.size(), f);
+  if (fp_ != nullptr) {
+    Latch(std::fwrite(s.data(), 1, s.size(), fp_) == s.size());
+  } else if (fallback_ != nullptr) {
+    std::fwrite(s.data(), 1, s.size(), fallback_);
+  }
   line_open_ = s.back() != '\n';
+  if (!line_open_ && line_flush_ && fp_ != nullptr) Latch(std::fflush(fp_) == 0);
 }
 
 void TextOut::EndLine() {
-  if (std::FILE* f = Dest()) std::fputc('\n', f);
+  if (fp_ != nullptr) {
+    Latch(std::fputc('\n', fp_) != EOF);
+    if (line_flush_) Latch(std::fflush(fp_) == 0);
+  } else if (fallback_ != nullptr) {
+    std::fputc('\n', fallback_);
+  }
   line_open_ = false;
 }
 
@@ -52,7 +64,11 @@ TextOut& Report() {
 }
 
 TextOut& RunMsg() {
-  static TextOut file;
+  static TextOut file = [] {
+    TextOut f;
+    f.SetLineFlush(true);
+    return f;
+  }();
   return file;
 }
 

@@ -3,6 +3,8 @@
 // functions, the report primitives and the plot-record field helpers.
 #pragma once
 
+#include <cerrno>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -64,8 +66,18 @@ class TextOut {
   void Sci(double x, int w, int d) { Put(Format_Sci(x, w, d, Sep())); }
   void Int(long long v, int w = 0) { Put(Format_Int(v, w)); }
   bool LineOpen() const { return line_open_; }
+  // Each ended line goes to the file at once (the runtime message file, so
+  // that a user watching a long run sees where it is).
+  void SetLineFlush(bool on) { line_flush_ = on; }
+  // The first write, flush or close of the file that failed since it was
+  // opened: the system's error number, 0 when none failed. It survives Close.
+  int WriteError() const { return write_error_; }
+  const std::string& Path() const { return path_; }
 
  private:
+  void Latch(bool ok) {
+    if (!ok && write_error_ == 0) write_error_ = errno != 0 ? errno : EIO;
+  }
   std::FILE* Dest() const { return fp_ ? fp_ : fallback_; }
   std::FILE* fp_ = nullptr;
   std::FILE* fallback_ = stderr;
@@ -73,6 +85,8 @@ class TextOut {
   bool point_only_ = false;
   bool comma_ = false;
   bool line_open_ = false;
+  bool line_flush_ = false;
+  int write_error_ = 0;
 };
 
 TextOut& Report();  // output report (decimal mode of the run)

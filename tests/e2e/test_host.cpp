@@ -1,6 +1,7 @@
 // Whole runs through the shipped host program and library.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <chrono>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -92,11 +96,98 @@ TEST_F(HostTest, UsageErrorsNameTheProblem) {
       {"--out-dir", "--out-dir needs a folder"},
       {"missing.dat", "is not a readable file"},
       {"a.dat b.dat", "only one INPUT file"},
+      {"-- --decimal-comma", "is not a readable file"},
   };
   for (const Case& c : cases) {
     const Output o = Tavro(c.args);
     EXPECT_EQ(o.status, 64) << c.args;
     EXPECT_NE(o.text.find(c.says), std::string::npos) << c.args << ": " << o.text;
+  }
+}
+
+TEST_F(HostTest, HelpAndTheEndOfOptions) {
+  const Output help = Tavro("--help");
+  EXPECT_EQ(help.status, 0) << help.text;
+  EXPECT_NE(help.text.find("usage: tavro"), std::string::npos) << help.text;
+  // After "--" a name that starts with a dash is the input.
+  std::ofstream(dir_ / "-pile.inp") << "TAVROK11\nEND\n";
+  const Output o = Tavro("-- -pile.inp");
+  EXPECT_NE(o.text.find("Result"), std::string::npos) << o.text;
+  EXPECT_TRUE(fs::exists(dir_ / "-pile.out")) << o.text;
+  const Output bad = Tavro("-pile.inp");
+  EXPECT_EQ(bad.status, 64) << bad.text;
+}
+
+TEST_F(HostTest, AnInputPathEndingInABlankIsRefused) {
+  // The run-control file drops trailing blanks, so "pile.inp " would analyse
+  // the neighbouring "pile.inp".
+  std::ofstream(dir_ / "pile.inp") << "TAVROK11\nEND\n";
+  std::ofstream(dir_ / "pile.inp ") << "TAVROK11\nEND\n";
+  const Output o = Tavro("'pile.inp '");
+  EXPECT_EQ(o.status, 64) << o.text;
+  EXPECT_NE(o.text.find("ends in a blank"), std::string::npos) << o.text;
+  EXPECT_FALSE(fs::exists(dir_ / "pile.out"));
+}
+
+TEST_F(HostTest, OnlyOutputsThatExistAreNamed) {
+  std::ofstream(dir_ / "pile.inp") << "TAVROK11\nEND\n";
+  fs::create_directory(dir_ / "pile.out");  // the report cannot be opened
+  const Output o = Tavro("pile.inp");
+  EXPECT_EQ(o.status, 2) << o.text;
+  EXPECT_EQ(o.text.find("Report:"), std::string::npos) << o.text;
+  EXPECT_NE(o.text.find("Runtime messages: " + (dir_ / "pile.msg").string()), std::string::npos)
+      << o.text;
+}
+
+// A long run (500 increments, many load cases) stopped by a signal once its
+// message file shows it has started.
+TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
+  std::string deck = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const auto swap = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = deck.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    deck.replace(at, from.size(), to);
+  };
+  swap("NumberPileIncrements\n100", "NumberPileIncrements\n500");
+  std::string cases = "LOADING\n100\n";
+  for (int k = 1; k <= 100; ++k) cases += "1 1 " + std::to_string(1000 * k) + " 0 0 1 1\n";
+  swap("LOADING\n1\n1 1 20000 0 0 1 1\n", cases);
+  std::ofstream(dir_ / "long.inp") << deck;
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  for (int sig : {SIGINT, SIGTERM}) {
+    fs::remove(dir_ / "long.msg");
+    int err_pipe[2];
+    ASSERT_EQ(pipe(err_pipe), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      dup2(err_pipe[1], STDERR_FILENO);
+      dup2(err_pipe[1], STDOUT_FILENO);
+      close(err_pipe[0]);
+      setenv("TMPDIR", tmp.c_str(), 1);
+      if (chdir(dir_.c_str()) != 0) _exit(99);
+      execl((kBuild / "tavro").c_str(), "tavro", "long.inp", static_cast<char*>(nullptr));
+      _exit(98);
+    }
+    close(err_pipe[1]);
+    // Wait until the run is under way: its message file holds a progress line.
+    for (int i = 0; i < 2000 && Read(dir_ / "long.msg").find("Input of data") == std::string::npos;
+         ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(pid, sig);
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    std::string text;
+    char buf[512];
+    ssize_t n = 0;
+    while ((n = read(err_pipe[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
+    close(err_pipe[0]);
+    ASSERT_TRUE(WIFEXITED(raw)) << sig;
+    EXPECT_EQ(WEXITSTATUS(raw), 128 + sig) << text;
+    EXPECT_NE(text.find("incomplete"), std::string::npos) << text;
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
   }
 }
 

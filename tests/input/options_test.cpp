@@ -88,12 +88,54 @@ TEST_F(OptionsTest, ValueLinesAndPairedSwitches) {
   EXPECT_NE(RunMsg_Text().find("Reading analysis options\n"), std::string::npos);
 }
 
-TEST_F(OptionsTest, UnmatchedLinesAreIgnoredAndTheLastLineWins) {
+TEST_F(OptionsTest, UnmatchedLinesAreIgnoredAndNamedAndTheLastLineWins) {
   OptionFlags.b_UseLRFD = true;
-  Options("UseLRFD  NO\nuselrfd NO\nUseLRFD no\n UseLRFD NO\nUnits USCS   \nUnits SI\n");
+  Options("UseLRFD  NO\nuselrfd NO\nUseLRFD no\nExtendPYCurvesMaximumDisp NO\nUnits USCS   \nUnits SI\n");
   EXPECT_FALSE(Failed());
   EXPECT_TRUE(OptionFlags.b_UseLRFD);
   EXPECT_EQ(RunOptions.IUNITS, 2);
+  const std::string msg = RunMsg_Text();
+  for (const char* l : {"UseLRFD  NO", "uselrfd NO", "UseLRFD no"}) {
+    EXPECT_NE(msg.find(std::string("Option line not recognised: ") + l + "\n"), std::string::npos)
+        << l;
+  }
+  EXPECT_EQ(msg.find("ExtendPYCurvesMaximumDisp"), std::string::npos);
+}
+
+TEST_F(OptionsTest, LeadingWhitespaceAndATabBeforeTheValueAreAccepted) {
+  const char* lines[] = {" UseLRFD NO", "\t\tUseLRFD NO", "UseLRFD\tNO", "  UseLRFD\tNO\t "};
+  for (const char* l : lines) {
+    Fresh();
+    OptionFlags.b_UseLRFD = true;
+    Options(std::string(l) + "\n");
+    EXPECT_FALSE(Failed()) << l;
+    EXPECT_FALSE(OptionFlags.b_UseLRFD) << l;
+  }
+}
+
+TEST_F(OptionsTest, AUnitsLineWithAnotherValueIsRefused) {
+  struct Case {
+    const char* line;
+    int status;  // 0: accepted
+    int units;
+  };
+  const Case cases[] = {
+      {"Units US", 193, 0},    {"Units usc", 193, 0},   {"Units", 193, 0},
+      {"Units  USCS", 193, 0}, {"Units SI units", 193, 0}, {"Units\tUSCS", 0, 1},
+      {" Units SI", 0, 2},     {"\tUnits USCS", 0, 1},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    RunOptions.IUNITS = 0;
+    Options(std::string(c.line) + "\n");
+    EXPECT_EQ(RunState.ErrorStatus, c.status) << c.line;
+    if (c.status == 0) {
+      EXPECT_EQ(RunOptions.IUNITS, c.units) << c.line;
+    } else {
+      EXPECT_EQ(RunOptions.IUNITS, 0) << c.line;
+      EXPECT_NE(Report_Text().find("unit system"), std::string::npos) << c.line;
+    }
+  }
 }
 
 TEST_F(OptionsTest, PrintSummaryOnlyYesTurnsTheTablesOff) {

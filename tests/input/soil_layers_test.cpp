@@ -144,6 +144,13 @@ TEST_F(SoilLayersTest, RefusedInput) {
       {"1\n1 0 10\n110 200 0.02\n120 x 0.03\n", 191, "120 x 0.03"},
       {"1\n1 0 ten\n", 191, "1 0 ten"},
       {"2\n1 0 10\n110 200 0.02\n120 300 0.03\n", 191, "SOIL LAYERS"},
+      // A bottom not below the layer's top (for a lower layer, the bottom of
+      // the layer above).
+      {"3\n16 0 20\n1 2\n3 4\n16 20 10\n1 2\n3 4\n16 10 70\n1 2\n3 4\n", 193, "layer 2"},
+      {"2\n16 0 55\n1 2\n3 4\n16 55 1e-308\n1 2\n3 4\n", 193, "layer 2"},
+      {"2\n16 0 55\n1 2\n3 4\n16 40 55\n1 2\n3 4\n", 193, "layer 2"},
+      {"1\n16 5 5\n1 2\n3 4\n", 193, "layer 1"},
+      {"1\n16 5 -5\n1 2\n3 4\n", 193, "layer 1"},
   };
   for (const Case& c : cases) {
     Fresh();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,7 +20,10 @@ class FileCapture {
       : file_(file), path_(::testing::TempDir() + "report_io_" + std::to_string(getpid()) + "_" + name) {
     EXPECT_TRUE(file_.Open(path_));
   }
-  ~FileCapture() { file_.Close(); }
+  ~FileCapture() {
+    file_.Close();
+    std::remove(path_.c_str());
+  }
 
   // Closes the file and returns its whole content.
   std::string Text() {

@@ -236,3 +236,40 @@ TEST(TextOut, OpenFailsOnAnUnwritablePath) {
 
 }  // namespace
 }  // namespace tavro
+
+namespace tavro {
+namespace {
+
+// A full disk must not pass unnoticed: the failure is latched, survives the
+// close, and a new open clears it.
+TEST(TextOut, AWriteFailureIsLatchedUntilTheNextOpen) {
+  TextOut file;
+  ASSERT_TRUE(file.Open("/dev/full"));
+  for (int i = 0; i < 10; ++i) file.Line("a line of the report that cannot be written");
+  file.Close();
+  EXPECT_EQ(file.WriteError(), ENOSPC);
+  const std::string path = ::testing::TempDir() + "textout_latch_" + std::to_string(getpid());
+  ASSERT_TRUE(file.Open(path));
+  file.Line("fine");
+  file.Close();
+  EXPECT_EQ(file.WriteError(), 0);
+  std::remove(path.c_str());
+}
+
+TEST(TextOut, TheMessageFileFlushesEachLine) {
+  const std::string path = ::testing::TempDir() + "textout_flush_" + std::to_string(getpid());
+  ASSERT_TRUE(RunMsg().Open(path));
+  RunMsg().Line("Reading analysis options");
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  char buf[64] = {};
+  const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  RunMsg().Close();
+  EXPECT_EQ(std::string(buf, n), "Reading analysis options\n");
+  EXPECT_EQ(RunMsg().WriteError(), 0);
+  std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace tavro
