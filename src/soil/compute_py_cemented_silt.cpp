@@ -13,6 +13,7 @@
 
 #include "control/errors.h"
 #include "report_io/report_io.h"
+#include "soil/cemented_curve.h"
 #include "soil/py_generator.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
@@ -32,7 +33,6 @@ constexpr double kDeg = 180.0 / kPi;
 constexpr double kK0 = 0.4;
 constexpr double kYmDivisor = 60.0;     // y_m = b / 60
 constexpr double kYuFactor = 3.0 / 80;  // y_u = 3 b / 80
-constexpr double kPmFriction = 1.5;     // p_m = 1.5 p_u,phi + p_u,c
 constexpr double kDeepNp = 9.0;         // limit of the cohesive wedge factor
 constexpr double kHalfSqrt2 = 0.7071067811865476;
 constexpr double kSmallY = 1e-14;      // below this deflection the initial slope applies
@@ -71,35 +71,6 @@ constexpr FrictionClass kFrictionClasses[3] = {
     {1e30, 225, 61075.6, 125, 33930.9},
 };
 constexpr double kHeavyUS = 0.04507112268518519, kHeavySI = 12.225;  // unit weight bound
-
-enum class CurveType { kParabolic = 1, kTriLinear = 2, kBiLinear = 3 };
-
-struct CementedCurve {
-  double gamma = 0, gamma_x = 0, c = 0, phi_deg = 0, phi = 0, k = 0;
-  double z = 0, z_eq = 0, A = 0, B = 0, E = 0;
-  double y_m = 0, y_u = 0, p_uphi = 0, p_uc = 0, p_m = 0, p_u = 0;
-  double m = 0, n = 0, S_p = 0, y_k = 0, p_0 = 0, y_mu = 0, p_mu = 0, y_ur = 0;
-  CurveType type = CurveType::kBiLinear;
-  bool zero = false;  // no resistance at all (at the ground surface): p = 0
-
-  double p(double y) const {
-    if (zero) return 0.0;
-    switch (type) {
-      case CurveType::kParabolic:
-        if (y < y_k) return E * y;
-        if (y <= y_m) return S_p * std::pow(y, 1.0 / n);
-        if (y <= y_u) return m * (y - y_m) + p_m;
-        return p_u;
-      case CurveType::kTriLinear:
-        if (y < y_mu) return E * y;
-        if (y < y_u) return m * (y - y_mu) + p_mu;
-        return p_u;
-      case CurveType::kBiLinear:
-        break;
-    }
-    return y < y_ur ? E * y : p_u;
-  }
-};
 
 void Zero_Cohesion_Error(int L, double x, double c) {
   for (TextOut* f : {&RunMsg(), &Report()}) {
@@ -281,62 +252,7 @@ double Cohesive_Resistance(const PYStation& st, const CementedCurve& cv) {
   return std::fmin(cv.c * st.b * Np, kDeepNp * cv.c * st.b);
 }
 
-// (s - q) / (p - r): the slope of the line through (r, q) and (p, s).
-double Two_Point_Slope(double p, double q, double r, double s) {
-  return (s - q) / (p - r);
-}
-
 void Curve_Type_Error(const PYStation& st, const CementedCurve& cv);
-
-// Characteristic points and the curve type; false after runtime error 46.
-bool Shape_Curve(const PYStation& st, CementedCurve& cv) {
-  cv.p_m = kPmFriction * cv.p_uphi + cv.p_uc;
-  cv.p_u = cv.A * cv.p_uphi;
-  if (cv.E == 0 || cv.p_m == 0) {
-    // No initial slope or no resistance at y_m (at the ground surface): p = 0.
-    cv.zero = true;
-    cv.type = CurveType::kBiLinear;
-    cv.y_ur = cv.y_u;
-    return true;
-  }
-  bool parabola = true;
-  if (cv.z >= 0) {
-    cv.m = (cv.p_u - cv.p_m) / (cv.y_u - cv.y_m);
-    cv.p_0 = cv.p_m - cv.m * cv.y_m;
-    if (cv.m == 0) {
-      parabola = false;  // the exponent n would be infinite
-    } else {
-      cv.n = cv.p_m / (std::fabs(cv.m) * cv.y_m);
-      cv.S_p = cv.n == 0 ? 0.0 : cv.p_m / std::pow(cv.y_m, 1.0 / cv.n);
-      if (cv.n == 1) {
-        parabola = false;  // the exponent n / (n - 1) is undefined
-      } else {
-        cv.y_k = std::pow(cv.S_p / cv.E, cv.n / (cv.n - 1.0));
-      }
-    }
-  } else {
-    cv.m = 0;
-    cv.n = 0;
-    cv.p_0 = cv.p_m;
-    cv.y_k = 2.0 * st.b;
-  }
-  cv.y_mu = Two_Point_Slope(cv.E, 0.0, cv.m, cv.p_0);
-  cv.p_mu = cv.E * cv.y_mu;
-  cv.y_ur = Two_Point_Slope(cv.E, 0.0, 0.0, cv.p_u);
-  if (cv.y_m <= cv.y_mu && cv.y_mu < cv.y_u) {
-    cv.type = cv.y_ur < cv.y_u ? CurveType::kTriLinear : CurveType::kBiLinear;
-  } else if (cv.y_ur >= cv.y_u) {
-    cv.type = CurveType::kBiLinear;
-  } else if (!parabola) {
-    cv.type = CurveType::kTriLinear;
-  } else if (cv.y_k >= 0 && cv.y_k < cv.y_m) {
-    cv.type = CurveType::kParabolic;
-  } else {
-    Curve_Type_Error(st, cv);
-    return false;
-  }
-  return true;
-}
 
 bool Build_Cemented_Curve(const PYStation& st, CementedCurve& cv) {
   const int L = st.L;
@@ -388,7 +304,11 @@ bool Build_Cemented_Curve(const PYStation& st, CementedCurve& cv) {
   cv.y_u = kYuFactor * st.b;
   cv.p_uphi = Frictional_Resistance(st, cv, Ka, Ka0);
   cv.p_uc = Cohesive_Resistance(st, cv);
-  return Shape_Curve(st, cv);
+  if (!Shape_Cemented_Curve(cv, st.b)) {
+    Curve_Type_Error(st, cv);
+    return false;
+  }
+  return true;
 }
 
 void Write_Block_Values(const PYStation& st, const CementedCurve& cv, bool listing) {
@@ -470,7 +390,7 @@ void Print_Cemented_Silt(const PYStation& st, const CementedCurve& cv) {
   Write_Block_Values(st, cv, false);
   double y[kPoints];
   switch (cv.type) {
-    case CurveType::kParabolic:
+    case CementedCurveType::kParabolic:
       Report().Line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
       Value_Fixed("Slope m from point m to point u", cv.m, 5);
       Value_Fixed("Parabola exponent n", cv.n, 5);
@@ -484,7 +404,7 @@ void Print_Cemented_Silt(const PYStation& st, const CementedCurve& cv) {
       y[15] = cv.y_u;
       y[16] = 1.05 * cv.y_u;
       break;
-    case CurveType::kTriLinear:
+    case CementedCurveType::kTriLinear:
       Report().Line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
       Value_Fixed("Ymu", cv.y_mu, 5, len);
       Value_Fixed("Pmu", cv.p_mu, 5, fpl);
@@ -493,7 +413,7 @@ void Print_Cemented_Silt(const PYStation& st, const CementedCurve& cv) {
       y[15] = cv.y_u;
       y[16] = 1.05 * cv.y_u;
       break;
-    case CurveType::kBiLinear:
+    case CementedCurveType::kBiLinear:
       Report().Line("This is a type 3 (bi-linear) curve with Yu < Yur.");
       Value_Fixed("Yur", cv.y_ur, 5, len);
       Value_Fixed("Pur", cv.zero ? 0.0 : cv.p_u, 5, fpl);
