@@ -15,6 +15,7 @@
 #include "report_io/report_io.h"
 #include "soil/cemented_curve.h"
 #include "soil/py_generator.h"
+#include "soil/sand_resistance.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
 
@@ -30,7 +31,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = 180.0 / kPi;
 
 // Calibration constants of the criterion.
-constexpr double kK0 = 0.4;
 constexpr double kYmDivisor = 60.0;     // y_m = b / 60
 constexpr double kYuFactor = 3.0 / 80;  // y_u = 3 b / 80
 constexpr double kDeepNp = 9.0;         // limit of the cohesive wedge factor
@@ -211,31 +211,32 @@ double Equivalent_Depth(const PYStation& st) {
 }
 
 // Frictional resistance p_u,phi at the station for the side it moves to.
-double Frictional_Resistance(const PYStation& st, const CementedCurve& cv, double Ka,
-                             double Ka0) {
-  const double phi = cv.phi, alpha = phi / 2.0, beta = kPi / 4.0 + phi / 2.0;
+double Frictional_Resistance(const PYStation& st, const CementedCurve& cv, double Ka) {
+  const SandAngles a = Sand_Angles(cv.phi);
   const double S = SoilProfile.SlopeMinusBatter, s = std::fabs(S);
   const double b = st.b, z = cv.z, ze = cv.z_eq, g = cv.gamma;
-  const double tb = std::tan(beta), tp = std::tan(phi), ta = std::tan(alpha);
-  const double tbp = std::tan(beta - phi), sb = std::sin(beta), ca = std::cos(alpha);
-  const double p_deep =
-      (tp * std::pow(tb, 4) * kK0 + (std::pow(tb, 8) - 1.0) * Ka0) * g * b * z;
-  double p_shallow;
-  if (s <= kBoundF) {
-    p_shallow = z * g *
-                (ze * kK0 * tp * sb / (ca * tbp) + tb / tbp * (b + ze * tb * ta) +
-                 ze * kK0 * tb * (tp * sb - ta) - Ka * b);
-  } else {
-    const double v = Direction_Value(st), T = tb * std::tan(s);
+  const double p_deep = Sand_Flow_Resistance(a, g, z, b);
+  WedgeSlopeFactors f;
+  if (s > kBoundF) {
+    const double v = Direction_Value(st), T = std::tan(a.beta) * std::tan(s);
     double D = 1.0;
     if (v != kBoundD && S != kBoundD) D = ((v > kBoundD) == (S > kBoundD)) ? 1.0 + T : 1.0 - T;
     // A wedge factor of zero or below leaves no wedge: the flow value alone holds.
     if (D <= 0) return p_deep;
     const double Tp = T / D;
-    const double G = kK0 * ze * (1.0 + Tp * Tp * (4.0 * Tp - 3.0));
-    p_shallow = z * g *
-                (tb / tbp * (ze * ta * tb / D + b) / D - Ka * b + sb * G * tp / (tbp * ca) +
-                 G * tb * (sb * tp - ta));
+    f.G = 1.0 + Tp * Tp * (4.0 * Tp - 3.0);
+    f.D = 1.0 / D;
+    f.E = 1.0 / (D * D);
+  }
+  // The wedge of this criterion takes the unit-weight term at the depth z and
+  // its geometry at the equivalent depth z_eq: the sand wedge at z_eq with the
+  // unit weight scaled by z / z_eq. At z_eq = 0 only the width terms remain.
+  double p_shallow;
+  if (ze != 0) {
+    p_shallow = Sand_Wedge_Resistance(a, g * z / ze, ze, b, Ka, f);
+  } else {
+    f.G = f.E = 0.0;
+    p_shallow = Sand_Wedge_Resistance(a, g * z, 1.0, b, Ka, f);
   }
   return std::fmin(p_shallow, p_deep);
 }
@@ -287,11 +288,11 @@ bool Build_Cemented_Curve(const PYStation& st, CementedCurve& cv) {
   }
   const double cs = std::cos(s), cp = std::cos(cv.phi);
   const double Q = cs * cs - cp * cp;
-  const double Ka0 = std::pow(std::tan(kPi / 4.0 - cv.phi / 2.0), 2);
-  // Q is 0 when the slope equals the friction angle; rounding may leave it
-  // a little below.
-  const double rq = std::sqrt(std::fmax(Q, 0.0));
-  const double Ka = s <= kFlatKa ? Ka0 : cs * (cs - rq) / (cs + rq);
+  // Q is 0 when the slope equals the friction angle (rounding may leave it a
+  // little below), where the sloping-ground Ka is cos s.
+  const double Ka = s <= kFlatKa ? Sand_Angles(cv.phi).Ka
+                    : Q > 0      ? Sand_Ka_Slope(cv.phi, s)
+                                 : cs;
   if (Q < 1e-10 && cv.c <= 0) {
     Cohesionless_Slope_Error(L);
     return false;
@@ -302,7 +303,7 @@ bool Build_Cemented_Curve(const PYStation& st, CementedCurve& cv) {
   cv.E = cv.k * cv.z_eq;
   cv.y_m = st.b / kYmDivisor;
   cv.y_u = kYuFactor * st.b;
-  cv.p_uphi = Frictional_Resistance(st, cv, Ka, Ka0);
+  cv.p_uphi = Frictional_Resistance(st, cv, Ka);
   cv.p_uc = Cohesive_Resistance(st, cv);
   if (!Shape_Cemented_Curve(cv, st.b)) {
     Curve_Type_Error(st, cv);
