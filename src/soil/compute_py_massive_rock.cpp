@@ -11,8 +11,8 @@
 #include <numbers>
 #include <string>
 
-#include "control/analysis.h"
-#include "control/errors.h"
+#include "control/pile/pile.h"
+#include "control/run_data/errors.h"
 #include "report_io/report_io.h"
 #include "soil/hoek_brown.h"
 #include "soil/py_generator.h"
