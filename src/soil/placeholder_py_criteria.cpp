@@ -27,23 +27,11 @@ void Compute_PY_Liquefied_Sand(int& /*L*/) {
 void Compute_PY_Hybrid_Liquefied_Sand(int& /*L*/) {
   soil::PY_Not_Available(9);
 }
-void Compute_PY_Weak_Rock(int& /*L*/) {
-  soil::PY_Not_Available(10);
-}
-void Compute_PY_Vuggy_Limestone(int& /*L*/) {
-  soil::PY_Not_Available(11);
-}
 void Compute_PY_Piedmont_Residual_Soil(int& /*L*/) {
   soil::PY_Not_Available(12);
 }
-void Compute_PY_Massive_Rock(int& /*L*/) {
-  soil::PY_Not_Available(13);
-}
 void Compute_PY_Loess(int& /*L*/) {
   soil::PY_Not_Available(14);
-}
-void Compute_PY_Cemented_Silt(int& /*L*/) {
-  soil::PY_Not_Available(15);
 }
 
 }  // namespace tavro

@@ -82,9 +82,8 @@ TEST_F(DispatchTest, CriteriaNotBuiltEndTheRunWithAnInternalError) {
     const char* name;
   };
   const Case cases[] = {{3, "StfClyBW"},  {4, "StfClyAW"},  {5, "StfClyAK"},  {6, "Sand"},
-                        {7, "API Sand"},  {8, "Liq Sand"},  {9, "HyLiqSnd"},  {10, "WeakRock"},
-                        {11, "Vuggy LS"}, {12, "Piedmont"}, {13, "MassRock"}, {14, "KS Loess"},
-                        {15, "Cem Silt"}};
+                        {7, "API Sand"},  {8, "Liq Sand"},  {9, "HyLiqSnd"},
+                        {12, "Piedmont"}, {14, "KS Loess"}};
   for (const Case& k : cases) {
     SetUp();
     Layers({{k.code, 0, 100}});
