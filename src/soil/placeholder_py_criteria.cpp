@@ -15,12 +15,6 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(int& /*L*/) {
 void Compute_PY_Stiff_Clay_With_K(int& /*L*/) {
   soil::PY_Not_Available(5);
 }
-void Compute_PY_Reese_Sand(int& /*L*/) {
-  soil::PY_Not_Available(6);
-}
-void Compute_PY_API_Sand(int& /*L*/) {
-  soil::PY_Not_Available(7);
-}
 void Compute_PY_Liquefied_Sand(int& /*L*/) {
   soil::PY_Not_Available(8);
 }
