@@ -15,9 +15,6 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(int& /*L*/) {
 void Compute_PY_Stiff_Clay_With_K(int& /*L*/) {
   soil::PY_Not_Available(5);
 }
-void Compute_PY_Liquefied_Sand(int& /*L*/) {
-  soil::PY_Not_Available(8);
-}
 void Compute_PY_Hybrid_Liquefied_Sand(int& /*L*/) {
   soil::PY_Not_Available(9);
 }
@@ -26,9 +23,6 @@ void Compute_PY_Weak_Rock(int& /*L*/) {
 }
 void Compute_PY_Vuggy_Limestone(int& /*L*/) {
   soil::PY_Not_Available(11);
-}
-void Compute_PY_Piedmont_Residual_Soil(int& /*L*/) {
-  soil::PY_Not_Available(12);
 }
 void Compute_PY_Massive_Rock(int& /*L*/) {
   soil::PY_Not_Available(13);

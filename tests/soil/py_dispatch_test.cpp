@@ -82,8 +82,8 @@ TEST_F(DispatchTest, CriteriaNotBuiltEndTheRunWithAnInternalError) {
     const char* name;
   };
   const Case cases[] = {{3, "StfClyBW"},  {4, "StfClyAW"},  {5, "StfClyAK"},
-                        {8, "Liq Sand"},  {9, "HyLiqSnd"},  {10, "WeakRock"},
-                        {11, "Vuggy LS"}, {12, "Piedmont"}, {13, "MassRock"}, {14, "KS Loess"},
+                        {9, "HyLiqSnd"},  {10, "WeakRock"},
+                        {11, "Vuggy LS"}, {13, "MassRock"}, {14, "KS Loess"},
                         {15, "Cem Silt"}};
   for (const Case& k : cases) {
     SetUp();
