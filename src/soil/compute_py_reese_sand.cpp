@@ -12,7 +12,7 @@
 #include <numbers>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report_io/report_io.h"
 #include "soil/py_generator.h"
 #include "soil/sand_resistance.h"

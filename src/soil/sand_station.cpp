@@ -3,7 +3,7 @@
 #include <numbers>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "soil/soil_messages.h"
 
 namespace tavro::soil {
