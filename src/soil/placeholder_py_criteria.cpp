@@ -15,20 +15,9 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(int& /*L*/) {
 void Compute_PY_Stiff_Clay_With_K(int& /*L*/) {
   soil::PY_Not_Available(5);
 }
-void Compute_PY_Reese_Sand(int& /*L*/) {
-  soil::PY_Not_Available(6);
-}
-void Compute_PY_API_Sand(int& /*L*/) {
-  soil::PY_Not_Available(7);
-}
-void Compute_PY_Liquefied_Sand(int& /*L*/) {
-  soil::PY_Not_Available(8);
-}
 void Compute_PY_Hybrid_Liquefied_Sand(int& /*L*/) {
   soil::PY_Not_Available(9);
 }
-void Compute_PY_Piedmont_Residual_Soil(int& /*L*/) {
-  soil::PY_Not_Available(12);
 }
 void Compute_PY_Loess(int& /*L*/) {
   soil::PY_Not_Available(14);

@@ -13,8 +13,9 @@ inline constexpr double kPi = 3.141592653589793;
 // free head with lateral shear V, N increments. layer_lines: the SOIL LAYERS
 // data after the count.
 inline std::string Input(bool si, double D, double L, double E, double V, int N,
-                         const std::string& layer_lines) {
-  const double A = kPi / 4 * D * D, I = kPi / 64 * D * D * D * D;
+                         const std::string& layer_lines, double wall = 0) {
+  const double Di = wall > 0 ? D - 2 * wall : 0;  // a pipe of this wall thickness
+  const double A = kPi / 4 * (D * D - Di * Di), I = kPi / 64 * (D * D * D * D - Di * Di * Di * Di);
   auto num = [](double x) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.10g", x);
@@ -61,6 +62,19 @@ inline std::string Soft_Clay_Input(bool si) {
 inline std::string Elastic_Subgrade_Input(double k, int N) {
   const std::string kk = std::to_string(k);
   return Input(false, 24, 60, 3.6e6, 20000, N, "16 0 70\n50 " + kk + "\n50 " + kk + "\n");
+}
+
+// A steel pipe pile, 24 in by 0.5 in (0.6096 m by 12.7 mm), 60 ft (18.288 m)
+// long, 20 kips of shear, in sand (code 6 or 7) with phi = 35 degrees, unit
+// weight 60 pcf and k = 90 pci given at both ends of the 70 ft layer.
+inline std::string Sand_Pipe_Input(bool si, int code) {
+  constexpr double kKNm3_per_pci = 271.44713761;
+  char layers[256];
+  const double g = si ? 60 * kPcf_kNm3 : 60.0, k = si ? 90 * kKNm3_per_pci : 90.0;
+  std::snprintf(layers, sizeof layers, "%d 0 %.10g\n%.10g 35 %.10g\n%.10g 35 %.10g\n", code,
+                si ? 70 * kFt_m : 70.0, g, k, g, k);
+  return Input(si, si ? 24 * 0.0254 : 24, si ? 60 * kFt_m : 60, si ? 29e6 * kPsi_kPa : 29e6,
+               si ? 20000 * kLbf_kN : 20000, 100, layers, si ? 0.5 * 0.0254 : 0.5);
 }
 
 }  // namespace tavro::soil_test

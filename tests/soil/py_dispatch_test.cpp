@@ -81,9 +81,8 @@ TEST_F(DispatchTest, CriteriaNotBuiltEndTheRunWithAnInternalError) {
     int code;
     const char* name;
   };
-  const Case cases[] = {{3, "StfClyBW"},  {4, "StfClyAW"},  {5, "StfClyAK"},  {6, "Sand"},
-                        {7, "API Sand"},  {8, "Liq Sand"},  {9, "HyLiqSnd"},
-                        {12, "Piedmont"}, {14, "KS Loess"}};
+  const Case cases[] = {{3, "StfClyBW"}, {4, "StfClyAW"}, {5, "StfClyAK"}, {9, "HyLiqSnd"},
+                        {14, "KS Loess"}};
   for (const Case& k : cases) {
     SetUp();
     Layers({{k.code, 0, 100}});

@@ -41,5 +41,24 @@ TEST(TavroHost, SoftClayPileConvergesAndAgreesInUSAndSIUnits) {
   EXPECT_NEAR(si.max_moment, m_si, 0.001 * std::fabs(m_si));
 }
 
+TEST(TavroHost, SteelPipePileInApiSandAgreesInUSAndSIUnits) {
+  const HostRun us = Run_Tavro(Sand_Pipe_Input(false, 7));
+  const HostRun si = Run_Tavro(Sand_Pipe_Input(true, 7));
+  EXPECT_EQ(us.exit_code, 0);
+  EXPECT_EQ(si.exit_code, 0);
+  ASSERT_TRUE(us.has_line13 && si.has_line13);
+  EXPECT_GT(us.top_y, 0.0);
+  EXPECT_NEAR(si.top_y, us.top_y * 0.0254, 0.001 * us.top_y * 0.0254);
+  const double m_si = us.max_moment * kLbf_kN * 0.0254;
+  EXPECT_NEAR(si.max_moment, m_si, 0.001 * std::fabs(m_si));
+}
+
+TEST(TavroHost, SteelPipePileInSandConverges) {
+  const HostRun r = Run_Tavro(Sand_Pipe_Input(false, 6));
+  EXPECT_EQ(r.exit_code, 0);
+  ASSERT_TRUE(r.has_line13);
+  EXPECT_GT(r.top_y, 0.0);
+}
+
 }  // namespace
 }  // namespace tavro::soil_test
