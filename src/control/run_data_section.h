@@ -245,7 +245,12 @@ struct EI_Vars_t {
   Array2<double, kNumEPPoints, kMaxThrusts> MC_EP_EI;         // F L^2
   Array2<double, kNumEPPoints, kMaxThrusts> MC_EP_Moment;     // M
   Array1<double, kMaxThrusts> MC_EP_Icr;                      // cracked inertia of that curve, L^4
+  Array1<double, kMaxThrusts> MC_NominalStrain;              // compressive strain at MC_NominalMoment
+  Array1<int, kMaxThrusts> ib_MC_EP_Made;                     // 1: the elasto-plastic curve exists
   double rd_TotalAxialForce = 0;                              // axial force of the trial axis, F
+  double rd_Axial_Force_Function = 0;                         // F(c) - T at the search depth, F
+  double rd_ConcreteForce = 0, rd_RebarForce = 0, rd_CasingForce = 0;   // part forces, F
+  double rd_CoreForce = 0, rd_HPileForce = 0, rd_CoreConcreteForce = 0;
   double rd_ConcreteMoment = 0, rd_CoreMoment = 0, rd_HPileMoment = 0;  // part moments, M
   double rd_CoreConcreteMoment = 0, rd_RebarMoment = 0, rd_CasingMoment = 0;
   double rd_NomCompCapacity = 0;    // nominal compression capacity, F
