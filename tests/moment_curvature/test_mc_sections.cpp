@@ -254,5 +254,22 @@ INSTANTIATE_TEST_SUITE_P(Sections, ConcreteTest,
                                            ConcreteCase{"RectangleCompression", false, 0.2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A unit system other than US customary or SI has no constants for the laws.
+TEST_F(SectionTest, GenericUnitsAreInputDataError93) {
+  One_Thrust(0);
+  PileSection_t& ps = PileSection(1);
+  ps.SectionType = 4;
+  ps.SectionDiameter = 24;
+  ps.WallThickness = 0.5;
+  ps.SteelFy = 50000;
+  ps.SteelE = 29e6;
+  Process_Pile_Section();
+  ASSERT_EQ(RunState.ErrorStatus, 0);
+  RunOptions.IUNITS = 3;  // the section unit code keeps US customary
+  Process_Pile_Section();
+  EXPECT_EQ(RunState.ErrorStatus, 193);
+  EXPECT_NE(Report_Text().find("Pile section 1"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tavro
