@@ -9,12 +9,11 @@
 #include <numbers>
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
 #include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
-#include "section/section_geometry.h"
 
 namespace tavro {
 
@@ -275,7 +274,7 @@ void Compute_Curve(int t, double first_step, const SteelConstants& steel) {
 
 // The curves of every thrust of the section, with their capacities, report
 // rows and elasto-plastic curves.
-bool Compute_Curves(double first_step) {
+bool Compute_Curves(double first_step, SectionInitializer initialize) {
   EI_Vars_t& e = EI_Vars;
   const bool concrete = e.i_SectionMaterial != kAllSteelSection;
   const bool summary_only = OptionFlags.b_PrintSummaryOnly;
@@ -290,8 +289,7 @@ bool Compute_Curves(double first_step) {
              steel.half_depth / kSteelFirstStepDivisor;
     }
     if (t > 1 && thrust != e.SectionThrust(t - 1)) {
-      Initialize_EI_Vars(e.LoadingAngle(e.i_AngleIndex) * std::numbers::pi / 180.0,
-                         e.i_ConcreteLaw);
+      initialize(e.LoadingAngle(e.i_AngleIndex) * std::numbers::pi / 180.0, e.i_ConcreteLaw);
       if (Failed()) return false;
     }
     e.b_RebarYielded = false;
@@ -371,7 +369,7 @@ void Hand_Over_Curves(int s) {
 
 }  // namespace
 
-void Compute_Moment_Curvature(int& /*mode*/) {
+void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
   EI_Vars_t& e = EI_Vars;
   const int s = RunState.i_Current_Section;
   PileSection_t& ps = PileSection(s);
@@ -396,7 +394,7 @@ void Compute_Moment_Curvature(int& /*mode*/) {
   // 2. Working record of the first thrust.
   e.i_AngleIndex = 1;
   e.i_ThrustIndex = 1;
-  Initialize_EI_Vars(e.LoadingAngle(1) * std::numbers::pi / 180.0, e.i_ConcreteLaw);
+  initialize(e.LoadingAngle(1) * std::numbers::pi / 180.0, e.i_ConcreteLaw);
   if (Failed()) return;
 
   // 3. Capacities of a prestressed section back to its input record.
@@ -422,7 +420,7 @@ void Compute_Moment_Curvature(int& /*mode*/) {
   e.MC_ReportTable8.Fill(0.0);
 
   // 7-9. Curves, hand-over, summary.
-  if (!Compute_Curves(first_step)) return;
+  if (!Compute_Curves(first_step, initialize)) return;
   Hand_Over_Curves(s);
   Report_Nominal_Capacity_Summary(s);
 }

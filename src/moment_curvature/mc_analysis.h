@@ -4,7 +4,7 @@
 // plot records of the curves. All of it works on the working record EI_Vars.
 #pragma once
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 
 namespace tavro {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
 #include "report_io/report_io.h"
 
@@ -184,14 +184,6 @@ double Largest(const Array1<double, kNumSlices>& a) {
   return *std::max_element(a.v, a.v + kNumSlices);
 }
 
-void Internal_Error(const std::string& text) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    f->Line("**** Internal Error ****");
-    f->Line(text);
-  }
-  Record_Error("RUN00999", 999);
-}
 
 // Moment in the summary unit: kip-ft in US customary units.
 void Write_EP_Value(const char* label, double x, const char* unit, bool shrink_small) {

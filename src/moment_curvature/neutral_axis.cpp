@@ -3,7 +3,7 @@
 // curve at a given moment.
 #include <cmath>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
 
 namespace tavro {

@@ -6,7 +6,7 @@
 // slice.
 #include <algorithm>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
 #include "moment_curvature/slice_laws.h"
 

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 
 namespace tavro {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "control/run_data_pile_section.h"
+#include "control/run_data/run_data_pile_section.h"
 
 namespace tavro {
 

@@ -4,8 +4,8 @@
 // law parameters and the prestrains of a strand section.
 #include <cmath>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/concrete_law_parameters.h"
 #include "report_io/report_io.h"
 #include "section/section_errors.h"

@@ -1,7 +1,7 @@
 #include "section/section_errors.h"
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
 
 namespace tavro {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
 #include "section/section_errors.h"
 #include "section/section_geometry.h"

@@ -5,7 +5,7 @@
 // closed implicitly.
 #pragma once
 
-#include "control/run_data_section.h"
+#include "control/run_data/run_data_section.h"
 
 namespace tavro {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
 
 namespace tavro {

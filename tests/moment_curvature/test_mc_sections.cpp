@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
 #include "section/section.h"
 #include "section/section_fixture.h"
