@@ -280,10 +280,9 @@ void Run_Bending_Properties_Only() {
     RunMsg().EndLine();
     if (s == 1) Write_Sections_Heading("Axial thrust force values were determined from input values");
     Write_Section_Banner(s);
-    if (RunOptions.i_Axial_Thrust_Mode <= 1) {
-      MPhiTables.i_Number_of_Thrusts = saved_count;
-      MPhiTables.rd_Axial_Thrust = saved_thrusts;
-    }
+    // In every thrust mode: a section's capacity filter shortens the list it leaves.
+    MPhiTables.i_Number_of_Thrusts = saved_count;
+    MPhiTables.rd_Axial_Thrust = saved_thrusts;
     Process_Pile_Section();
     if (Failed()) return;
     RunMsg().Put("Completed computing nonlinear bending stiffness of EI only section ");

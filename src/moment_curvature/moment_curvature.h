@@ -4,9 +4,15 @@
 
 namespace tavro {
 
+// Initialisation of the working record at a loading angle (radians) for the
+// section concrete law: the slicing, law parameters and prestrains of the
+// section set-up, which owns it.
+using SectionInitializer = void (*)(double angle, int section_concrete_law);
+
 // Moment-curvature analysis of a section described by its cross-section
-// (types 0-10, 15-18), on the working record that Process_Pile_Section set up.
-void Compute_Moment_Curvature(int& mode);
+// (types 0-10, 15-18), on the working record that Process_Pile_Section set up;
+// initialize slices the section for the first thrust and each new thrust value.
+void Compute_Moment_Curvature(int& mode, SectionInitializer initialize);
 
 // Straight-line tables of an elastic section (type 11) for every thrust.
 void Compute_Elastic_Section_EI(int& s);

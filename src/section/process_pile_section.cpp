@@ -10,6 +10,7 @@
 #include "report_io/report_io.h"
 #include "section/layout_rebar.h"
 #include "section/section.h"
+#include "section/section_geometry.h"
 #include "section/section_kinds.h"
 #include "section/section_reports.h"
 #include "section/user_curves.h"
@@ -487,7 +488,7 @@ void Process_Pile_Section() {
       Store_User_Curves(s);
       break;
     case StiffnessRoad::kMomentCurvature:
-      Compute_Moment_Curvature(EI_Vars.i_MC_Mode);
+      Compute_Moment_Curvature(EI_Vars.i_MC_Mode, Initialize_EI_Vars);
       break;
     case StiffnessRoad::kRefused:
       break;

@@ -96,12 +96,9 @@ TEST_P(SectionKindTest, TypeGivesKindAndClasses) {
   EXPECT_EQ(EI_Vars.i_SectionMaterial, c.material);
   EXPECT_EQ(EI_Vars.i_ConcreteLaw, c.material == 1 ? 1 : 2);
   EXPECT_EQ(EI_Vars.i_CoreConcreteLaw, c.type == 3 ? 2 : 1);
-  // The nonlinear road is not built yet: internal error, no table.
-  EXPECT_EQ(RunState.ErrorStatus, 999);
-  EXPECT_EQ(MPhiTables.i_Num_MPhi_Points(1, 1), 0);
-  EXPECT_NE(Msg_Text().find("section type " + std::to_string(c.type) +
-                            ": nonlinear moment-curvature analysis is not available in this build"),
-            std::string::npos);
+  // The moment-curvature road runs (these bare sections may end in an error
+  // of their own data, never in an internal error).
+  EXPECT_NE(RunState.ErrorStatus, 999);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, SectionKindTest, ::testing::ValuesIn(kKindCases),

@@ -14,6 +14,7 @@ inline constexpr int kSumColumnSlots = 10;   // slots of the pile-head summary t
 inline constexpr int kSumColumnEmpty = 0;    // kind number of an empty summary slot
 inline constexpr int kLRFDColumnSlots = 15;  // slots of the LRFD performance table
 inline constexpr int kLRFDColumnEmpty = 17;  // kind number of an empty LRFD slot
+inline constexpr int kMPhiColumnSlots = 14;  // slots of the moment-curvature table
 
 struct ReportLayout_t {
   Array1<int, kCaseColumnSlots> i_Case_Column_Kind;  // load-case table: column kind 1-11, 12 empty
@@ -25,6 +26,9 @@ struct ReportLayout_t {
   Array1<int, kLRFDColumnSlots> i_LRFD_Column_Kind;  // LRFD table: column kind 1-15, 17 empty
   int i_LRFD_Column_Width = 0;                       // LRFD table: cell width
   int i_LRFD_Column_Gap = 0;                         // LRFD table: blanks between cells
+  Array1<int, kMPhiColumnSlots> i_MPhi_Column_Kind;  // moment-curvature table: kind 1-14, 0 empty
+  int i_MPhi_Column_Width = 0;                       // moment-curvature table: cell width (13 / 16)
+  int i_MPhi_Column_Gap = 0;                         // moment-curvature table: blanks after a cell
 };
 
 // Pile-head results kept per load case (also per stiffness-matrix or pushover

@@ -77,7 +77,22 @@ inline constexpr int kNumPileSectionKinds = 17;
 // Material class, concrete law and reinforcement kind codes.
 enum SectionMaterial : int { kAllSteelSection = 1, kConcreteSection = 2 };
 enum ConcreteLaw : int { kNoConcrete = 1, kStandardConcrete = 2 };
-enum ReinforcementKind : int { kNoReinforcement = 1, kReinforcingBars = 2 };
+// Reinforcement kinds: 3 and above are prestressing strands or special bars.
+enum ReinforcementKind : int {
+  kNoReinforcement = 1,
+  kReinforcingBars = 2,
+  kFirstStrandKind = 3,
+  kPCI250Strand = 4,
+  kPCI270Strand = 5,
+  kPCI300Strand = 6,
+  kSmooth145Bars = 7,
+  kSmooth160Bars = 8,
+  kDeformedBars = 9,
+  kCFCCStrand = 10,
+};
+inline constexpr int kNumReinforcementKinds = 10;
+inline constexpr int kCumulativeAreaSlots = 300;  // scratch of one circle cut into slices
+inline constexpr int kMnLabelLength = 35;         // label of the prestressed moment estimate
 
 // Working record of the one section whose bending stiffness is computed.
 // Lengths L in inches (USCS) or metres (SI), forces F in kips or kN, stresses
@@ -127,6 +142,9 @@ struct EI_Vars_t {
   Array1<double, kNumSlices> CoreConcreteSliceArea;         // concrete filling the core, L^2
   Array1<double, kNumSlices> HPSliceArea;                   // steel H area, L^2
   Array1<double, kNumSlices> SliceStrain;                   // strain at slice middle
+  // Part of one circle above each slice boundary, then in each slice (scratch).
+  Array1<double, kCumulativeAreaSlots - 1, 0> CumulativeSliceArea;
+  int i_CoreFillTopSlice = 0, i_CoreFillBotSlice = 0;  // slices cut by the inside of the core
 
   // -- Section properties
   double rd_Depth = 0;                  // depth in the loading direction, L
@@ -159,7 +177,7 @@ struct EI_Vars_t {
   double rd_EpsCC = 0;                      // strain at f'cc
   double rd_ConfinedR = 0;                  // exponent r of the confined curve
   double rd_EpsCU = 0;                      // ultimate confined strain
-  Array1<double, 3> StrainHardeningParams;  // fsu/fy, eps_sh, eps_su
+  Array1<double, 3> StrainHardeningParams;  // eps_su, fsu/fy, eps_sh (reordered from the input)
   bool b_StrainHardening = false;           // strain hardening of the bars is on
 
   // -- Reinforcement
@@ -202,6 +220,7 @@ struct EI_Vars_t {
   double rd_CoreInertia = 0;                             // steel core inertia, L^4
   double rd_WebThickness = 0, rd_FlangeThickness = 0;    // H section or H core, L
   int i_NumHOutlinePoints = 0;                           // vertices of RotatedHOutline (12)
+  Array2<double, kMaxOutlinePoints, 2> HOutline;         // unrotated H outline, L
   Array2<double, kMaxOutlinePoints, 2> RotatedHOutline;  // rotated H outline, L
   int i_CoreTopSlice = 0, i_CoreBotSlice = 0;            // slices cut by the core
   int i_HPTopSlice = 0, i_HPBotSlice = 0;                // slices cut by the H
@@ -245,12 +264,22 @@ struct EI_Vars_t {
   Array2<double, kNumEPPoints, kMaxThrusts> MC_EP_EI;         // F L^2
   Array2<double, kNumEPPoints, kMaxThrusts> MC_EP_Moment;     // M
   Array1<double, kMaxThrusts> MC_EP_Icr;                      // cracked inertia of that curve, L^4
+  Array1<double, kMaxThrusts> MC_NominalStrain;              // compressive strain at MC_NominalMoment
+  Array1<int, kMaxThrusts> ib_MC_EP_Made;                     // 1: the elasto-plastic curve exists
   double rd_TotalAxialForce = 0;                              // axial force of the trial axis, F
+  double rd_Axial_Force_Function = 0;  // F(c) - T at the search depth, F
+  double rd_ConcreteForce = 0;      // concrete force (both zones of kinds 12, 13), F
+  double rd_RebarForce = 0;         // bar or strand force, F
+  double rd_CasingForce = 0;        // casing or pipe wall force, F
+  double rd_CoreForce = 0;          // steel core force, F
+  double rd_HPileForce = 0;         // steel H force, F
+  double rd_CoreConcreteForce = 0;  // force of the concrete filling the core, F
   double rd_ConcreteMoment = 0, rd_CoreMoment = 0, rd_HPileMoment = 0;  // part moments, M
   double rd_CoreConcreteMoment = 0, rd_RebarMoment = 0, rd_CasingMoment = 0;
   double rd_NomCompCapacity = 0;    // nominal compression capacity, F
   double rd_NomTensCapacity = 0;    // nominal tension capacity (negative), F
   double rd_CrackingLoad = 0;       // tension at concrete cracking (negative), F
+  FixedText<kMnLabelLength> MnEstimateLabel;  // label of the prestressed moment estimate
   int i_curve = 0;                  // current curve point
   int i_ThrustIndex = 0;            // current thrust
   int i_AngleIndex = 0;             // current loading angle (1)

@@ -1,0 +1,428 @@
+// Moment-curvature analysis of a section described by its cross-section: for
+// every axial thrust the curvature rises step by step, each point's neutral
+// axis is found by the search, and the curve stops at the material's failure
+// strain, at a non-positive moment or after 150 points. The finished curves
+// give the nominal capacities and, on request, the elasto-plastic curves, and
+// are handed to MPhiTables for the pile analysis.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "moment_curvature/mc_analysis.h"
+#include "moment_curvature/moment_curvature.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+// Curvature stepping: the first step per 24 in of diameter, and the factors
+// by which the step grows at given points.
+constexpr double kFirstStepUS = 1.25e-6;                // rad/in
+constexpr double kFirstStepSI = 4.9212598425196856e-5;  // rad/m (1.25e-6 / 0.0254)
+constexpr double kDiameterPerStepUS = 24.0;             // in
+constexpr double kDiameterPerStepSI = 0.0254 * 24.0;    // m
+constexpr double kSteelFirstStrainFactor = 1.7;  // first step of a steel section: 1.7 eps_y ...
+constexpr double kSteelFirstStepDivisor = 80.0;  // ... over the half depth, in 80 steps
+constexpr double kSteelFailureStrainFactor = 5.0;  // a steel section fails at 5 eps_y
+
+// Failure of a concrete section and the tension-controlled test.
+constexpr double kConcreteFailureStrain = 0.0038;
+constexpr double kTensionControlledBarStrain = -0.005;
+constexpr double kTensionControlledConcreteStrain = 0.003;
+constexpr double kPrestressedMinDepthFraction = 0.1;  // c below 0.1 h stops the curve
+
+constexpr double kKilo = 1000.0;
+constexpr int kSearchFailed = 216;
+constexpr int kWarningFullCurve = 305;
+
+bool Is_Confined_Kind(int kind) {
+  return kind == kRectangularPileConfined || kind == kDrilledShaftConfined;
+}
+
+std::string Section_Name(int s) {
+  return "Pile section " + Format_Int(s);
+}
+
+// Value line of the thrust errors: label, value as F15.3, the force unit.
+std::string Value_Line(const char* label, double value) {
+  return std::string(label) + Format_Fixed(value, 15, 3, Report().Sep()) + " " +
+         std::string(EI_Vars.ch_ForceUnit.Full());
+}
+
+constexpr const char* kSolutionCapacity =
+    "Solution: Change the properties of the section to increase the axial structural capacity.";
+constexpr const char* kSolutionBuckling =
+    "Solution: Enter a value smaller than the structural capacity or change the properties of "
+    "the section to increase the axial structural capacity.";
+
+void Thrust_Error(int n, const std::string& problem, const char* label1, double v1,
+                  const char* label2, double v2, const char* solution) {
+  Runtime_Error(n, {problem, Value_Line(label1, v1), Value_Line(label2, v2), "", solution});
+}
+
+// Steel sections step in curvature from their yield strain; their constants
+// must allow the divisions.
+bool Check_All_Steel_Constants(int s) {
+  const EI_Vars_t& e = EI_Vars;
+  const struct {
+    const char* what;
+    double value;
+  } checks[] = {{"steel modulus of elasticity", e.rd_Steel_E},
+                {"steel cross-sectional area", e.rd_Steel_Area},
+                {"distance to the extreme steel fibre", e.rd_Steel_Half_Depth}};
+  for (const auto& c : checks) {
+    if (c.value > 0 && std::isfinite(c.value)) continue;
+    Input_Error_Bad_Value(Section_Name(s), c.what, c.value);
+    return false;
+  }
+  return true;
+}
+
+// Thrust list of a run of bending properties only: input fractions of the
+// capacities become forces (modes 0 and 1), then only thrusts strictly inside
+// the capacities are kept.
+void Filter_EI_Only_Thrusts() {
+  EI_Vars_t& e = EI_Vars;
+  const double pn = e.rd_NomCompCapacity, pt = e.rd_NomTensCapacity;
+  if (RunOptions.i_Axial_Thrust_Mode == 0 || RunOptions.i_Axial_Thrust_Mode == 1) {
+    const int m = std::clamp(MPhiTables.i_Number_of_Thrusts, 0, kMaxThrusts);
+    for (int t = 1; t <= m; ++t) {
+      const double x = e.SectionThrust(t);
+      e.SectionThrust(t) = x >= 0 ? x * pn : std::fabs(x) * pt;
+    }
+  }
+  const int n = std::clamp(e.i_NumSectionThrusts, 0, kMaxThrusts);
+  int kept = 0;
+  for (int t = 1; t <= n; ++t) {
+    const double x = e.SectionThrust(t);
+    if (pt < x && x < pn) e.SectionThrust(++kept) = x;
+  }
+  for (int t = kept + 1; t <= kMaxThrusts; ++t) e.SectionThrust(t) = 0;
+  const bool dropped = kept != e.i_NumSectionThrusts;
+  e.i_NumSectionThrusts = kept;
+  MPhiTables.i_Number_of_Thrusts = kept;
+  Report_EI_Only_Thrusts(dropped);
+}
+
+bool Check_LRFD_Thrusts() {
+  const EI_Vars_t& e = EI_Vars;
+  const double pn = e.rd_NomCompCapacity, pt = e.rd_NomTensCapacity;
+  const int n = std::clamp(MPhiTables.i_Number_of_Thrusts, 0, kMaxThrusts);
+  for (int t = 1; t <= n; ++t) {
+    const double x = e.SectionThrust(t);
+    const std::string I = Format_Int(t);
+    if (x > pn) {
+      Thrust_Error(26,
+                   "Problem:  The axial thrust loading for LRFD load case no. " + I +
+                       " exceeds the nominal axial compression capacity.",
+                   "          Factored axial thrust loading      = ", x,
+                   "          Nominal axial compression capacity = ", pn, kSolutionCapacity);
+      return false;
+    }
+    if (x < pt) {
+      Thrust_Error(27,
+                   "Problem:  The axial thrust load for LRFD load case no. " + I +
+                       " exceeds the nominal axial tension capacity.",
+                   "          Factored axial thrust load     = ", x,
+                   "          Nominal axial tensile capacity = ", pt, kSolutionCapacity);
+      return false;
+    }
+  }
+  Report_LRFD_Thrusts();
+  return true;
+}
+
+bool Check_Conventional_Thrusts() {
+  const EI_Vars_t& e = EI_Vars;
+  const double pn = e.rd_NomCompCapacity, pt = e.rd_NomTensCapacity;
+  if (OptionFlags.b_ComputePileBuckling) {
+    const double f = e.i_SectionUnits == i_Units_USCS ? kKilo : 1.0;
+    const double pmin = AnalysisControls.rd_Buckling_Min_Compression / f;
+    const double pmax = AnalysisControls.rd_Buckling_Max_Compression / f;
+    if (pmin > pn) {
+      Thrust_Error(49,
+                   "Problem:  The input value for minimum compresion load for buckling analysis "
+                   "exceeds the axial structural capacity in compression.",
+                   "          Minimum Compression Load, Buckling = ", pmin,
+                   "          Nominal axial compressive capacity = ", pn, kSolutionBuckling);
+      return false;
+    }
+    if (pmax > pn) {
+      Thrust_Error(50,
+                   "Problem:  The input value for maximum compresion load for buckling analysis "
+                   "exceeds the axial structural capacity in compression.",
+                   "          Maximum Compression Load, Buckling = ", pmax,
+                   "          Nominal axial compressive capacity = ", pn, kSolutionBuckling);
+      return false;
+    }
+  }
+  const int n = std::clamp(MPhiTables.i_Number_of_Thrusts, 0, kMaxThrusts);
+  for (int t = 1; t <= n; ++t) {
+    const double x = e.SectionThrust(t);
+    const std::string I = Format_Int(t);
+    if (x > pn) {
+      Thrust_Error(24,
+                   "Problem:  The axial thrust load for load case no. " + I +
+                       " exceeds the axial structural capacity in compression.",
+                   "          Axial thrust load                  = ", x,
+                   "          Nominal axial compressive capacity = ", pn, kSolutionCapacity);
+      return false;
+    }
+    if (x < pt) {
+      Thrust_Error(25,
+                   "Problem:  The axial thrust load for load case no. " + I +
+                       " exceeds the axial structural capacity in tension.",
+                   "          Axial thrust load              = ", x,
+                   "          Nominal axial tensile capacity = ", pt, kSolutionCapacity);
+      return false;
+    }
+  }
+  Report_Conventional_Thrusts();
+  return true;
+}
+
+// Strain of the most-tensioned bar (0 when every bar is in compression).
+double Most_Tensioned_Bar_Strain(double c, double phi) {
+  const EI_Vars_t& e = EI_Vars;
+  const int n = std::clamp(e.NumBars, 0, kMaxBars);
+  double least = 0;
+  for (int j = 1; j <= n; ++j)
+    least = std::min(least, (e.RotatedBarXY(j, 2) + c - e.rd_Depth / 2.0) * phi);
+  return least;
+}
+
+// Steel constants of an all-steel section in the units of the section (ksi
+// for US customary input given in psi).
+struct SteelConstants {
+  double E = 0, fy = 0, area = 0, half_depth = 0;
+  double eps_y() const { return fy / E; }
+};
+
+SteelConstants All_Steel_Constants() {
+  const EI_Vars_t& e = EI_Vars;
+  const double f = e.i_SectionUnits == i_Units_USCS ? kKilo : 1.0;
+  return {e.rd_Steel_E / f, e.rd_Steel_Fy / f, e.rd_Steel_Area, e.rd_Steel_Half_Depth};
+}
+
+// The curve of thrust t from its first point; its point count is left in
+// i_MC_NumPoints(t).
+void Compute_Curve(int t, double first_step, const SteelConstants& steel) {
+  EI_Vars_t& e = EI_Vars;
+  const int kind = e.i_PileSectionKind;
+  const bool all_steel = e.i_SectionMaterial == kAllSteelSection;
+  const bool strands = e.i_ReinforcementKind > kReinforcingBars;
+  const bool bar_strain = (kind == kSquarePile || kind == kDrilledShaftOrRoundPile) &&
+                          e.i_ReinforcementKind == kReinforcingBars;
+  const double thrust = e.SectionThrust(t);
+  const double steel_limit =
+      all_steel ? kSteelFailureStrainFactor * steel.eps_y() - thrust / (steel.area * steel.E) : 0;
+
+  double step = first_step;
+  int n = 0;
+  const int last = std::min(e.i_MaxCurvaturePoints, kMaxCurvePoints);
+  for (int p = 1; p <= last; ++p) {
+    e.i_curve = p;
+    if ((p == 15 || p == 30) && Is_Confined_Kind(kind)) step *= 2;
+    if (p == 40) step *= 2;
+    if (p == 80) step *= 4;
+    if (p == 120) step *= 6;
+    e.MC_Curvature(p, t) = p == 1 ? step : e.MC_Curvature(p - 1, t) + step;
+
+    const bool was_yielded = e.b_SteelYielded, was_cracked = e.b_ConcreteCracked;
+    Find_Neutral_Axis(t);
+    if (RunState.ErrorStatus == kSearchFailed) {
+      RunState.ErrorStatus = 0;
+      break;
+    }
+    if (Failed()) return;
+    if (e.b_SteelYielded && !was_yielded) e.i_FirstYieldPoint(t) = p;
+    if (e.b_ConcreteCracked && !was_cracked) e.i_FirstCrackPoint(t) = p;
+
+    Store_Component_Maxima();
+    const double c = e.MC_NeutralAxis(p, t), phi = e.MC_Curvature(p, t);
+    e.MC_BarStrain(p, t) = bar_strain ? Most_Tensioned_Bar_Strain(c, phi) : 0.0;
+    Compute_Section_Moment(t);
+    n = p;
+
+    const double eps_c = e.MC_MaxCompStrain(p, t), eps_o = e.MC_OppositeFibreStrain(p, t);
+    e.MC_Message1(p, t) = e.b_ConcreteCracked ? 'C' : ' ';
+    e.MC_Message3(p, t) = e.b_SteelYielded ? 'Y' : ' ';
+    e.MC_Message2(p, t) = kind >= 1 && kind <= 8 &&
+                                  e.MC_BarStrain(p, t) < kTensionControlledBarStrain &&
+                                  eps_c >= kTensionControlledConcreteStrain
+                              ? 'T'
+                              : ' ';
+    bool stop = false;
+    if (all_steel) {
+      stop = std::max(std::fabs(eps_c), std::fabs(eps_o)) >= steel_limit;
+    } else {
+      stop = Is_Confined_Kind(kind) ? eps_c >= e.rd_EpsCU : eps_c >= kConcreteFailureStrain;
+      if (strands && c < kPrestressedMinDepthFraction * e.rd_Depth) {
+        stop = true;
+        e.MC_Message3(p, t) = 'Z';
+      }
+    }
+    if (e.MC_Moment(p, t) <= 0) stop = true;
+    if (stop) break;
+  }
+  e.i_MC_NumPoints(t) = n;
+}
+
+// The curves of every thrust of the section, with their capacities, report
+// rows and elasto-plastic curves.
+bool Compute_Curves(double first_step, SectionInitializer initialize) {
+  EI_Vars_t& e = EI_Vars;
+  const bool concrete = e.i_SectionMaterial != kAllSteelSection;
+  const bool summary_only = OptionFlags.b_PrintSummaryOnly;
+  const SteelConstants steel = concrete ? SteelConstants{} : All_Steel_Constants();
+  const int T = std::clamp(e.i_NumSectionThrusts, 0, kMaxThrusts);
+  for (int t = 1; t <= T; ++t) {
+    e.i_ThrustIndex = t;
+    const double thrust = e.SectionThrust(t);
+    double step = first_step;
+    if (!concrete) {
+      step = (kSteelFirstStrainFactor * steel.eps_y() - thrust / (steel.area * steel.E)) /
+             steel.half_depth / kSteelFirstStepDivisor;
+    }
+    if (t > 1 && thrust != e.SectionThrust(t - 1)) {
+      initialize(e.LoadingAngle(e.i_AngleIndex) * std::numbers::pi / 180.0, e.i_ConcreteLaw);
+      if (Failed()) return false;
+    }
+    e.b_RebarYielded = false;
+    e.b_SteelYielded = false;
+    e.i_FirstYieldPoint(t) = 0;
+    e.i_FirstCrackPoint(t) = 0;
+    if (concrete && thrust < 0 && thrust < e.rd_CrackingLoad) {
+      e.b_CrackedByTension = e.b_ConcreteCracked = true;
+      if (e.rd_TotalBarArea > 0) e.rd_SteelPrestrain = thrust / (e.rd_TotalBarArea * e.rd_Es_Bar);
+      if (e.rd_TotalStrandArea > 0)
+        e.rd_SteelPrestrain = thrust / (e.rd_TotalStrandArea * e.rd_Es_Bar);
+    } else {
+      e.b_CrackedByTension = e.b_ConcreteCracked = false;
+    }
+    Report_Moment_Curvature_Heading(0);
+    if (Failed()) return false;
+
+    Compute_Curve(t, step, steel);
+    if (Failed()) return false;
+
+    Compute_Nominal_Moment_Capacity(t);
+    if (!summary_only) Report_Moment_Curvature_Rows(t);
+    if (!summary_only && concrete && !Is_Confined_Kind(e.i_PileSectionKind) &&
+        e.i_curve >= e.i_MaxCurvaturePoints && thrust >= 0) {
+      Report_Full_Curve_Warning(t);
+      Record_Warning(-kWarningFullCurve);
+    }
+    if (e.b_ElastoPlasticCurve) {
+      Compute_ElastoPlastic_Curve(t);
+      if (!summary_only && e.ib_MC_EP_Made(t) == 1) Report_ElastoPlastic_Block(t);
+      if (Failed()) return false;
+    }
+  }
+  return true;
+}
+
+// The curves into MPhiTables with their plot records; an elasto-plastic
+// curve replaces the computed one.
+void Hand_Over_Curves(int s) {
+  EI_Vars_t& e = EI_Vars;
+  MPhiTables_t& mp = MPhiTables;
+  const double f = e.i_SectionUnits == i_Units_USCS ? kKilo : 1.0;
+  const int T = std::clamp(e.i_NumSectionThrusts, 0, kMaxThrusts);
+  for (int t = 1; t <= T; ++t) {
+    mp.rd_Axial_Thrust(t) = e.SectionThrust(t);
+    const int n = std::clamp(e.i_MC_NumPoints(t), 0, kMaxCurvePoints);
+    mp.i_Num_MPhi_Points(s, t) = n;
+    mp.i_Num_EP_Points(s, t) = kNumEPPoints;
+    mp.rd_Nominal_Moment_Cap(s, t) = e.MC_NominalMoment(t) * f;
+    for (int p = 1; p <= n; ++p) {
+      mp.rd_MPhi_Moment(s, t, p) = e.MC_Moment(p, t);
+      mp.rd_MPhi_EI(s, t, p) = e.MC_EI(p, t);
+      mp.rd_MPhi_Curvature(s, t, p) = e.MC_Curvature(p, t);
+    }
+    Plot_Stored_Curve(s, t);
+    mp.ib_EP_Curve(s, t) = 0;
+    mp.i_Plastic_Moment_Point(s, t) = 0;
+    if (!e.b_ElastoPlasticCurve || e.ib_MC_EP_Made(t) != 1) continue;
+    for (int j = 1; j <= kNumEPPoints; ++j) {
+      mp.rd_EP_Moment(s, t, j) = e.MC_EP_Moment(j, t);
+      mp.rd_EP_EI(s, t, j) = e.MC_EP_EI(j, t);
+      mp.rd_EP_Curvature(s, t, j) = e.MC_EP_Curvature(j, t);
+    }
+    Plot_ElastoPlastic_Curve(s, t);
+    PlasticHinges.b_Any_ElastoPlastic_Section = true;
+    mp.i_Num_MPhi_Points(s, t) = kNumEPPoints;
+    mp.ib_EP_Curve(s, t) = 1;
+    mp.i_Plastic_Moment_Point(s, t) = 3;
+    for (int j = 1; j <= kNumEPPoints; ++j) {
+      mp.rd_MPhi_Moment(s, t, j) = e.MC_EP_Moment(j, t);
+      mp.rd_MPhi_EI(s, t, j) = e.MC_EP_EI(j, t);
+      mp.rd_MPhi_Curvature(s, t, j) = e.MC_EP_Curvature(j, t);
+    }
+  }
+  Store_Section_Thrusts(s);
+}
+
+}  // namespace
+
+void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
+  EI_Vars_t& e = EI_Vars;
+  const int s = RunState.i_Current_Section;
+  PileSection_t& ps = PileSection(s);
+  // The section computations and their material laws exist in US customary
+  // and SI units only.
+  if (RunOptions.IUNITS != i_Units_USCS && RunOptions.IUNITS != i_Units_SI) {
+    Input_Error_Bad_Value(Section_Name(s),
+                          "unit system of a section analysed by moment-curvature (1 US "
+                          "customary or 2 SI)",
+                          RunOptions.IUNITS);
+    return;
+  }
+  const bool us = e.i_SectionUnits == i_Units_USCS;
+  const bool concrete = e.i_SectionMaterial != kAllSteelSection;
+  if (!concrete && !Check_All_Steel_Constants(s)) return;
+
+  // 1. First curvature step, one step per 24 in of diameter.
+  const double per_step = us ? kDiameterPerStepUS : kDiameterPerStepSI;
+  const double k = std::max(1.0, std::round(ps.SectionDiameter / per_step));
+  const double first_step = (us ? kFirstStepUS : kFirstStepSI) / k;
+
+  // 2. Working record of the first thrust.
+  e.i_AngleIndex = 1;
+  e.i_ThrustIndex = 1;
+  initialize(e.LoadingAngle(1) * std::numbers::pi / 180.0, e.i_ConcreteLaw);
+  if (Failed()) return;
+
+  // 3. Capacities of a prestressed section back to its input record.
+  if (e.i_ReinforcementKind > kReinforcingBars) {
+    const double f = RunOptions.IUNITS == i_Units_USCS ? kKilo : 1.0;
+    ps.AxialCapacity = e.rd_NomCompCapacity * f;
+    ps.TensileCapacity = e.rd_NomTensCapacity * f;
+  }
+
+  // 4, 5. Concrete properties and the thrust list.
+  if (concrete) Report_Concrete_Properties();
+  if (RunOptions.i_Analysis_Type == i_Type_EI_Only) {
+    Filter_EI_Only_Thrusts();
+  } else if (OptionFlags.b_UseLRFD) {
+    if (!Check_LRFD_Thrusts()) return;
+  } else {
+    if (!Check_Conventional_Thrusts()) return;
+  }
+
+  // 6. Thrust table and run messages.
+  Report_Thrust_Table();
+  Report_Run_Message_Definitions();
+  e.MC_ReportTable8.Fill(0.0);
+
+  // 7-9. Curves, hand-over, summary.
+  if (!Compute_Curves(first_step, initialize)) return;
+  Hand_Over_Curves(s);
+  Report_Nominal_Capacity_Summary(s);
+}
+
+}  // namespace tavro

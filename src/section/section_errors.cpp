@@ -1,0 +1,29 @@
+#include "section/section_errors.h"
+
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+std::string Current_Section_Name() {
+  return "Pile section " + Format_Int(RunState.i_Current_Section);
+}
+
+void Section_Bad_Value(std::string_view what, double value) {
+  Input_Error_Bad_Value(Current_Section_Name(), what, value);
+}
+
+void Section_Internal_Error(std::string_view text) {
+  const std::string line = Current_Section_Name() + ": " + std::string(text);
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    f->Empty(2);
+    f->Line("**** Internal Error ****");
+    f->Empty();
+    f->Line(line);
+    f->Empty();
+  }
+  Record_Error("RUN00999", 999);
+}
+
+}  // namespace tavro
