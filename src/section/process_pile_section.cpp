@@ -12,6 +12,7 @@
 #include "section/section.h"
 #include "section/section_geometry.h"
 #include "section/section_kinds.h"
+#include "section/section_material_checks.h"
 #include "section/section_reports.h"
 #include "section/user_curves.h"
 
@@ -463,6 +464,9 @@ void Process_Pile_Section() {
     EI_Vars.rd_Fy_Core = EI_Vars.rd_Fy_Shell;
     EI_Vars.rd_Es_Core = EI_Vars.rd_Es_Shell;
   }
+
+  // Materials that would leave a law undefined are refused before the block.
+  if (!Section_Materials_Valid(ps)) return;
 
   // 7. Report block and sub-reports.
   if (info->block != SectionBlock::kNone) {

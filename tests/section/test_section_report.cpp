@@ -144,6 +144,9 @@ TEST_F(SectionTest, RectangularConfinedBlockPrintsHoopsForCode1) {
   ps.TransverseBarSpacing = 4;
   ps.TransverseBarFy = 60000;
   ps.TransverseBarArea = 0.2;
+  ps.TransverseBarDiameter = 0.5;
+  ps.TransverseBarsWidth = 2;
+  ps.TransverseBarsDepth = 2;
   ps.b_RebarRectangular = true;
   ps.NumBars = 4;
   ps.BarArea = 1;
@@ -180,9 +183,12 @@ TEST_F(SectionTest, RectangularConfinedBlockPrintsHoopsForCode1) {
 TEST_F(SectionTest, ConfinementCodeOtherThan1IsASpiral) {
   PileSection_t& ps = PileSection(1);
   ps.SectionType = 1;
+  ps.ConcreteFc = 4000;
   ps.SectionDiameter = 30;
+  ps.CoverThickness = 3;
   ps.b_Confined = true;
   ps.ConfinementType = 2;
+  ps.TransverseBarSpacing = 4;
   Process_Pile_Section();
   const std::string r = Report_Text();
   EXPECT_TRUE(Has(r, "Confined Section\nType: Spiral\n"));
@@ -192,6 +198,7 @@ TEST_F(SectionTest, ConfinementCodeOtherThan1IsASpiral) {
 TEST_F(SectionTest, RectangularWithBarsPlacedByTheInputHasNoCoverLine) {
   PileSection_t& ps = PileSection(1);
   ps.SectionType = 0;
+  ps.ConcreteFc = 4000;
   ps.ShapeWidth = 18;
   ps.ShapeDepth = 24;
   ps.NumBars = 1;
@@ -208,6 +215,7 @@ TEST_F(SectionTest, RectangularWithBarsPlacedByTheInputHasNoCoverLine) {
 PileSection_t& Drilled_Shaft_On_A_Circle(int bars, int per_bundle) {
   PileSection_t& ps = PileSection(1);
   ps.SectionType = 1;
+  ps.ConcreteFc = 4000;
   ps.SectionLength = 480;
   ps.SectionDiameter = 36;
   ps.NumBars = bars;
@@ -270,6 +278,7 @@ TEST_F(SectionTest, SpacingLinesNeedTwoBundlesAndTheRatioAnAggregateSize) {
 TEST_F(SectionTest, DrilledShaftWithBarsPlacedByTheInputShowsOnlyTheOffset) {
   PileSection_t& ps = PileSection(1);
   ps.SectionType = 1;
+  ps.ConcreteFc = 4000;
   ps.SectionDiameter = 36;
   ps.NumBars = 2;
   ps.AggregateSize = 0.75;
@@ -294,6 +303,7 @@ TEST_F(SectionTest, LayoutErrorEndsTheSectionBeforeItsBlock) {
 TEST_F(SectionTest, PermanentCasingBlockAreas) {
   PileSection_t& ps = Drilled_Shaft_On_A_Circle(6, 2);
   ps.SectionType = 2;
+  ps.ConcreteFc = 4000;
   ps.WallThickness = 0.5;
   ps.SteelFy = 50000;
   ps.SteelE = 29000000;
@@ -324,6 +334,7 @@ TEST_F(SectionTest, PermanentCasingBlockAreas) {
 PileSection_t& Cased_Shaft_With_Pipe_Core(bool filled) {
   PileSection_t& ps = PileSection(1);
   ps.SectionType = 3;
+  ps.ConcreteFc = 4000;
   ps.SectionLength = 360;
   ps.SectionDiameter = 36;
   ps.WallThickness = 0.5;
@@ -455,6 +466,8 @@ TEST_F(SectionTest, PrestressedBlocks) {
     ps.SectionDiameter = 24;
     ps.CornerChamfer = c.chamfer;
     ps.VoidDiameter = 11;
+    ps.ConcreteFc = 6000;
+    ps.RebarE = 28500;
     Process_Pile_Section();
     Expect_Block(Report_Text(), c.block);
     TearDown();

@@ -90,6 +90,17 @@ TEST_P(SectionKindTest, TypeGivesKindAndClasses) {
   ps.ShapeDepth = 14;
   ps.ShapeWidth = 10;
   ps.SectionLength = 120;
+  // Materials that leave every law defined.
+  ps.ConcreteFc = 4000;
+  ps.RebarE = 28500;
+  ps.CoverThickness = 3;
+  ps.TransverseBarSpacing = 4;
+  ps.TransverseBarDiameter = 0.5;
+  ps.TransverseBarArea = 0.2;
+  ps.NumTransverseBars = 1;
+  ps.TransverseBarFy = 60000;
+  ps.TransverseBarsWidth = 2;
+  ps.TransverseBarsDepth = 2;
   Process_Pile_Section();
   EXPECT_EQ(EI_Vars.i_PileSectionKind, c.kind);
   EXPECT_EQ(RunState.i_Section_Kind_MC, c.mc_class);

@@ -1,0 +1,57 @@
+// A concrete section needs f'c > 0 and 1 + Fr/f'c >= 0 (the root of the
+// tensile fracture strain); a strand section a strand modulus > 0; a confined
+// section the confinement values of Confinement_Of.
+#include "section/section_material_checks.h"
+
+#include <cmath>
+
+#include "control/run_data.h"
+#include "section/confinement.h"
+#include "section/section_errors.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr double kKPaPerKsi = 6894.757291;
+
+bool Prestressed(int type) {
+  return type >= i_SectType_PrestressRound && type <= i_SectType_PrestressOctagonVoid;
+}
+
+}  // namespace
+
+bool Section_Materials_Valid(const PileSection_t& ps) {
+  if (EI_Vars.i_SectionMaterial != kConcreteSection) return true;
+  const double fc = EI_Vars.rd_Fc;
+  if (!(fc > 0.0)) {
+    Section_Bad_Value("the concrete compressive strength", ps.ConcreteFc);
+    return false;
+  }
+  const bool strands = Prestressed(ps.SectionType);
+  if (strands && !(ps.RebarE > 0.0)) {
+    Section_Bad_Value("the modulus of the strands", ps.RebarE);
+    return false;
+  }
+  const double fc_ksi = EI_Vars.i_SectionUnits == i_Units_SI ? fc / kKPaPerKsi : fc;
+  const double fr = (strands ? -0.004 : -0.0075) * std::sqrt(1000.0 * fc_ksi);
+  if (1.0 + fr / fc_ksi < 0.0) {
+    Section_Bad_Value("the concrete compressive strength (below its tensile strength)",
+                      ps.ConcreteFc);
+    return false;
+  }
+  const bool confined = ps.b_Confined && (ps.SectionType == i_SectType_Rectangular ||
+                                          ps.SectionType == i_SectType_DrilledShaft);
+  if (confined) {
+    double as = 0.0;
+    for (int i = 1; i <= EI_Vars.NumBars; ++i) as += EI_Vars.SectBarArea(i);
+    const ConfinementValues v = Confinement_Of(ps, as, RunOptions.IUNITS == i_Units_USCS);
+    if (!v.bad_what.empty()) {
+      Section_Bad_Value(v.bad_what, v.bad_value);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace tavro
