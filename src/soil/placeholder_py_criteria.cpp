@@ -6,15 +6,6 @@
 
 namespace tavro {
 
-void Compute_PY_Stiff_Clay_With_Free_Water(int& /*L*/) {
-  soil::PY_Not_Available(3);
-}
-void Compute_PY_Stiff_Clay_Without_Free_Water(int& /*L*/) {
-  soil::PY_Not_Available(4);
-}
-void Compute_PY_Stiff_Clay_With_K(int& /*L*/) {
-  soil::PY_Not_Available(5);
-}
 void Compute_PY_Reese_Sand(int& /*L*/) {
   soil::PY_Not_Available(6);
 }
@@ -38,9 +29,6 @@ void Compute_PY_Piedmont_Residual_Soil(int& /*L*/) {
 }
 void Compute_PY_Massive_Rock(int& /*L*/) {
   soil::PY_Not_Available(13);
-}
-void Compute_PY_Loess(int& /*L*/) {
-  soil::PY_Not_Available(14);
 }
 void Compute_PY_Cemented_Silt(int& /*L*/) {
   soil::PY_Not_Available(15);

@@ -81,9 +81,9 @@ TEST_F(DispatchTest, CriteriaNotBuiltEndTheRunWithAnInternalError) {
     int code;
     const char* name;
   };
-  const Case cases[] = {{3, "StfClyBW"},  {4, "StfClyAW"},  {5, "StfClyAK"},  {6, "Sand"},
+  const Case cases[] = {{6, "Sand"},
                         {7, "API Sand"},  {8, "Liq Sand"},  {9, "HyLiqSnd"},  {10, "WeakRock"},
-                        {11, "Vuggy LS"}, {12, "Piedmont"}, {13, "MassRock"}, {14, "KS Loess"},
+                        {11, "Vuggy LS"}, {12, "Piedmont"}, {13, "MassRock"},
                         {15, "Cem Silt"}};
   for (const Case& k : cases) {
     SetUp();
@@ -121,7 +121,7 @@ TEST_F(DispatchTest, AGeneratorErrorLeavesLaterLayersUntouched) {
   Pile(10, 100, 10);
   NodeArrays.Es_at_Node.Fill(50000.0);
   Run_Pass();
-  EXPECT_EQ(RunState.ErrorStatus, 999);
+  EXPECT_EQ(RunState.ErrorStatus, 114);  // stiff clay with no cohesion below its first node
   EXPECT_DOUBLE_EQ(NodeArrays.Es_at_Node(2), 10.0);
   EXPECT_EQ(NodeArrays.Es_at_Node(10), 50000.0);
 }
