@@ -292,3 +292,23 @@ TEST_F(LayeringTest, LoessIntegrandTakesFewerThanOneCycleAsOne) {
 
 }  // namespace
 }  // namespace tavro::soil_test
+
+namespace tavro::soil_test {
+namespace {
+
+// Cemented c-phi soil of no cohesion under elastic subgrade: its F1 asks no
+// strength of fn_c, whose interface rule has no answer for that pair (Runtime
+// Error 30 would end a valid run).
+TEST_F(LayeringTest, CementedSiltIntegrandAsksNoCohesion) {
+  Layers({{16, 0, 120, g_clay, g_clay}, {15, 120, 600, g_sand, g_sand}, kClay});
+  SoilProfile.XLayerTop(3) = SoilProfile.XSoil_Point(5) = SoilProfile.XGamma_Point(5) = 600;
+  SoilProfile.kElastic_Point.Fill(100);
+  Phi(2, 30, 30);
+  Correct();
+  EXPECT_FALSE(Failed()) << RunState.ErrorStatus;
+  EXPECT_GT(LayeringIntegrals.F1(2), 0);
+  EXPECT_NE(Eq(3), 600);
+}
+
+}  // namespace
+}  // namespace tavro::soil_test

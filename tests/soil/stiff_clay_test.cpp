@@ -442,3 +442,28 @@ TEST_F(StiffClayPrintTest, QuarterPowerGridOfTheClaysAboveWater) {
 
 }  // namespace
 }  // namespace tavro::soil_test
+
+namespace tavro::soil_test {
+namespace {
+
+// A layer without thickness whose k differs at its two points would divide by
+// zero: Input Data Error 93 naming the layer.
+TEST_F(StiffClayTest, ModulusOverALayerWithoutThicknessIsRefused) {
+  for (int code : {3, 5}) {
+    SetUp();
+    Layers({{code, 0, 600, 60.0 / 1728, 60.0 / 1728, 14, 14, 0.005, 0.005},
+            {code, 600, 600, 60.0 / 1728, 60.0 / 1728, 14, 14, 0.005, 0.005},
+            {code, 600, 1200, 60.0 / 1728, 60.0 / 1728, 14, 14, 0.005, 0.005}});
+    SoilProfile.kpy_LayerTop.Fill(100);
+    SoilProfile.kpy_LayerBottom.Fill(100);
+    SoilProfile.kpy_LayerBottom(2) = 300;
+    Pile(24, 1200, 100);
+    SoilLayerIndex.i_TopNodeInLayer(2) = SoilLayerIndex.i_BottomNodeInLayer(2) = 51;  // x = 600
+    Run_Pass();
+    EXPECT_EQ(RunState.ErrorStatus, 193) << code;
+    EXPECT_NE(Report_Text().find("stiff clay layer 2"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tavro::soil_test
