@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report_io/report_io.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"

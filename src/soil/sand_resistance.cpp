@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 
 namespace tavro {
 
