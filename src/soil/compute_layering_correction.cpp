@@ -23,13 +23,13 @@ namespace soil {
 
 namespace {
 
-constexpr double kStepUS = 0.39370078740157477;  // one centimetre in inches
-constexpr double kStepSI = 0.01;                 // one centimetre in metres
-constexpr double kZeroF0 = 1e-14;                // F0 at or below: nothing to match
-constexpr double kSearchDepthLimit = 100.0;      // times PileLength: give up the search
-constexpr double kCyclicP3 = 0.7211247851537042; // 0.5 3^(1/3): cyclic soft clay plateau
-constexpr double kMinPhi = 1e-10;                // friction angle taken as missing, degrees
-constexpr int kPanels = 100;                     // Simpson panels of F1
+constexpr double kStepUS = 0.39370078740157477;      // one centimetre in inches
+constexpr double kStepSI = 0.01;                     // one centimetre in metres
+constexpr double kZeroF0 = 1e-14;                    // F0 at or below: nothing to match
+constexpr double kSearchDepthLimit = 100.0;          // times PileLength: give up the search
+constexpr double kCyclicP3 = 0.7211247851537042;     // 0.5 3^(1/3): cyclic soft clay plateau
+constexpr double kMinPhi = 1e-10;                    // friction angle taken as missing, degrees
+constexpr int kPanels = 100;                         // Simpson panels of F1
 constexpr double kKNm_per_lbin = 5.710146660845636;  // lb/in per kN/m
 constexpr double kKNm3_per_pci = 271.4471312;
 constexpr double kPsfPerKPa = 20.8854351212083;
@@ -42,23 +42,43 @@ constexpr double kCemACyclic[10] = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.
 
 // The criteria the correction tells apart, by name in this order.
 enum class Kind {
-  kSoftClay, kSoftClayJ, kStiffFreeWater, kStiffNoWater, kStiffWithK, kSand, kApiSand,
-  kLiqSand, kHybridLiqSand, kCemSilt, kUser, kLoess, kRock, kOther
+  kSoftClay,
+  kSoftClayJ,
+  kStiffFreeWater,
+  kStiffNoWater,
+  kStiffWithK,
+  kSand,
+  kApiSand,
+  kLiqSand,
+  kHybridLiqSand,
+  kCemSilt,
+  kUser,
+  kLoess,
+  kRock,
+  kOther
 };
 struct KindName {
   const char* name;
   Kind kind;
 };
 constexpr KindName kKinds[] = {
-    {"SoftClay", Kind::kSoftClay},       {"SoftClyJ", Kind::kSoftClayJ},
-    {"StfClyBW", Kind::kStiffFreeWater}, {"StfClyAW", Kind::kStiffNoWater},
-    {"StfClyAK", Kind::kStiffWithK},     {"Sand    ", Kind::kSand},
-    {"API Sand", Kind::kApiSand},        {"Liq Sand", Kind::kLiqSand},
-    {"HyLiqSnd", Kind::kHybridLiqSand},  {"Cem Silt", Kind::kCemSilt},
-    {"User p-y", Kind::kUser},           {"KS Loess", Kind::kLoess},
+    {"SoftClay", Kind::kSoftClay},
+    {"SoftClyJ", Kind::kSoftClayJ},
+    {"StfClyBW", Kind::kStiffFreeWater},
+    {"StfClyAW", Kind::kStiffNoWater},
+    {"StfClyAK", Kind::kStiffWithK},
+    {"Sand    ", Kind::kSand},
+    {"API Sand", Kind::kApiSand},
+    {"Liq Sand", Kind::kLiqSand},
+    {"HyLiqSnd", Kind::kHybridLiqSand},
+    {"Cem Silt", Kind::kCemSilt},
+    {"User p-y", Kind::kUser},
+    {"KS Loess", Kind::kLoess},
     // rock for the correction: it and every layer below keep their true depths
-    {"WeakRock", Kind::kRock},           {"Vuggy LS", Kind::kRock},
-    {"Piedmont", Kind::kRock},           {"MassRock", Kind::kRock},
+    {"WeakRock", Kind::kRock},
+    {"Vuggy LS", Kind::kRock},
+    {"Piedmont", Kind::kRock},
+    {"MassRock", Kind::kRock},
     {"Frz Soil", Kind::kRock},
 };
 
@@ -110,7 +130,8 @@ struct Frictional {
   double Sand(double g, double z, double zd, double b, bool cyclic) const {
     double A = 0, B = 0;
     Sand_AB_Coefficients(z, b, cyclic, A, B);
-    return A * std::fmin(Sand_Wedge_Resistance(a, g, z, b, a.Ka), Sand_Flow_Resistance(a, g, zd, b));
+    return A *
+           std::fmin(Sand_Wedge_Resistance(a, g, z, b, a.Ka), Sand_Flow_Resistance(a, g, zd, b));
   }
   // API form: A min((C1 z + C2 b) g z, C3 b g z_d).
   double Api(double g, double z, double zd, double b, double A) const {
@@ -163,9 +184,11 @@ struct FrictionError {
   const char* problem;
 };
 constexpr FrictionError kSandPhiError = {
-    8, "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria."};
+    8,
+    "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria."};
 constexpr FrictionError kApiPhiError = {
-    1, "Problem:  A negative or zero value was input for the friction angle for API Sand criteria."};
+    1,
+    "Problem:  A negative or zero value was input for the friction angle for API Sand criteria."};
 constexpr FrictionError kSiltPhiError = {
     10, "Problem:  A negative or zero value was input for the friction angle for a silt."};
 
@@ -219,8 +242,7 @@ void Equivalent_Depth_Search(int a, Resistance&& p) {
     const double z = k * step;
     if (z > limit) return;
     const double zd =
-        k == 1 ? step
-               : std::fmax(z, std::fmax(0.0, (1.0 - std::fabs(H_prev / F0)) * true_top));
+        k == 1 ? step : std::fmax(z, std::fmax(0.0, (1.0 - std::fabs(H_prev / F0)) * true_top));
     const double pk = p(z, zd);
     if (!std::isfinite(pk)) return;
     const double H = H_prev + (p_prev + pk) * step / 2.0;
@@ -268,8 +290,7 @@ void Search_Clay(int a, Kind kind) {
     case Kind::kStiffFreeWater: {
       const double c_a = fn_Cavg_to_Depth_X(SoilProfile.XLayerTop(a));
       Equivalent_Depth_Search(a, [&](double z, double) {
-        const double pc =
-            std::fmin((2.0 * c_a + t.g * z) * t.b + 2.83 * c_a * z, 11.0 * c * t.b);
+        const double pc = std::fmin((2.0 * c_a + t.g * z) * t.b + 2.83 * c_a * z, 11.0 * c * t.b);
         const double As = Stiff_Clay_As(z / t.b);
         if (!t.cyclic) return pc * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
         return pc * (0.936 * Stiff_Clay_Ac(z / t.b) - 0.41819999999999996 * As);
@@ -292,9 +313,8 @@ void Equiv_Depth_Sand(int a) {
   if (!Layer_Phi(a, kSandPhiError, phi)) return;
   const TopSoil t = Top_Soil(a);
   const Frictional fr(phi);
-  Equivalent_Depth_Search(a, [&](double z, double zd) {
-    return z == 0 ? 0.0 : fr.Sand(t.g, z, zd, t.b, t.cyclic);
-  });
+  Equivalent_Depth_Search(
+      a, [&](double z, double zd) { return z == 0 ? 0.0 : fr.Sand(t.g, z, zd, t.b, t.cyclic); });
 }
 
 void Equiv_Depth_API_Sand(int a) {
@@ -333,7 +353,8 @@ double F1_Integrand(int a, Kind kind, int i, double z, double zg, double za) {
     case Kind::kSoftClayJ: {
       const double c = fn_c(z);
       if (RunState.ErrorStatus != 0) {
-        RunMsg().Line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
+        RunMsg().Line(
+            "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
       }
       const double J = kind == Kind::kSoftClay ? 0.5 : fn_J_at_Depth_X(z);
       const double pl = Soft_Clay_pu(c, b, g, J, za);
@@ -453,8 +474,7 @@ void Write_Layering_Table(int N) {
                "       for Layer n. Layering correction equivalent depths are computed only ",
                "       for soil types with both shallow-depth and deep-depth expressions for ",
                "       peak lateral load transfer. These soil types are soft and stiff clays, ",
-               "       non-liquefied sands, and cemented c-phi soil. ",
-               "", ""});
+               "       non-liquefied sands, and cemented c-phi soil. ", "", ""});
 }
 
 // Refuses a user p-y layer whose two curves lie at one depth (F1 divides by it).
@@ -475,9 +495,11 @@ void F1_Of_Layer(int a) {
   LayeringIntegrals.F1(a) = 0.0;
   if (kind == Kind::kUser && !Check_User_Curve_Depths(a)) return;
   const double top = SoilProfile.XLayerTop(a), G = Ground();
-  const double h = (std::fmin(PileSections.PileLength, SoilProfile.XLayerBottom(a)) - top) / kPanels;
+  const double h =
+      (std::fmin(PileSections.PileLength, SoilProfile.XLayerBottom(a)) - top) / kPanels;
   if (G < 0 && h < 0) {
-    RunMsg().Line("An error has occurred in the computation of F1 DeltaX in the layering computations");
+    RunMsg().Line(
+        "An error has occurred in the computation of F1 DeltaX in the layering computations");
   }
   const double eq_top = a > 1 ? SoilProfile.XLayerTop_Eq(a) : 0.0;
   double sum = 0;
@@ -547,8 +569,9 @@ void Compute_Layering_Correction() {
       continues_above = !OptionFlags.b_UseinSoilsofSameType;
     }
     if (continues_above) {
-      SoilProfile.XLayerTop_Eq(a) = SoilProfile.XLayerTop_Eq(a - 1) +
-                                    (SoilProfile.XLayerBottom(a - 1) - SoilProfile.XLayerTop(a - 1));
+      SoilProfile.XLayerTop_Eq(a) =
+          SoilProfile.XLayerTop_Eq(a - 1) +
+          (SoilProfile.XLayerBottom(a - 1) - SoilProfile.XLayerTop(a - 1));
     } else {
       switch (kind) {
         case Kind::kSoftClay:

@@ -108,7 +108,8 @@ bool Station(PYStation& st) {
     return true;
   }
   const double y = Deflection_Entering(st);
-  const double Es = (st.pm / st.ym) * cv.Ei / (1.0 + (y / cv.yr) * (1.0 + 0.1 * std::exp(-y / cv.yr)));
+  const double Es =
+      (st.pm / st.ym) * cv.Ei / (1.0 + (y / cv.yr) * (1.0 + 0.1 * std::exp(-y / cv.yr)));
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }

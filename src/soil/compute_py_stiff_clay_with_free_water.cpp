@@ -29,9 +29,9 @@ constexpr double kSmallY = 1.0e-14;                // below it Es is the initial
 
 struct FreeWaterCurve {
   double c = 0, c_a = 0, gamma = 0, eps50 = 0, k = 0;
-  double z = 0;   // depth for the ultimate resistance
+  double z = 0;  // depth for the ultimate resistance
   double As = 0, Ac = 0;
-  double f = 1;   // sloping-ground factor applied to pct
+  double f = 1;  // sloping-ground factor applied to pct
   double pct = 0, pcd = 0, pc = 0, pr = 0, y50 = 0, yp = 0;
   double k_z0 = 0;  // initial slope k z0
   bool cyclic = false;
@@ -63,13 +63,13 @@ struct FreeWaterCurve {
 
 void Zero_Cohesion_Error() {
   for (TextOut* f : {&Report(), &RunMsg()}) {
-    Write_Lines(*f, {"**** Input Data Error No. 14 ****", "",
-                     "An error was detected in the input data used to compute p-y curves in ",
-                     "stiff clay with free water.", "",
-                     "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
-                     "Solution:  Check and compare the values of shear strength and revise the ",
-                     "input so that the strength values are correct for the soil type specified.",
-                     ""});
+    Write_Lines(*f,
+                {"**** Input Data Error No. 14 ****", "",
+                 "An error was detected in the input data used to compute p-y curves in ",
+                 "stiff clay with free water.", "",
+                 "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
+                 "Solution:  Check and compare the values of shear strength and revise the ",
+                 "input so that the strength values are correct for the soil type specified.", ""});
   }
   Record_Error("INP00014", 114);
 }
@@ -136,10 +136,12 @@ void Print_Curve(const PYStation& st, const FreeWaterCurve& cv) {
   const bool us = RunOptions.IUNITS == i_Units_USCS;
   const bool cyc = cv.cyclic;
   const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
-  const std::string len = us ? Unit(UnitLabels.c_Unit_Length_Large) : Unit(UnitLabels.c_Unit_Length);
+  const std::string len =
+      us ? Unit(UnitLabels.c_Unit_Length_Large) : Unit(UnitLabels.c_Unit_Length);
   constexpr double kDeg = 180.0 / 3.141592653589793;
-  Write_Block_Heading(cyc ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
-                          : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
+  Write_Block_Heading(
+      cyc ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+          : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
   Value_Int("Soil Layer Number", st.L);
   Value_Fixed("Depth of top of Layer " + Int_Min(st.L) + " below pile head",
               Report_Length_Large(SoilProfile.XLayerTop(st.L)), 3,
@@ -158,8 +160,8 @@ void Print_Curve(const PYStation& st, const FreeWaterCurve& cv) {
       us ? Unit(UnitLabels.c_Unit_Stress_Large) : Unit(UnitLabels.c_Unit_Stress);
   Value_Fixed(cyc ? "c (at curve depth)" : "Undrained cohesion at curve depth", cv.c * sf, 3,
               stress);
-  Value_Fixed("Average cohesion between ground surface and depth", cv.c_a * sf,
-              cyc && !us ? 3 : 5, stress);
+  Value_Fixed("Average cohesion between ground surface and depth", cv.c_a * sf, cyc && !us ? 3 : 5,
+              stress);
   if (us) {
     Value_Fixed("Average Eff. Unit Weight", cv.gamma * 1728.0, 3,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
@@ -228,7 +230,8 @@ bool Station(PYStation& st) {
   }
   // A not-a-number modulus is only noted here: the solver's check of the
   // deflections ends the load case.
-  if (!cv.cyclic && std::isnan(Es)) RunMsg().Line("Not-a-Number error in stiff clay with water at line 502");
+  if (!cv.cyclic && std::isnan(Es))
+    RunMsg().Line("Not-a-Number error in stiff clay with water at line 502");
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }

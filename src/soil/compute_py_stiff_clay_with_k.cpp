@@ -44,10 +44,11 @@ struct WithKCurve {
 
 void Zero_Cohesion_Error() {
   for (TextOut* f : {&RunMsg(), &Report()}) {
-    Write_Lines(*f, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-                     "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-                     "Solution:  Please check the values of soil shear strength and revise ",
-                     "the input data.", ""});
+    Write_Lines(
+        *f, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
+             "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+             "Solution:  Please check the values of soil shear strength and revise ",
+             "the input data.", ""});
   }
   Record_Error("INP00013", 113);
 }
@@ -91,7 +92,8 @@ void Print_Curve(const PYStation& st, const WithKCurve& cv) {
   const bool us = RunOptions.IUNITS == i_Units_USCS;
   const bool cyc = cv.cyclic;
   const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
-  const std::string len = us ? Unit(UnitLabels.c_Unit_Length_Large) : Unit(UnitLabels.c_Unit_Length);
+  const std::string len =
+      us ? Unit(UnitLabels.c_Unit_Length_Large) : Unit(UnitLabels.c_Unit_Length);
   constexpr double kDeg = 180.0 / 3.141592653589793;
   Report().Empty(2);
   Report().Line(cyc ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
@@ -109,8 +111,8 @@ void Print_Curve(const PYStation& st, const WithKCurve& cv) {
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
     Value_Fixed("Undrained cohesion", cv.c * 144.0, 3, Unit(UnitLabels.c_Unit_Stress_Large));
-    Value_Fixed(cyc ? "Average Eff. Unit Weight" : "Average eff. unit weight", cv.gamma * 1728.0,
-                3, Unit(UnitLabels.c_Unit_Unit_Weight));
+    Value_Fixed(cyc ? "Average Eff. Unit Weight" : "Average eff. unit weight", cv.gamma * 1728.0, 3,
+                Unit(UnitLabels.c_Unit_Unit_Weight));
   } else {
     Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
     Value_Fixed("Undrained cohesion", cv.c, 3, Unit(UnitLabels.c_Unit_Stress));

@@ -39,11 +39,12 @@ struct NoFreeWaterCurve {
 
 void Zero_Cohesion_Error() {
   for (TextOut* f : {&Report(), &RunMsg()}) {
-    Write_Lines(*f, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-                     "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-                     "Solution: Please check the values of soil shear strength and revise the "
-                     "input data.",
-                     ""});
+    Write_Lines(
+        *f, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
+             "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+             "Solution: Please check the values of soil shear strength and revise the "
+             "input data.",
+             ""});
   }
   Record_Error("INP00013", 113);
 }
@@ -87,9 +88,9 @@ void Print_Curve(const PYStation& st, const NoFreeWaterCurve& cv) {
   const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
   const std::string large = Unit(UnitLabels.c_Unit_Length_Large);
   constexpr double kDeg = 180.0 / 3.141592653589793;
-  Write_Block_Heading(cv.cyclic
-                          ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
-                          : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+  Write_Block_Heading(
+      cv.cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
   Value_Int("Soil Layer Number", st.L);
   Value_Fixed("Depth of p-y curve below pile head", Report_Length_Large(st.z), 3, large);
   Value_Fixed("Depth of p-y curve below ground surface", Report_Length_Large(st.z0), 3, large);

@@ -116,8 +116,9 @@ bool Check_Stiff_Clay_Input(int L, StiffClayKind kind) {
   if (!Default_Units()) {
     for (int k : {2 * L - 1, 2 * L}) {
       if (SoilProfile.E50_Point(k) <= 0) {
-        Refuse_Layer(L, std::string("Epsilon-50 at the ") + (k == 2 * L ? "bottom" : "top") +
-                            " (no default in these units)",
+        Refuse_Layer(L,
+                     std::string("Epsilon-50 at the ") + (k == 2 * L ? "bottom" : "top") +
+                         " (no default in these units)",
                      SoilProfile.E50_Point(k));
         return false;
       }
@@ -154,7 +155,7 @@ double Stiff_Clay_k(int L, double x, double c, StiffClayKind kind) {
     const DefaultK& t = kind == StiffClayKind::kFreeWater ? kDefaultKFreeWater : kDefaultKWithK;
     const bool us = RunOptions.IUNITS == i_Units_USCS;
     const double* row = OptionFlags.b_Loading_Cyclic ? (us ? t.cyclic_us : t.cyclic_si)
-                                                      : (us ? t.static_us : t.static_si);
+                                                     : (us ? t.static_us : t.static_si);
     return row[Strength_Class(c, kind)];
   }
   if (kt == kb) return kt;
@@ -195,7 +196,8 @@ double Stiff_Clay_Slope_Factor(const PYStation& st, double half_sqrt2) {
   if (at <= kFlat) return 1.0;
   const bool positive = Direction_Value(st) > kFlat;
   const bool down_slope = positive == (theta > 0);
-  return down_slope ? 1.0 / (1.0 + std::tan(at)) : half_sqrt2 * std::cos(at) / std::cos(kQuarterPi + at);
+  return down_slope ? 1.0 / (1.0 + std::tan(at))
+                    : half_sqrt2 * std::cos(at) / std::cos(kQuarterPi + at);
 }
 
 void Stiff_Clay_Quarter_Power_Points(const PYStation& st, double y50, double N, double (&y)[17]) {

@@ -21,9 +21,10 @@ double Reese_Sand_p(double phi_deg, double g, double b, double z) {
   const double phi = phi_deg * kPi / 180, al = phi / 2, be = kPi / 4 + phi / 2;
   const double K0 = 0.4, Ka = std::pow(std::tan(kPi / 4 - phi / 2), 2);
   const double tp = std::tan(phi), tb = std::tan(be), ta = std::tan(al), tbp = std::tan(be - phi);
-  const double Pw = g * z *
-                    (K0 * z * tp * std::sin(be) / (tbp * std::cos(al)) + tb / tbp * (b + z * tb * ta) +
-                     K0 * z * tb * (tp * std::sin(be) - ta) - Ka * b);
+  const double Pw =
+      g * z *
+      (K0 * z * tp * std::sin(be) / (tbp * std::cos(al)) + tb / tbp * (b + z * tb * ta) +
+       K0 * z * tb * (tp * std::sin(be) - ta) - Ka * b);
   const double Pf = b * g * z * (Ka * (std::pow(tb, 8) - 1) + K0 * tp * std::pow(tb, 4));
   const double x = z / b;
   const double A = x > 4.5 ? 0.88
@@ -87,8 +88,9 @@ TEST_F(LayeringTest, SandOverSoftClayGivesTheDepthOfEqualIntegratedResistance) {
   const std::string report = Report_Text();
   EXPECT_NE(report.find("Layering Correction Equivalent Depths of Soil & Rock Layers"),
             std::string::npos);
-  EXPECT_NE(report.find("           ft          ft         Above    Rock Layer      lbs         lbs   "),
-            std::string::npos);
+  EXPECT_NE(
+      report.find("           ft          ft         Above    Rock Layer      lbs         lbs   "),
+      std::string::npos);
   const std::string row2 = "  2    " + Format_Real_Field(4.0, 10) + "  " +
                            Format_Real_Field(Eq(2) / 12, 10) + "      No          No      " +
                            Format_Real_Field(LayeringIntegrals.F0(2), 10) + "      N.A.  \n";
@@ -164,11 +166,13 @@ TEST_F(LayeringTest, RockAndLayersBelowTheTipKeepTheirTrueDepths) {
   EXPECT_EQ(Eq(3), 240);
   EXPECT_EQ(Eq(4), 600);
   const std::string report = Report_Text();
-  EXPECT_NE(report.find("      No          Yes         N.A.          N.A.    \n"), std::string::npos);
+  EXPECT_NE(report.find("      No          Yes         N.A.          N.A.    \n"),
+            std::string::npos);
   for (int L = 2; L <= 4; ++L) EXPECT_TRUE(LayeringIntegrals.b_RockOrBelowRock(L));
 
   SetUp();
-  Layers({kSand, {1, 120, 600, g_clay, g_clay, c_clay, c_clay},
+  Layers({kSand,
+          {1, 120, 600, g_clay, g_clay, c_clay, c_clay},
           {1, 600, 1200, g_clay, g_clay, 2 * c_clay, 2 * c_clay}});
   Phi(1, 35, 35);
   OptionFlags.b_UseinSoilsofSameType = true;
@@ -178,7 +182,7 @@ TEST_F(LayeringTest, RockAndLayersBelowTheTipKeepTheirTrueDepths) {
   EXPECT_NE(Eq(2), 120);
 }
 
-// Nothing above to match (F0 = 0), a resistance that is never finite (c = 0 at
+// Nothing above to match (F0 = 0), a resistance that never builds up (c = 0 at
 // the top point), generic units (no search step): the true depth, no error,
 // and the pass goes on to the next layer.
 TEST_F(LayeringTest, UnmatchableSearchesKeepTheTrueDepth) {
@@ -188,14 +192,16 @@ TEST_F(LayeringTest, UnmatchableSearchesKeepTheTrueDepth) {
   EXPECT_EQ(LayeringIntegrals.F0(2), 0);
   EXPECT_EQ(Eq(2), 120);
 
-  // Soft clay with c = 0 at its top: p is not a number; stiff clay below free
-  // water: p = 0 all the way down; generic units: no step.
+  // c = 0 at the top point: soft clay and stiff clay below free water both
+  // resist nothing all the way down (the search gives up at 100 pile lengths);
+  // generic units: no step.
   const int rows[][2] = {{i_Units_USCS, 1}, {i_Units_USCS, 3}, {3, 4}};
   for (const auto& r : rows) {
     const int units = r[0];
     SetUp();
     Units(units);
-    Layers({kSand, {r[1], 120, 240, g_clay, g_clay, 0, c_clay, 0.01, 0.01},
+    Layers({kSand,
+            {r[1], 120, 240, g_clay, g_clay, 0, c_clay, 0.01, 0.01},
             {4, 240, 1200, g_clay, g_clay, c_clay, c_clay}});
     Phi(1, 35, 35);
     if (units == 3) SoilProfile.Cu_Point(3) = c_clay;
@@ -215,7 +221,8 @@ TEST_F(LayeringTest, UnmatchableSearchesKeepTheTrueDepth) {
 // D F0 / (H_1 + F0) = 2 F0 / (p(0) + p(D)).
 TEST_F(LayeringTest, EquivalentDepthWithinTheFirstStep) {
   const double c1 = 10.0 / 144, c2 = 3000.0 / 144;
-  Layers({{1, 0, 0.5, g_clay, g_clay, c1, c1}, {4, 0.5, 1200, g_clay, g_clay, c2, c2, 0.005, 0.005}});
+  Layers(
+      {{1, 0, 0.5, g_clay, g_clay, c1, c1}, {4, 0.5, 1200, g_clay, g_clay, c2, c2, 0.005, 0.005}});
   Correct();
   const double F0 = LayeringIntegrals.F0(2);
   ASSERT_GT(F0, 0);
@@ -235,8 +242,12 @@ TEST_F(LayeringTest, FrictionalSearchesAndTheirFrictionAngleErrors) {
     const char* problem;
   };
   const Row rows[] = {
-      {6, 8, "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria."},
-      {7, 1, "Problem:  A negative or zero value was input for the friction angle for API Sand criteria."},
+      {6, 8,
+       "Problem:  A negative or zero value was input for the friction angle for Reese sand "
+       "criteria."},
+      {7, 1,
+       "Problem:  A negative or zero value was input for the friction angle for API Sand "
+       "criteria."},
       {15, 10, "Problem:  A negative or zero value was input for the friction angle for a silt."}};
   for (const Row& r : rows) {
     double eq_top = 0;
@@ -264,8 +275,9 @@ TEST_F(LayeringTest, FrictionalSearchesAndTheirFrictionAngleErrors) {
       const std::string report = Report_Text(), msg = Msg_Text();
       EXPECT_NE(msg.find(block), std::string::npos) << r.code;
       EXPECT_NE(report.find(block), std::string::npos) << r.code;
-      EXPECT_EQ(report.find("Both cohesion and friction angle must be non-zero") != std::string::npos,
-                r.code == 15);
+      EXPECT_EQ(
+          report.find("Both cohesion and friction angle must be non-zero") != std::string::npos,
+          r.code == 15);
       EXPECT_NE(report.find("Layering Correction Equivalent Depths"), std::string::npos);
     }
   }

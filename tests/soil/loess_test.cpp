@@ -45,10 +45,10 @@ TEST_F(LoessTest, SecantModulusFollowsTheConeResistanceCurve) {
     double pm, ym;
   };
   const Row rows[] = {
-      {1, false, 5, 120, 0.05, 1, 1},   // static: N = 1 whatever NumberOfCycles holds
+      {1, false, 5, 120, 0.05, 1, 1},  // static: N = 1 whatever NumberOfCycles holds
       {1, true, 5, 120, 0.05, 1, 1},    {1, true, 10.05, 120, 2.0, 1, 1},
-      {1, false, 1, 12, 0.3, 1, 1},     // near the head: reduced resistance
-      {1, false, 1, 120, 0, 1, 1},      // y = 0: the initial modulus
+      {1, false, 1, 12, 0.3, 1, 1},  // near the head: reduced resistance
+      {1, false, 1, 120, 0, 1, 1},   // y = 0: the initial modulus
       {2, true, 3, 120, 0.5, 1, 1},     {2, false, 1, 20, 0.1, 1, 1},
       {1, true, 3, 200, 0.4, 0.6, 1.5},
   };
@@ -96,7 +96,8 @@ TEST_F(LoessTest, PrintedCurveAndSoilMovementLoad) {
   ASSERT_FALSE(Failed()) << RunState.ErrorStatus;
   const std::vector<std::string> plot = Split(Plot_Text());
   ASSERT_EQ(plot.size(), 19u);
-  EXPECT_EQ(plot[1].substr(119), "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1");
+  EXPECT_EQ(plot[1].substr(119),
+            "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1");
   const double T[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
   const Loess ref{400 + 500 * 24.0 / 600, 18, 24, 1, 0.117};
   for (int i = 0; i < 17; ++i) {

@@ -1,10 +1,11 @@
 // The three stiff clay criteria against their published curves, computed here
 // from the published forms: below free water (Reese, Cox and Koop 1975), above
 // it (Welch and Reese 1972), and above it with an initial modulus k.
+#include "soil/stiff_clay.h"
+
 #include <cmath>
 #include <string>
 
-#include "soil/stiff_clay.h"
 #include "soil_fixture.h"
 
 namespace tavro::soil_test {
@@ -28,15 +29,16 @@ struct FreeWater {
   double a() const { return z / b; }
   double As() const {
     const double x = a();
-    return x > 3.3 ? 0.6 : std::fmin(0.6, 0.2345 + 0.2958796 * x - 0.0786111 * x * x + 0.0068981 * x * x * x);
+    return x > 3.3
+               ? 0.6
+               : std::fmin(0.6, 0.2345 + 0.2958796 * x - 0.0786111 * x * x + 0.0068981 * x * x * x);
   }
   double Ac() const {
     const double x = a();
-    return x > 1.5 ? 0.3 : std::fmin(0.3, 0.2 + 0.153333 * x - 0.075 * x * x + 0.011667 * x * x * x);
+    return x > 1.5 ? 0.3
+                   : std::fmin(0.3, 0.2 + 0.153333 * x - 0.075 * x * x + 0.011667 * x * x * x);
   }
-  double pc() const {
-    return std::fmin(f * (2 * ca * b + g * b * z + 2.83 * ca * z), 11 * c * b);
-  }
+  double pc() const { return std::fmin(f * (2 * ca * b + g * b * z + 2.83 * ca * z), 11 * c * b); }
   double p(double y) const {
     const double y50 = eps50 * b, As_ = As(), Ac_ = Ac(), pc_ = pc();
     double v;
@@ -44,7 +46,8 @@ struct FreeWater {
       if (y <= As_ * y50) {
         v = 0.5 * pc_ * std::sqrt(y / y50);
       } else if (y <= 6 * As_ * y50) {
-        v = 0.5 * pc_ * std::sqrt(y / y50) - 0.055 * pc_ * std::pow((y - As_ * y50) / (As_ * y50), 1.25);
+        v = 0.5 * pc_ * std::sqrt(y / y50) -
+            0.055 * pc_ * std::pow((y - As_ * y50) / (As_ * y50), 1.25);
       } else if (y <= 18 * As_ * y50) {
         v = 0.5 * pc_ * std::sqrt(6 * As_) - 0.411 * pc_ - 0.0625 / y50 * pc_ * (y - 6 * As_ * y50);
       } else {
@@ -117,15 +120,24 @@ struct CurveRow {
 
 constexpr CurveRow kFreeWaterRows[] = {
     // static: origin, the k z0 y cap, the four branches
-    {false, 60, 0, 0, 1, 1},     {false, 60, 1e-3, 0, 1, 1},  {false, 60, 0.0354, 0, 1, 1},
-    {false, 60, 0.2, 0, 1, 1},   {false, 60, 0.8, 0, 1, 1},   {false, 60, 2.0, 0, 1, 1},
+    {false, 60, 0, 0, 1, 1},
+    {false, 60, 1e-3, 0, 1, 1},
+    {false, 60, 0.0354, 0, 1, 1},
+    {false, 60, 0.2, 0, 1, 1},
+    {false, 60, 0.8, 0, 1, 1},
+    {false, 60, 2.0, 0, 1, 1},
     {false, 240, 0.5, 0, 1, 1},  // deep: As = 0.6 and 11 c b governs
     // cyclic: the three branches, and a shallow node where Ac < 0.3
-    {true, 60, 0.1, 0, 1, 1},    {true, 60, 0.3, 0, 1, 1},    {true, 60, 1.0, 0, 1, 1},
+    {true, 60, 0.1, 0, 1, 1},
+    {true, 60, 0.3, 0, 1, 1},
+    {true, 60, 1.0, 0, 1, 1},
     {true, 12, 0.05, 0, 1, 1},
     // sloping ground, both sides; multipliers
-    {false, 60, 0.2, 10, 1, 1},  {false, 60, -0.2, 10, 1, 1}, {false, 60, 0.2, -10, 1, 1},
-    {false, 60, 0.3, 0, 0.7, 1.5}, {true, 60, -0.3, 0, 0.7, 1.5},
+    {false, 60, 0.2, 10, 1, 1},
+    {false, 60, -0.2, 10, 1, 1},
+    {false, 60, 0.2, -10, 1, 1},
+    {false, 60, 0.3, 0, 0.7, 1.5},
+    {true, 60, -0.3, 0, 0.7, 1.5},
 };
 
 TEST_F(StiffClayTest, FreeWaterSecantModulusFollowsThePublishedCurve) {
@@ -139,8 +151,8 @@ TEST_F(StiffClayTest, FreeWaterSecantModulusFollowsThePublishedCurve) {
     const FreeWater ref{c, c, g, eps50, 24, r.x, k, Slope_Factor(r.theta, r.y), r.cyclic};
     const double ys = std::fabs(r.y) / r.ym;
     const double expected = ys < 1e-14 ? k * r.x : ref.p(ys) * r.pm / (ys * r.ym);
-    EXPECT_NEAR(Es(), expected, 1e-9 * expected) << "cyclic " << r.cyclic << " x " << r.x << " y "
-                                                 << r.y << " theta " << r.theta;
+    EXPECT_NEAR(Es(), expected, 1e-9 * expected)
+        << "cyclic " << r.cyclic << " x " << r.x << " y " << r.y << " theta " << r.theta;
   }
 }
 
@@ -152,8 +164,11 @@ TEST_F(StiffClayTest, FreeWaterDefaultModulusAndPersistentBottomModulus) {
     bool cyclic;
     double k;
   };
-  const Row rows[] = {{800, 0, false, 250},  {1500, -5, false, 500}, {3000, 0, true, 400},
-                      {5000, 0, false, 2000}, {800, 0, true, 100}};
+  const Row rows[] = {{800, 0, false, 250},
+                      {1500, -5, false, 500},
+                      {3000, 0, true, 400},
+                      {5000, 0, false, 2000},
+                      {800, 0, true, 100}};
   for (const Row& r : rows) {
     SetUp();
     Uniform(3, r.c_psf, 60, 0.005, r.k_top, 0, 60, 1e-15);
@@ -208,11 +223,11 @@ TEST_F(StiffClayTest, FreeWaterAverageCohesionBelowTheFirstLayer) {
 }
 
 constexpr CurveRow kNoFreeWaterRows[] = {
-    {false, 60, 0.01, 0, 1, 1},  {false, 60, 0.5, 0, 1, 1},    {false, 60, 5.0, 0, 1, 1},
+    {false, 60, 0.01, 0, 1, 1}, {false, 60, 0.5, 0, 1, 1},   {false, 60, 5.0, 0, 1, 1},
     {false, 60, 1e-4, 0, 1, 1},  // below 2e-5 b: the secant at 2e-5 b
     {false, 600, 0.5, 0, 1, 1},  // deep: 9 c b governs
-    {true, 60, 0.5, 0, 1, 1},    {true, 60, 5.0, 0, 1, 1},     {true, 60, 1e-4, 0, 0.8, 1.2},
-    {false, 60, 0.5, 15, 1, 1},  {false, 60, -0.5, 15, 1, 1},  {false, 60, 0.5, 0, 0.7, 1.5},
+    {true, 60, 0.5, 0, 1, 1},   {true, 60, 5.0, 0, 1, 1},    {true, 60, 1e-4, 0, 0.8, 1.2},
+    {false, 60, 0.5, 15, 1, 1}, {false, 60, -0.5, 15, 1, 1}, {false, 60, 0.5, 0, 0.7, 1.5},
 };
 
 TEST_F(StiffClayTest, WithoutFreeWaterSecantModulusFollowsThePublishedCurve) {
@@ -231,15 +246,15 @@ TEST_F(StiffClayTest, WithoutFreeWaterSecantModulusFollowsThePublishedCurve) {
     stat.cyclic = false;
     const double expected =
         ys < y_lim ? stat.p(y_lim) / y_lim * r.pm / r.ym : ref.p(ys) * r.pm / (ys * r.ym);
-    EXPECT_NEAR(Es(), expected, 1e-9 * expected) << "cyclic " << r.cyclic << " x " << r.x << " y "
-                                                 << r.y << " theta " << r.theta;
+    EXPECT_NEAR(Es(), expected, 1e-9 * expected)
+        << "cyclic " << r.cyclic << " x " << r.x << " y " << r.y << " theta " << r.theta;
   }
 }
 
 constexpr CurveRow kWithKRows[] = {
     {false, 60, 0, 0, 1, 1},     {false, 60, 1e-3, 0, 1, 1},  // the k z0 y cap
-    {false, 60, 0.5, 0, 1, 1},   {false, 60, 5.0, 0, 1, 1},   {false, 600, 0.5, 0, 1, 1},
-    {true, 60, 1e-3, 0, 1, 1},   {true, 60, 0.5, 0, 1, 1},    {true, 60, 5.0, 0, 1, 1},
+    {false, 60, 0.5, 0, 1, 1},   {false, 60, 5.0, 0, 1, 1},    {false, 600, 0.5, 0, 1, 1},
+    {true, 60, 1e-3, 0, 1, 1},   {true, 60, 0.5, 0, 1, 1},     {true, 60, 5.0, 0, 1, 1},
     {false, 60, 0.5, -15, 1, 1}, {false, 60, -0.5, -15, 1, 1}, {true, 60, 0.5, 0, 0.7, 1.5},
 };
 
@@ -256,8 +271,8 @@ TEST_F(StiffClayTest, WithKSecantModulusFollowsThePublishedCurveCappedByKz) {
     ref.k = k;
     const double ys = std::fabs(r.y) / r.ym;
     const double expected = ys < 1e-14 ? k * r.x : ref.p(ys) * r.pm / (ys * r.ym);
-    EXPECT_NEAR(Es(), expected, 1e-9 * expected) << "cyclic " << r.cyclic << " x " << r.x << " y "
-                                                 << r.y << " theta " << r.theta;
+    EXPECT_NEAR(Es(), expected, 1e-9 * expected)
+        << "cyclic " << r.cyclic << " x " << r.x << " y " << r.y << " theta " << r.theta;
   }
 }
 
@@ -321,10 +336,10 @@ TEST_F(StiffClayTest, RefusedInputNamesTheLayer) {
       {5, 1, -10, 100, 0.005, 0, 193},  // with k: only a k of exactly 0 takes the default
       {5, 2, 0, 0, 0.005, 0, 0},        // SI: the default table
       {5, 3, 0, 0, 0.005, 0, 193},
-      {4, 3, 0, 0, 0, 0, 193},          // generic units: no default eps50
+      {4, 3, 0, 0, 0, 0, 193},  // generic units: no default eps50
       {3, 3, 100, 100, 0, 0, 193},
       {5, 3, 100, 100, 0, 0, 193},
-      {4, 1, 0, 0, 0, 45, 193},         // the slope factor turns negative at 45 degrees
+      {4, 1, 0, 0, 0, 45, 193},  // the slope factor turns negative at 45 degrees
       {3, 1, 100, 100, 0.005, -50, 193},
       {5, 1, 100, 100, 0.005, 44, 0},
   };
@@ -407,14 +422,16 @@ TEST_F(StiffClayPrintTest, FreeWaterPointSetsAndRows) {
     if (cyclic) {
       // three blanks, y in 12 characters, five blanks, p in 12
       const double y = 0.05 * unit;
-      const std::string row = "   " + Format_Real_Field(y, 12) + "     " +
-                              Format_Real_Field(ref.p(y), 12) + "\n";
+      const std::string row =
+          "   " + Format_Real_Field(y, 12) + "     " + Format_Real_Field(ref.p(y), 12) + "\n";
       EXPECT_NE(report.find(row), std::string::npos) << row;
       EXPECT_NE(report.find("\nNumber of Cycles of Loading"), std::string::npos);
     }
-    EXPECT_NE(report.find(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
-                                 : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"),
-              std::string::npos);
+    EXPECT_NE(
+        report.find(
+            cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                   : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"),
+        std::string::npos);
   }
 }
 
@@ -435,9 +452,10 @@ TEST_F(StiffClayPrintTest, QuarterPowerGridOfTheClaysAboveWater) {
               1e-7);
   EXPECT_EQ(cyc[2].substr(119), "Line 8(1): y(in), p(lb/in), for stiff clay w/o water with k");
   const std::string report = Report_Text();
-  EXPECT_NE(report.find("p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water\n"
-                        "with Option of Defining Initial k\n"),
-            std::string::npos);
+  EXPECT_NE(
+      report.find("p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water\n"
+                  "with Option of Defining Initial k\n"),
+      std::string::npos);
 }
 
 }  // namespace
