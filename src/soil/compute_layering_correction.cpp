@@ -30,7 +30,7 @@ constexpr double kSearchDepthLimit = 100.0;          // times PileLength: give u
 constexpr double kCyclicP3 = 0.7211247851537042;     // 0.5 3^(1/3): cyclic soft clay plateau
 constexpr double kMinPhi = 1e-10;                    // friction angle taken as missing, degrees
 constexpr int kPanels = 100;                         // Simpson panels of F1
-constexpr double kKNm_per_lbin = 5.710146660845636;  // lb/in per kN/m
+constexpr double kLbin_per_kNm = 5.710146660845636;  // lb/in per kN/m
 constexpr double kKNm3_per_pci = 271.4471312;
 constexpr double kPsfPerKPa = 20.8854351212083;
 constexpr double kPsfPerPsi = 144.0;
@@ -390,14 +390,14 @@ double F1_Integrand(int a, Kind kind, int i, double z, double zg, double za) {
     }
     case Kind::kLiqSand: {
       const double p = Liquefied_P(a, b, zg, g);
-      return US() ? p * kKNm_per_lbin : p;
+      return US() ? p * kLbin_per_kNm : p;
     }
     case Kind::kHybridLiqSand: {
       const double Sr = Residual_Strength(a, z);
       double pr = std::fmin(b * Sr * (3.0 + g * zg / Sr + 0.5 * zg / b), 9.0 * b * Sr);
-      if (US()) pr /= kKNm_per_lbin;
+      if (US()) pr /= kLbin_per_kNm;
       const double p = std::fmin(pr, Liquefied_P(a, b, zg, g));
-      return US() ? p * kKNm_per_lbin : p;
+      return US() ? p * kLbin_per_kNm : p;
     }
     case Kind::kUser: {
       const int t = 2 * a - 1, bt = 2 * a;

@@ -324,3 +324,64 @@ TEST_F(LayeringTest, CementedSiltIntegrandAsksNoCohesion) {
 
 }  // namespace
 }  // namespace tavro::soil_test
+
+namespace tavro::soil_test {
+namespace {
+
+// The liquefied-sand resistance at 150 mm (Rollins et al. 2005), kN/m, of a
+// b_m pile at z_m metres: Pd min(P150, 15).
+double Liquefied_150(double b_m, double z_m) {
+  const double Pd =
+      b_m >= 0.3 ? 3.81 * std::log(b_m) + 5.6 : b_m / 0.3 * (3.81 * std::log(0.3) + 5.6);
+  const double d = 1 + z_m;
+  const double P150 =
+      3e-7 * std::pow(d, 6.05) * std::pow(420 * std::pow(d, 0.11), 2.85 * std::pow(d, -0.41));
+  return Pd * std::fmin(P150, 15.0);
+}
+
+// F1 of the first layer for the criteria without an equivalent depth of their
+// own, against the same 100-panel Simpson rule over the published forms.
+TEST_F(LayeringTest, IntegrandsOfLiquefiedSandsAndUserCurves) {
+  const double lbin_per_kNm = 5.710146660845636;
+  const double b = 24, b_m = b * 0.0254;
+  // Hybrid: N = 10 gives the residual strength of the cubic fit, psf.
+  const double Sr = (0.083467 * 1000 + 2.000777 * 100 - 12.642774 * 10 + 90.689977) / 144;
+  struct Row {
+    int code;
+    std::function<double(double)> p;  // lb/in at z (in)
+  };
+  const Row rows[] = {
+      {8, [&](double z) { return Liquefied_150(b_m, 0.0254 * z) * lbin_per_kNm; }},
+      {9,
+       [&](double z) {
+         const double pr = std::fmin(b * Sr * (3 + g_sand * z / Sr + 0.5 * z / b), 9 * b * Sr);
+         return std::fmin(pr, Liquefied_150(b_m, 0.0254 * z) * lbin_per_kNm);
+       }},
+      {17, [](double z) { return 100 + z * 300 / 120; }},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Layers({{r.code, 0, 120, g_sand, g_sand}, kClay});
+    SoilProfile.SPT_Point(1) = SoilProfile.SPT_Point(2) = 10;
+    SoilProfile.E50_Point(1) = SoilProfile.E50_Point(2) = 0.01;
+    UserPYCurves.i_UserPY_Num_Points(1) = UserPYCurves.i_UserPY_Num_Points(2) = 2;
+    UserPYCurves.UserPY_P(1, 0) = 0;
+    UserPYCurves.UserPY_P(2, 0) = 120;
+    UserPYCurves.UserPY_P(1, 2) = 100;
+    UserPYCurves.UserPY_P(2, 2) = 400;
+    Correct();
+    ASSERT_FALSE(Failed()) << r.code << " " << RunState.ErrorStatus;
+    const double F1 = Simpson(r.p, 0, 120, 100);
+    EXPECT_NEAR(LayeringIntegrals.F1(1), F1, 1e-9 * F1) << r.code;
+    EXPECT_NE(Eq(2), 120) << r.code;  // the clay below gets its search
+  }
+  // User curves at one depth: the integral would divide by zero.
+  SetUp();
+  Layers({{17, 0, 120}, kClay});
+  UserPYCurves.i_UserPY_Num_Points(1) = UserPYCurves.i_UserPY_Num_Points(2) = 1;
+  Correct();
+  EXPECT_EQ(RunState.ErrorStatus, 193);
+}
+
+}  // namespace
+}  // namespace tavro::soil_test
