@@ -101,18 +101,6 @@ void Zero_Cohesion_Error(SoftClayKind kind) {
   Record_Error("INP00071", 171);
 }
 
-// The clay slope factor turns negative beyond 45 degrees of effective slope.
-bool Check_Slope(int L) {
-  const double theta = SoilProfile.SlopeMinusBatter;
-  if (std::fabs(theta) < kQuarterPi) return true;
-  Input_Error_Bad_Value("PILE BATTER AND SLOPE",
-                        "effective slope angle (ground slope minus batter, degrees) for the clay "
-                        "p-y curves of soil layer " +
-                            Int_Min(L) + ", which must lie within -45 and 45 degrees,",
-                        theta * 180.0 / 3.141592653589793);
-  return false;
-}
-
 void Modulus_Not_A_Number(const PYStation& st, int n, bool api, bool computed) {
   TextOut& r = Report();
   if (!api) {
@@ -131,6 +119,18 @@ void Modulus_Not_A_Number(const PYStation& st, int n, bool api, bool computed) {
 }
 
 }  // namespace
+
+// The clay slope factor turns negative beyond 45 degrees of effective slope.
+bool Check_Clay_Slope(int L) {
+  const double theta = SoilProfile.SlopeMinusBatter;
+  if (std::fabs(theta) < kQuarterPi) return true;
+  Input_Error_Bad_Value("PILE BATTER AND SLOPE",
+                        "effective slope angle (ground slope minus batter, degrees) for the clay "
+                        "p-y curves of soil layer " +
+                            Int_Min(L) + ", which must lie within -45 and 45 degrees,",
+                        theta * 180.0 / 3.141592653589793);
+  return false;
+}
 
 double SoftClayCurve::p(double y) const {
   if (y < kSmallY * y50) return E_lim * y;
@@ -192,7 +192,7 @@ bool Build_Soft_Clay_Curve(PYStation& st, SoftClayKind kind, SoftClayCurve& cv) 
     if (Failed()) return false;
     if (!Default_Eps50(cv, kind)) return false;
   }
-  if (!Check_Slope(L)) return false;
+  if (!Check_Clay_Slope(L)) return false;
 
   const double b = st.b, c = cv.c, J = cv.J, z = cv.z_u;
   cv.xr = 6.0 * b * c / (cv.gamma * b + J * c);

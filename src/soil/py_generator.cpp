@@ -86,7 +86,8 @@ double Stretch_Factor(const PYStation& st, double y_largest) {
 }
 
 void Write_PY_Curve(const PYStation& st, const PYCriterion_t& crit, int num_points, const double* y,
-                    const double* p, const char* line8_us, const char* line8_si) {
+                    const double* p, const char* line8_us, const char* line8_si,
+                    PYRowWriter row) {
   const bool si = RunOptions.IUNITS != i_Units_USCS;
   int units = RunOptions.IUNITS;
   Write_PY_Table_Heading(units);
@@ -111,7 +112,11 @@ void Write_PY_Curve(const PYStation& st, const PYCriterion_t& crit, int num_poin
   for (int i = 0; i < num_points; ++i) {
     double yy = st.ym * y[i];
     double pp = st.pm * p[i];
-    Write_PY_Table_Row(yy, pp);
+    if (row) {
+      row(yy, pp);
+    } else {
+      Write_PY_Table_Row(yy, pp);
+    }
     PlotRecord line8;
     line8.R(yy).R(pp).Label("Line 8(" + Int_Min(i + 1) + tail);
   }

@@ -65,10 +65,12 @@ double Stretch_Factor(const PYStation& st, double y_largest);
 
 // Print mode: the p-y table (heading and rows) in the report and plot Lines 7
 // and 8 for the points (y_i, p_i) before multipliers. line8_us / line8_si
-// replace the criterion's Line 8 texts when given.
+// replace the criterion's Line 8 texts when given, row the table row writer
+// (Write_PY_Table_Row when null).
+using PYRowWriter = void (*)(double y, double p);
 void Write_PY_Curve(const PYStation& st, const PYCriterion_t& crit, int num_points, const double* y,
                     const double* p, const char* line8_us = nullptr,
-                    const char* line8_si = nullptr);
+                    const char* line8_si = nullptr, PYRowWriter row = nullptr);
 
 // Report block pieces: the heading (two empty lines, text, an empty line) and
 // the lines of the layer and depths every block begins with.

@@ -45,6 +45,10 @@ bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCur
 void Soft_Clay_Print_Points(const PYStation& st, SoftClayKind kind, const SoftClayCurve& cv,
                             double (&y)[17], double (&p)[17]);
 
+// Refuses (Input Data Error 93 naming layer L) an effective slope of 45 degrees
+// or more, where the clay slope factor turns negative; false after the error.
+bool Check_Clay_Slope(int L);
+
 // The three sloping-ground lines of the report block.
 void Write_Soft_Clay_Slope_Lines(const SoftClayCurve& cv);
 

@@ -11,6 +11,14 @@ namespace tavro {
 // p-y criterion of its layer; iteration is 1 before the first iteration.
 void Compute_PY_For_All_Layers(int& iteration);
 void Compute_Layering_Correction();  // equivalent depths of the layers
+// Pieces of the layering correction for layer L: F1, the ultimate resistance
+// integrated over the layer within the pile, and the equivalent-depth searches
+// of the three frictional criteria (Input Data Error 8, 1 or 10 when the
+// layer gives no friction angle).
+void Compute_F1(int L);
+void Compute_Equiv_Depth_Sand(int L);
+void Compute_Equiv_Depth_API_Sand(int L);
+void Compute_Equiv_Depth_Cem_Silt(int L);
 // p-y curves at the output depths: mode 0 print now, 1 place and check the
 // depths only, 2 print stretched to the deflection envelope.
 void Compute_PY_Curves_At_Output_Depths(int& mode);

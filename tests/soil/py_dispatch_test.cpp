@@ -81,8 +81,7 @@ TEST_F(DispatchTest, CriteriaNotBuiltEndTheRunWithAnInternalError) {
     int code;
     const char* name;
   };
-  const Case cases[] = {{3, "StfClyBW"}, {4, "StfClyAW"}, {5, "StfClyAK"}, {9, "HyLiqSnd"},
-                        {14, "KS Loess"}};
+  const Case cases[] = {{9, "HyLiqSnd"}};
   for (const Case& k : cases) {
     SetUp();
     Layers({{k.code, 0, 100}});
@@ -119,7 +118,7 @@ TEST_F(DispatchTest, AGeneratorErrorLeavesLaterLayersUntouched) {
   Pile(10, 100, 10);
   NodeArrays.Es_at_Node.Fill(50000.0);
   Run_Pass();
-  EXPECT_EQ(RunState.ErrorStatus, 999);
+  EXPECT_EQ(RunState.ErrorStatus, 114);  // stiff clay with no cohesion below its first node
   EXPECT_DOUBLE_EQ(NodeArrays.Es_at_Node(2), 10.0);
   EXPECT_EQ(NodeArrays.Es_at_Node(10), 50000.0);
 }

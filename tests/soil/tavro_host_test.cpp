@@ -60,5 +60,27 @@ TEST(TavroHost, SteelPipePileInSandConverges) {
   EXPECT_GT(r.top_y, 0.0);
 }
 
+// Stiff clay (2000 psf) 10 ft thick over soft clay (400 psf): the integrated
+// resistance of the stiff clay puts the soft clay's top at an equivalent depth
+// below its true one, so with the correction the soft clay resists more and the
+// head deflects less (the printed curves show pu rising from 648 to 675 lb/in at 15 ft).
+TEST(TavroHost, LayeringCorrectionStiffensTheSoftClayBelowStiffClay) {
+  const std::string layers =
+      "4 0 10\n60 2000 0.005\n60 2000 0.005\n1 10 70\n50 400 0.02\n50 1000 0.02\n";
+  std::string off = Input(false, 24, 60, 3.6e6, 20000, 100, layers);
+  off.replace(off.find("SOIL LAYERS\n1\n"), 14, "SOIL LAYERS\n2\n");
+  // The soft clay's small-deflection branch leaves the deep nodes cycling by
+  // a few 1e-6 in: a tolerance of 1e-5 in lets both runs converge.
+  off.replace(off.find("ConvergenceTolerance\n0.000001"), 29, "ConvergenceTolerance\n0.00001");
+  std::string on = off;
+  on.replace(on.find("END OPTIONS"), 11, "UseLayeringCorrection YES\nEND OPTIONS");
+  const HostRun r_off = Run_Tavro(off), r_on = Run_Tavro(on);
+  EXPECT_EQ(r_off.exit_code, 0);
+  EXPECT_EQ(r_on.exit_code, 0);
+  ASSERT_TRUE(r_off.has_line13 && r_on.has_line13);
+  EXPECT_GT(r_on.top_y, 0);
+  EXPECT_LT(r_on.top_y, r_off.top_y);
+}
+
 }  // namespace
 }  // namespace tavro::soil_test

@@ -54,7 +54,24 @@ struct PYCriterion_t {
 // The criteria in the dispatcher's order of comparison (codes 1 to 17).
 extern const PYCriterion_t kPYCriteria[kNumPYCriteria];
 
+// Values a generator carries from node to node within one call of it; the
+// generator resets them at the start of every call.
+struct PYCallState_t {
+  double c_prev = 0;  // stiff clay with free water: c of the node (and direction) done last
+};
+
+// The integrals and marks of the layering correction, per layer; cleared at its start.
+struct LayeringIntegrals_t {
+  Array1<double, kMaxLayers> F0;  // ultimate resistance integrated from the ground surface
+                                  // to the layer top, lbs or kN
+  Array1<double, kMaxLayers> F1;  // the same over the layer's own thickness within the pile
+  Array1<bool, kMaxLayers> b_RockOrBelowRock;  // first rock layer of the profile or below it
+  Array1<bool, kMaxLayers> b_SameTypeAsAbove;  // same criterion code as the layer above
+};
+
 TAVRO_RUN_RECORD(PYPassState_t, PYPassState)
+TAVRO_RUN_RECORD(PYCallState_t, PYCallState)
+TAVRO_RUN_RECORD(LayeringIntegrals_t, LayeringIntegrals)
 TAVRO_RUN_RECORD(PYDirection_t, PYDirection)
 
 }  // namespace tavro

@@ -1,0 +1,172 @@
+// Stiff clay above the water table with an initial modulus k (the curve of
+// Welch and Reese 1972 capped by the straight line k z0 y near the origin):
+//   pu = min(c (3 b + 0.5 z) + g' b z, 9 c b),  y50 = 2.5 eps50 b;
+//   static:  p = min(0.5 pu (y/y50)^0.25, k z0 y) up to 16 y50, pu beyond;
+//   cyclic:  p = min(pu, 0.5 pu (y / (y50 (1 + 0.6 log10 N)))^0.25, k z0 y).
+#include <cmath>
+#include <string>
+
+#include "control/run_data/errors.h"
+#include "report_io/report_io.h"
+#include "soil/soil.h"
+#include "soil/soil_messages.h"
+#include "soil/stiff_clay.h"
+
+namespace tavro {
+
+namespace soil {
+
+namespace {
+
+constexpr int kCode = 5;
+constexpr int kPoints = 17;
+constexpr double kHalfSqrt2 = 0.70710678119;  // slope factor constant
+constexpr double kSmallY = 1.0e-14;           // below it Es is the initial slope k z0
+
+struct WithKCurve {
+  double c = 0, gamma = 0, eps50 = 0, k = 0;
+  double z = 0;  // depth for the ultimate resistance
+  double f = 1;  // sloping-ground factor applied to pct
+  double pct = 0, pcd = 0, pu = 0, y50 = 0;
+  double k_z0 = 0;  // initial slope k z0
+  double N = 1;     // load cycles
+  bool cyclic = false;
+
+  double p(double y) const {
+    if (!cyclic) {
+      if (y > 16.0 * y50) return pu;
+      return std::fmin(0.5 * pu * std::pow(y / y50, 0.25), k_z0 * y);
+    }
+    const double q = 0.5 * pu * std::pow(y / (y50 * (1.0 + 0.6 * std::log10(N))), 0.25);
+    return std::fmin(std::fmin(pu, q), k_z0 * y);
+  }
+};
+
+void Zero_Cohesion_Error() {
+  for (TextOut* f : {&RunMsg(), &Report()}) {
+    Write_Lines(
+        *f, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
+             "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+             "Solution:  Please check the values of soil shear strength and revise ",
+             "the input data.", ""});
+  }
+  Record_Error("INP00013", 113);
+}
+
+bool Build_Curve(PYStation& st, WithKCurve& cv) {
+  if (!Read_Multipliers(st)) return false;
+  cv.c = fn_c(st.z);
+  if (Failed()) return false;
+  const bool at_interface = PYPassState.b_AtNode;
+  if (st.L == 1) {
+    fn_Cavg_to_Depth_X(st.z);  // its value is not used; its errors end the run
+    if (Failed()) return false;
+  }
+  cv.gamma = fn_Gavg_to_Depth_X(st.z);
+  if (Failed()) return false;
+  cv.eps50 = fn_E50_at_Depth_X(st.z);
+  if (Failed()) return false;
+
+  if (st.n != PileAnalysisState.i_Layer_Top_Node && cv.c < 1.0e-10) {
+    Zero_Cohesion_Error();
+    return false;
+  }
+  Stiff_Clay_Range_Warning(cv.c, at_interface, StiffClayKind::kWithK);
+  if (cv.eps50 <= 0) cv.eps50 = Stiff_Clay_Default_Eps50(cv.c, StiffClayKind::kWithK);
+  cv.z = Stiff_Clay_Resistance_Depth(st);
+  cv.k = Stiff_Clay_k(st.L, st.z, cv.c, StiffClayKind::kWithK);
+
+  const double b = st.b, c = cv.c;
+  cv.f = Stiff_Clay_Slope_Factor(st, kHalfSqrt2);
+  cv.pct = (c * (3.0 * b + 0.5 * cv.z) + cv.gamma * b * cv.z) * cv.f;
+  cv.pcd = 9.0 * c * b;
+  cv.pu = std::fmin(cv.pct, cv.pcd);
+  cv.y50 = 2.5 * cv.eps50 * b;
+  cv.k_z0 = cv.k * st.z0;
+  cv.N = PileAnalysisState.NumberOfCycles;
+  cv.cyclic = OptionFlags.b_Loading_Cyclic;
+  return true;
+}
+
+void Print_Curve(const PYStation& st, const WithKCurve& cv) {
+  const bool us = RunOptions.IUNITS == i_Units_USCS;
+  const bool cyc = cv.cyclic;
+  const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
+  const std::string len =
+      us ? Unit(UnitLabels.c_Unit_Length_Large) : Unit(UnitLabels.c_Unit_Length);
+  constexpr double kDeg = 180.0 / 3.141592653589793;
+  Report().Empty(2);
+  Report().Line(cyc ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                    : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+  Report().Line("with Option of Defining Initial k");
+  Report().Empty();
+  Value_Int("Soil Layer Number", st.L);
+  Value_Fixed("Depth of top of Layer " + Int_Min(st.L) + " below pile head",
+              Report_Length_Large(SoilProfile.XLayerTop(st.L)), 3,
+              Unit(UnitLabels.c_Unit_Length_Large));
+  Value_Fixed("Depth of p-y curve below pile head", Report_Length_Large(st.z), 3, len);
+  Value_Fixed("Depth of p-y curve below ground surface", Report_Length_Large(st.z0), 3, len);
+  Value_Fixed(cyc ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
+              Report_Length_Large(cv.z), 3, len);
+  if (us) {
+    Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
+    Value_Fixed("Undrained cohesion", cv.c * 144.0, 3, Unit(UnitLabels.c_Unit_Stress_Large));
+    Value_Fixed(cyc ? "Average Eff. Unit Weight" : "Average eff. unit weight", cv.gamma * 1728.0, 3,
+                Unit(UnitLabels.c_Unit_Unit_Weight));
+  } else {
+    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Undrained cohesion", cv.c, 3, Unit(UnitLabels.c_Unit_Stress));
+    Value_Fixed(cyc ? "Average Eff. Unit Weight" : "Average eff. unit weight", cv.gamma, 5,
+                Unit(UnitLabels.c_Unit_Subgrade_Modulus));
+  }
+  if (!cyc) {
+    Value_Fixed("Ground slope angle", SoilProfile.GroundSlopeAngle * kDeg, 3, "degrees");
+    Value_Fixed("Pile batter angle", SoilProfile.BatterAngle * kDeg, 3, "degrees");
+    Value_Fixed("Effective slope angle", SoilProfile.SlopeMinusBatter * kDeg, 3, "degrees");
+    if (st.num_directions == 2) {
+      std::string line = "Direction of movement";
+      line.append(55 - line.size(), ' ');
+      line += st.d == 1 ? "=     Positive" : "=     Negative";
+      Report().Line(line);
+    }
+  }
+  Value_Fixed(cyc ? "kpy" : "k_py", cv.k, 0, Unit(UnitLabels.c_Unit_Subgrade_Modulus));
+  Value_Fixed(cyc ? "Epsilon-50" : "Epsilon_50", cv.eps50, 5);
+  Value_Fixed("Pct", cv.pct, 3, fpl);
+  Value_Fixed("Pcd", cv.pcd, 3, fpl);
+  Value_Fixed("Pu", cv.pu, 3, fpl);
+  Value_Fixed("y50", cv.y50, 3, Unit(UnitLabels.c_Unit_Length));
+  Value_Fixed("p-multiplier", st.pm, 5);
+  Value_Fixed("y-multiplier", st.ym, 5);
+  Value_Fixed("Sloping Ground Factor", cv.f, 3);
+  if (cyc) Value_Fixed("Number of Cycles of Loading", std::trunc(cv.N), 0, "cycles");
+
+  double y[kPoints], p[kPoints];
+  Stiff_Clay_Quarter_Power_Points(st, cv.y50, cv.N, y);
+  for (int i = 0; i < kPoints; ++i) p[i] = cv.p(y[i]);
+  Write_PY_Curve(st, PY_Criterion(kCode), kPoints, y, p);
+}
+
+bool Station(PYStation& st) {
+  WithKCurve cv;
+  if (!Build_Curve(st, cv)) return false;
+  if (st.print) {
+    Print_Curve(st, cv);
+    return true;
+  }
+  const double y = Deflection_Entering(st);
+  const double Es = y < kSmallY ? cv.k_z0 : (st.pm / st.ym) * cv.p(y) / y;
+  Store_Modulus(st, PY_Criterion(kCode), Es);
+  return true;
+}
+
+}  // namespace
+
+}  // namespace soil
+
+void Compute_PY_Stiff_Clay_With_K(int& L) {
+  if (!soil::Begin_Stiff_Clay_Layer(L, soil::StiffClayKind::kWithK)) return;
+  soil::Run_PY_Generator(L, soil::PY_Criterion(soil::kCode), soil::Station);
+}
+
+}  // namespace tavro
