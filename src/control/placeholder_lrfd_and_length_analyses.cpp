@@ -7,10 +7,5 @@ namespace tavro {
 
 // LRFD distributed loads per load type: unreachable while the reader refuses LRFD input.
 void Compute_LRFD_Distributed_Loads() {}
-// Pile-head deflection against embedment length: a case that asks for it ends
-// the run with internal error 999 rather than leaving the request unanswered.
-void Compute_Top_Deflection_vs_Pile_Length(int /*load_case*/) {
-  Internal_Error("pile-head deflection against pile length is not available in this build");
-}
 
 }  // namespace tavro
