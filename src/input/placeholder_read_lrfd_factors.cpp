@@ -1,7 +1,7 @@
 // Placeholder until the LRFD factor input is built (listed in
 // docs/ARCHITECTURE.md under "not yet built"): it refuses the section, so
 // that no LRFD file is read with its data lines taken as keyword lines.
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "input/input_readers.h"
 
 namespace tavro {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "report/echo.h"
 #include "report/head_condition_lines.h"
 #include "report/report.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "report/report.h"
-#include "control/analysis.h"
-#include "control/run_data.h"
+#include "control/pile/pile.h"
+#include "control/run_data/run_data.h"
 #include "report/cell_table.h"
 #include "report/echo.h"
 #include "report_io/report_io.h"

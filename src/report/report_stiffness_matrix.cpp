@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "report/report.h"
 #include "report_io/report_io.h"
 

@@ -3,7 +3,7 @@
 // (or Line 11b when no trial was recorded).
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "report/echo.h"
 #include "report/head_condition_lines.h"
 #include "report/report.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "report/report.h"
 #include "report/report_fixture.h"
 

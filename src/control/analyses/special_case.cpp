@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "control/analysis.h"
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/pile/pile.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "soil/soil.h"
 
 namespace tavro {

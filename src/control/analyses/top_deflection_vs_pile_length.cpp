@@ -6,11 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
 #include "control/analyses/special_case.h"
-#include "control/analysis.h"
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/pile/pile.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "report/report.h"
 #include "report_io/report_io.h"
 
