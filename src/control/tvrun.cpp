@@ -396,20 +396,33 @@ void Run_Full_Analysis() {
     const double c2 = LoadCases.rd_Load_Condition2(1);
     const double p = LoadCases.rd_Load_Axial_Thrust(1);
     const int type = LoadCases.i_Load_Type(1);
+    // Load case 1 as analysed: under LRFD combination 1 with its factored head loads.
+    KmatCases_t& k = KmatCases;
+    const bool lrfd = OptionFlags.b_UseLRFD;
+    k.i_Kmat_Saved_Load_Type = lrfd ? 1 : type;
+    k.rd_Kmat_Saved_Head_Values(1) = lrfd ? PendingInput.LRFD_Factored_H(1) : c1;
+    k.rd_Kmat_Saved_Head_Values(2) = lrfd ? PendingInput.LRFD_Factored_M(1) : c2;
+    k.rd_Kmat_Saved_Head_Values(3) = lrfd ? PendingInput.LRFD_Factored_P(1) : p;
     RunMsg().Empty();
     RunMsg().Line("Computing pile-head stiffness matrix components");
     RunMsg().Empty();
     RunState.b_Kmat_Running = true;
+    // The matrix report follows only when every stiffness case converged.
     Compute_Pile_Head_Stiffness_Matrix();
-    Report_Stiffness_Matrix();
     RunState.b_Kmat_Running = false;
     LoadCases.rd_Load_Condition1(1) = c1;
     LoadCases.rd_Load_Condition2(1) = c2;
     LoadCases.rd_Load_Axial_Thrust(1) = p;
     LoadCases.i_Load_Type(1) = type;
+    k.rd_Kmat_Saved_Head_Values(1) = c1;
+    k.rd_Kmat_Saved_Head_Values(2) = c2;
+    k.rd_Kmat_Saved_Head_Values(3) = p;
+    // An analysis that ended with an error ends the run: the next would start on it.
+    if (Failed()) return;
   }
   if (OptionFlags.b_ComputePushover) {
     Compute_Pushover();
+    if (Failed()) return;
   } else {
     PlotRecord().Zero5().I5(0).I5(0).Label(
         "Line 16: Number pushover steps computed, pushover BC type");

@@ -109,8 +109,15 @@ void Read_Foundation_Stiffness() {
     return;
   }
   if (c.i_Kmat_Method == kKmatMethodGivenValues) {
+    // The stiffness terms divide by these maxima: zero gives no matrix.
     if (!Read_Values(c.rd_Kmat_Max_Head_Deflection)) return;
+    if (!Value_Allowed(c.rd_Kmat_Max_Head_Deflection != 0,
+                       "the maximum pile-head deflection (not 0)", c.rd_Kmat_Max_Head_Deflection)) {
+      return;
+    }
     if (!Read_Values(c.rd_Kmat_Max_Head_Rotation)) return;
+    Value_Allowed(c.rd_Kmat_Max_Head_Rotation != 0, "the maximum pile-head rotation (not 0)",
+                  c.rd_Kmat_Max_Head_Rotation);
   }
 }
 

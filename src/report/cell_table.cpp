@@ -43,6 +43,12 @@ void CellRow::Header(const ColumnKind& kind, int r) {
     case HeaderForm::First5:
       Report().Put(std::string_view(cell).substr(0, 5));
       break;
+    case HeaderForm::First7:
+      Report().Put(std::string_view(cell).substr(0, 7));
+      break;
+    case HeaderForm::First8:
+      Report().Put(std::string_view(cell).substr(0, 8));
+      break;
     case HeaderForm::AsIs10:
       Write_A10_NoAdvance(cell);
       break;

@@ -12,6 +12,8 @@ enum class HeaderForm {
   Centred10,  // centred in 10 columns whatever the cell width
   First4,     // the first 4 characters
   First5,     // the first 5 characters
+  First7,     // the first 7 characters
+  First8,     // the first 8 characters
   AsIs10,     // the 10 characters as stored
 };
 

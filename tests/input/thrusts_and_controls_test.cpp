@@ -269,6 +269,8 @@ TEST_F(ControlsTest, CodesOutsideTheirRangesAreError93) {
       "FOUNDATION STIFFNESS\n-1\n10\n0\n",
       "FOUNDATION STIFFNESS\n0\n0\n0\n",
       "FOUNDATION STIFFNESS\n0\n10\n2\n",
+      "FOUNDATION STIFFNESS\n2\n10\n0\n0\n0.01\n",  // no maximum deflection
+      "FOUNDATION STIFFNESS\n2\n10\n0\n1.5\n0\n",   // no maximum rotation
       "PILE PUSHOVER ANALYSIS  DATA\n3\n0\n5\n",
       "PILE PUSHOVER ANALYSIS  DATA\n0\n3\n5\n",
       "PILE PUSHOVER ANALYSIS  DATA\n0\n2\n0\n",

@@ -14,7 +14,7 @@ void Run_Load_Cases();
 // CaseNodeResults, LoadCaseResults and CaseHeadResults. Writes nothing;
 // Report_Load_Case_Results writes them.
 void Compute_Load_Case_Results(int& load_case, bool converged);
-// Pile-head deflection against embedment length for load case j (placeholder).
+// Pile-head deflection against embedment length for load case j.
 void Compute_Top_Deflection_vs_Pile_Length(int load_case);
 void Compute_Pile_Head_Stiffness_Matrix();
 void Compute_Pushover();

@@ -12,3 +12,4 @@
 #include "control/run_data/run_data_section.h"
 #include "control/run_data/run_data_nodes.h"
 #include "control/run_data/run_data_report.h"
+#include "control/run_data/run_data_analyses.h"

@@ -1,0 +1,117 @@
+// Buckling: one lateral pile-head condition under a series of growing axial
+// compressions, each trial a special case; the converged trials give points
+// (thrust, head deflection) to which a hyperbola is fitted, whose asymptote,
+// limited by the loads reached, estimates the buckling capacity.
+#include <cmath>
+#include <string>
+
+#include "control/analyses/analyses.h"
+#include "control/analyses/analysis_steps.h"
+#include "control/analyses/special_case.h"
+#include "control/pile/pile.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "report/report.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kFirstUncheckedSectionType = 11;  // elastic, user-defined and later types
+constexpr int kWarningCapacity = 356;
+
+void Capacity_Warning(const char* which, const char* which_capital) {
+  TextOut& r = Report();
+  r.Empty(3);
+  r.Line(std::string("WARNING:  The ") + which + " compression loading specified for the pile buckling ");
+  r.Line(std::string("          analysis exceeds the structural capacity of the pile. ") +
+         which_capital + " ");
+  r.Line("          compression loading has been reduced to the axial compression ");
+  r.Line("          capacity of the pile.");
+  r.Empty();
+  Record_Warning(-kWarningCapacity);
+}
+
+// The compression range within the axial capacity of a first section that has one.
+void Check_Capacity() {
+  AnalysisControls_t& a = AnalysisControls;
+  if (PileSection(1).SectionType >= kFirstUncheckedSectionType) return;
+  const double cap = PileSection(1).AxialCapacity;
+  if (a.rd_Buckling_Min_Compression > cap) {
+    Capacity_Warning("minimum", "The minimum");
+    a.rd_Buckling_Min_Compression = cap;
+    a.rd_Buckling_Max_Compression = cap;
+  }
+  if (a.rd_Buckling_Max_Compression > cap) {
+    Capacity_Warning("maximum", "The maximum");
+    a.rd_Buckling_Max_Compression = cap;
+  }
+}
+
+SpecialCase Trial(double thrust) {
+  const AnalysisControls_t& a = AnalysisControls;
+  SpecialCase c;
+  c.load_type = a.i_Buckling_Head_Fixity + 1;
+  c.condition1 = a.rd_Buckling_Head_Shear;
+  switch (a.i_Buckling_Head_Fixity) {
+    case 0: c.condition2 = a.rd_Buckling_Head_Moment; break;
+    case 1: c.condition2 = a.rd_Buckling_Head_Slope; break;
+    case 2: c.condition2 = a.rd_Buckling_Head_Rot_Stiffness; break;
+    default: c.load_type = 0; break;
+  }
+  c.axial_load = thrust;
+  c.dist_load_profile = RunState.i_DistLoad_Profile;
+  c.initial_py_pass = true;
+  return c;
+}
+
+// Records a converged trial within the deflection limit and the tolerance.
+void Record_Point(double thrust) {
+  BucklingTable_t& bt = BucklingTable;
+  const double y1 = NodeArrays.Y_at_Node(1);
+  if (!(std::fabs(y1) <= RunOptions.rd_MaxDeflectionLimit &&
+        std::fabs(PileAnalysisState.dYmax) < RunOptions.rd_ConvergenceTolerance)) {
+    return;
+  }
+  if (bt.i_Buckling_Points >= kMaxBucklingPoints) return;
+  double m = 0, v = 0;
+  const int nodes = PileAnalysisState.i_Number_of_Nodes;
+  for (int i = 1; i <= nodes; ++i) {
+    Compute_Node_Forces(i);
+    if (std::fabs(NodeResults.rd_Node_Moment) > std::fabs(m)) m = NodeResults.rd_Node_Moment;
+    if (std::fabs(NodeResults.rd_Node_Shear) > std::fabs(v)) v = NodeResults.rd_Node_Shear;
+  }
+  const int r = ++bt.i_Buckling_Points;
+  bt.Buckling_Thrust(r) = thrust;
+  bt.Buckling_Ytop(r) = y1;
+  bt.Buckling_Mmax(r) = m;
+  bt.Buckling_Vmax(r) = v;
+}
+
+}  // namespace
+
+void Compute_Pile_Buckling() {
+  if (!OptionFlags.b_ComputePileBuckling) return;
+  Check_Capacity();
+  const AnalysisControls_t& a = AnalysisControls;
+  BucklingTable_t& bt = BucklingTable;
+  bt.i_Buckling_Points = 0;
+  const int n = std::min(a.i_Buckling_Num_Loads, kMaxBucklingPoints);
+  for (int k = 1; k <= n; ++k) {
+    NodeResults.rd_Max_Moment = NodeResults.rd_Max_Combined_Stress = NodeResults.rd_Max_Shear = 0;
+    RunMsg().Line("Computing lateral response of pile buckling trial " + Format_Int(k));
+    const double thrust = Buckling_Trial_Thrust(k, n, a.rd_Buckling_Min_Compression,
+                                                a.rd_Buckling_Max_Compression);
+    const CaseOutcome out = Solve_Special_Case(Trial(thrust));
+    if (out.end == CaseEnd::kRunError) return;
+    // A trial without a solution (or with a non-finite one) ends the series.
+    if (out.end != CaseEnd::kConverged) break;
+    Record_Point(thrust);
+  }
+  if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);
+  Report_Pile_Buckling();
+  if (bt.i_Buckling_Points == 0) RunState.ErrorStatus = 247;
+}
+
+}  // namespace tavro

@@ -1,0 +1,158 @@
+// Pile-head stiffness matrix: N cases of growing head deflection with the
+// head held against rotation, then N of growing head rotation with the head
+// held against deflection, each solved as a special case; their head shear,
+// moment, deflection and slope are kept for the matrix report. The report is
+// written only when every case converged.
+#include <string>
+
+#include "control/analyses/analyses.h"
+#include "control/analyses/analysis_steps.h"
+#include "control/analyses/special_case.h"
+#include "control/pile/pile.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "report/report.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kFirstDeflectionLimitIteration = 6;
+
+void Failure_Lines(int i, int iterations) {
+  TextOut& r = Report();
+  r.Empty(3);
+  r.Line("A computational error occurred when computing the pile-head stiffness matrix");
+  r.Empty();
+  r.Line("Loading step = " + Format_Int(i));
+  r.Line("Iteration Count = " + Format_Int(iterations));
+  r.Empty();
+}
+
+void Not_A_Number(int iteration) {
+  TextOut& r = Report();
+  r.Line("**** Runtime Error No. 28 ****");
+  r.Empty();
+  r.Line("An error has occured in computing pile-head stiffness matrix.");
+  r.Line("Either top deflection or the maximum change in deflection is not-a-number ");
+  r.Line("after iteration " + Format_Int(iteration) + " in the pile-head stiffness computations.");
+  RunState.ErrorStatus = 228;
+}
+
+// The maxima of the cases cannot be formed: the run ends with runtime error 45.
+void No_Maxima() {
+  TextOut& r = Report();
+  r.Empty(3);
+  r.Line("A computational error occurred when computing the pile-head stiffness matrix");
+  r.Empty();
+  r.Line("The pile-head stiffness matrix cannot be formed because load case 1 has no solution");
+  r.Line("or no pile-head deflection or rotation.");
+  r.Empty();
+  Record_Error("RUN00045", 245);
+}
+
+KmatSources Sources() {
+  const KmatCases_t& k = KmatCases;
+  const CaseHeadResults_t& h = CaseHeadResults;
+  KmatSources s;
+  s.method = AnalysisControls.i_Kmat_Method;
+  s.iunits = RunOptions.IUNITS;
+  s.case1_type = k.i_Kmat_Saved_Load_Type;
+  s.case1_condition1 = k.rd_Kmat_Saved_Head_Values(1);
+  s.case1_condition2 = k.rd_Kmat_Saved_Head_Values(2);
+  s.case1_solved = h.b_Case_Solved(1);
+  s.case1_shear = h.VHead_Case(1);
+  s.case1_moment = h.MHead_Case(1);
+  s.case1_deflection = h.TopY_Case(1);
+  s.case1_rotation = h.TopRotation_Case(1);
+  s.input_deflection = AnalysisControls.rd_Kmat_Max_Head_Deflection;
+  s.input_rotation = AnalysisControls.rd_Kmat_Max_Head_Rotation;
+  return s;
+}
+
+// The 2n cases; false when one of them ends the analysis.
+bool Solve_Cases(int n) {
+  LoadCases_t& lc = LoadCases;
+  CaseHeadResults_t& h = CaseHeadResults;
+  for (int i = 1; i <= 2 * n; ++i) {
+    RunState.i_Kmat_Current_Case = i;
+    RunMsg().Line("Computing pile response for pile-head stiffness matrix case " + Format_Int(i));
+    NodeResults.rd_Max_Moment = NodeResults.rd_Max_Combined_Stress = NodeResults.rd_Max_Shear = 0;
+    SpecialCase c;
+    c.load_type = lc.i_Load_Type(i);
+    c.condition1 = lc.rd_Load_Condition1(i);
+    c.condition2 = lc.rd_Load_Condition2(i);
+    c.axial_load = lc.rd_Load_Axial_Thrust(i);
+    c.first_deflection_limit_iteration = kFirstDeflectionLimitIteration;
+    const CaseOutcome out = Solve_Special_Case(c);
+    switch (out.end) {
+      case CaseEnd::kRunError:
+        return false;
+      case CaseEnd::kNotANumber:
+        Not_A_Number(out.iterations);
+        return false;
+      case CaseEnd::kIterationLimit:
+        Failure_Lines(i, out.iterations);
+        Report().Line(
+            "The analysis has reached the iterations limit. Please increase the maximum "
+            "iterations allowed and repeat the analysis.");
+        Record_Error("RUN00045", 245);
+        return false;
+      case CaseEnd::kDeflectionLimit:
+        Failure_Lines(i, out.iterations);
+        Report().Line("Shear Force = " + Format_Fixed(c.condition1, 15, 2, Report().Sep()));
+        Report().Line("Moment      = " + Format_Fixed(c.condition2, 15, 2, Report().Sep()));
+        Report().Empty();
+        Record_Error("RUN00045", 245);
+        return false;
+      case CaseEnd::kConverged:
+        break;
+    }
+    int head = 1;
+    Compute_Node_Forces(head);
+    h.SHead_Case(i) = NodeResults.rd_Head_Slope;
+    h.VHead_Case(i) = NodeResults.rd_Node_Shear;
+    h.MHead_Case(i) = NodeResults.rd_Node_Moment;
+    h.YHead_Case(i) = NodeArrays.Y_at_Node(1);
+  }
+  return true;
+}
+
+}  // namespace
+
+void Compute_Pile_Head_Stiffness_Matrix() {
+  if (!OptionFlags.b_ComputeKmatrix) return;
+  const AnalysisControls_t& a = AnalysisControls;
+  KmatCases_t& k = KmatCases;
+  const int n = a.i_Kmat_Num_Points;
+  if (n < 0 || 2 * n > kMaxLoadCaseInput) {
+    Input_Error_Capacity("FOUNDATION STIFFNESS", "K-matrix points", n, kMaxLoadCaseInput / 2);
+    return;
+  }
+  const KmatMaxima m = Kmat_Maxima(Sources());
+  if (!m.usable) {
+    No_Maxima();
+    return;
+  }
+  if (a.i_Kmat_Method == 0) {
+    k.rd_Kmat_Saved_Head_Values(1) = m.first;
+    k.rd_Kmat_Saved_Head_Values(2) = m.second;
+  }
+  LoadCases_t& lc = LoadCases;
+  for (int i = 1; i <= 2 * n; ++i) {
+    const HeadCase c = Kmat_Case(i, n, a.i_Kmat_Method, a.i_Kmat_Distribution, m.first, m.second);
+    lc.i_Load_Type(i) = c.load_type;
+    lc.rd_Load_Condition1(i) = c.condition1;
+    lc.rd_Load_Condition2(i) = c.condition2;
+    lc.rd_Load_Axial_Thrust(i) = k.rd_Kmat_Saved_Head_Values(3);
+  }
+  const int saved_cases = lc.i_Number_of_Load_Cases;
+  lc.i_Number_of_Load_Cases = 2 * n;
+  const bool solved = Solve_Cases(n);
+  lc.i_Number_of_Load_Cases = saved_cases;
+  // A matrix of unsolved cases is never reported.
+  if (solved && !Failed()) Report_Stiffness_Matrix();
+}
+
+}  // namespace tavro

@@ -1,0 +1,101 @@
+// Pile-head deflection against pile length: one converged load case solved
+// again on piles shortened by 5 % of its length a trial, down to an embedded
+// length of 5 %; the head deflection and the largest moment and shear of each
+// trial are kept and reported. The pile length, the node spacing and the
+// summary-only option are those of the case again on every way out.
+#include <cmath>
+#include <string>
+
+#include "control/analyses/analyses.h"
+#include "control/analyses/analysis_steps.h"
+#include "control/analyses/special_case.h"
+#include "control/pile/pile.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "report/report.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+// What the trials change and give back.
+class KeepCaseState {
+ public:
+  KeepCaseState()
+      : length_(PileSections.PileLength),
+        increment_(PileAnalysisState.IncrementLength),
+        summary_only_(OptionFlags.b_PrintSummaryOnly) {}
+  ~KeepCaseState() {
+    PileSections.PileLength = length_;
+    PileAnalysisState.IncrementLength = increment_;
+    OptionFlags.b_PrintSummaryOnly = summary_only_;
+  }
+  KeepCaseState(const KeepCaseState&) = delete;
+  KeepCaseState& operator=(const KeepCaseState&) = delete;
+  double Length() const { return length_; }
+
+ private:
+  double length_, increment_;
+  bool summary_only_;
+};
+
+void Record_Trial(int q) {
+  TrialLengthTable_t& t = TrialLengthTable;
+  const double y1 = NodeArrays.Y_at_Node(1);
+  if (!(std::fabs(y1) <= RunOptions.rd_MaxDeflectionLimit &&
+        std::fabs(PileAnalysisState.dYmax) < RunOptions.rd_ConvergenceTolerance)) {
+    return;
+  }
+  const int j = ++t.i_TrialLength_Count(q);
+  double m = 0, v = 0;
+  const int nodes = PileAnalysisState.i_Number_of_Nodes;
+  for (int i = 1; i <= nodes; ++i) {
+    Compute_Node_Forces(i);
+    if (std::fabs(NodeResults.rd_Node_Moment) > std::fabs(m)) m = NodeResults.rd_Node_Moment;
+    if (std::fabs(NodeResults.rd_Node_Shear) > std::fabs(v)) v = NodeResults.rd_Node_Shear;
+  }
+  t.TrialLength_Mmax(j) = m;
+  t.TrialLength_Vmax(j) = v;
+  t.TrialLength(j) = NodeArrays.X_at_Node(nodes);
+  t.TrialLength_Ytop(j) = y1;
+}
+
+}  // namespace
+
+void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
+  const int q = load_case;
+  if (q < 1 || q > kMaxLoadCaseInput) {
+    Input_Error_Bad_Value("LOADING", "the load case of the deflection against pile length", q);
+    return;
+  }
+  const KeepCaseState kept;
+  OptionFlags.b_PrintSummaryOnly = false;
+  const double l0 = kept.Length();
+  TrialLengthTable.i_TrialLength_Count(q) = 0;
+  const LoadCases_t& lc = LoadCases;
+  for (int t = 1; t <= kMaxLengthTrials; ++t) {
+    NodeResults.rd_Max_Moment = NodeResults.rd_Max_Combined_Stress = NodeResults.rd_Max_Shear = 0;
+    const double lt = Trial_Pile_Length(t, l0);
+    if (Trial_Length_Too_Short(lt, l0, PileAnalysisState.XGroundSurface)) break;
+    PileSections.PileLength = lt;
+    RunMsg().Line("Computing lateral response of pile for load case number " + Format_Int(q) +
+                  ", trial length " + Format_Int(t));
+    SpecialCase c;
+    c.load_type = lc.i_Load_Type(q);
+    c.condition1 = lc.rd_Load_Condition1(q);
+    c.condition2 = lc.rd_Load_Condition2(q);
+    c.axial_load = lc.rd_Load_Axial_Thrust(q);
+    c.dist_load_profile = RunState.i_DistLoad_Profile;
+    c.side_resistance = true;  // the couples follow the trial's node spacing
+    c.soil_move_profile = q;
+    c.initial_py_pass = true;
+    const CaseOutcome out = Solve_Special_Case(c);
+    if (out.end == CaseEnd::kRunError) return;
+    if (out.end != CaseEnd::kConverged) break;
+    Record_Trial(q);
+  }
+  Report_Top_Deflection_vs_Pile_Length(q);
+}
+
+}  // namespace tavro

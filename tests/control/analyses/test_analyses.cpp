@@ -1,0 +1,274 @@
+// Whole runs of the repeated analyses against closed forms of a beam on an
+// elastic foundation: the pile-head stiffness matrix, the pushover steps,
+// the buckling capacity and the head deflection against pile length.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "control/analyses/analysis_input.h"
+#include "control/closed_form.h"
+#include "control/run_data/run_data.h"
+#include "control/run_fixture.h"
+
+namespace tavro {
+namespace {
+
+using test::Num;
+using test::PileInput;
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+std::vector<std::string> Records(const std::vector<std::string>& lines, const std::string& label) {
+  std::vector<std::string> out;
+  for (const auto& l : lines) {
+    if (l.size() > 119 && l.compare(119, label.size(), label) == 0) out.push_back(l);
+  }
+  return out;
+}
+
+double Field(const std::string& record, int k) {  // real field k (0-based) of 15 columns
+  return std::stod(record.substr(15 * k, 15));
+}
+
+constexpr double kSubgrade = 50;  // pci of the elastic subgrade layer
+constexpr const char* kOnlyKmatrix =
+    "ComputeKmatrix YES\nComputePushover NO\nComputePileBuckling NO\n";
+
+class AnalysesRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset_To_Fresh_Process_State(); }
+  static double Es(const PileInput& in) { return kSubgrade * in.D; }
+  static double Beta(const PileInput& in) { return closed_form::Beta(Es(in), in.EI()); }
+};
+
+TEST_F(AnalysesRunTest, StiffnessMatrixOfALongElasticPileMatchesTheClosedForm) {
+  struct Setting {
+    int method, distribution;
+    std::string loading;
+  } settings[] = {
+      {0, 0, "1\n1 1 20000 0 0 1 1\n"},  // shear of case 1, default moment
+      {0, 1, "1\n2 2 20000 0 0 1 1\n"},  // shear and slope: the head moment of the solution
+      {1, 0, "1\n1 1 20000 0 0 1 1\n"},  // the free head's deflection and rotation
+      {1, 1, "1\n1 1 20000 0 0 1 1\n"},
+      {2, 0, "1\n1 1 20000 0 0 1 1\n"},
+      {2, 1, "1\n1 1 20000 0 0 1 1\n"},
+  };
+  for (const Setting& s : settings) {
+    SCOPED_TRACE("method " + std::to_string(s.method) + " distribution " +
+                 std::to_string(s.distribution));
+    Reset_To_Fresh_Process_State();
+    PileInput in;
+    in.options = kOnlyKmatrix;
+    in.loading = s.loading;
+    in.sections = "FOUNDATION STIFFNESS\n" + std::to_string(s.method) + "\n5\n" +
+                  std::to_string(s.distribution) + "\n" + (s.method == 2 ? "0.05\n0.0005\n" : "");
+    test::RunDir dir;
+    const int rc = dir.Run(in.Text());
+    ASSERT_EQ(rc, 0) << dir.Read("msg.txt");
+    const double es = Es(in), b = Beta(in);
+    const CaseHeadResults_t& h = CaseHeadResults;
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_NEAR(std::fabs(h.VHead_Case(i) / h.YHead_Case(i)), es / b, 0.005 * es / b) << i;
+      EXPECT_NEAR(std::fabs(h.MHead_Case(i) / h.YHead_Case(i)), es / (2 * b * b),
+                  0.005 * es / (2 * b * b))
+          << i;
+      const int c = 5 + i;
+      EXPECT_NEAR(std::fabs(h.VHead_Case(c) / h.SHead_Case(c)), es / (2 * b * b),
+                  0.005 * es / (2 * b * b))
+          << c;
+      EXPECT_NEAR(std::fabs(h.MHead_Case(c) / h.SHead_Case(c)), es / (2 * b * b * b),
+                  0.005 * es / (2 * b * b * b))
+          << c;
+    }
+    // Deflection steps hold the head against rotation, rotation steps against deflection.
+    EXPECT_NEAR(h.SHead_Case(2), 0.0, 1e-12);
+    EXPECT_NEAR(h.YHead_Case(7), 0.0, 1e-12);
+    EXPECT_EQ(LoadCases.i_Number_of_Load_Cases, 1);
+    EXPECT_TRUE(Has(dir.Read("out.txt"), "Computed Pile-head Stiffness Matrix Values"));
+    EXPECT_EQ(Records(dir.Lines("plot.txt"), "Line 14:").size(), 1u);
+  }
+}
+
+TEST_F(AnalysesRunTest, StiffnessTermsOfSoftClayFallAsTheHeadMovesFurther) {
+  PileInput in;
+  in.L = 60;
+  in.layer = "1 0 70\n50 400 0.02\n50 1000 0.02\n";
+  in.options = kOnlyKmatrix;
+  in.sections = "FOUNDATION STIFFNESS\n2\n5\n1\n1.0\n0.005\n";
+  in.increments = 200;
+  in.tolerance = 1e-5;
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("out.txt").substr(dir.Read("out.txt").size() - 800);
+  const CaseHeadResults_t& h = CaseHeadResults;
+  for (int i = 2; i <= 5; ++i) {
+    EXPECT_LT(std::fabs(h.VHead_Case(i) / h.YHead_Case(i)),
+              std::fabs(h.VHead_Case(i - 1) / h.YHead_Case(i - 1)))
+        << i;
+    EXPECT_LT(std::fabs(h.MHead_Case(5 + i) / h.SHead_Case(5 + i)),
+              std::fabs(h.MHead_Case(4 + i) / h.SHead_Case(4 + i)))
+        << i;
+  }
+}
+
+TEST_F(AnalysesRunTest, AFailingStiffnessCaseGivesNoMatrix) {
+  PileInput in;
+  in.layer = "1 0 70\n50 400 0.02\n50 1000 0.02\n";
+  in.increments = 200;
+  in.deflection_limit = 1.5;
+  in.options = "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling NO\n";
+  in.sections =
+      "FOUNDATION STIFFNESS\n2\n5\n1\n10\n0.01\n"
+      "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n2\n1\n0.5\n0\n0\n";
+  test::RunDir dir;
+  EXPECT_EQ(dir.Run(in.Text()), 245);
+  const std::string out = dir.Read("out.txt");
+  EXPECT_TRUE(Has(out, "A computational error occurred when computing the pile-head stiffness matrix\n\n"
+                       "Loading step = 1\n"));
+  EXPECT_TRUE(Has(out, "Shear Force = "));
+  EXPECT_FALSE(Has(out, "Computed Pile-head Stiffness Matrix Values"));
+  EXPECT_EQ(LoadCases.i_Number_of_Load_Cases, 1);
+  const auto plot = dir.Lines("plot.txt");
+  EXPECT_TRUE(Records(plot, "Line 14:").empty());
+  EXPECT_TRUE(Records(plot, "Line 16po:").empty());  // the run ended: no pushover
+}
+
+TEST_F(AnalysesRunTest, MethodOneWithoutAHeadRotationEndsTheRun) {
+  PileInput in;
+  in.options = kOnlyKmatrix;
+  in.loading = "1\n1 5 0.2 0 0 1 1\n";  // fixed head: no rotation to scale the cases
+  in.sections = "FOUNDATION STIFFNESS\n1\n5\n0\n";
+  in.increments = 100;
+  test::RunDir dir;
+  EXPECT_EQ(dir.Run(in.Text()), 245);
+  EXPECT_TRUE(Has(dir.Read("out.txt"), "cannot be formed because load case 1 has no solution"));
+  EXPECT_TRUE(Records(dir.Lines("plot.txt"), "Line 14:").empty());
+}
+
+TEST_F(AnalysesRunTest, FixedHeadPushoverUnderThrustImposesZeroSlope) {
+  PileInput in;
+  const double q = 3.0e6;  // lb, about a fifth of 2 sqrt(EI Es)
+  in.options = "ComputeKmatrix NO\nComputePushover YES\nComputePileBuckling NO\n";
+  in.sections = "PILE PUSHOVER ANALYSIS  DATA\n1\n1\n3\n0.3\n0.1\n0\n" + Num(q) + "\n";
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
+  const auto plot = dir.Lines("plot.txt");
+  const auto heads = Records(plot, "Line 10po(  1)");
+  ASSERT_EQ(heads.size(), 3u);
+  closed_form::LongPile pile(in.EI(), Es(in), q);
+  for (int s = 0; s < 3; ++s) {
+    const double y = 0.1 * (s + 1);
+    pile.Deflection_Slope(y, 0);
+    EXPECT_NEAR(Field(heads[s], 1), y, 1e-9);
+    EXPECT_EQ(Field(heads[s], 2), 0.0);  // the imposed slope
+    EXPECT_NEAR(Field(heads[s], 4), pile.Shear(0), 0.01 * std::fabs(pile.Shear(0))) << s;
+  }
+  const auto line16 = Records(plot, "Line 16:");
+  ASSERT_EQ(line16.size(), 1u);
+  EXPECT_EQ(line16[0].substr(0, 15), "    0    3    1");
+  EXPECT_EQ(Records(plot, "Line 17:").size(), 3u);
+  EXPECT_EQ(LoadCases.i_Number_of_Load_Cases, 1);
+  EXPECT_TRUE(Has(dir.Read("out.txt"), "Results of Push-over Analysis"));
+}
+
+// Critical thrust of a long beam on a constant modulus with a free end: the
+// thrust at which the end conditions V = M = 0 admit a decaying solution.
+double Free_End_Critical_Thrust(double ei, double es) {
+  auto det = [&](double q) {
+    closed_form::LongPile p(ei, es, q);
+    return p.RowV(1, 0) * p.RowM(0, 1) - p.RowV(0, 1) * p.RowM(1, 0);
+  };
+  const double top = 2 * std::sqrt(ei * es);
+  double lo = 0, hi = 0;
+  const double d0 = det(0);
+  for (int i = 1; i < 1000; ++i) {
+    const double q = top * i / 1000.0;
+    if (det(q) * d0 <= 0) {
+      hi = q;
+      lo = top * (i - 1) / 1000.0;
+      break;
+    }
+  }
+  if (hi == 0) return top;
+  for (int it = 0; it < 100; ++it) {
+    const double mid = 0.5 * (lo + hi);
+    (det(mid) * d0 > 0 ? lo : hi) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+TEST_F(AnalysesRunTest, BucklingCapacityOfAFreeHeadPileIsItsCriticalThrust) {
+  PileInput in;
+  in.L = 100;  // beta L about 10
+  const double pcr = Free_End_Critical_Thrust(in.EI(), Es(in));
+  in.options = "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling YES\n";
+  in.sections = "DATA PILE BUCKLING ANALYSIS\n0\n41\n1000\n0\n0\n0\n" + Num(0.9 * pcr) + "\n" +
+                Num(1.1 * pcr) + "\n";
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
+  const BucklingTable_t& bt = BucklingTable;
+  EXPECT_NEAR(bt.Buckling_Capacity, pcr, 0.02 * pcr);
+  std::printf("critical thrust %.6g, reported capacity %.6g (%.2f %%), fitted %.6g (%.2f %%)\n",
+              pcr, bt.Buckling_Capacity, 100 * (bt.Buckling_Capacity / pcr - 1),
+              bt.Buckling_Fit_Capacity, 100 * (bt.Buckling_Fit_Capacity / pcr - 1));
+  const std::string out = dir.Read("out.txt");
+  EXPECT_TRUE(Has(out, "Results of Pile Buckling Analysis"));
+  EXPECT_TRUE(Has(out, "Hyperbolic Fit of Pile Buckling Behavior"));
+  const auto plot = dir.Lines("plot.txt");
+  const auto fit = Records(plot, "Line 17a:");
+  ASSERT_EQ(fit.size(), 1u);
+  EXPECT_EQ(std::stoi(fit[0].substr(0, 5)), bt.i_Buckling_Fit_Points);
+  EXPECT_EQ(Records(plot, "Line 18:").size(), static_cast<std::size_t>(bt.i_Buckling_Fit_Points));
+}
+
+TEST_F(AnalysesRunTest, BucklingWithOneTrialReportsItsThrust) {
+  PileInput in;
+  in.increments = 100;
+  in.options = "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling YES\n";
+  in.sections = "DATA PILE BUCKLING ANALYSIS\n1\n1\n1000\n0\n0\n0\n250000\n500000\n";
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
+  EXPECT_EQ(BucklingTable.Buckling_Capacity, 250000);
+  EXPECT_TRUE(Has(dir.Read("out.txt"), "Axial Buckling capacity is limited by the peak axial thrust"));
+}
+
+TEST_F(AnalysesRunTest, HeadDeflectionAgainstPileLengthFollowsTheFinitePile) {
+  PileInput in;
+  in.options = "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n";
+  in.summary_only = true;
+  in.loading = "2\n1 1 20000 0 0 0 1\n2 1 10000 0 0 1 1\n";
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
+  const TrialLengthTable_t& t = TrialLengthTable;
+  ASSERT_EQ(t.i_TrialLength_Count(1), 19);
+  const double es = Es(in), b = Beta(in);
+  const double y0 = t.TrialLength_Ytop(1);
+  for (int j = 1; j <= 19; ++j) {
+    const double length = t.TrialLength(j);
+    EXPECT_NEAR(length, (1 - 0.05 * (j - 1)) * 720, 1e-9);
+    if (b * length < 1) continue;
+    closed_form::FinitePile pile(in.EI(), es, length);
+    pile.Shear_Moment(20000, 0);
+    EXPECT_NEAR(t.TrialLength_Ytop(j), pile.Y(0), 0.005 * pile.Y(0)) << "beta L " << b * length;
+    if (b * length >= 4) {
+      EXPECT_NEAR(t.TrialLength_Ytop(j), y0, 0.02 * y0);
+    }
+  }
+  // The case's length and the summary-only option are given back.
+  EXPECT_DOUBLE_EQ(PileSections.PileLength, 720);
+  EXPECT_TRUE(OptionFlags.b_PrintSummaryOnly);
+  EXPECT_EQ(t.i_TrialLength_Count(2), 0);
+  // The second case is solved on the full length again.
+  const double y2 = CaseHeadResults.TopY_Case(2);
+  EXPECT_NEAR(y2, 0.5 * y0, 0.005 * y0);
+  const auto plot = dir.Lines("plot.txt");
+  EXPECT_EQ(Records(plot, "Line 11a:").size(), 1u);
+  EXPECT_EQ(Records(plot, "Line 12:").size(), 19u);
+}
+
+}  // namespace
+}  // namespace tavro
