@@ -1,12 +1,10 @@
-// Placeholders until these services are built (listed in docs/ARCHITECTURE.md
+// Placeholder until this service is built (listed in docs/ARCHITECTURE.md
 // under "not yet built").
 #include "control/analysis.h"
 #include "control/end_of_run.h"
 
 namespace tavro {
 
-// LRFD distributed loads per load type: unreachable while the reader refuses LRFD input.
-void Compute_LRFD_Distributed_Loads() {}
 // Pile-head deflection against embedment length: a case that asks for it ends
 // the run with internal error 999 rather than leaving the request unanswered.
 void Compute_Top_Deflection_vs_Pile_Length(int /*load_case*/) {

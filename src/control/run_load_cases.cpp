@@ -183,9 +183,9 @@ bool Set_Up_Case(int j) {
   st.TipShear = 0;
   if (lrfd) {
     st.i_BC_Type = 1;
-    st.AxialLoad = PendingInput.LRFD_Factored_P(j);
-    st.BC_TopV = PendingInput.LRFD_Factored_H(j);
-    st.BC_TopM = PendingInput.LRFD_Factored_M(j);
+    st.AxialLoad = LRFDTables.LRFD_Factored_P(j);
+    st.BC_TopV = LRFDTables.LRFD_Factored_H(j);
+    st.BC_TopM = LRFDTables.LRFD_Factored_M(j);
   } else {
     st.AxialLoad = LoadCases.rd_Load_Axial_Thrust(j);
     st.i_BC_Type = LoadCases.i_Load_Type(j);
