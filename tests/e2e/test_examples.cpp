@@ -36,6 +36,7 @@ const Example kExamplesTable[] = {
     {"elastic_pile_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"elastic_pile_soft_clay_si.inp", "Result 0: the analysis ended normally", 0, true},
     {"bending_properties_only_us.inp", "Result 0: the analysis ended normally", 0, true},
+    {"lrfd_elastic_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     // Read, echoed and reported; their nonlinear moment-curvature analysis is not built yet.
     {"drilled_shaft_soft_clay_us.inp", "Result 999: internal error", 2, false},
     {"steel_pipe_soft_clay_us.inp", "Result 999: internal error", 2, false},
