@@ -4,9 +4,10 @@
 
 #include <cmath>
 
-#include "control/analysis.h"
+#include "control/analyses/analyses.h"
+#include "control/pile/pile.h"
 #include "control/closed_form.h"
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
 
 namespace tavro {

@@ -11,8 +11,8 @@
 #include <new>
 #include <string>
 
-#include "control/run_data.h"
-#include "control/run_files.h"
+#include "control/run_data/run_data.h"
+#include "control/run_data/run_files.h"
 #include "input/input.h"
 #include "report_io/report_io.h"
 

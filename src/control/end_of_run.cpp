@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
-#include "control/run_files.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "control/run_data/run_files.h"
 #include "report_io/report_io.h"
 
 namespace tavro {
@@ -30,14 +30,6 @@ std::string Run_Time_Text(double seconds) {
 }
 
 }  // namespace
-
-void Internal_Error(std::string_view what) {
-  RunMsg().Empty();
-  RunMsg().Line("**** Internal Error ****");
-  RunMsg().Empty();
-  RunMsg().Line(std::string("The analysis stopped on an internal fault: ") + std::string(what));
-  Record_Error("RUN00999", 999);
-}
 
 void Close_Run_Files() {
   Report().Close();

@@ -8,10 +8,6 @@ namespace tavro {
 
 double Wall_Clock_Seconds();
 
-// Records internal error 999 with a line naming the fault in the runtime
-// message file (or its fallback).
-void Internal_Error(std::string_view what);
-
 // Writes the end status and the warning summary, the run times, closes the
 // four files and returns the result code of the call.
 std::int32_t End_Of_Run();

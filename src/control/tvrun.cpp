@@ -11,12 +11,13 @@
 #include <string>
 #include <system_error>
 
-#include "control/analysis.h"
+#include "control/analyses/analyses.h"
+#include "control/pile/pile.h"
 #include "control/end_of_run.h"
-#include "control/errors.h"
-#include "control/run_data.h"
-#include "control/run_files.h"
-#include "control/units.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "control/run_data/run_files.h"
+#include "control/run_data/units.h"
 #include "input/input.h"
 #include "report/report.h"
 #include "report_io/report_io.h"

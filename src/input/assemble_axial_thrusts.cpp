@@ -4,7 +4,7 @@
 // for US customary input).
 #include <utility>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "input/input_readers.h"
 
 namespace tavro {

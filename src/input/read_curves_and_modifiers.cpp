@@ -3,8 +3,8 @@
 // printed p-y curves.
 #include <utility>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "input/input_readers.h"
 #include "report_io/report_io.h"
 

@@ -1,8 +1,8 @@
 // The keyword loop of the input data file, the TITLE section and Input Error 99.
 #include <utility>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "input/input.h"
 #include "input/input_readers.h"
 #include "input/input_sections.h"

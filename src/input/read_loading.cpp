@@ -2,8 +2,8 @@
 // SOIL MOVEMENTS section (lateral soil-movement profiles).
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "input/input_readers.h"
 #include "report_io/report_io.h"
 

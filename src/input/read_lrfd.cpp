@@ -4,8 +4,8 @@
 // resistance factors for moment and shear, and a name line).
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "input/input_readers.h"
 #include "report_io/report_io.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "input/input_sections.h"
 #include "input/sections_readers.h"
 #include "report_io/report_io.h"

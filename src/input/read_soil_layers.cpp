@@ -3,8 +3,8 @@
 // 2a-1) and bottom (point 2a).
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "input/input_readers.h"
 #include "report_io/report_io.h"
 

@@ -1,7 +1,7 @@
 // Helpers shared by the block readers of the SECTIONS section.
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "input/sections_readers.h"
 #include "report_io/report_io.h"
 

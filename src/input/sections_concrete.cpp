@@ -1,7 +1,7 @@
 // Concrete, softening, confinement and core blocks of a pile section.
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "input/sections_readers.h"
 #include "report_io/report_io.h"
 

@@ -2,7 +2,7 @@
 // shape, and the elastoplastic option line of the other section types.
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "input/sections_readers.h"
 
 namespace tavro {

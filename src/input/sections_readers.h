@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "input/tokenizer.h"
 #include "report_io/report_io.h"
 #include "section/layout_rebar.h"

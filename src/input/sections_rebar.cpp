@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "input/sections_readers.h"
 #include "section/layout_rebar.h"
 

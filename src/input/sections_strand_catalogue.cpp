@@ -1,6 +1,6 @@
 // The built-in strand catalogue: diameter, area, ultimate strength and modulus
 // of every strand type and size.
-#include "control/run_data_pile_section.h"
+#include "control/run_data/run_data_pile_section.h"
 
 namespace tavro {
 

@@ -2,7 +2,7 @@
 // circle or a square, or strands given one by one, with catalogue values.
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "input/sections_readers.h"
 #include "report_io/report_io.h"
 #include "section/layout_rebar.h"

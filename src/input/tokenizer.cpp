@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "control/errors.h"
-#include "control/run_files.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_files.h"
 
 namespace tavro {
 

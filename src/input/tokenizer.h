@@ -18,7 +18,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "control/run_data_types.h"
+#include "control/run_data/run_data_types.h"
 
 namespace tavro {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
 

@@ -3,8 +3,8 @@
 // the run with internal error 999 naming the section type.
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
 

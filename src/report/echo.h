@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 
 namespace tavro {
 

@@ -12,8 +12,8 @@
 #include <limits>
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "report/echo.h"
 #include "report/lrfd_report.h"
 #include "report_io/report_io.h"

@@ -1,7 +1,7 @@
 // Line forms shared by the descriptions of the pile sections.
 #pragma once
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 
 namespace tavro {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "report/echo.h"
 #include "report_io/report_io.h"
 

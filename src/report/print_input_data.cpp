@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report/echo.h"
 #include "report/report.h"
 #include "report_io/report_io.h"

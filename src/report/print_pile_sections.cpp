@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report/echo.h"
 #include "report/pile_section_lines.h"
 #include "report_io/report_io.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report/echo.h"
 #include "report/rock_types.h"
 #include "report_io/report_io.h"

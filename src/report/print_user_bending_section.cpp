@@ -3,7 +3,7 @@
 // whether every curve is bilinear (elasto-plastic).
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report/echo.h"
 #include "report/pile_section_lines.h"
 #include "report_io/report_io.h"

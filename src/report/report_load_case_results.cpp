@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "control/analysis.h"
-#include "control/errors.h"
+#include "control/pile/pile.h"
+#include "control/run_data/errors.h"
 #include "report/cell_table.h"
 #include "report/echo.h"
 #include "report/lrfd_report.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report/echo.h"
 #include "report_io/report_io.h"
 

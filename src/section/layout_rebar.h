@@ -3,7 +3,7 @@
 // arrays (origin at the centre of the pile, x across the width, y upwards).
 #pragma once
 
-#include "control/run_data_pile_section.h"
+#include "control/run_data/run_data_pile_section.h"
 
 namespace tavro {
 

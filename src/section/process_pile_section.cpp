@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
 #include "section/layout_rebar.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
 #include "section/section_reports.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "control/run_data_section.h"
+#include "control/run_data/run_data_section.h"
 
 namespace tavro {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "control/analysis.h"
-#include "control/errors.h"
+#include "control/pile/pile.h"
+#include "control/run_data/errors.h"
 #include "report_io/report_io.h"
 #include "soil/py_generator.h"
 #include "soil/soil.h"

@@ -2,7 +2,7 @@
 // modulus k linear between the layer's two property points.
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "soil/py_generator.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"

@@ -3,7 +3,7 @@
 // of criteria is the one place that lists them; the print pass reads it too.
 #include <cmath>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "soil/py_generator.h"
 #include "soil/soil.h"
 #include "soil/soil_layers.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report_io/report_io.h"
 #include "soil/soft_clay_curve.h"
 #include "soil/soil.h"

@@ -2,7 +2,7 @@
 // curves (top and bottom), then linear in depth between them.
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "soil/py_generator.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"

@@ -2,7 +2,7 @@
 // the seventeen criteria, and the soil and rock properties at a depth.
 #pragma once
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 
 namespace tavro {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 
 namespace tavro::soil {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
 
 namespace tavro::soil {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "soil/soil.h"
 #include "soil/soil_layers.h"
 #include "soil/soil_messages.h"

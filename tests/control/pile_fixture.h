@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "control/analysis.h"
-#include "control/run_data.h"
+#include "control/pile/pile.h"
+#include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
 
 namespace tavro::test {

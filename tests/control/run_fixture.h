@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "control/tvrun.h"
 
 namespace tavro::test {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "control/tvrun.h"
-#include "control/units.h"
+#include "control/run_data/units.h"
 #include "run_fixture.h"
 
 namespace tavro {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "control/end_of_run.h"
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
 #include "run_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "control/run_data.h"
-#include "control/run_files.h"
+#include "control/run_data/run_data.h"
+#include "control/run_data/run_files.h"
 #include "report_io/report_io.h"
 
 namespace tavro::test {

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "input/input.h"
 #include "input_test_support.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "input/input_sections.h"
 #include "input_test_support.h"
 #include "test_read_sections_support.h"

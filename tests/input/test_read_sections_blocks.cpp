@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "input/input_sections.h"
 #include "input/sections_readers.h"
 #include "input_test_support.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "input/input.h"
 #include "input_test_support.h"
 

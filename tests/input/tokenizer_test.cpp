@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "control/errors.h"
-#include "control/run_data.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
 #include "input_test_support.h"
 
 namespace tavro {

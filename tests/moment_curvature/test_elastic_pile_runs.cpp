@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "control/run_fixture.h"
 
 namespace tavro {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 
 namespace tavro::test {
 

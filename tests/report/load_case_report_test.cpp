@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/analysis.h"
+#include "control/pile/pile.h"
 #include "control/closed_form.h"
 #include "control/pile_fixture.h"
 #include "report/report.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report/echo.h"
 #include "report/report.h"
 #include "report_fixture.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "control/run_data.h"
-#include "control/units.h"
+#include "control/run_data/run_data.h"
+#include "control/run_data/units.h"
 #include "report_io/report_io.h"
 
 namespace tavro::section_test {

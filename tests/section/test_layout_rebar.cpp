@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "section/layout_rebar.h"
 #include "section/test_layout_rebar_capture.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "section/section_fixture.h"
 #include "section/section_reports.h"
 

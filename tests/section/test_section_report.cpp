@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "section/section.h"
 #include "section/section_fixture.h"
 

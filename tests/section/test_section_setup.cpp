@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "section/section.h"
 #include "section/section_fixture.h"
 #include "section/section_kinds.h"

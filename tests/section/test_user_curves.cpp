@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/moment_curvature.h"
 #include "section/section.h"
 #include "section/section_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "control/run_fixture.h"
 #include "pile_input.h"
 

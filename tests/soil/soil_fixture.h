@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "control/errors.h"
-#include "control/run_data.h"
-#include "control/units.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "control/run_data/units.h"
 #include "report_io/report_io.h"
 #include "soil/soil.h"
 

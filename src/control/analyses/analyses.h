@@ -1,0 +1,17 @@
+// The analyses: the load-case loop and the analyses that repeat the case
+// iteration for special cases.
+#pragma once
+
+namespace tavro {
+
+// ---- Load cases and further analyses ------------------------------------------
+// Runs load cases 1 .. RunState.i_Number_of_Cases_Run; counts the analysed and
+// converged cases in RunState.i_Cases_Analysed and i_Cases_Converged.
+void Run_Load_Cases();
+// Pile-head deflection against embedment length for load case j (placeholder).
+void Compute_Top_Deflection_vs_Pile_Length(int load_case);
+void Compute_Pile_Head_Stiffness_Matrix();
+void Compute_Pushover();
+void Compute_Pile_Buckling();
+
+}  // namespace tavro

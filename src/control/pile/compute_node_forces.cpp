@@ -1,0 +1,101 @@
+// Moment, shear, slope and combined stress of one node from the deflections.
+#include <cmath>
+
+#include "control/pile/pile.h"
+#include "control/run_data/run_data.h"
+
+namespace tavro {
+
+void Compute_Node_Forces(int node) {
+  PileAnalysisState_t& st = PileAnalysisState;
+  NodeArrays_t& na = NodeArrays;
+  NodeResults_t& res = NodeResults;
+  const int n1 = st.i_Number_of_Nodes;
+  const double h = st.IncrementLength, h2 = h * h;
+  const double q = st.AxialLoad;
+  auto y = [&](int k) -> double {
+    if (k == 0) return st.Y_Ghost0;
+    if (k == -1) return st.Y_GhostM1;
+    return na.Y_at_Node(k);
+  };
+  auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
+
+  if (node <= 2) na.EI_at_Node(2) = na.EI_at_Node(1);
+  double moment = 0, shear = 0, slope = 0;
+  if (node == 1) {
+    moment = EI(1) * (y(2) - 2 * y(1) + y(0)) / h2;
+    slope = (y(2) - y(0)) / (2 * h);
+    double reported_slope = slope;
+    if (st.i_BC_Type == 5) {
+      // Deflection and slope given: the slope is the one the solver imposed, and
+      // the shear follows from the one-sided difference of the moment.
+      slope = st.BC_TopS;
+      reported_slope = st.BC_TopS;
+      shear = q * slope + (4 * EI(2) * (y(1) - 2 * y(2) + y(3)) / h2 - 3 * moment -
+                           EI(3) * (y(2) - 2 * y(3) + y(4)) / h2) /
+                              (2 * h);
+    } else {
+      shear = EI(1) * (y(3) - 2 * y(2) + 2 * y(0) - y(-1)) / (2 * h2 * h) + q * slope;
+    }
+    res.rd_Node_Moment = moment;
+    res.rd_Node_Shear = shear;
+    res.rd_Head_Slope = slope;
+    na.M_EI_at_Node(1) = moment;
+    switch (st.i_BC_Type) {
+      case 2:
+      case 3:
+        st.BC_TopM = moment;
+        break;
+      case 4:
+        st.BC_TopV = shear;
+        break;
+      case 5:
+        st.BC_TopV = shear;
+        st.BC_TopM = moment;
+        break;
+      default:
+        break;
+    }
+    res.rd_Node_Slope = reported_slope;
+    na.Slope_at_Node(1) = reported_slope;
+  } else if (node == n1) {
+    shear = st.TipShear;
+    slope = (y(n1) - y(n1 - 1)) / h;
+    res.rd_Node_Moment = 0;
+    na.M_EI_at_Node(n1) = 0;
+    res.rd_Node_Shear = shear;
+    res.rd_Node_Slope = slope;
+    na.Slope_at_Node(n1) = slope;
+  } else {
+    moment = EI(node) * (y(node - 1) - 2 * y(node) + y(node + 1)) / h2;
+    slope = (y(node + 1) - y(node - 1)) / (2 * h);
+    res.rd_Node_Moment = moment;
+    na.M_EI_at_Node(node) = moment;
+    res.rd_Node_Slope = slope;
+    na.Slope_at_Node(node) = slope;
+    shear = q * slope + (EI(node + 1) * (y(node + 2) - 2 * y(node + 1) + y(node)) / h2 -
+                         na.M_EI_at_Node(node - 1)) /
+                            (2 * h);
+    res.rd_Node_Shear = shear;
+  }
+
+  // Combined stress of axial load and bending at the extreme fibre.
+  Pile_Properties_at_Depth_X(na.X_at_Node(node));
+  double stress = 0;
+  if (st.PileI_at_X != 0 && st.PileA_at_X != 0) {
+    double c = st.PileWidth_at_X / 2;
+    const int s = SectionNodeMap.i_Section_of_Node(node);
+    if (s >= 1 && s <= kMaxSections) {
+      const PileSection_t& sec = PileSection(s);
+      if ((sec.SectionType == 11 || sec.SectionType == 12) && sec.ElasticShape == 6) {
+        c = st.PileDepth2_at_X / 2;
+      }
+    }
+    stress = std::fabs(q) / st.PileA_at_X + std::fabs(res.rd_Node_Moment) * c / st.PileI_at_X;
+  }
+  res.rd_Node_Combined_Stress = stress;
+  if (std::fabs(stress) > std::fabs(res.rd_Max_Combined_Stress))
+    res.rd_Max_Combined_Stress = stress;
+}
+
+}  // namespace tavro

@@ -1,0 +1,54 @@
+// Pile response: nodes, sections and layers along the pile, loads at the nodes,
+// the finite-difference solution, the bending stiffness of the nodes and the
+// forces of the nodes.
+#pragma once
+
+namespace tavro {
+
+// ---- Nodes, sections and layers along the pile ------------------------------
+// Pile section of every node and first/last node of every section.
+void Assign_Nodes_To_Sections(int number_of_nodes);
+// Soil layer of every node and first/last node of every layer (from XV_at_Node).
+void Assign_Nodes_To_Layers(int number_of_nodes);
+// The same for the p-y output depths placed in XV_at_Node(1 .. m).
+void Assign_PY_Output_Depths_To_Layers(int number_of_depths);
+// Width, I, A, EI and second dimension at distance x along the pile from the head;
+// left in PileAnalysisState (PileWidth_at_X ...).
+void Pile_Properties_at_Depth_X(double x);
+// Straight line through (x1, y1) and (x2, y2); flat (slope 0, intercept y1) when y1 == y2.
+void Two_Point_Line(double x1, double x2, double y1, double y2, double& slope, double& intercept);
+
+// ---- Loads at the nodes ----------------------------------------------------------
+// Distributed load of profile p (0 common, c load case c) averaged over the tributary
+// length of the node at distance x.
+double fn_DistLoad_at_Node(double x, int profile);
+// Soil movement of profile p at nodes 1 .. n into YSoil_at_Node.
+void Assign_Soil_Movement_To_Nodes(int number_of_nodes, int profile);
+// Side-resistance couples of the nodes (SideRes1_at_Node); sets b_SideRes_Moments_Done.
+void Compute_Side_Resistance_Moments();
+double fn_SideRes_at_Depth_X(double z);  // side resistance at vertical depth z
+// Factored distributed load at node n for LRFD combination i.
+double fn_Factored_DistLoad(int node, int combination);
+// Nodal load intensities per LRFD load type (LRFD_Nodal_Load) and their report.
+void Compute_LRFD_Distributed_Loads();
+// The one place that builds the load term of the difference equation:
+// Load_at_Node = DistLoad_at_Node + SoilMoveLoad_at_Node + SideRes1S_at_Node.
+void Compose_Node_Loads();
+
+// ---- Finite-difference solution --------------------------------------------------
+// Deflections of every node for the current EI, Es, axial load and nodal loads;
+// runtime error 11 on a vanishing divisor. iteration is 1 in a case's first solve.
+void Solve_Pile_Deflections(int iteration);
+
+// ---- Bending stiffness of the nodes and nodal forces -------------------------
+// Moment, shear, slope and combined stress of node n (go from the head down).
+void Compute_Node_Forces(int node);
+// Secant bending stiffness of node n from the curve of section s at thrust t.
+double fn_EI_at_Node(int node, int section, int thrust);
+// Thrust interval W of an axial load z in table units.
+int Thrust_Interval(double z);
+void Update_Nodal_EI(int thrust_interval, double z);        // EI of every node from the curves
+void Save_Nodal_EI();                                       // EIPrev := EI
+void Damp_Nodal_EI(int iteration, int& counter, double z);  // averaging under tension
+
+}  // namespace tavro

@@ -1,0 +1,323 @@
+// Finite-difference solution of the pile as a beam-column on springs: a
+// recursion from the tip up, a small head system for the pile-head condition,
+// and a back-substitution that measures the change of deflection.
+#include "control/pile/solve_pile_fd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "control/pile/pile.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr double kSmallPivot = 1e-50;
+
+// A divisor that the equations cannot use (an exact or practical zero).
+bool Vanishes(double d) {
+  return std::fabs(d) < kSmallPivot;
+}
+
+// Linear interpolation in a resistance curve by the magnitude v of its first column;
+// beyond the last point the last value holds.
+double Curve_Value(const Array1<double, kMaxTipPoints>& xs, const Array1<double, kMaxTipPoints>& ys,
+                   int points, double v) {
+  const int n = std::min(points, kMaxTipPoints);
+  if (n < 1) return 0.0;
+  for (int k = 2; k <= n; ++k) {
+    if (v <= xs(k)) {
+      const double dx = xs(k) - xs(k - 1);
+      if (dx == 0.0) return ys(k);
+      return ys(k - 1) + (v - xs(k - 1)) * (ys(k) - ys(k - 1)) / dx;
+    }
+  }
+  return ys(n);
+}
+
+void Write_Pivot_Block(TextOut& f, const char* problem, int node, double pivot) {
+  const SolverWork_t& w = SolverWork;
+  f.Empty(2);
+  f.Line("**** Runtime Error No. 11 ****");
+  f.Empty();
+  f.Line(problem);
+  f.Line("          Node number = " + Format_Int(node));
+  f.Line("          Pivot value = " + Format_Sci(pivot, 12, 5, f.Sep()));
+  f.Empty();
+  f.Line("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
+  f.Line("          Reduce the load on the pile and repeat the analysis.");
+  f.Line("          You may also consider increasing pile diameter or pile length.");
+  f.Empty(2);
+  f.Line("[A] matrix ");
+  f.Empty();
+  for (int i = 1; i <= 5; ++i) {
+    std::string line;
+    for (int j = 1; j <= 5; ++j) {
+      line += "A[" + Format_Int(i) + "," + Format_Int(j) + "] = ";
+      line += Format_Sci(w.HeadMatrix(i, j), 12, 4, f.Sep()) + "     ";
+    }
+    f.Line(line);
+  }
+  f.Empty();
+  f.Empty(2);
+  f.Line("{b} vector ");
+  f.Empty();
+  for (int i = 1; i <= 5; ++i) {
+    f.Line("b{" + Format_Int(i) + "} = " + Format_Sci(w.HeadRhs(i), 12, 4, f.Sep()));
+  }
+  f.Empty();
+  f.Empty(2);
+  f.Line("{x} vector ");
+  f.Empty();
+  for (int i = 1; i <= 5; ++i) {
+    f.Line("x{" + Format_Int(i) + "} = " + Format_Sci(w.HeadSolution(i), 12, 4, f.Sep()));
+  }
+  f.Empty();
+}
+
+}  // namespace
+
+void Report_Small_Pivot(int node, double pivot) {
+  Write_Pivot_Block(Report(), "Problem:  Solution failed due to small pivot value in Gauss solver.",
+                    node, pivot);
+  Write_Pivot_Block(RunMsg(), "Problem:  Solution failed due to small pivot value.", node, pivot);
+  Record_Error("RUN00011", 211);
+}
+
+bool Gauss_Eliminate_NoPivot(int n) {
+  SolverWork_t& w = SolverWork;
+  auto& a = w.HeadMatrix;
+  auto& b = w.HeadRhs;
+  for (int d = 1; d <= n - 1; ++d) {
+    if (Vanishes(a(d, d))) {
+      Report_Small_Pivot(d, a(d, d));
+      return false;
+    }
+    for (int i = d + 1; i <= n; ++i) {
+      if (a(i, d) == 0.0) continue;
+      const double f = a(i, d) / a(d, d);
+      for (int j = d + 1; j <= n; ++j) a(i, j) = a(i, j) - f * a(d, j);
+      b(i) = b(i) - f * b(d);
+    }
+  }
+  auto& x = w.HeadSolution;
+  x(n) = b(n) / a(n, n);  // a zero last pivot shows as a non-finite deflection
+  for (int i = n - 1; i >= 1; --i) {
+    double sum = b(i);
+    for (int j = i + 1; j <= n; ++j) sum -= a(i, j) * x(j);
+    x(i) = sum / a(i, i);
+  }
+  return true;
+}
+
+void Solve_Pile_Deflections(int iteration) {
+  PileAnalysisState_t& st = PileAnalysisState;
+  NodeArrays_t& na = NodeArrays;
+  SolverWork_t& w = SolverWork;
+  const int n1 = st.i_Number_of_Nodes;  // the tip node
+  const int n = n1 - 1;
+  if (n1 < 3 || n1 > kMaxNodes) {
+    Report().Line("Internal error: the difference equations need 3 to 501 nodes; there are " +
+                  Format_Int(n1) + ".");
+    Record_Error("", 999);
+    return;
+  }
+  const double h = st.IncrementLength;
+  const double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+  const double q_axial = st.AxialLoad;
+  const double qh2 = q_axial * h2;
+  auto EI = [&](int k) -> double { return na.EI_at_Node(k == 0 ? 1 : k); };
+  auto Es = [&](int k) -> double { return na.Es_at_Node(k); };
+
+  // 1. The stiffness of node 2 is that of the head.
+  na.EI_at_Node(2) = na.EI_at_Node(1);
+  if (iteration == 1) st.dYmax_Prev = 0;
+
+  // 2-3. Tip shear and tip moment from the tip curves.
+  const PileTipCurves_t& in = PileTipCurves;
+  const double y_tip = na.Y_at_Node(n1);
+  if (OptionFlags.b_UseTipShear) {
+    const double v =
+        Curve_Value(in.TipShear_Y, in.TipShear_V, in.i_TipShear_Num_Points, std::fabs(y_tip));
+    st.TipShear = y_tip < 0 ? -v : v;
+  } else {
+    st.TipShear = 0;
+  }
+  const double theta = (na.Y_at_Node(n1) - na.Y_at_Node(n1 - 1)) / h;
+  if (OptionFlags.b_UseTipMoment) {
+    const double m = Curve_Value(in.TipMoment_Rotation, in.TipMoment_M, in.i_TipMoment_Num_Points,
+                                 std::fabs(theta));
+    st.TipMoment = theta > 0 ? -m : m;
+  } else {
+    st.TipMoment = 0;
+  }
+  const double vt = st.TipShear, mt = st.TipMoment;
+
+  // 4. Side-resistance couples signed by the local rotation of each node pair.
+  for (int k = 1; k <= n1; ++k) na.SideRes1S_at_Node(k) = 0;
+  if (RunState.b_SideRes_Moments_Done == 1 && !OptionFlags.b_UseLRFD &&
+      OptionFlags.b_UseSideResistanceMoment) {
+    for (int j = 1; 2 * j + 1 < n1; ++j) {
+      const double ya = na.Y_at_Node(2 * j), yb = na.Y_at_Node(2 * j + 2);
+      const double s = ya > yb ? -1.0 : (ya < yb ? 1.0 : 0.0);
+      na.SideRes1S_at_Node(2 * j) = s * na.SideRes1_at_Node(2 * j);
+      na.SideRes1S_at_Node(2 * j + 1) = s * na.SideRes1_at_Node(2 * j + 1);
+    }
+  }
+  Compose_Node_Loads();
+  auto W = [&](int k) -> double { return na.Load_at_Node(k); };
+
+  // 5. Every node carries the axial load of the case.
+  na.AxialLoad_at_Node.Fill(0.0);
+  for (int k = 1; k <= n1; ++k) na.AxialLoad_at_Node(k) = q_axial;
+
+  // 7. Recursion from the tip upward: y(k) = A + T + B y(k-1) - C y(k-2).
+  {
+    const double e = EI(n1) + EI(n);
+    const double d = e - 2 * qh2 + Es(n1) * h4;
+    if (Vanishes(d)) {
+      Report_Small_Pivot(n1, d);
+      return;
+    }
+    w.D(n1) = d;
+    w.B(n1) = 2 * (e - qh2) / d;
+    w.C(n1) = e / d;
+    w.A(n1) = W(n1) * h4 / d;
+    w.T(n1) = (-2 * h3 * vt + 2 * h2 * mt) / d;
+  }
+  {
+    const double k2 = 2 * EI(n) - qh2;
+    const double d = 4 * EI(n) + EI(n - 1) - 2 * qh2 - w.B(n1) * k2 + Es(n) * h4;
+    if (Vanishes(d)) {
+      Report_Small_Pivot(n, d);
+      return;
+    }
+    w.D(n) = d;
+    w.C(n) = EI(n - 1) / d;
+    w.B(n) = (2 * (EI(n) * (1 - w.C(n1)) + EI(n - 1)) - q_axial * (1 - w.C(n1)) * h2) / d;
+    w.A(n) = (w.A(n1) * k2 + W(n) * h4) / d;
+    // The ghost node below the tip carries the tip moment into this row too.
+    w.T(n) = (w.T(n1) * k2 - mt * h2) / d;
+  }
+  for (int k = n - 1; k >= 1; --k) {
+    const double kk = 2 * EI(k) + (2 - w.B(k + 2)) * EI(k + 1) - qh2;
+    const double d = (2 * EI(k) - qh2) * (2 - w.B(k + 1)) + Es(k) * h4 + EI(k - 1) +
+                     (1 - w.C(k + 2) - w.B(k + 1) * (2 - w.B(k + 2))) * EI(k + 1);
+    if (Vanishes(d)) {
+      Report_Small_Pivot(k, d);
+      return;
+    }
+    w.D(k) = d;
+    w.C(k) = EI(k - 1) / d;
+    w.B(k) = (2 * (EI(k) + EI(k - 1)) - (1 - w.C(k + 1)) * qh2 -
+              (2 * EI(k) + (2 - w.B(k + 2)) * EI(k + 1)) * w.C(k + 1)) /
+             d;
+    w.A(k) = (W(k) * h4 + w.A(k + 1) * kk - w.A(k + 2) * EI(k + 1)) / d;
+    w.T(k) = (w.T(k + 1) * kk - w.T(k + 2) * EI(k + 1)) / d;
+  }
+
+  // 8. Head system for the pile-head condition.
+  const double y0_prev = na.Y_at_Node(1), y1_prev = na.Y_at_Node(2);
+  const int bc = st.i_BC_Type;
+  if (bc >= 1 && bc <= 4) {
+    const double ei1 = EI(1);
+    if (Vanishes(ei1)) {
+      Report_Small_Pivot(1, ei1);
+      return;
+    }
+    auto& a = w.HeadMatrix;
+    auto& b = w.HeadRhs;
+    a.Fill(0.0);
+    b.Fill(0.0);
+    if (bc <= 3) {  // unknowns y(3), y(2), y(1), y(0), y(-1)
+      const double q = qh2 / ei1;
+      a(1, 1) = 1, a(1, 2) = -(2 - q), a(1, 4) = 2 - q, a(1, 5) = -1;
+      b(1) = 2 * h3 * st.BC_TopV / ei1;
+      a(2, 1) = 1, a(2, 2) = -w.B(3), a(2, 3) = w.C(3);
+      b(2) = w.A(3) + w.T(3);
+      a(3, 2) = 1, a(3, 3) = -w.B(2), a(3, 4) = w.C(2);
+      b(3) = w.A(2) + w.T(2);
+      if (bc == 1) {
+        a(4, 2) = 1, a(4, 3) = -2, a(4, 4) = 1;
+        b(4) = st.BC_TopM * h2 / ei1;
+      } else if (bc == 2) {
+        a(4, 2) = 1, a(4, 4) = -1;
+        b(4) = 2 * h * st.BC_TopS;
+      } else {
+        const double r = h * st.BC_TopR / (2 * ei1);
+        a(4, 2) = 1 - r, a(4, 3) = -2, a(4, 4) = 1 + r;
+        b(4) = 0;
+      }
+      a(5, 3) = 1, a(5, 4) = -w.B(1), a(5, 5) = w.C(1);
+      b(5) = w.A(1) + w.T(1);
+      if (!Gauss_Eliminate_NoPivot(5)) return;
+      na.Y_at_Node(2) = w.HeadSolution(2);
+      na.Y_at_Node(1) = w.HeadSolution(3);
+      st.Y_Ghost0 = w.HeadSolution(4);
+      st.Y_GhostM1 = w.HeadSolution(5);
+    } else {  // unknowns y(2), y(1), y(0), y(-1)
+      a(1, 1) = 1, a(1, 2) = -2, a(1, 3) = 1;
+      b(1) = st.BC_TopM * h2 / ei1;
+      a(2, 2) = 1;
+      b(2) = st.BC_TopY;
+      a(3, 1) = 1, a(3, 2) = -w.B(2), a(3, 3) = w.C(2);
+      b(3) = w.A(2) + w.T(2);
+      a(4, 2) = 1, a(4, 3) = -w.B(1), a(4, 4) = w.C(1);
+      b(4) = w.A(1) + w.T(1);
+      if (!Gauss_Eliminate_NoPivot(4)) return;
+      na.Y_at_Node(2) = w.HeadSolution(1);
+      na.Y_at_Node(1) = w.HeadSolution(2);
+      st.Y_Ghost0 = w.HeadSolution(3);
+      st.Y_GhostM1 = w.HeadSolution(4);
+    }
+  } else if (bc == 5) {
+    const double y = st.BC_TopY, s = st.BC_TopS;
+    if (Vanishes(1 + w.C(2))) {
+      Report_Small_Pivot(2, 1 + w.C(2));
+      return;
+    }
+    if (Vanishes(w.C(1))) {
+      Report_Small_Pivot(1, w.C(1));
+      return;
+    }
+    const double y2 = (w.A(2) + w.T(2) + w.B(2) * y + w.C(2) * 2 * h * s) / (1 + w.C(2));
+    const double y0 = y2 - 2 * h * s;
+    na.Y_at_Node(1) = y;
+    na.Y_at_Node(2) = y2;
+    st.Y_Ghost0 = y0;
+    st.Y_GhostM1 = (w.A(1) + w.T(1) + w.B(1) * y0 - y) / w.C(1);
+  }
+
+  // 9. Back-substitution and the largest change of deflection. A change that
+  // is not finite is kept as the largest, so the iteration sees it.
+  double dymax = 0;
+  int node = 2;
+  auto consider = [&](double change, int k) {
+    if (!std::isfinite(dymax)) return;
+    if (!std::isfinite(change) || change > dymax) {
+      dymax = change;
+      node = k;
+    }
+  };
+  consider(std::fabs(y0_prev - na.Y_at_Node(1)), 2);
+  consider(std::fabs(y1_prev - na.Y_at_Node(2)), 2);
+  for (int k = 3; k <= n1; ++k) {
+    const double y_new =
+        w.A(k) + w.T(k) + w.B(k) * na.Y_at_Node(k - 1) - w.C(k) * na.Y_at_Node(k - 2);
+    consider(std::fabs(na.Y_at_Node(k) - y_new), k);
+    na.Y_at_Node(k) = y_new;
+  }
+  st.dYmax = dymax;
+  st.i_Node_dYmax = node;
+  st.Delta_dYmax = std::fabs(dymax - st.dYmax_Prev);
+  st.dYmax_Prev = dymax;
+
+  // 10. Extrapolation below the tip.
+  na.Y_at_Node(n1 + 1) = 2 * na.Y_at_Node(n1) - na.Y_at_Node(n1 - 1);
+}
+
+}  // namespace tavro

@@ -1,0 +1,70 @@
+// Run data of the pile response: the node-to-section map, the nodal load terms
+// and the fixed working arrays of the finite-difference solution and of the
+// load-case iteration.
+#pragma once
+
+#include "control/run_data/run_data_registry.h"
+#include "control/run_data/run_data_types.h"
+
+namespace tavro {
+
+// Pile section of every node and the node range of every section.
+struct SectionNodeMap_t {
+  Array1<int, kNodeResultSlots> i_Section_of_Node;    // pile section of node n
+  Array1<int, kMaxSections> i_First_Node_of_Section;  // first node of section s (0: none)
+  Array1<int, kMaxSections> i_Last_Node_of_Section;   // last node of section s (0: none)
+};
+
+// Terms of the nodal load; Load_at_Node is composed from them in one place
+// (Compose_Node_Loads), so no pass replaces one term by another.
+struct NodeLoadTerms_t {
+  Array1<double, kNodeSlots> SoilMoveLoad_at_Node;  // soil-movement load YSoil * Es (force/length)
+  Array1<double, kNodeSlots> SideRes2_at_Node;      // unused side-resistance formulations,
+  Array1<double, kNodeSlots> SideRes3_at_Node;      //   cleared with formulation 1
+  Array1<double, kNodeSlots> SideRes4_at_Node;
+  Array1<double, kNodeSlots> SideRes4S_at_Node;
+};
+
+// Working storage of the finite-difference solution, rewritten by every solve.
+struct SolverWork_t {
+  // Recursion coefficients: y(n) = A(n) + T(n) + B(n) y(n-1) - C(n) y(n-2); D(n) the divisor.
+  Array1<double, kNodeSlots> A, T, B, C, D;
+  Array2<double, 5, 5> HeadMatrix;  // head system (row i = equation i)
+  Array1<double, 5> HeadRhs;        // its right-hand side
+  Array1<double, 5> HeadSolution;   // its solution (kept from the previous solve on failure)
+};
+
+// State of the load case being iterated.
+struct LoadCaseState_t {
+  double PileLength0 = 0;         // L0: pile length kept before the load cases (length)
+  int i_Iteration = 0;            // iteration number of the case
+  int i_EI_Change_Counter = 0;    // k: stiffness-change counter of Damp_Nodal_EI
+  int i_Thrust_Interval = 0;      // W: thrust interval of the case's axial load
+  double Z_Axial_Table = 0;       // Z: axial load in table units (kips in US units)
+  double Y1_Head = 0;             // pile-head deflection of the last solution (length)
+  bool b_Case_Analysed = false;   // the case was set up and iterated
+  bool b_Case_Converged = false;  // a solution was accepted
+};
+
+// LRFD tables: the nodal load intensity per load type (rebuilt by
+// Compute_LRFD_Distributed_Loads for every case) and what the LRFD part of the
+// input echo computes (Prepare_LRFD_Loads): the factored pile-head loads of
+// every combination and the sorted list of distinct axial thrusts.
+struct LRFDTables_t {
+  Array2<double, kNodeResultSlots, 13> LRFD_Nodal_Load;  // load type j at node n (force/length)
+  Array1<double, kMaxResultCases> LRFD_Factored_H;  // head shear of combination i (lb or kN)
+  Array1<double, kMaxResultCases> LRFD_Factored_M;  // head moment (in-lb or kN-m)
+  Array1<double, kMaxResultCases> LRFD_Factored_P;  // axial load (lb or kN), after the batter
+  Array1<double, kMaxThrusts> LRFD_Thrust_Sorted;   // distinct thrusts P/phiM, ascending (kips, kN)
+  int i_Number_of_LRFD_Thrusts_All = 0;             // thrusts before duplicates were removed
+  int i_Number_of_LRFD_Thrusts = 0;                 // distinct thrusts n
+  Array1<int, kMaxResultCases> i_LRFD_Thrust_Index; // position of combination i's thrust
+};
+
+TAVRO_RUN_RECORD(SectionNodeMap_t, SectionNodeMap)
+TAVRO_RUN_RECORD(NodeLoadTerms_t, NodeLoadTerms)
+TAVRO_RUN_RECORD(SolverWork_t, SolverWork)
+TAVRO_RUN_RECORD(LoadCaseState_t, LoadCaseState)
+TAVRO_RUN_RECORD(LRFDTables_t, LRFDTables)
+
+}  // namespace tavro

@@ -1,0 +1,60 @@
+// Run data of the p-y criteria and their passes over the layers: the state of
+// the current pass, the curve direction, and the table of the seventeen
+// criteria that both passes read.
+#pragma once
+
+#include "control/run_data/run_data_registry.h"
+#include "control/run_data/run_data_types.h"
+
+namespace tavro {
+
+inline constexpr int kNumPYCriteria = 17;           // criteria with a generator (codes 1..17)
+inline constexpr double kEqDepthNotSet = -10000.0;  // XLayerTop_Eq mark: no equivalent depth
+
+// State of the p-y pass being run (solver pass or print pass).
+struct PYPassState_t {
+  int i_Rock_Layers_Above = 0;  // rock layers met so far in this pass (print pass: 0 or 1)
+  bool b_AtNode = false;        // last strength lookup fell on a layer interface (within 1e-6)
+};
+
+// Direction of the curve being built: sloping ground gives a (+) and a (-) curve.
+struct PYDirection_t {
+  int i_PY_Direction = 0;       // 1 (+) or 2 (-); the passes preset 0
+  int i_PY_Num_Directions = 0;  // 1, or 2 in the print pass on sloping ground
+};
+
+// What the dispatcher does with the rock counter after a layer's generator.
+enum class PYRockRule {
+  kMarkIfBelowRock,  // mark the layer when rock lies above it
+  kCountThenMark,    // count the layer as rock, then mark it (it marks itself)
+  kMarkThenCount,    // mark when rock lies above, then count the layer as rock
+  kNever,            // neither mark nor count
+};
+
+using PYGenerator = void (*)(int& layer);
+
+// One p-y criterion: its name, generator and its place in the generator contract,
+// with the plot texts of its curves (Line 7 after "Line 7:  ", Line 8 after "Line 8(" i).
+struct PYCriterion_t {
+  int code;                  // SoilCriterion code
+  const char* name;          // 8-character criterion name, blank padded
+  PYGenerator generator;     // Compute_PY_... of the criterion
+  bool two_directions;       // print mode gives (+) and (-) curves on sloping ground
+  bool equivalent_depth;     // ultimate resistance at the layering-corrected depth
+  PYRockRule rock;           // rock counter rule of the dispatcher
+  bool load_term;            // writes the soil-movement load term
+  const char* line7_us;      // one-direction Line 7 text, US customary
+  const char* line7_si;      // one-direction Line 7 text, SI
+  const char* line7_two_us;  // two-direction text after "(+) "/"(-) " (null: as line7_us)
+  const char* line7_two_si;  // the same in SI (null: as line7_si)
+  const char* line8_us;      // Line 8 text after the point number, US customary
+  const char* line8_si;      // the same in SI
+};
+
+// The criteria in the dispatcher's order of comparison (codes 1 to 17).
+extern const PYCriterion_t kPYCriteria[kNumPYCriteria];
+
+TAVRO_RUN_RECORD(PYPassState_t, PYPassState)
+TAVRO_RUN_RECORD(PYDirection_t, PYDirection)
+
+}  // namespace tavro

@@ -1,0 +1,134 @@
+#include "control/run_data/units.h"
+
+#include "control/run_data/run_data.h"
+
+namespace tavro {
+
+namespace {
+
+struct UnitSet {
+  const char *length_large, *length_small, *length, *force, *stress, *stress_large, *force_per_length,
+      *unit_weight, *subgrade_modulus, *moment, *section_moment;
+};
+
+// Unit texts of systems 1 (US customary), 2 (SI) and 3 (generic).
+const UnitSet kUnitSets[3] = {
+    {"ft", "in", "in", "lbs", "psi", "psf", "lb/in", "pcf", "pci", "in-lb", "in-lb"},
+    {"m", "mm", "m", "kN", "kPa", "kPa", "kN/m", "kN/m3", "kN/m3", "kN-m", "kN-m"},
+    {"L", "L", "L", "F", "F/L2", "F/L2", "F/L", "F/L3", "F/L3", "F-L", "F-L"},
+};
+
+// Journal of the values the conversion changed, with their values as read,
+// so the next call can put them back before it reads its own input.
+constexpr int kJournalCapacity = 16384;
+struct JournalEntry {
+  double* where;
+  double as_read;
+};
+JournalEntry g_Journal[kJournalCapacity];
+int g_JournalSize = 0;
+
+// A fresh process has nothing to put back.
+const bool g_JournalRegistered = Register_Record_Reset([] { g_JournalSize = 0; });
+
+void Journal(double& x) {
+  if (g_JournalSize >= kJournalCapacity) {
+    Index_Fault("unit conversion journal", g_JournalSize + 1, 1, kJournalCapacity);
+  }
+  g_Journal[g_JournalSize++] = {&x, x};
+}
+void Multiply(double& x, double factor) {
+  Journal(x);
+  x *= factor;
+}
+void Divide(double& x, double divisor) {
+  Journal(x);
+  x /= divisor;
+}
+
+}  // namespace
+
+void Set_Unit_Labels(int& unit_system) {
+  UnitLabels_t& u = UnitLabels;
+  u.c_Slash.Set("/");
+  u.c_Dash.Set("-");
+  u.c_Exp_2.Set("2");
+  u.c_Exp_3.Set("3");
+  u.c_Exp_4.Set("4");
+  u.c_Power.Set("**");
+  if (unit_system < 1 || unit_system > 3) return;
+  const UnitSet& s = kUnitSets[unit_system - 1];
+  u.c_Unit_Length_Large.Set(s.length_large);
+  u.c_Unit_Length_Small.Set(s.length_small);
+  u.c_Unit_Length.Set(s.length);
+  u.c_Unit_Force.Set(s.force);
+  u.c_Unit_Stress.Set(s.stress);
+  u.c_Unit_Stress_Large.Set(s.stress_large);
+  u.c_Unit_Force_per_Length.Set(s.force_per_length);
+  u.c_Unit_Unit_Weight.Set(s.unit_weight);
+  u.c_Unit_Subgrade_Modulus.Set(s.subgrade_modulus);
+  u.c_Unit_Moment.Set(s.moment);
+  u.c_Unit_Section_Moment.Set(s.section_moment);
+}
+
+void Convert_Input_Units_USCS() {
+  if (RunState.b_Units_Converted || RunOptions.IUNITS != i_Units_USCS) {
+    RunState.b_Units_Converted = true;
+    return;
+  }
+  constexpr double kInPerFt = 12.0;      // ft -> in
+  constexpr double kPsfPerPsi = 144.0;   // psf -> psi
+  constexpr double kPcfPerPci = 1728.0;  // pcf -> pci
+  constexpr int kWeakRock = 10, kVuggyLimestone = 11;
+
+  Multiply(PileSections.PileLength, kInPerFt);
+  Multiply(PileAnalysisState.XGroundSurface, kInPerFt);
+
+  // For weak rock and vuggy limestone the strength column holds the uniaxial
+  // compressive strength, given in psi: it keeps its value.
+  bool keeps_strength[kMaxLayerPoints + 1] = {};
+  for (int L = 1; L <= SoilProfile.i_Number_of_Layers && L <= kMaxLayers; ++L) {
+    const int code = SoilLayerIndex.i_SoilLayer_py_Type(L);
+    if (code == kWeakRock || code == kVuggyLimestone) {
+      keeps_strength[2 * L - 1] = keeps_strength[2 * L] = true;
+    }
+  }
+  for (int k = 1; k <= kMaxLayerPoints; ++k) {
+    Multiply(SoilProfile.XSoil_Point(k), kInPerFt);
+    Multiply(SoilProfile.XGamma_Point(k), kInPerFt);
+    if (!keeps_strength[k]) Divide(SoilProfile.Cu_Point(k), kPsfPerPsi);
+    Divide(SoilProfile.ResidualStrength_Point(k), kPsfPerPsi);
+    Divide(SoilProfile.Gamma_Point(k), kPcfPerPci);
+  }
+  for (int L = 1; L <= kMaxLayers + 1; ++L) {
+    Multiply(SoilProfile.XLayerTop(L), kInPerFt);
+    Multiply(SoilProfile.XLayerBottom(L), kInPerFt);
+  }
+  for (int p = 0; p <= kMaxSoilMoveProfiles; ++p) {
+    for (int k = 1; k <= kMaxSoilMovePoints; ++k) Multiply(SoilProfile.SoilMove_Depth(k, p), kInPerFt);
+  }
+  for (int k = 1; k <= kMaxPropStations; ++k) Multiply(PilePropertyTable.PileProp_X(k), kInPerFt);
+  const int depths = SoilLayerIndex.i_Number_of_PY_Output_Depths;
+  for (int k = 1; k <= depths && k <= kMaxPYOutputDepths; ++k) {
+    Multiply(PYOutputDepth.Rec(k).PY_Output_Depth, kInPerFt);
+  }
+  PilePropertyTable.i_Num_PileProp_Points = 2 * PileSections.i_Number_of_Sections;
+  for (int k = 1; k <= kMaxPYModifiers; ++k) Multiply(SoilProfile.PYMod_Depth(k), kInPerFt);
+  for (int k = 1; k <= kMaxUserPYCurves; ++k) Multiply(UserPYCurves.UserPY_P(k, 0), kInPerFt);
+  for (int s = 1; s <= kMaxSections; ++s) {
+    PileSection_t& sec = PileSection(s);
+    Multiply(sec.SectionLength, kInPerFt);
+    Multiply(sec.XSectionTop, kInPerFt);
+    Multiply(sec.XSectionBottom, kInPerFt);
+  }
+  RunState.b_Units_Converted = true;
+}
+
+void Convert_Input_Units_SI() { RunState.b_Units_Converted = true; }
+
+void Restore_As_Read_Units() {
+  for (int i = g_JournalSize - 1; i >= 0; --i) *g_Journal[i].where = g_Journal[i].as_read;
+  g_JournalSize = 0;
+}
+
+}  // namespace tavro

@@ -1,0 +1,317 @@
+// Finite-difference solution against closed forms, the tip-moment row, the
+// head conditions of load types 1-5 and the runtime error 11 paths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "control/closed_form.h"
+#include "control/pile_fixture.h"
+#include "control/pile/solve_pile_fd.h"
+
+namespace tavro {
+namespace {
+
+using closed_form::Beta;
+using closed_form::LongPile;
+using test::Set_Head;
+using test::Set_Uniform_Pile;
+
+constexpr double kEI = 1.0e10;  // lb-in^2
+constexpr double kEs = 1000.0;  // lb/in^2
+constexpr double kV = 10000.0;  // lb
+
+double Y(int n) {
+  return NodeArrays.Y_at_Node(n);
+}
+
+// Moment of node n from the solution (head down, as the report does).
+double Moment_At(int n) {
+  for (int k = 1; k <= n; ++k) Compute_Node_Forces(k);
+  return NodeResults.rd_Node_Moment;
+}
+
+// Largest |M| of the closed form over the first wave, the scale of moment errors.
+double Moment_Scale(const LongPile& e) {
+  double m = 0;
+  for (int i = 0; i <= 400; ++i) m = std::max(m, std::fabs(e.Moment(i * 0.01 / e.a)));
+  return m;
+}
+
+class SolverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset_To_Fresh_Process_State(); }
+};
+
+// ---- Long pile on constant modulus: every load type against the closed form --
+
+struct LongCase {
+  const char* name;
+  int type;
+  double c1, c2;
+  double q_fraction;  // axial compression as a fraction of 2 sqrt(EI Es)
+};
+
+class LongPileTest : public ::testing::TestWithParam<LongCase> {
+ protected:
+  void SetUp() override { Reset_To_Fresh_Process_State(); }
+};
+
+TEST_P(LongPileTest, AgreesWithClosedFormAtFineMesh) {
+  const LongCase& c = GetParam();
+  const double beta = Beta(kEs, kEI);
+  const double q = c.q_fraction * 2 * std::sqrt(kEI * kEs);
+  const int n = 200;                  // beta h = 0.05
+  const double length = 10.0 / beta;  // long: e^-10 at the tip
+  Set_Uniform_Pile(n, length, kEI, kEs, q);
+  Set_Head(c.type, c.c1, c.c2);
+  Solve_Pile_Deflections(1);
+  ASSERT_EQ(RunState.ErrorStatus, 0);
+
+  LongPile exact(kEI, kEs, q);
+  switch (c.type) {
+    case 1:
+      exact.Shear_Moment(c.c1, c.c2);
+      break;
+    case 2:
+      exact.Shear_Slope(c.c1, c.c2);
+      break;
+    case 3:
+      exact.Shear_Rotational(c.c1, c.c2);
+      break;
+    case 4:
+      exact.Deflection_Moment(c.c1, c.c2);
+      break;
+    case 5:
+      exact.Deflection_Slope(c.c1, c.c2);
+      break;
+  }
+  const double h = PileAnalysisState.IncrementLength;
+  EXPECT_NEAR(Y(1), exact.Y(0), 0.002 * std::fabs(exact.Y(0)));
+  // The head moment (second differences: 0.5 %), and the deflection a quarter wave down.
+  const double m0 = Moment_Scale(exact);
+  EXPECT_NEAR(Moment_At(1), exact.Moment(0), 0.005 * m0);
+  const int k = static_cast<int>(std::lround(0.25 * 3.141592653589793 / beta / h)) + 1;
+  EXPECT_NEAR(Y(k), exact.Y((k - 1) * h), 0.002 * std::fabs(exact.Y(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadTypes, LongPileTest,
+                         ::testing::Values(LongCase{"FreeHeadShear", 1, kV, 0, 0},
+                                           LongCase{"HeadMoment", 1, 0, 1.0e6, 0},
+                                           LongCase{"FixedHead", 2, kV, 0, 0},
+                                           LongCase{"RotationalRestraint", 3, kV, 5.0e8, 0},
+                                           LongCase{"DeflectionAndMoment", 4, 0.5, 2.0e6, 0},
+                                           LongCase{"DeflectionAndSlope", 5, 0.5, -0.004, 0},
+                                           LongCase{"AxialCompression", 1, kV, 0, 0.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The closed form itself gives the textbook values of the long pile.
+TEST(ClosedForm, LongPileTextbookValues) {
+  const double beta = Beta(kEs, kEI);
+  LongPile free_head(kEI, kEs);
+  free_head.Shear_Moment(kV, 0);
+  EXPECT_NEAR(free_head.Y(0), 2 * kV * beta / kEs, 1e-12);
+  EXPECT_NEAR(free_head.Moment(0.25 * closed_form::kPi / beta), 0.3224 * kV / beta,
+              1e-4 * kV / beta);
+  LongPile fixed_head(kEI, kEs);
+  fixed_head.Shear_Slope(kV, 0);
+  EXPECT_NEAR(fixed_head.Y(0), kV * beta / kEs, 1e-12);
+  EXPECT_NEAR(fixed_head.Moment(0), -kV / (2 * beta), 1e-6);
+}
+
+// The largest moment of a free head under shear: 0.3224 V / beta at beta x = pi / 4.
+TEST_F(SolverTest, FreeHeadMaximumMoment) {
+  const double beta = Beta(kEs, kEI);
+  Set_Uniform_Pile(200, 10.0 / beta, kEI, kEs);
+  Set_Head(1, kV, 0);
+  Solve_Pile_Deflections(1);
+  double m_max = 0, x_max = 0;
+  for (int k = 1; k <= 200; ++k) {
+    Compute_Node_Forces(k);
+    if (std::fabs(NodeResults.rd_Node_Moment) > std::fabs(m_max)) {
+      m_max = NodeResults.rd_Node_Moment;
+      x_max = NodeArrays.X_at_Node(k);
+    }
+  }
+  EXPECT_NEAR(m_max, 0.3224 * kV / beta, 0.002 * 0.3224 * kV / beta);
+  EXPECT_NEAR(beta * x_max, 0.25 * closed_form::kPi, 0.05);
+}
+
+// Head deflection of a free-head long pile as the mesh is refined: second order.
+TEST_F(SolverTest, ConvergesAtSecondOrder) {
+  const double beta = Beta(kEs, kEI);
+  const double exact = 2 * kV * beta / kEs;
+  double err[3];
+  const int meshes[3] = {50, 100, 200};
+  for (int i = 0; i < 3; ++i) {
+    Reset_To_Fresh_Process_State();
+    Set_Uniform_Pile(meshes[i], 10.0 / beta, kEI, kEs);
+    Set_Head(1, kV, 0);
+    Solve_Pile_Deflections(1);
+    err[i] = std::fabs(Y(1) - exact);
+  }
+  EXPECT_NEAR(err[0] / err[1], 4.0, 0.4);
+  EXPECT_NEAR(err[1] / err[2], 4.0, 0.4);
+}
+
+// Finite piles with a free tip (beta L = 1, 2, 3).
+TEST_F(SolverTest, FinitePileAgreesWithClosedForm) {
+  const double beta = Beta(kEs, kEI);
+  for (double bl : {1.0, 2.0, 3.0}) {
+    SCOPED_TRACE(bl);
+    Reset_To_Fresh_Process_State();
+    const double length = bl / beta;
+    Set_Uniform_Pile(100, length, kEI, kEs);
+    Set_Head(1, kV, 2.0e5);
+    Solve_Pile_Deflections(1);
+    closed_form::FinitePile exact(kEI, kEs, length);
+    exact.Shear_Moment(kV, 2.0e5);
+    EXPECT_NEAR(Y(1), exact.Y(0), 0.002 * std::fabs(exact.Y(0)));
+    EXPECT_NEAR(Y(101), exact.Y(length), 0.002 * std::fabs(exact.Y(0)));
+  }
+}
+
+// Modulus growing linearly with depth: y0 = 2.435 V T^3 / EI.
+TEST_F(SolverTest, LinearModulusHeadDeflection) {
+  const double nh = 10.0;  // lb/in^3
+  const double t = std::pow(kEI / nh, 0.2);
+  const int n = 200;
+  Set_Uniform_Pile(n, 10 * t, kEI, 0);
+  for (int k = 1; k <= n + 1; ++k) NodeArrays.Es_at_Node(k) = nh * NodeArrays.X_at_Node(k);
+  Set_Head(1, kV, 0);
+  Solve_Pile_Deflections(1);
+  const double exact = closed_form::Linear_Modulus_Head_Deflection(kV, kEI, nh);
+  EXPECT_NEAR(Y(1), exact, 0.002 * exact);
+}
+
+// A tip moment alone on a long pile: |y_tip| tends to 2 Mt beta^2 / Es as the
+// mesh is refined (it does not grow with refinement).
+TEST_F(SolverTest, TipMomentAloneGivesClosedFormTipDeflection) {
+  const double beta = Beta(kEs, kEI);
+  const double mt = 1.0e6;
+  const double exact = 2 * mt * beta * beta / kEs;
+  double previous_error = 1e300;
+  for (int n : {100, 200, 400}) {
+    SCOPED_TRACE(n);
+    Reset_To_Fresh_Process_State();
+    Set_Uniform_Pile(n, 10.0 / beta, kEI, kEs);
+    Set_Head(1, 0, 0);
+    OptionFlags.b_UseTipMoment = true;  // a flat tip-moment curve: Mt whatever the rotation
+    PileTipCurves.i_TipMoment_Num_Points = 2;
+    PileTipCurves.TipMoment_Rotation(1) = 0, PileTipCurves.TipMoment_M(1) = mt;
+    PileTipCurves.TipMoment_Rotation(2) = 1, PileTipCurves.TipMoment_M(2) = mt;
+    Solve_Pile_Deflections(1);
+    EXPECT_DOUBLE_EQ(PileAnalysisState.TipMoment, mt);
+    const double error = std::fabs(std::fabs(Y(n + 1)) - exact);
+    EXPECT_LT(error, previous_error);
+    previous_error = error;
+  }
+  EXPECT_LT(previous_error, 0.005 * exact);
+}
+
+// A uniform distributed load on a free pile translates it rigidly: y = w / Es.
+TEST_F(SolverTest, UniformLoadGivesRigidTranslation) {
+  const double w = 25.0;
+  Set_Uniform_Pile(60, 600.0, kEI, kEs);
+  for (int k = 1; k <= 61; ++k) NodeArrays.DistLoad_at_Node(k) = w;
+  Set_Head(1, 0, 0);
+  Solve_Pile_Deflections(1);
+  for (int k = 1; k <= 61; k += 10) EXPECT_NEAR(Y(k), w / kEs, 1e-9 * w / kEs) << k;
+}
+
+// Head rows: the imposed values hold exactly.
+TEST_F(SolverTest, HeadConditionsHoldExactly) {
+  const double h = 10.0;
+  Set_Uniform_Pile(80, 800.0, kEI, kEs);
+  Set_Head(2, kV, 0.0);
+  Solve_Pile_Deflections(1);
+  EXPECT_NEAR(PileAnalysisState.Y_Ghost0, Y(2), 1e-15);
+
+  Set_Head(5, 0.3, -0.002);
+  Solve_Pile_Deflections(2);
+  EXPECT_EQ(Y(1), 0.3);
+  EXPECT_NEAR(PileAnalysisState.Y_Ghost0, Y(2) - 2 * h * -0.002, 1e-14);
+}
+
+// Largest change of deflection: first iteration, ties, change largest at the head.
+TEST_F(SolverTest, LargestChangeOfDeflection) {
+  Set_Uniform_Pile(80, 800.0, kEI, kEs);
+  Set_Head(1, kV, 0);
+  Solve_Pile_Deflections(1);
+  EXPECT_EQ(PileAnalysisState.Delta_dYmax, PileAnalysisState.dYmax);
+  EXPECT_EQ(PileAnalysisState.i_Node_dYmax, 2);  // the change is largest at the head
+  EXPECT_DOUBLE_EQ(PileAnalysisState.dYmax, std::fabs(Y(1)));
+  // The same solution again: no change anywhere, the first node is kept.
+  Solve_Pile_Deflections(2);
+  EXPECT_EQ(PileAnalysisState.dYmax, 0.0);
+  EXPECT_EQ(PileAnalysisState.i_Node_dYmax, 2);
+  EXPECT_EQ(NodeArrays.Y_at_Node(82), 2 * Y(81) - Y(80));
+}
+
+// ---- Runtime error 11 ---------------------------------------------------------
+
+TEST_F(SolverTest, NoSoilGivesSmallPivotAtEliminationStep2) {
+  test::OutputCapture out;
+  Set_Uniform_Pile(40, 400.0, kEI, 0.0);
+  Set_Head(1, kV, 0);
+  Solve_Pile_Deflections(1);
+  EXPECT_EQ(RunState.ErrorStatus, 211);
+  const std::string report = out.ReportText();
+  EXPECT_NE(report.find("**** Runtime Error No. 11 ****"), std::string::npos);
+  EXPECT_NE(report.find("Problem:  Solution failed due to small pivot value in Gauss solver."),
+            std::string::npos);
+  EXPECT_NE(report.find("          Node number = 2\n"), std::string::npos);
+  EXPECT_NE(report.find("[A] matrix "), std::string::npos);
+  EXPECT_NE(report.find("A[5,5] = "), std::string::npos);
+  EXPECT_NE(report.find("x{5} = "), std::string::npos);
+  const std::string msg = out.MsgText();
+  EXPECT_NE(msg.find("Problem:  Solution failed due to small pivot value.\n"), std::string::npos);
+}
+
+// Divisions that would pass a NaN on are reported as runtime error 11 at the
+// node concerned.
+struct PivotCase {
+  const char* name;
+  int type;
+  int node;  // node (or elimination step) in the message
+};
+
+class SmallPivotTest : public ::testing::TestWithParam<PivotCase> {
+ protected:
+  void SetUp() override { Reset_To_Fresh_Process_State(); }
+};
+
+TEST_P(SmallPivotTest, ReportsNodeConcerned) {
+  const PivotCase& c = GetParam();
+  test::OutputCapture out;
+  const int n = 40;
+  Set_Uniform_Pile(n, 400.0, kEI, kEs);
+  const std::string name = c.name;
+  if (name == "TipDivisor") {
+    for (int k = 1; k <= n + 1; ++k) NodeArrays.EI_at_Node(k) = 0, NodeArrays.Es_at_Node(k) = 0;
+  } else if (name == "HeadStiffnessZero" || name == "Type5C1Zero") {
+    NodeArrays.EI_at_Node(1) = 0;
+  } else {
+    // Two increments of unit length and stiffness, no soil: D(2) = 1 + Es(2) exactly,
+    // so C(2) = EI(1) / D(2) is 1 (type 4: third pivot C(2) - 1) or -1 (Es(2) = -2).
+    Set_Uniform_Pile(2, 2.0, 1.0, 0.0);
+    if (name == "Type5OnePlusC2Zero") NodeArrays.Es_at_Node(2) = -2.0;
+  }
+  Set_Head(c.type, 0.1, 0);
+  Solve_Pile_Deflections(1);
+  EXPECT_EQ(RunState.ErrorStatus, 211);
+  EXPECT_NE(out.ReportText().find("          Node number = " + std::to_string(c.node) + "\n"),
+            std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Divisions, SmallPivotTest,
+                         ::testing::Values(PivotCase{"TipDivisor", 1, 41},
+                                           PivotCase{"HeadStiffnessZero", 1, 1},
+                                           PivotCase{"Type5C1Zero", 5, 1},
+                                           PivotCase{"Type5OnePlusC2Zero", 5, 2},
+                                           PivotCase{"Type4ThirdPivot", 4, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavro
