@@ -400,9 +400,9 @@ void Run_Full_Analysis() {
     KmatCases_t& k = KmatCases;
     const bool lrfd = OptionFlags.b_UseLRFD;
     k.i_Kmat_Saved_Load_Type = lrfd ? 1 : type;
-    k.rd_Kmat_Saved_Head_Values(1) = lrfd ? PendingInput.LRFD_Factored_H(1) : c1;
-    k.rd_Kmat_Saved_Head_Values(2) = lrfd ? PendingInput.LRFD_Factored_M(1) : c2;
-    k.rd_Kmat_Saved_Head_Values(3) = lrfd ? PendingInput.LRFD_Factored_P(1) : p;
+    k.rd_Kmat_Saved_Head_Values(1) = lrfd ? LRFDTables.LRFD_Factored_H(1) : c1;
+    k.rd_Kmat_Saved_Head_Values(2) = lrfd ? LRFDTables.LRFD_Factored_M(1) : c2;
+    k.rd_Kmat_Saved_Head_Values(3) = lrfd ? LRFDTables.LRFD_Factored_P(1) : p;
     RunMsg().Empty();
     RunMsg().Line("Computing pile-head stiffness matrix components");
     RunMsg().Empty();

@@ -49,6 +49,15 @@ int g_Axial_Thrusts_Read = 0;
 // The thrust-list step at the END line.
 void End_Of_Input() {
   Set_Input_Section("END");
+  // An LRFD analysis runs one case per combination: without a combination
+  // there would be no case and no thrust for the section tables.
+  if (OptionFlags.b_UseLRFD && RunOptions.i_Analysis_Type == i_Type_Full_Analysis &&
+      !Value_Allowed(LRFDLoadInput.i_Number_of_LRFD_Combinations >= 1,
+                     "the number of LRFD load combinations (an LRFD analysis needs the section "
+                     "\"LRFD FACTORS AND CASES\" with at least one)",
+                     LRFDLoadInput.i_Number_of_LRFD_Combinations)) {
+    return;
+  }
   if (PileSections.i_Number_of_Sections < 1 || OptionFlags.b_UseLRFD) return;
   if (!OptionFlags.b_ComputeInteraction) {
     Assemble_Axial_Thrusts();

@@ -39,6 +39,7 @@ const Example kExamplesTable[] = {
     {"drilled_shaft_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"steel_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"elastic_pile_analyses_us.inp", "Result 0: the analysis ended normally", 0, true},
+    {"lrfd_elastic_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
 };
 
 class ExampleTest : public ::testing::TestWithParam<Example> {

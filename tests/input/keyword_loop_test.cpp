@@ -115,15 +115,12 @@ TEST_F(KeywordLoopTest, EveryKeywordReachesItsReader) {
   }
 }
 
-TEST_F(KeywordLoopTest, LrfdSectionsAreRefusedByThisBuild) {
-  for (const char* keyword : {"LRFD LOADS", "LRFD FACTORS AND CASES"}) {
-    Fresh();
-    Read(std::string(keyword) + "\n1\n1 1 100 0 0 0\nEND\n");
-    EXPECT_EQ(RunState.ErrorStatus, 193) << keyword;
-    const std::string rep = Report_Text();
-    EXPECT_NE(rep.find("LRFD input is not supported by this build"), std::string::npos);
-    EXPECT_NE(rep.find(keyword), std::string::npos);
-  }
+TEST_F(KeywordLoopTest, LrfdSectionsGoToTheirReaders) {
+  Read("LRFD LOADS\n1\n1 1 100 0 0 0\nLRFD FACTORS AND CASES\n1\n"
+       "1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nname\nEND\n");
+  EXPECT_FALSE(Failed()) << Report_Text();
+  EXPECT_EQ(LRFDLoadInput.LRFD_Load_H(1), 100);
+  EXPECT_EQ(LRFDLoadInput.i_Number_of_LRFD_Combinations, 1);
 }
 
 TEST_F(KeywordLoopTest, ARepeatedSectionOverwritesTheFirst) {

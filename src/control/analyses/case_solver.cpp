@@ -490,9 +490,9 @@ CaseDefinition Load_Case_Definition(int j) {
   const OptionFlags_t& o = OptionFlags;
   if (o.b_UseLRFD) {
     def.i_BC_Type = 1;
-    def.AxialLoad = PendingInput.LRFD_Factored_P(j);
-    def.Condition1 = PendingInput.LRFD_Factored_H(j);
-    def.Condition2 = PendingInput.LRFD_Factored_M(j);
+    def.AxialLoad = LRFDTables.LRFD_Factored_P(j);
+    def.Condition1 = LRFDTables.LRFD_Factored_H(j);
+    def.Condition2 = LRFDTables.LRFD_Factored_M(j);
     def.i_LRFD_Combination = j;
   } else {
     def.i_BC_Type = LoadCases.i_Load_Type(j);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/pile/dist_load_integral.h"
 #include "control/pile/pile.h"
 #include "control/run_data/run_data.h"
 
@@ -29,24 +30,9 @@ double fn_DistLoad_at_Node(double x, int profile) {
   if (!(h > 0)) return 0.0;
   auto depth = [&](int k) { return in.rd_DistLoad_Depth(k, profile); };
   auto value = [&](int k) { return in.rd_DistLoad_Value(k, profile); };
-  double lo = std::max(0.0, x - h / 2);
-  double hi = std::min(length, x + h / 2);
-  if (depth(1) >= hi || lo > depth(m)) return 0.0;
-  lo = std::max(lo, depth(1));
-  hi = std::min(hi, depth(m));
-  // Integral of the piecewise linear load over [lo, hi]; a step (two points at
-  // one depth) is a segment of zero length and adds nothing.
-  double f = 0.0;
-  for (int k = 1; k < m; ++k) {
-    const double d1 = depth(k), d2 = depth(k + 1);
-    if (!(d2 > d1)) continue;
-    const double a = std::max(lo, d1), b = std::min(hi, d2);
-    if (!(b > a)) continue;
-    const double slope = (value(k + 1) - value(k)) / (d2 - d1);
-    const double wa = value(k) + slope * (a - d1);
-    const double wb = value(k) + slope * (b - d1);
-    f += 0.5 * (wa + wb) * (b - a);
-  }
+  const double lo = std::max(0.0, x - h / 2);
+  const double hi = std::min(length, x + h / 2);
+  const double f = Load_Integral(lo, hi, m, depth, value);
   const bool end_node = (x == 0.0 || x == length);
   return end_node ? f / (h / 2) : f / h;
 }

@@ -29,7 +29,7 @@ void Compute_Side_Resistance_Moments();
 double fn_SideRes_at_Depth_X(double z);  // side resistance at vertical depth z
 // Factored distributed load at node n for LRFD combination i.
 double fn_Factored_DistLoad(int node, int combination);
-// Nodal loads per LRFD load type (placeholder until the LRFD distributed loads are built).
+// Nodal load intensities per LRFD load type (LRFD_Nodal_Load) and their report.
 void Compute_LRFD_Distributed_Loads();
 // The one place that builds the load term of the difference equation:
 // Load_at_Node = DistLoad_at_Node + SoilMoveLoad_at_Node + SideRes1S_at_Node.

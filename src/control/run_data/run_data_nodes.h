@@ -46,17 +46,19 @@ struct LoadCaseState_t {
   bool b_Case_Converged = false;  // a solution was accepted
 };
 
-// Nodal load intensity per LRFD load type (rebuilt by Compute_LRFD_Distributed_Loads).
+// LRFD tables: the nodal load intensity per load type (rebuilt by
+// Compute_LRFD_Distributed_Loads for every case) and what the LRFD part of the
+// input echo computes (Prepare_LRFD_Loads): the factored pile-head loads of
+// every combination and the sorted list of distinct axial thrusts.
 struct LRFDTables_t {
   Array2<double, kNodeResultSlots, 13> LRFD_Nodal_Load;  // load type j at node n (force/length)
-};
-
-// Factored pile-head loads of the LRFD combinations, computed by the LRFD part
-// of the input echo; kept here until that part declares them.
-struct PendingInput_t {
-  Array1<double, kMaxResultCases> LRFD_Factored_H;  // head shear of combination k (lb or kN)
+  Array1<double, kMaxResultCases> LRFD_Factored_H;  // head shear of combination i (lb or kN)
   Array1<double, kMaxResultCases> LRFD_Factored_M;  // head moment (in-lb or kN-m)
-  Array1<double, kMaxResultCases> LRFD_Factored_P;  // axial load (lb or kN)
+  Array1<double, kMaxResultCases> LRFD_Factored_P;  // axial load (lb or kN), after the batter
+  Array1<double, kMaxThrusts> LRFD_Thrust_Sorted;   // distinct thrusts P/phiM, ascending (kips, kN)
+  int i_Number_of_LRFD_Thrusts_All = 0;             // thrusts before duplicates were removed
+  int i_Number_of_LRFD_Thrusts = 0;                 // distinct thrusts n
+  Array1<int, kMaxResultCases> i_LRFD_Thrust_Index; // position of combination i's thrust
 };
 
 // Values at the nodes of the last solved case, computed by its results step
@@ -77,6 +79,5 @@ TAVRO_RUN_RECORD(NodeLoadTerms_t, NodeLoadTerms)
 TAVRO_RUN_RECORD(SolverWork_t, SolverWork)
 TAVRO_RUN_RECORD(LoadCaseState_t, LoadCaseState)
 TAVRO_RUN_RECORD(LRFDTables_t, LRFDTables)
-TAVRO_RUN_RECORD(PendingInput_t, PendingInput)
 
 }  // namespace tavro

@@ -63,6 +63,23 @@ struct HeadSummaryState_t {
   double rd_Max_Head_Rotation = 0;    // pile-head rotation of largest magnitude, signed (rad)
 };
 
+// Working tables of the LRFD performance tables (section s, combination i),
+// rebuilt by every Report_LRFD_Performance and read by the governing-case
+// blocks. Moments in in-lb or kN-m, shears in lb or kN.
+struct LRFDPerformance_t {
+  Array2<double, kMaxSections, kMaxResultCases> LRFD_Mcap_Sect;    // factored moment capacity
+  Array2<double, kMaxSections, kMaxResultCases> LRFD_Mmax_Sect;    // developed moment, signed
+  Array2<double, kMaxSections, kMaxResultCases> LRFD_Mratio_Sect;  // |M / capacity|
+  Array2<double, kMaxSections, kMaxResultCases> LRFD_Vcap_Sect;    // factored shear capacity
+  Array2<double, kMaxSections, kMaxResultCases> LRFD_Vmax_Sect;    // developed shear, signed
+  Array2<double, kMaxSections, kMaxResultCases> LRFD_Vratio_Sect;  // |V / capacity|
+  Array2<int, kMaxSections, kMaxResultCases> i_LRFD_Mratio_Node;   // node of a tapered section's moment
+  Array2<int, kMaxSections, kMaxResultCases> i_LRFD_Vratio_Node;   // node of the shear compared
+  int i_LRFD_Gov_M_Case = 0, i_LRFD_Gov_M_Section = 0;  // greatest moment ratio (0: none)
+  int i_LRFD_Gov_V_Case = 0, i_LRFD_Gov_V_Section = 0;  // greatest shear ratio (0: none)
+  int i_LRFD_Fail_Count = 0;  // FAIL cells written by the current call
+};
+
 // Hoek-Brown material constant mi of the massive-rock layers, stored by the
 // soil-layer echo from the rock type and read by the massive-rock p-y curves.
 // Kept for the life of the process; a lookup replaces it.
@@ -74,6 +91,7 @@ TAVRO_RUN_RECORD(ReportLayout_t, ReportLayout)
 TAVRO_RUN_RECORD(CaseHeadResults_t, CaseHeadResults)
 TAVRO_RUN_RECORD(ForceBalanceState_t, ForceBalanceState)
 TAVRO_RUN_RECORD(HeadSummaryState_t, HeadSummaryState)
+TAVRO_RUN_RECORD(LRFDPerformance_t, LRFDPerformance)
 TAVRO_RUN_RECORD(HoekBrownIndex_t, HoekBrownIndex)
 
 }  // namespace tavro
