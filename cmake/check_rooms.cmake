@@ -26,7 +26,7 @@ set(MAY_INCLUDE_control/pile control/run_data report_io moment_curvature)
 set(MAY_INCLUDE_section control/run_data report_io moment_curvature)
 set(MAY_INCLUDE_input control/run_data report_io section)
 set(MAY_INCLUDE_soil control/run_data report_io control/pile)
-set(MAY_INCLUDE_report control/run_data report_io control/pile)
+set(MAY_INCLUDE_report control/run_data report_io)
 set(MAY_INCLUDE_control/analyses control/run_data report_io moment_curvature control/pile section
     input soil report)
 set(MAY_INCLUDE_control control/run_data report_io moment_curvature control/pile section input soil

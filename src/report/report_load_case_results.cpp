@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/pile/pile.h"
+#include "control/run_data/run_data.h"
 #include "control/run_data/errors.h"
 #include "report/cell_table.h"
 #include "report/echo.h"
@@ -194,63 +194,15 @@ void Write_Table_Header() {
   row.End();
 }
 
-// ---- Output verification: equilibrium of every element of the solution ------
+// ---- Output verification ------------------------------------------------------
 
-struct Imbalance {
-  double moment = 0, force = 0;
-  int moment_node = 0, force_node = 0;
-};
-
-double Q(int j) {
-  return NodeArrays.Load_at_Node(j) - NodeArrays.Es_at_Node(j) * NodeArrays.Y_at_Node(j);
-}
-
-// Checks the element between nodes n-2 and n-1 with the moment of node n just
-// computed; node N+1 closes the check at the tip. Node 3 starts it.
-void Verify_Force_Balance(int n, Imbalance& worst) {
-  auto& st = ForceBalanceState;
-  const auto& ps = PileAnalysisState;
-  const auto& na = NodeArrays;
-  const int last = ps.i_Number_of_Nodes;
-  const double h = ps.IncrementLength, p = ps.AxialLoad;
-  auto y = [&](int k) { return na.Y_at_Node(k); };
-  if (n <= 3) {
-    st.Ma = ps.BC_TopM;
-    st.T = na.EI_at_Node(1) * (y(3) - 2 * y(2) + 2 * ps.Y_Ghost0 - ps.Y_GhostM1) / (2 * h * h * h);
-    st.Theta = (y(2) - ps.Y_Ghost0) / (2 * h);
-  }
-  double theta_n = 0, g = 0;
-  const bool closing = n == last + 1;
-  if (closing) {
-    theta_n = (y(last) - y(last - 1)) / h;
-    g = -p * theta_n;
-    st.Mb = 0;
-  } else {
-    theta_n = (y(n) - y(n - 2)) / (2 * h);
-    g = (NodeResults.rd_Node_Moment - st.Ma) / (2 * h);
-  }
-  const double a = st.T + p * st.Theta;
-  const double moment = h * (a + h * Q(n - 2) / 2) + p * (y(n - 2) - y(n - 1)) + (st.Ma - st.Mb);
-  double force = a - (p * theta_n + g) + h * (Q(n - 2) + Q(n - 1)) / 2;
-  if (closing) force -= ps.TipShear;
-  if (std::fabs(moment) > std::fabs(worst.moment)) {
-    worst.moment = moment;
-    worst.moment_node = n;
-  }
-  if (std::fabs(force) > std::fabs(worst.force)) {
-    worst.force = force;
-    worst.force_node = n;
-  }
-  st.Ma = st.Mb;
-  st.Mb = closing ? 0.0 : NodeResults.rd_Node_Moment;
-  st.T = g;
-  st.Theta = theta_n;
-}
-
-void Write_Verification(const Imbalance& worst) {
-  auto& ps = PileAnalysisState;
-  ps.rd_Max_Moment_Imbalance = worst.moment;
-  ps.rd_Max_Force_Imbalance = worst.force;
+// The largest imbalances of the results step, within the limits or as warning 5501.
+void Write_Verification() {
+  struct {
+    double moment, force;
+    int moment_node, force_node;
+  } const worst{PileAnalysisState.rd_Max_Moment_Imbalance, PileAnalysisState.rd_Max_Force_Imbalance,
+                CaseNodeResults.i_Node_Moment_Imbalance, CaseNodeResults.i_Node_Force_Imbalance};
   const bool si = SI();
   const bool within = std::fabs(worst.moment) <= (si ? kMomentImbalanceSI : kMomentImbalanceUS) &&
                       std::fabs(worst.force) <= (si ? kForceImbalanceSI : kForceImbalanceUS);
@@ -382,22 +334,16 @@ void Write_Output_Summary(int c, int iterations, int last) {
 
 void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, bool& analysed) {
   const int c = load_case;
-  const auto& flags = OptionFlags;
-  auto& ps = PileAnalysisState;
-  auto& na = NodeArrays;
-  auto& res = NodeResults;
-  auto& kept = LoadCaseResults;
-  auto& head = CaseHeadResults;
-  const bool full_report = !flags.b_PrintSummaryOnly;
+  const auto& ps = PileAnalysisState;
+  const auto& na = NodeArrays;
+  const auto& at = CaseNodeResults;
+  const bool full_report = !OptionFlags.b_PrintSummaryOnly;
   const int last = ps.i_Number_of_Nodes;
   if (c < 1 || c > kMaxLoadCaseInput) {
     Input_Error_Bad_Value("LOADING", "load case number", std::to_string(c));
     return;
   }
-  // Per-node and per-section results are kept for the load cases of the input.
-  const bool keep = c <= kMaxResultCases;
 
-  head.b_Case_Solved(c) = converged;
   if (converged && full_report) Write_Case_Heading(c);
   if (c == 1) {
     PlotRecord()
@@ -405,7 +351,6 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
         .I5(last)
         .I5(RunOptions.IUNITS)
         .Label("Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
-    kept.rd_Max_Deflection_Envelope.Fill(0.0);
   }
   const char* line_9a =
       "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed, 2 = not analyzed";
@@ -416,73 +361,21 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
   PlotRecord().I5(c).I5(1).Label(line_9a);
   if (full_report) Write_Pile_Head_Conditions(c);
 
-  res.rd_Max_Moment = 0;
-  res.rd_Max_Shear = 0;
-  res.rd_Max_Combined_Stress = 0;
-  res.rd_X_Max_Moment = 0;
-  res.rd_X_Max_Shear = 0;
-  ps.rd_Max_Moment_Imbalance = 0;
-  ps.rd_Max_Force_Imbalance = 0;
-  if (keep) {
-    // The per-section maxima of this case and their nodes start together from zero.
-    for (int s = 1; s <= kMaxSections; ++s) {
-      kept.rd_Max_Moment_Sect(s, c) = 0;
-      kept.rd_Max_Shear_Sect(s, c) = 0;
-      kept.i_Node_Max_Moment_Sect(s, c) = 0;
-      kept.i_Node_Max_Shear_Sect(s, c) = 0;
-    }
-  }
   Set_Case_Layout();
   if (full_report) Write_Table_Header();
 
   // A print increment below 1 (never set in a fresh process) prints every node.
   const int k = std::max(ps.i_Print_Increment, 1);
   const double spring_length = k * ps.IncrementLength;
-  const bool soil_movement = flags.b_UseSoilMovement_ONE || flags.b_UseSoilMovement_ALL;
   const bool us = US();
   const char* line_10_units =
       us ? ") : nodal depth(in), y(in), slope(rad), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
          : ") : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
-  Imbalance worst;
-  RunState.i_Verify_Node_1 = 3;
-  RunState.i_Verify_Node_2 = last + 1;
   int print_node = 1;
   for (int n = 1; n <= last; ++n) {
-    Compute_Node_Forces(n);
-    const double m = res.rd_Node_Moment, v = res.rd_Node_Shear, s = res.rd_Node_Slope;
+    const double m = at.Moment_at_Node(n), v = at.Shear_at_Node(n), s = at.Slope_at_Node(n);
+    const double p = at.SoilReaction_at_Node(n);
     const double x = na.X_at_Node(n), y = na.Y_at_Node(n);
-    if (std::fabs(m) > std::fabs(res.rd_Max_Moment)) {
-      res.rd_Max_Moment = m;
-      res.rd_X_Max_Moment = x;
-    }
-    if (std::fabs(v) > std::fabs(res.rd_Max_Shear)) {
-      res.rd_Max_Shear = v;
-      res.rd_X_Max_Shear = x;
-    }
-    const int sect = SectionNodeMap.i_Section_of_Node(n);
-    if (keep && sect >= 1 && sect <= kMaxSections) {
-      if (std::fabs(m) > std::fabs(kept.rd_Max_Moment_Sect(sect, c))) {
-        kept.rd_Max_Moment_Sect(sect, c) = m;
-        kept.i_Node_Max_Moment_Sect(sect, c) = n;
-      }
-      if (std::fabs(v) > std::fabs(kept.rd_Max_Shear_Sect(sect, c))) {
-        kept.rd_Max_Shear_Sect(sect, c) = v;
-        kept.i_Node_Max_Shear_Sect(sect, c) = n;
-      }
-    }
-    const double ysoil = soil_movement ? SoilProfile.YSoil_at_Node(n) : 0.0;
-    double p = -na.Es_at_Node(n) * (y - ysoil);
-    if (std::isnan(p) && y == 0) p = 0;
-    res.rd_Node_Soil_Reaction = p;
-    if (keep && n <= kNodeResultSlots) {
-      kept.rd_Case_Deflection(n, c) = y;
-      kept.rd_Case_Moment(n, c) = m;
-      kept.rd_Case_Shear(n, c) = v;
-      kept.rd_Case_Soil_Reaction(n, c) = p;
-      kept.rd_Case_EI(n, c) = na.EI_at_Node(n);
-    }
-    kept.rd_Max_Deflection_Envelope(n) = std::max(kept.rd_Max_Deflection_Envelope(n), std::fabs(y));
-    if (n == 1) head.TopV_Case(c) = v;
     PlotRecord()
         .R(x)
         .R(Plot_Value(y))
@@ -493,14 +386,6 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
         .R(na.EI_at_Node(n))
         .I3(PlasticHinges.b_Yielded_at_Node(n) ? 1 : 0)
         .Label("Line 10(" + Format_Int(n, 3) + line_10_units);
-    if (n == 1) {
-      head.SHead_Case(c) = res.rd_Head_Slope;
-      head.VHead_Case(c) = v;
-      head.MHead_Case(c) = m;
-      head.YHead_Case(c) = y;
-    }
-    if (n == 2) ForceBalanceState.Mb = m;
-    if (n >= 3) Verify_Force_Balance(n, worst);
 
     if (n == print_node) {
       print_node += k;
@@ -525,7 +410,7 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
               row.Value(s);
               break;
             case kStress:
-              row.Value(res.rd_Node_Combined_Stress);
+              row.Value(at.Stress_at_Node(n));
               break;
             case kStiffness:
               row.Value(na.EI_at_Node(n));
@@ -542,8 +427,9 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
               row.Value(na.DistLoad_at_Node(n), false);
               break;
             case kSideRes:
+              // The side-resistance term of the node load alone.
               row.Gap();
-              row.Value(na.Load_at_Node(n) - na.DistLoad_at_Node(n), false);
+              row.Value(na.SideRes1S_at_Node(n), false);
               break;
             default:
               break;
@@ -553,19 +439,8 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
       }
     }
   }
-  if (last >= 3) {
-    const int closing = last + 1;
-    Verify_Force_Balance(closing, worst);
-    Write_Verification(worst);
-  }
+  if (last >= 3) Write_Verification();
   Write_Footnotes(k);
-
-  head.TopY_Case(c) = na.Y_at_Node(1);
-  head.TopRotation_Case(c) = head.SHead_Case(c);
-  head.Mmax_Case(c) = res.rd_Max_Moment;
-  head.Vmax_Case(c) = res.rd_Max_Shear;
-  head.XMmax_Case(c) = res.rd_X_Max_Moment;
-  head.XVmax_Case(c) = res.rd_X_Max_Shear;
 
   if (full_report) Write_Output_Summary(c, iterations, last);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/analyses/analyses.h"
 #include "control/pile/pile.h"
 #include "control/closed_form.h"
 #include "control/pile_fixture.h"
@@ -46,6 +47,7 @@ class LoadCaseReportTest : public test::ReportTest {
     LoadCases.rd_Load_Axial_Thrust(1) = 0;
   }
   void Report_Case(int c, int iterations = 7, bool converged = true, bool analysed = true) {
+    Compute_Load_Case_Results(c, converged);
     Report_Load_Case_Results(c, iterations, converged, analysed);
   }
 };
@@ -68,7 +70,8 @@ TEST_P(LoadCaseBlockTest, MatchesItsGoldenText) {
   OptionFlags.b_PrintNarrowReport = b.narrow;
   OptionFlags.b_UseSideResistanceMoment = b.side_resistance;
   if (b.side_resistance) {
-    for (int k = 1; k <= 41; ++k) NodeArrays.Load_at_Node(k) = 0.5 * k;
+    // The side-resistance term of the node load; no distributed or soil-movement term.
+    for (int k = 1; k <= 41; ++k) NodeArrays.Load_at_Node(k) = NodeArrays.SideRes1S_at_Node(k) = 0.5 * k;
   }
   PileSection(2).SectionType = b.iunits == 1 ? 11 : 1;  // SI: not all sections elastic
   Report_Case(1);

@@ -8,6 +8,12 @@ namespace tavro {
 // Runs load cases 1 .. RunState.i_Number_of_Cases_Run; counts the analysed and
 // converged cases in RunState.i_Cases_Analysed and i_Cases_Converged.
 void Run_Load_Cases();
+// Results of load case c just solved (or not): node forces, maxima, the
+// per-section maxima, the deflection envelope, the kept per-node and
+// pile-head results and the output verification, into NodeResults,
+// CaseNodeResults, LoadCaseResults and CaseHeadResults. Writes nothing;
+// Report_Load_Case_Results writes them.
+void Compute_Load_Case_Results(int& load_case, bool converged);
 // Pile-head deflection against embedment length for load case j (placeholder).
 void Compute_Top_Deflection_vs_Pile_Length(int load_case);
 void Compute_Pile_Head_Stiffness_Matrix();

@@ -1,53 +1,18 @@
-// The load-case loop: set-up of every case, the iteration of solution, p-y
-// pass and stiffness update until the deflections converge, and the error
-// blocks of the cases that end without a solution.
-#include <cmath>
-#include <cstdint>
+// The load-case loop: every load case of the input defined, solved by the
+// case solver, its results computed and reported.
+#include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "control/analyses/analyses.h"
-#include "control/pile/pile.h"
+#include "control/analyses/case_solver.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "report/report.h"
 #include "report_io/report_io.h"
-#include "soil/soil.h"
 
 namespace tavro {
 
 namespace {
-
-constexpr double kStartSoilModulus =
-    50000.0;  // soil modulus of a node below ground before the first pass
-constexpr int kFirstAcceptedIteration = 6;  // no solution is accepted earlier
-constexpr int kFirstDeflectionLimitIteration = 11;
-
-// The two values of a load case and the head values of its load type.
-struct HeadValues {
-  double PileAnalysisState_t::*condition1;
-  double PileAnalysisState_t::*condition2;
-};
-constexpr HeadValues kHeadValues[] = {
-    {&PileAnalysisState_t::BC_TopV, &PileAnalysisState_t::BC_TopM},  // 1 shear and moment
-    {&PileAnalysisState_t::BC_TopV, &PileAnalysisState_t::BC_TopS},  // 2 shear and slope
-    {&PileAnalysisState_t::BC_TopV,
-     &PileAnalysisState_t::BC_TopR},  // 3 shear and rotational stiffness
-    {&PileAnalysisState_t::BC_TopY, &PileAnalysisState_t::BC_TopM},  // 4 deflection and moment
-    {&PileAnalysisState_t::BC_TopY, &PileAnalysisState_t::BC_TopS},  // 5 deflection and slope
-};
-
-std::string Sci(TextOut& f, double x) {
-  return Format_Sci(x, 12, 4, f.Sep());
-}
-
-std::string Length_Unit() {
-  return UnitLabels.c_Unit_Length.Str();
-}
-
-bool Is_US() {
-  return RunOptions.IUNITS == i_Units_USCS;
-}
 
 void Case_Banner(TextOut& f, int j) {
   f.Empty(2);
@@ -55,345 +20,6 @@ void Case_Banner(TextOut& f, int j) {
   f.Line(std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number " + Format_Int(j));
   f.Line(std::string(80, '-'));
   f.Empty();
-}
-
-// "Iteration i," then from column 17 the head deflection and the changes.
-// Written piece by piece: every piece fits a short string, so the line
-// allocates nothing.
-void Write_Iteration_Line(TextOut& f, int i, std::string_view ytop_label) {
-  const PileAnalysisState_t& st = PileAnalysisState;
-  constexpr std::string_view kBlanks = "                ";
-  const std::string number = Format_Int(i);
-  f.Put("Iteration ");
-  f.Put(number);
-  f.Put(",");
-  const std::size_t used = 11 + number.size();
-  if (used < 16) f.Put(kBlanks.substr(0, 16 - used));
-  f.Put(ytop_label);
-  f.Sci(NodeArrays.Y_at_Node(1), 12, 4);
-  f.Put(", dYmax =");
-  f.Sci(st.dYmax, 12, 4);
-  f.Put(" at node ");
-  f.Int(st.i_Node_dYmax);
-  f.Put(", Delta dYmax =");
-  f.Sci(st.Delta_dYmax, 12, 4);
-  f.EndLine();
-}
-
-// Axial load in the units of the moment-curvature tables.
-double Axial_Load_In_Table_Units() {
-  return Is_US() ? PileAnalysisState.AxialLoad / 1000.0 : PileAnalysisState.AxialLoad;
-}
-
-// ---- Set-up ------------------------------------------------------------------
-
-// Rock layers whose curves are computed once per case before the first pass.
-void Rock_Pre_Pass() {
-  const int layers = std::min(SoilProfile.i_Number_of_Layers, kMaxLayers);
-  for (int L = 1; L <= layers; ++L) {
-    if (SoilLayerIndex.i_TopNodeInLayer(L) == 0) continue;
-    const int code = SoilLayerIndex.i_SoilLayer_py_Type(L);
-    if (code < 1 || code > kMaxSoilCriterionCodes) continue;
-    const FixedText<10>& name = SoilCriterionNames.c_Soil_Criterion_Name(code);
-    const bool vuggy = name == "Vuggy LS";
-    const bool massive = name == "MassRock";
-    if (!vuggy && !massive) continue;
-    PileAnalysisState.i_Layer_Top_Node = SoilLayerIndex.i_TopNodeInLayer(L);
-    PileAnalysisState.i_Layer_Bottom_Node = SoilLayerIndex.i_BottomNodeInLayer(L);
-    PYDirection.i_PY_Direction = 0;  // one curve direction, as in every solver pass
-    PYDirection.i_PY_Num_Directions = 1;
-    int layer = L;
-    if (vuggy) {
-      Compute_PY_Vuggy_Limestone(layer);
-    } else {
-      Compute_PY_Massive_Rock(layer);
-    }
-    if (Failed()) return;
-  }
-}
-
-// Steps of the set-up of an analysed case; false when an error ends the run.
-bool Set_Up_Case(int j) {
-  PileAnalysisState_t& st = PileAnalysisState;
-  NodeArrays_t& na = NodeArrays;
-  LoadCaseState_t& cs = LoadCaseState;
-  const bool lrfd = OptionFlags.b_UseLRFD;
-  const int n_incr = RunOptions.NumberPileIncrements;
-  const int n1 = n_incr + 1;
-
-  PileSections.PileLength = cs.PileLength0;
-  st.IncrementLength = cs.PileLength0 / n_incr;
-  st.i_Number_of_Nodes = n1;
-  ++RunState.i_Cases_Analysed;
-  cs.b_Case_Analysed = true;
-  RunState.ErrorStatus = 0;
-  cs.i_Iteration = 1;
-  cs.i_EI_Change_Counter = 0;
-
-  RunState.i_DistLoad_Profile = OptionFlags.b_UseDistributedLoading_ALL ? j : 0;
-  na.DistLoad_at_Node.Fill(1, kNodeResultSlots, 0.0);
-  NodeLoadTerms.SoilMoveLoad_at_Node.Fill(0.0);
-  Compute_Side_Resistance_Moments();
-
-  // Nodes first, the tip exactly at the pile length, so the tip load sees x = L.
-  const double cb = std::cos(SoilProfile.BatterAngle);
-  for (int n = 1; n <= n1; ++n) na.X_at_Node(n) = (n - 1) * st.IncrementLength;
-  if (na.X_at_Node(n1) != PileSections.PileLength) na.X_at_Node(n1) = PileSections.PileLength;
-  for (int n = 1; n <= n1; ++n) {
-    na.XV_at_Node(n) = na.X_at_Node(n) * cb;
-    if (!lrfd) {
-      na.DistLoad_at_Node(n) = fn_DistLoad_at_Node(na.X_at_Node(n), RunState.i_DistLoad_Profile);
-    }
-    Pile_Properties_at_Depth_X(na.X_at_Node(n));
-    na.EI_at_Node(n) = na.EIInitial_at_Node(n) = st.PileEI_at_X;
-  }
-
-  Assign_Nodes_To_Sections(n1);
-  Assign_Nodes_To_Layers(n1);
-  if (lrfd) Compute_LRFD_Distributed_Loads();
-
-  if (OptionFlags.b_UseSoilMovement_ONE && SoilLayerIndex.i_SoilMove_Num_Points(0) > 1) {
-    Assign_Soil_Movement_To_Nodes(n1, 0);
-  }
-  if (OptionFlags.b_UseSoilMovement_ALL && j <= kMaxSoilMoveProfiles &&
-      SoilLayerIndex.i_SoilMove_Num_Points(j) > 1) {
-    Assign_Soil_Movement_To_Nodes(n1, j);
-  }
-
-  RunMsg().Line("Computing lateral response of pile for load number " + Format_Int(j));
-
-  WarningRegistry.WarnCount.Fill(0);
-  na.Y_at_Node.Fill(1, kNodeResultSlots, 0.0);
-  st.Y_Ghost0 = st.Y_GhostM1 = 0;
-
-  if (lrfd) {
-    na.Load_at_Node.Fill(1, kNodeResultSlots, 0.0);
-    na.DistLoad_at_Node.Fill(1, kNodeResultSlots, 0.0);
-    for (int n = 1; n <= n1; ++n) na.DistLoad_at_Node(n) = fn_Factored_DistLoad(n, j);
-  }
-  Compose_Node_Loads();
-
-  for (int n = 1; n <= n1; ++n) {
-    na.Es_at_Node(n) =
-        PileAnalysisState.XGroundSurface > na.XV_at_Node(n) ? 0.0 : kStartSoilModulus;
-  }
-
-  Rock_Pre_Pass();
-  if (Failed()) return false;
-
-  st.TipShear = 0;
-  if (lrfd) {
-    st.i_BC_Type = 1;
-    st.AxialLoad = LRFDTables.LRFD_Factored_P(j);
-    st.BC_TopV = LRFDTables.LRFD_Factored_H(j);
-    st.BC_TopM = LRFDTables.LRFD_Factored_M(j);
-  } else {
-    st.AxialLoad = LoadCases.rd_Load_Axial_Thrust(j);
-    st.i_BC_Type = LoadCases.i_Load_Type(j);
-    if (st.i_BC_Type >= 1 && st.i_BC_Type <= 5) {
-      const HeadValues& hv = kHeadValues[st.i_BC_Type - 1];
-      st.*hv.condition1 = LoadCases.rd_Load_Condition1(j);
-      st.*hv.condition2 = LoadCases.rd_Load_Condition2(j);
-    }
-  }
-
-  if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
-    cs.Z_Axial_Table = Axial_Load_In_Table_Units();
-    cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);
-    if (RunOptions.i_IterationsLimit >= 1) {
-      Update_Nodal_EI(cs.i_Thrust_Interval, cs.Z_Axial_Table);
-      if (Failed()) return false;
-    }
-  }
-
-  int first = 1;
-  Compute_PY_For_All_Layers(first);
-  // A generator's error ends the run with that error, before any solution.
-  return !Failed();
-}
-
-// ---- Cases without a solution ---------------------------------------------
-
-void Report_Not_A_Number(int j, int i) {
-  TextOut& r = Report();
-  Case_Banner(r, j);
-  r.Line("**** Runtime Error No. 28 ****");
-  r.Empty();
-  if (!std::isfinite(NodeArrays.Y_at_Node(1))) {
-    r.Line("An error has occured when computing pile-top deflection.");
-    r.Line("Top deflection is Not-A-Number after iteration " + Format_Int(i));
-  } else {
-    r.Line("An error has occured when computing maximum change in deflections.");
-    r.Line("Maximum change in deflection is Not-A-Number after iteration " + Format_Int(i));
-  }
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
-  const std::string head = "Iteration " + Format_Int(i) + ", computed ";
-  for (int n = 1; n <= n1; ++n) {
-    const std::string at = " is not-a-number at node " + Format_Int(n);
-    if (!std::isfinite(NodeArrays.Y_at_Node(n))) RunMsg().Line(head + "deflection Y" + at);
-    if (!std::isfinite(NodeArrays.Es_at_Node(n))) RunMsg().Line(head + "soil modulus Es" + at);
-    if (!std::isfinite(NodeArrays.EI_at_Node(n))) RunMsg().Line(head + "EI" + at);
-  }
-  RunState.ErrorStatus = 228;
-}
-
-void Write_Deflection_Limit_Block(TextOut& f, bool message_file) {
-  const std::string tab(10, ' ');
-  f.Empty(2);
-  f.Line("**** Runtime Error No. 9 ****");
-  f.Empty();
-  f.Line("An error in the analysis was detected by the program. ");
-  f.Empty();
-  f.Line(
-      "Problem:  The computed deflection is larger than the specified deflection iteration limit.");
-  f.Empty();
-  f.Line(tab + "The computed deflection of the pile head is " + Sci(f, LoadCaseState.Y1_Head) +
-         " " + std::string(UnitLabels.c_Unit_Length.Full()));
-  f.Line(tab + "The specified deflection iteration limit is    " +
-         Sci(f, RunOptions.rd_MaxDeflectionLimit) + " " +
-         std::string(UnitLabels.c_Unit_Length.Full()));
-  f.Line(tab + "This error may be due to overloading the pile or bad input data.");
-  f.Empty();
-  f.Line("Solution: Please check input values for pile loading and soil properties for accuracy ");
-  if (message_file) f.Empty();
-  f.Line(tab + "and/or increase the diameter and/or length of the pile if necessary.");
-  f.Empty();
-}
-
-void Report_Deflection_Limit(int j) {
-  Case_Banner(Report(), j);
-  Write_Deflection_Limit_Block(Report(), false);
-  Write_Deflection_Limit_Block(RunMsg(), true);
-  Record_Error("RUN00009", 209);
-}
-
-// The tolerance lines of the recommendations (limit text in inches or meters).
-void Tolerance_Lines(TextOut& r, double d, const char* limit_line, const char* last_line) {
-  r.Line(
-      "The current value for convergence tolerance is less than the recommended upper limit of ");
-  r.Line(limit_line);
-  r.Line("greater than " + Sci(r, d) + " " + Length_Unit() + ".");
-  r.Empty();
-  r.Line(last_line);
-  r.Empty();
-}
-
-constexpr const char* kUSLimitLine =
-    "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ";
-constexpr const char* kUSLastLine =
-    "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
-constexpr const char* kSILimitLine =
-    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a "
-    "value ";
-constexpr const char* kSILastLine =
-    "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.";
-constexpr const char* kSILastLineNoEstimate =
-    "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.";
-
-void Criteria_Lines(TextOut& r, double d, double limit, int lim, long long ne) {
-  if (!(d >= limit)) return;
-  if (ne < 1000 && lim < 1000) {
-    r.Line("The analysis of convergence performance found that it is not likely that a ");
-    r.Line("solution can be obtained by changing the solution criteria for this problem. ");
-    r.Line("However, the maximum number of iterations is less than 1000, so a solution ");
-    r.Line("may be obtained by raising the maximum number of iterations to 1000.");
-    r.Empty();
-  } else if (lim >= 1000 || ne > 1000) {
-    r.Line("The analysis of convergence performance found that it is not possible to obtain a ");
-    r.Line("solution by changing the solution criteria for this problem. This indicates that  ");
-    r.Line("the pile may be loaded above its structural and/or geotechnical capacity.");
-  }
-}
-
-void Report_No_Convergence(int j) {
-  TextOut& r = Report();
-  const PileAnalysisState_t& st = PileAnalysisState;
-  const int lim = RunOptions.i_IterationsLimit;
-  const double d = st.dYmax, t = RunOptions.rd_ConvergenceTolerance;
-  const std::string unit = Length_Unit();
-  Case_Banner(r, j);
-  r.Empty(2);
-  r.Line(std::string(36, '-'));
-  r.Line("  ****  Runtime Error No. 10  ****  ");
-  r.Line(std::string(36, '-'));
-  r.Empty();
-  r.Line("The analysis failed to converge within the limit of " + Format_Int(lim) + " iterations.");
-  r.Empty();
-  const std::pair<const char*, double> values[] = {
-      {"Maximum change in nodal deflections                      = ", d},
-      {"Maximum change in nodal deflections from prior iteration = ", st.Delta_dYmax},
-      {"Minimum change in nodal deflections in all interations   = ", st.dYmax_Min},
-      {"Specified convergence tolerance on nodal deflections     = ", t},
-  };
-  for (const auto& [label, value] : values) {
-    r.Line(label + Sci(r, value) + " " + unit);
-    r.Empty();
-  }
-  r.Empty();
-  r.Line(std::string(77, '-'));
-  r.Line("         Analysis of Convergence Performance and Recommendations for         ");
-  r.Line("         Modification of Iterations Limit and Convergence Tolerance          ");
-  r.Line(std::string(77, '-'));
-  r.Empty();
-  r.Line("The following recommendations are made on the basis of an analysis of ");
-  r.Line("convergence performance for the last analysis. ");
-  r.Empty();
-
-  // The estimate is an integer only when it is finite and fits one; otherwise
-  // it "cannot be computed".
-  const double e = std::fabs(lim + (d - t) / st.Delta_dYmax);
-  const bool estimable = std::isfinite(e) && e < 9.2e18;
-  const double limit = Is_US() ? 0.0001 : 2.54e-6;
-  if (!estimable) {
-    r.Line("The estimated number of iterations needed to obtain a solution cannot be computed.");
-    r.Line("for the current convergence limit values.");
-    r.Empty();
-    if (Is_US()) {
-      if (t < limit && lim <= 1000 && d < limit) Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
-    } else if (RunOptions.IUNITS == i_Units_SI) {
-      if (t < limit && d < limit) Tolerance_Lines(r, d, kSILimitLine, kSILastLineNoEstimate);
-    }
-    return;
-  }
-  const long long ne = static_cast<long long>(e);
-  r.Line(
-      "The estimated number of iterations needed to obtain a solution for the current "
-      "convergence ");
-  r.Line("tolerance value is " + Format_Int(ne) + " iterations.");
-  r.Empty();
-  if (Is_US()) {
-    if (t < limit && lim <= 1000) {
-      if (ne < 1000) {
-        r.Line(
-            "A solution may be possible by increasing the maximum number of iterations to above "
-            "this value.");
-      } else if (ne > 1000) {
-        r.Line(
-            "The estimated number of iterations required to obtain a solution is greater than "
-            "1000, so a ");
-        r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
-        r.Empty();
-      }
-      if (d < limit) Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
-    }
-    Criteria_Lines(r, d, limit, lim, ne);
-  } else if (RunOptions.IUNITS == i_Units_SI) {
-    if (t < limit) {
-      if (ne < 1000) {
-        r.Line(
-            "A solution may be possible by increasing the maximum number of iterations to above "
-            "this value.");
-      } else if (ne > 1000) {
-        r.Line(
-            "The estimated number of iterations required to obtain a solution is greater than "
-            "1,000, so a ");
-        r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
-        r.Empty();
-      }
-      if (d < limit) Tolerance_Lines(r, d, kSILimitLine, kSILastLine);
-    }
-    Criteria_Lines(r, d, limit, lim, ne);
-  }
 }
 
 void Report_Not_Analysed(int j) {
@@ -422,6 +48,8 @@ void Finish_Case_Without_Solution(int j) {
   RunState.ErrorStatus = 0;
   LoadCaseState_t& cs = LoadCaseState;
   int case_number = j;
+  Compute_Load_Case_Results(case_number, cs.b_Case_Converged);
+  if (Failed()) return;
   Report_Load_Case_Results(case_number, cs.i_Iteration, cs.b_Case_Converged, cs.b_Case_Analysed);
 }
 
@@ -434,6 +62,8 @@ void Finish_Converged_Case(int j) {
     for (int s = 1; s <= kMaxSections; ++s) LoadCaseResults.rd_Max_Moment_Sect(s, j) = 0;
   }
   int case_number = j;
+  Compute_Load_Case_Results(case_number, cs.b_Case_Converged);
+  if (Failed()) return;
   Report_Load_Case_Results(case_number, cs.i_Iteration, cs.b_Case_Converged, cs.b_Case_Analysed);
   if (Failed()) return;
   if (OptionFlags.b_UseLRFD) {
@@ -452,70 +82,6 @@ void Finish_Converged_Case(int j) {
   RunMsg().Empty();
   RunMsg().Line("Completed Analysis for Load Case " + Format_Int(j));
   RunMsg().Empty();
-}
-
-enum class CaseEnd { kConverged, kNoSolution, kRunEnds };
-
-// The iteration of one set-up case.
-CaseEnd Iterate_Case(int j) {
-  PileAnalysisState_t& st = PileAnalysisState;
-  LoadCaseState_t& cs = LoadCaseState;
-  NodeResults_t& res = NodeResults;
-  const int lim = RunOptions.i_IterationsLimit;
-  cs.b_Case_Converged = false;
-  for (int i = 1; i <= lim; ++i) {
-    cs.i_Iteration = i;
-    res.rd_Max_Moment = res.rd_Max_Combined_Stress = res.rd_Max_Shear = 0;
-    Solve_Pile_Deflections(i);
-    if (Failed()) return CaseEnd::kRunEnds;
-    cs.Y1_Head = NodeArrays.Y_at_Node(1);
-    // Infinite values count as not-a-number: neither can be iterated on.
-    if (!std::isfinite(cs.Y1_Head) || !std::isfinite(st.dYmax)) {
-      Report_Not_A_Number(j, i);
-      return CaseEnd::kNoSolution;
-    }
-    Write_Iteration_Line(RunMsg(), i, "Y(top) =");
-    st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
-    if (i > lim - 5) {
-      TextOut& r = Report();
-      if (i == lim - 4) {
-        r.Empty(2);
-        r.Put("Analysis Case ");
-        r.Int(j);
-        r.Put(" has failed to converge within ");
-        r.Int(lim);
-        r.Line(" iterations.");
-        r.Empty();
-        r.Line("The following lines are a few of the results from the last five iterations.");
-        r.Empty();
-      }
-      Write_Iteration_Line(r, i, " Y(top) =");
-    }
-    if (std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance && i >= kFirstAcceptedIteration &&
-        cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
-      cs.b_Case_Converged = true;
-      ++RunState.i_Cases_Converged;
-      return CaseEnd::kConverged;
-    }
-    if (i >= kFirstDeflectionLimitIteration &&
-        std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit) {
-      Report_Deflection_Limit(j);
-      return CaseEnd::kNoSolution;
-    }
-    int iteration = i;
-    Compute_PY_For_All_Layers(iteration);
-    if (Failed()) return CaseEnd::kRunEnds;
-    if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
-      cs.Z_Axial_Table = Axial_Load_In_Table_Units();
-      cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);
-      Save_Nodal_EI();
-      Update_Nodal_EI(cs.i_Thrust_Interval, cs.Z_Axial_Table);
-      if (Failed()) return CaseEnd::kRunEnds;
-      Damp_Nodal_EI(i, cs.i_EI_Change_Counter, cs.Z_Axial_Table);
-    }
-  }
-  Report_No_Convergence(j);
-  return CaseEnd::kNoSolution;
 }
 
 }  // namespace
@@ -545,19 +111,16 @@ void Run_Load_Cases() {
       if (Failed()) return;
       continue;
     }
-    if (!Set_Up_Case(j)) return;
-    const CaseEnd end = RunOptions.i_IterationsLimit < 1
-                            ? (Report_No_Convergence(j), CaseEnd::kNoSolution)
-                            : Iterate_Case(j);
-    switch (end) {
-      case CaseEnd::kRunEnds:
-        return;
-      case CaseEnd::kConverged:
-        Finish_Converged_Case(j);
-        break;
-      case CaseEnd::kNoSolution:
-        Finish_Case_Without_Solution(j);
-        break;
+    ++RunState.i_Cases_Analysed;
+    cs.b_Case_Analysed = true;
+    const CaseOutcome out = Solve_Case(Load_Case_Definition(j));
+    Report_Case_Outcome(j, out);
+    if (out.status == CaseStatus::kRunError) return;
+    if (out.status == CaseStatus::kSolved) {
+      ++RunState.i_Cases_Converged;
+      Finish_Converged_Case(j);
+    } else {
+      Finish_Case_Without_Solution(j);
     }
     if (Failed()) return;
   }

@@ -61,7 +61,20 @@ struct LRFDTables_t {
   Array1<int, kMaxResultCases> i_LRFD_Thrust_Index; // position of combination i's thrust
 };
 
+// Values at the nodes of the last solved case, computed by its results step
+// and read by its report, and the largest imbalances of the output verification.
+struct CaseNodeResults_t {
+  Array1<double, kNodeSlots> Moment_at_Node;        // bending moment
+  Array1<double, kNodeSlots> Shear_at_Node;         // shear force
+  Array1<double, kNodeSlots> Slope_at_Node;         // slope as reported (radians)
+  Array1<double, kNodeSlots> Stress_at_Node;        // combined axial and bending stress
+  Array1<double, kNodeSlots> SoilReaction_at_Node;  // p = -Es (y - ysoil) (force/length)
+  int i_Node_Moment_Imbalance = 0;                  // node of the largest moment imbalance
+  int i_Node_Force_Imbalance = 0;                   // node of the largest force imbalance
+};
+
 TAVRO_RUN_RECORD(SectionNodeMap_t, SectionNodeMap)
+TAVRO_RUN_RECORD(CaseNodeResults_t, CaseNodeResults)
 TAVRO_RUN_RECORD(NodeLoadTerms_t, NodeLoadTerms)
 TAVRO_RUN_RECORD(SolverWork_t, SolverWork)
 TAVRO_RUN_RECORD(LoadCaseState_t, LoadCaseState)

@@ -1,0 +1,101 @@
+// The case solver: one case of the pile under lateral load, from its
+// definition to the converged state, shared by every analysis.
+//
+// A case is defined by its head condition and values, its thrust, the node
+// load terms it carries and a few flags. Solve_Case sets the case up (nodes,
+// initial stiffness, node loads, starting soil moduli, the first p-y pass),
+// iterates solution, p-y pass and stiffness update until the deflections
+// converge, and returns the outcome. The converged state is left in the run
+// data (NodeArrays, PileAnalysisState, LoadCaseState). The solver writes
+// nothing to the report: the caller writes the blocks of a case that ends
+// without a solution from the outcome (Report_Case_Outcome for a load case).
+// It does write its progress (the iteration lines) to the runtime message
+// file when the definition asks for it.
+//
+// The case iteration sits with the analyses rather than in control/pile/
+// because it drives the p-y pass of soil/, which itself uses the pile room.
+//
+// An analysis that repeats the iteration for a special case (pile-head
+// stiffness, pushover, buckling, deflection against length) starts from
+// Prepare_Special_Case, so that no term of the last ordinary case acts on it:
+//
+//   CaseDefinition def = Prepare_Special_Case(1, shear, moment, thrust);
+//   const CaseOutcome out = Solve_Case(def);
+//   if (out.status == CaseStatus::kRunError) return;      // the run ends
+//   if (out.status == CaseStatus::kSolved) { ...read NodeArrays... }
+#pragma once
+
+#include "control/run_data/run_data_types.h"
+
+namespace tavro {
+
+// Where the node load terms of a case come from.
+inline constexpr int kNoProfile = -1;  // no such load on the case
+
+struct CaseDefinition {
+  // Head condition: loading type 1 shear and moment, 2 shear and slope,
+  // 3 shear and rotational stiffness, 4 deflection and moment, 5 deflection and slope.
+  int i_BC_Type = 1;
+  double Condition1 = 0;  // first head value (shear or deflection)
+  double Condition2 = 0;  // second head value (moment, slope or rotational stiffness)
+  double AxialLoad = 0;   // thrust on the pile head (force)
+  // Node load terms.
+  int i_DistLoad_Profile = kNoProfile;  // distributed load: 0 the common profile, c that of case c
+  int i_SoilMove_Profile = kNoProfile;  // soil movement: 0 the common profile, c that of case c
+  int i_LRFD_Combination = 0;           // > 0: factored distributed loads of this combination
+  // Flags.
+  int i_Announce_Load_Number = 0;  // > 0: "Computing lateral response ..." line for this number
+  bool b_Write_Iteration_Lines = true;  // progress lines in the runtime message file
+};
+
+enum class CaseStatus {
+  kSolved,           // the deflections converged
+  kNotANumber,       // the head deflection or the largest change is not finite (runtime error 28)
+  kDeflectionLimit,  // the head deflection passed the deflection limit (runtime error 9)
+  kNoConvergence,    // no solution within the iterations limit (runtime error 10)
+  kRunError,         // an error of the set-up, the solution or a p-y pass ends the run
+};
+
+// One iteration line: head deflection, largest change, its node, change of the largest change.
+struct IterationLine {
+  int i_Iteration = 0;
+  double Y_Head = 0, dYmax = 0, Delta_dYmax = 0;
+  int i_Node_dYmax = 0;
+};
+
+inline constexpr int kKeptIterationLines = 5;  // the last iterations before the limit
+
+struct CaseOutcome {
+  CaseStatus status = CaseStatus::kRunError;
+  int i_Error_Status = 0;     // RunState.ErrorStatus of a run-ending error, 0 otherwise
+  int i_Iterations = 0;       // iterations run (the accepted one for a solved case)
+  double dYmax = 0;           // largest change of nodal deflection in the last iteration
+  double Delta_dYmax = 0;     // its change from the iteration before
+  double Y_Head = 0;          // head deflection of the last solution
+  // The iterations among the last five before the iterations limit, in order.
+  Array1<IterationLine, kKeptIterationLines> LastIterations;
+  int i_Last_Iterations = 0;  // how many of LastIterations are filled
+};
+
+// Sets the case up and iterates it to its outcome. Needs the pile model of
+// the run (sections, layers, options, LoadCaseState.PileLength0) and, for a
+// soil-movement profile, its profile points. Resets RunState.ErrorStatus at
+// the start, as every case starts without an error.
+CaseOutcome Solve_Case(const CaseDefinition& def);
+
+// A special case from a clean state: the given head condition and thrust, no
+// distributed load, no soil movement (the soil movement of the nodes and its
+// load term cleared), the stiffness-change counter at 0 and no progress
+// lines. Side resistance acts as the options say, as in every case.
+CaseDefinition Prepare_Special_Case(int bc_type, double condition1, double condition2,
+                                    double axial_load);
+
+// The definition of load case j of the input (or LRFD combination j).
+CaseDefinition Load_Case_Definition(int j);
+
+// The report and message blocks of load case j ending as out says without a
+// solution (runtime errors 9, 10 and 28), after the last-iteration lines; the
+// error status of the block is recorded. Nothing for a solved case.
+void Report_Case_Outcome(int j, const CaseOutcome& out);
+
+}  // namespace tavro

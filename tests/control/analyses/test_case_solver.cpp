@@ -1,0 +1,145 @@
+// The case solver on an elastic pile with linear springs: a case defined
+// directly (no LOADING input), solved again with the same result, the cases
+// that end without a solution returning their outcome with nothing in the
+// report, and the clean state of a special case.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "control/analyses/case_solver.h"
+#include "control/closed_form.h"
+#include "control/pile_fixture.h"
+#include "control/run_data/run_data.h"
+
+namespace tavro {
+namespace {
+
+class CaseSolverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_To_Fresh_Process_State();
+    RunOptions.IUNITS = i_Units_USCS;
+    RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
+    RunOptions.rd_ConvergenceTolerance = 1e-5;
+    RunOptions.rd_MaxDeflectionLimit = 100;
+    RunOptions.i_IterationsLimit = 100;
+    RunOptions.NumberPileIncrements = 100;
+    UnitLabels.c_Unit_Length.Set("in");
+    // One elastic section, 1200 in long; no soil layers: the start modulus stays.
+    PileSections.i_Number_of_Sections = 1;
+    PileSections.PileLength = 1200;
+    PileSection(1).SectionType = 11;
+    PileSection(1).ElasticShape = 7;  // the station values stand
+    PileSection(1).ElasticModulus = 3e6;
+    auto& p = PilePropertyTable;
+    p.i_Num_PileProp_Points = 2;
+    p.PileProp_X(1) = 0, p.PileProp_X(2) = 1200;
+    for (int i = 1; i <= 2; ++i) {
+      p.PileProp_Width(i) = 24, p.PileProp_I(i) = 1e4, p.PileProp_E(i) = 3e6, p.PileProp_A(i) = 452;
+    }
+    MPhiTables.i_Number_of_Thrusts = 1;
+    MPhiTables.i_Num_Section_Thrusts(1) = 1;
+    LoadCaseState.PileLength0 = PileSections.PileLength;
+  }
+  static std::array<double, 502> Deflections() {
+    std::array<double, 502> y{};
+    for (int n = 1; n <= PileAnalysisState.i_Number_of_Nodes; ++n) y[n] = NodeArrays.Y_at_Node(n);
+    return y;
+  }
+};
+
+TEST_F(CaseSolverTest, DirectCaseSolvesTwiceWithTheSameResultAndWritesNoReport) {
+  test::OutputCapture out;
+  ASSERT_EQ(LoadCases.i_Number_of_Load_Cases, 0);  // no LOADING input
+  RunOptions.NumberPileIncrements = 500;           // beta h = 0.06
+  const CaseOutcome first = Solve_Case(Prepare_Special_Case(1, 1000, 0, 0));
+  const auto y1 = Deflections();
+  const CaseOutcome second = Solve_Case(Prepare_Special_Case(1, 1000, 0, 0));
+  const auto y2 = Deflections();
+
+  for (const CaseOutcome* o : {&first, &second}) {
+    EXPECT_EQ(o->status, CaseStatus::kSolved);
+    EXPECT_EQ(o->i_Error_Status, 0);
+    EXPECT_GE(o->i_Iterations, 6);  // never accepted earlier
+    EXPECT_LE(o->dYmax, RunOptions.rd_ConvergenceTolerance);
+  }
+  EXPECT_EQ(first.i_Iterations, second.i_Iterations);
+  EXPECT_EQ(first.Y_Head, second.Y_Head);
+  EXPECT_EQ(y1, y2);
+  EXPECT_TRUE(LoadCaseState.b_Case_Converged);
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  closed_form::FinitePile exact(3e10, 50000, 1200);
+  exact.Shear_Moment(1000, 0);
+  EXPECT_NEAR(first.Y_Head, exact.Y(0), 0.005 * exact.Y(0));
+  EXPECT_EQ(out.ReportText(), "");
+  EXPECT_EQ(out.MsgText(), "");  // a special case writes no progress lines
+}
+
+struct FailingCase {
+  const char* name;
+  double shear;
+  double tolerance;
+  int iterations_limit;
+  CaseStatus status;
+  int iterations;  // where it ends
+  int kept_lines;  // iteration lines kept for the report
+};
+
+class FailingCaseTest : public CaseSolverTest, public ::testing::WithParamInterface<FailingCase> {};
+
+TEST_P(FailingCaseTest, ReturnsItsOutcomeWithoutWritingTheReport) {
+  const FailingCase& f = GetParam();
+  test::OutputCapture out;
+  RunOptions.rd_ConvergenceTolerance = f.tolerance;
+  RunOptions.i_IterationsLimit = f.iterations_limit;
+  CaseDefinition def = Prepare_Special_Case(1, f.shear, 0, 0);
+  def.b_Write_Iteration_Lines = true;
+  const CaseOutcome o = Solve_Case(def);
+  EXPECT_EQ(o.status, f.status);
+  EXPECT_EQ(o.i_Iterations, f.iterations);
+  EXPECT_EQ(o.i_Error_Status, 0);
+  EXPECT_EQ(RunState.ErrorStatus, 0);  // recorded only when the caller reports the case
+  EXPECT_FALSE(LoadCaseState.b_Case_Converged);
+  ASSERT_EQ(o.i_Last_Iterations, f.kept_lines);
+  if (f.kept_lines > 0) {
+    EXPECT_EQ(o.LastIterations(f.kept_lines).i_Iteration, f.iterations);
+    EXPECT_EQ(o.LastIterations(f.kept_lines).Y_Head, o.Y_Head);
+  }
+  EXPECT_EQ(out.ReportText(), "");
+  const std::string msg = out.MsgText();
+  EXPECT_NE(msg.find("Iteration 1,"), std::string::npos) << msg;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseSolver, FailingCaseTest,
+    ::testing::Values(
+        FailingCase{"NoConvergence", 1000, -1, 20, CaseStatus::kNoConvergence, 20, 5},
+        FailingCase{"DeflectionLimit", 1e9, -1, 100, CaseStatus::kDeflectionLimit, 11, 0},
+        FailingCase{"DeflectionLimitAmongTheLastFive", 1e9, -1, 13, CaseStatus::kDeflectionLimit,
+                    11, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaseSolverTest, SpecialCaseCarriesNoTermOfTheLastOrdinaryCase) {
+  test::OutputCapture out;
+  const CaseOutcome clean = Solve_Case(Prepare_Special_Case(1, 1000, 0, 0));
+  const auto y_clean = Deflections();
+  // What a load case with soil movement and a distributed load leaves behind.
+  for (int n = 1; n <= 101; ++n) {
+    SoilProfile.YSoil_at_Node(n) = 0.5;
+    NodeLoadTerms.SoilMoveLoad_at_Node(n) = 100;
+    NodeArrays.DistLoad_at_Node(n) = 50;
+  }
+  LoadCaseState.i_EI_Change_Counter = 7;
+  const CaseOutcome special = Solve_Case(Prepare_Special_Case(1, 1000, 0, 0));
+  EXPECT_EQ(special.status, CaseStatus::kSolved);
+  EXPECT_EQ(special.i_Iterations, clean.i_Iterations);
+  EXPECT_EQ(Deflections(), y_clean);
+  for (int n = 1; n <= 101; n += 10) {
+    EXPECT_EQ(SoilProfile.YSoil_at_Node(n), 0.0) << n;
+    EXPECT_EQ(NodeArrays.Load_at_Node(n), 0.0) << n;
+  }
+}
+
+}  // namespace
+}  // namespace tavro
