@@ -12,7 +12,9 @@ void Report_Stiffness_Matrix();        // pile-head stiffness matrix report
 // a solved step while the node arrays hold it; the results table with Lines 16,
 // 17 and 17a.
 void Write_Pushover_Plot_Header();
-void Write_Pushover_Step_Plot(int& step);
+// node_forces computes the forces of node n into NodeResults (the pile room's
+// Compute_Node_Forces, passed in: the report room does not compute).
+void Write_Pushover_Step_Plot(int& step, void (*node_forces)(int));
 void Report_Pushover_Results();
 // Buckling: the results section with the points, the fit and plot Lines 17a
 // and 18 (BucklingTable as the analysis left it).

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "report/report.h"
-#include "control/pile/pile.h"
 #include "control/run_data/run_data.h"
 #include "report/cell_table.h"
 #include "report/echo.h"
@@ -163,7 +162,7 @@ void Write_Pushover_Plot_Header() {
           "computed, pushover BC type");
 }
 
-void Write_Pushover_Step_Plot(int& step) {
+void Write_Pushover_Step_Plot(int& step, void (*node_forces)(int)) {
   PlotRecord().I5(step).I5(1).Label(
       "Line 9po:  Load Number, completion code: 0 = no solution, 1 = completed");
   const NodeArrays_t& na = NodeArrays;
@@ -175,7 +174,7 @@ void Write_Pushover_Step_Plot(int& step) {
           : ") : nodal depth(m), y(m),  slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
   const int nodes = PileAnalysisState.i_Number_of_Nodes;
   for (int n = 1; n <= nodes; ++n) {
-    Compute_Node_Forces(n);
+    node_forces(n);
     const double y = na.Y_at_Node(n);
     const double ysoil = soil_movement ? SoilProfile.YSoil_at_Node(n) : 0.0;
     double p = -na.Es_at_Node(n) * (y - ysoil);

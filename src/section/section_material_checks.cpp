@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "section/confinement.h"
 #include "section/section_errors.h"
 

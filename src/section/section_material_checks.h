@@ -3,7 +3,7 @@
 // a negative number.
 #pragma once
 
-#include "control/run_data_pile_section.h"
+#include "control/run_data/run_data_pile_section.h"
 
 namespace tavro {
 

@@ -140,7 +140,7 @@ bool Solve_Steps(int steps) {
     if (c.load_type == kFixedHead) ++po.i_PO_Fixed_Steps;
     Record_Step(s, s <= p ? 1 : 2);
     int step = s;
-    Write_Pushover_Step_Plot(step);
+    Write_Pushover_Step_Plot(step, [](int n) { Compute_Node_Forces(n); });
   }
   return true;
 }
