@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "control/tvrun.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "moment_curvature/concrete_law_parameters.h"
 #include "moment_curvature/slice_laws.h"
 

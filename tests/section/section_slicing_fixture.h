@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "control/run_data.h"
+#include "control/run_data/run_data.h"
 #include "section/section_fixture.h"
 
 namespace tavro::section_test {

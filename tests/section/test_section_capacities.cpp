@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "report/report_fixture.h"
 #include "section/section.h"
 #include "section/section_fixture.h"

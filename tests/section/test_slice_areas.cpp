@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "control/errors.h"
+#include "control/run_data/errors.h"
 #include "section/section_geometry.h"
 #include "section/section_slicing_fixture.h"
 

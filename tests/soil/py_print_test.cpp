@@ -300,7 +300,7 @@ TEST_F(PrintPassTest, DepthAboveTheGroundSurfaceIsANonFatalError) {
 }
 
 TEST_F(PrintPassTest, PlaceholderCriterionStopsThePrintPass) {
-  Layers({{15, 0, 100}});
+  Layers({{9, 0, 100}});
   Pile(10, 100, 10);
   Depths({50});
   Print(0);
