@@ -103,10 +103,10 @@ void Compute_Pile_Buckling() {
     RunMsg().Line("Computing lateral response of pile buckling trial " + Format_Int(k));
     const double thrust = Buckling_Trial_Thrust(k, n, a.rd_Buckling_Min_Compression,
                                                 a.rd_Buckling_Max_Compression);
-    const CaseOutcome out = Solve_Special_Case(Trial(thrust));
-    if (out.end == CaseEnd::kRunError) return;
+    const SpecialCaseOutcome out = Solve_Special_Case(Trial(thrust));
+    if (out.end == SpecialCaseEnd::kRunError) return;
     // A trial without a solution (or with a non-finite one) ends the series.
-    if (out.end != CaseEnd::kConverged) break;
+    if (out.end != SpecialCaseEnd::kConverged) break;
     Record_Point(thrust);
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);

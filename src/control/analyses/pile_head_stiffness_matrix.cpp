@@ -85,28 +85,28 @@ bool Solve_Cases(int n) {
     c.condition2 = lc.rd_Load_Condition2(i);
     c.axial_load = lc.rd_Load_Axial_Thrust(i);
     c.first_deflection_limit_iteration = kFirstDeflectionLimitIteration;
-    const CaseOutcome out = Solve_Special_Case(c);
+    const SpecialCaseOutcome out = Solve_Special_Case(c);
     switch (out.end) {
-      case CaseEnd::kRunError:
+      case SpecialCaseEnd::kRunError:
         return false;
-      case CaseEnd::kNotANumber:
+      case SpecialCaseEnd::kNotANumber:
         Not_A_Number(out.iterations);
         return false;
-      case CaseEnd::kIterationLimit:
+      case SpecialCaseEnd::kIterationLimit:
         Failure_Lines(i, out.iterations);
         Report().Line(
             "The analysis has reached the iterations limit. Please increase the maximum "
             "iterations allowed and repeat the analysis.");
         Record_Error("RUN00045", 245);
         return false;
-      case CaseEnd::kDeflectionLimit:
+      case SpecialCaseEnd::kDeflectionLimit:
         Failure_Lines(i, out.iterations);
         Report().Line("Shear Force = " + Format_Fixed(c.condition1, 15, 2, Report().Sep()));
         Report().Line("Moment      = " + Format_Fixed(c.condition2, 15, 2, Report().Sep()));
         Report().Empty();
         Record_Error("RUN00045", 245);
         return false;
-      case CaseEnd::kConverged:
+      case SpecialCaseEnd::kConverged:
         break;
     }
     int head = 1;

@@ -122,18 +122,18 @@ bool Solve_Steps(int steps) {
     c.condition1 = lc.rd_Load_Condition1(s);
     c.condition2 = lc.rd_Load_Condition2(s);
     c.axial_load = a.rd_Pushover_Axial_Thrust;
-    const CaseOutcome out = Solve_Special_Case(c);
+    const SpecialCaseOutcome out = Solve_Special_Case(c);
     switch (out.end) {
-      case CaseEnd::kRunError:
+      case SpecialCaseEnd::kRunError:
         return false;
-      case CaseEnd::kNotANumber:
+      case SpecialCaseEnd::kNotANumber:
         Not_A_Number(s, out.iterations);
         return false;
-      case CaseEnd::kIterationLimit:
-      case CaseEnd::kDeflectionLimit:
+      case SpecialCaseEnd::kIterationLimit:
+      case SpecialCaseEnd::kDeflectionLimit:
         No_Solution(out.iterations);
         return false;
-      case CaseEnd::kConverged:
+      case SpecialCaseEnd::kConverged:
         break;
     }
     if (c.load_type == kPinnedHead) ++po.i_PO_Pinned_Steps;

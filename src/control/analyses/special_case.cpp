@@ -122,8 +122,8 @@ bool Prepare(const SpecialCase& c) {
 
 }  // namespace
 
-CaseOutcome Solve_Special_Case(const SpecialCase& c) {
-  CaseOutcome out;
+SpecialCaseOutcome Solve_Special_Case(const SpecialCase& c) {
+  SpecialCaseOutcome out;
   if (!Prepare(c)) return out;
   PileAnalysisState_t& st = PileAnalysisState;
   LoadCaseState_t& cs = LoadCaseState;
@@ -136,17 +136,17 @@ CaseOutcome Solve_Special_Case(const SpecialCase& c) {
     if (Failed()) return out;
     const double y1 = NodeArrays.Y_at_Node(1);
     if (!std::isfinite(y1) || !std::isfinite(st.dYmax)) {
-      out.end = CaseEnd::kNotANumber;
+      out.end = SpecialCaseEnd::kNotANumber;
       return out;
     }
     if (std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance && i >= kFirstAcceptedIteration &&
         cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
-      out.end = CaseEnd::kConverged;
+      out.end = SpecialCaseEnd::kConverged;
       return out;
     }
     if (i >= c.first_deflection_limit_iteration &&
         std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit) {
-      out.end = CaseEnd::kDeflectionLimit;
+      out.end = SpecialCaseEnd::kDeflectionLimit;
       return out;
     }
     PYDirection.i_PY_Direction = 0;
@@ -164,7 +164,7 @@ CaseOutcome Solve_Special_Case(const SpecialCase& c) {
     }
   }
   out.iterations = lim + 1;
-  out.end = CaseEnd::kIterationLimit;
+  out.end = SpecialCaseEnd::kIterationLimit;
   return out;
 }
 

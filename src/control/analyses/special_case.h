@@ -15,16 +15,16 @@ struct SpecialCase {
   bool initial_py_pass = false;  // a p-y pass at the start deflections before the first solve
 };
 
-enum class CaseEnd { kConverged, kDeflectionLimit, kNotANumber, kIterationLimit, kRunError };
+enum class SpecialCaseEnd { kConverged, kDeflectionLimit, kNotANumber, kIterationLimit, kRunError };
 
-struct CaseOutcome {
-  CaseEnd end = CaseEnd::kRunError;
+struct SpecialCaseOutcome {
+  SpecialCaseEnd end = SpecialCaseEnd::kRunError;
   int iterations = 0;  // iteration that ended the case (the limit + 1 when it ran out)
 };
 
 // Sets the case up on the run's nodes and the current pile length (grid,
 // maps, nodal load terms cleared and rebuilt, soil movement, start moduli,
 // rock pre-pass, head condition, start stiffness) and iterates it.
-CaseOutcome Solve_Special_Case(const SpecialCase& c);
+SpecialCaseOutcome Solve_Special_Case(const SpecialCase& c);
 
 }  // namespace tavro

@@ -90,9 +90,9 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     c.side_resistance = true;  // the couples follow the trial's node spacing
     c.soil_move_profile = q;
     c.initial_py_pass = true;
-    const CaseOutcome out = Solve_Special_Case(c);
-    if (out.end == CaseEnd::kRunError) return;
-    if (out.end != CaseEnd::kConverged) break;
+    const SpecialCaseOutcome out = Solve_Special_Case(c);
+    if (out.end == SpecialCaseEnd::kRunError) return;
+    if (out.end != SpecialCaseEnd::kConverged) break;
     Record_Trial(q);
   }
   Report_Top_Deflection_vs_Pile_Length(q);
