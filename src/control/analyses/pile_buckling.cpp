@@ -7,7 +7,7 @@
 
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
-#include "control/analyses/special_case.h"
+#include "control/analyses/repeated_case.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -49,9 +49,9 @@ void Check_Capacity() {
   }
 }
 
-SpecialCase Trial(double thrust) {
+RepeatedCase Trial(double thrust) {
   const AnalysisControls_t& a = AnalysisControls;
-  SpecialCase c;
+  RepeatedCase c;
   c.load_type = a.i_Buckling_Head_Fixity + 1;
   c.condition1 = a.rd_Buckling_Head_Shear;
   switch (a.i_Buckling_Head_Fixity) {
@@ -103,10 +103,10 @@ void Compute_Pile_Buckling() {
     RunMsg().Line("Computing lateral response of pile buckling trial " + Format_Int(k));
     const double thrust = Buckling_Trial_Thrust(k, n, a.rd_Buckling_Min_Compression,
                                                 a.rd_Buckling_Max_Compression);
-    const SpecialCaseOutcome out = Solve_Special_Case(Trial(thrust));
-    if (out.end == SpecialCaseEnd::kRunError) return;
+    const RepeatedCaseOutcome out = Solve_Repeated_Case(Trial(thrust));
+    if (out.end == RepeatedCaseEnd::kRunError) return;
     // A trial without a solution (or with a non-finite one) ends the series.
-    if (out.end != SpecialCaseEnd::kConverged) break;
+    if (out.end != RepeatedCaseEnd::kConverged) break;
     Record_Point(thrust);
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);

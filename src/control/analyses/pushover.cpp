@@ -7,7 +7,7 @@
 
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
-#include "control/analyses/special_case.h"
+#include "control/analyses/repeated_case.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -117,23 +117,23 @@ bool Solve_Steps(int steps) {
     po.PO_XHinge(s) = 0;
     NodeResults.rd_Max_Moment = NodeResults.rd_Max_Combined_Stress = NodeResults.rd_Max_Shear = 0;
     RunMsg().Line("Computing pile response for pushover case " + Format_Int(s));
-    SpecialCase c;
+    RepeatedCase c;
     c.load_type = lc.i_Load_Type(s);
     c.condition1 = lc.rd_Load_Condition1(s);
     c.condition2 = lc.rd_Load_Condition2(s);
     c.axial_load = a.rd_Pushover_Axial_Thrust;
-    const SpecialCaseOutcome out = Solve_Special_Case(c);
+    const RepeatedCaseOutcome out = Solve_Repeated_Case(c);
     switch (out.end) {
-      case SpecialCaseEnd::kRunError:
+      case RepeatedCaseEnd::kRunError:
         return false;
-      case SpecialCaseEnd::kNotANumber:
+      case RepeatedCaseEnd::kNotANumber:
         Not_A_Number(s, out.iterations);
         return false;
-      case SpecialCaseEnd::kIterationLimit:
-      case SpecialCaseEnd::kDeflectionLimit:
+      case RepeatedCaseEnd::kIterationLimit:
+      case RepeatedCaseEnd::kDeflectionLimit:
         No_Solution(out.iterations);
         return false;
-      case SpecialCaseEnd::kConverged:
+      case RepeatedCaseEnd::kConverged:
         break;
     }
     if (c.load_type == kPinnedHead) ++po.i_PO_Pinned_Steps;

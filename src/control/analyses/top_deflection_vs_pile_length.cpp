@@ -8,7 +8,7 @@
 
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
-#include "control/analyses/special_case.h"
+#include "control/analyses/repeated_case.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -81,7 +81,7 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     PileSections.PileLength = lt;
     RunMsg().Line("Computing lateral response of pile for load case number " + Format_Int(q) +
                   ", trial length " + Format_Int(t));
-    SpecialCase c;
+    RepeatedCase c;
     c.load_type = lc.i_Load_Type(q);
     c.condition1 = lc.rd_Load_Condition1(q);
     c.condition2 = lc.rd_Load_Condition2(q);
@@ -90,9 +90,9 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     c.side_resistance = true;  // the couples follow the trial's node spacing
     c.soil_move_profile = q;
     c.initial_py_pass = true;
-    const SpecialCaseOutcome out = Solve_Special_Case(c);
-    if (out.end == SpecialCaseEnd::kRunError) return;
-    if (out.end != SpecialCaseEnd::kConverged) break;
+    const RepeatedCaseOutcome out = Solve_Repeated_Case(c);
+    if (out.end == RepeatedCaseEnd::kRunError) return;
+    if (out.end != RepeatedCaseEnd::kConverged) break;
     Record_Trial(q);
   }
   Report_Top_Deflection_vs_Pile_Length(q);

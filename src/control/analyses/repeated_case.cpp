@@ -1,5 +1,5 @@
 // Set-up of a special case from a clean state and its iteration.
-#include "control/analyses/special_case.h"
+#include "control/analyses/repeated_case.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ void Vuggy_Limestone_Pre_Pass() {
   }
 }
 
-void Set_Head(const SpecialCase& c) {
+void Set_Head(const RepeatedCase& c) {
   PileAnalysisState_t& st = PileAnalysisState;
   st.i_BC_Type = c.load_type;
   st.AxialLoad = c.axial_load;
@@ -53,7 +53,7 @@ void Set_Head(const SpecialCase& c) {
   }
 }
 
-bool Prepare(const SpecialCase& c) {
+bool Prepare(const RepeatedCase& c) {
   PileAnalysisState_t& st = PileAnalysisState;
   NodeArrays_t& na = NodeArrays;
   LoadCaseState_t& cs = LoadCaseState;
@@ -122,8 +122,8 @@ bool Prepare(const SpecialCase& c) {
 
 }  // namespace
 
-SpecialCaseOutcome Solve_Special_Case(const SpecialCase& c) {
-  SpecialCaseOutcome out;
+RepeatedCaseOutcome Solve_Repeated_Case(const RepeatedCase& c) {
+  RepeatedCaseOutcome out;
   if (!Prepare(c)) return out;
   PileAnalysisState_t& st = PileAnalysisState;
   LoadCaseState_t& cs = LoadCaseState;
@@ -136,17 +136,17 @@ SpecialCaseOutcome Solve_Special_Case(const SpecialCase& c) {
     if (Failed()) return out;
     const double y1 = NodeArrays.Y_at_Node(1);
     if (!std::isfinite(y1) || !std::isfinite(st.dYmax)) {
-      out.end = SpecialCaseEnd::kNotANumber;
+      out.end = RepeatedCaseEnd::kNotANumber;
       return out;
     }
     if (std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance && i >= kFirstAcceptedIteration &&
         cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
-      out.end = SpecialCaseEnd::kConverged;
+      out.end = RepeatedCaseEnd::kConverged;
       return out;
     }
     if (i >= c.first_deflection_limit_iteration &&
         std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit) {
-      out.end = SpecialCaseEnd::kDeflectionLimit;
+      out.end = RepeatedCaseEnd::kDeflectionLimit;
       return out;
     }
     PYDirection.i_PY_Direction = 0;
@@ -164,7 +164,7 @@ SpecialCaseOutcome Solve_Special_Case(const SpecialCase& c) {
     }
   }
   out.iterations = lim + 1;
-  out.end = SpecialCaseEnd::kIterationLimit;
+  out.end = RepeatedCaseEnd::kIterationLimit;
   return out;
 }
 

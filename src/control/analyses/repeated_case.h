@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-struct SpecialCase {
+struct RepeatedCase {
   int load_type = 0;  // pile-head load type 1-5
   double condition1 = 0, condition2 = 0;  // its two head values
   double axial_load = 0;                  // axial thrust on the head (lb or kN)
@@ -15,16 +15,16 @@ struct SpecialCase {
   bool initial_py_pass = false;  // a p-y pass at the start deflections before the first solve
 };
 
-enum class SpecialCaseEnd { kConverged, kDeflectionLimit, kNotANumber, kIterationLimit, kRunError };
+enum class RepeatedCaseEnd { kConverged, kDeflectionLimit, kNotANumber, kIterationLimit, kRunError };
 
-struct SpecialCaseOutcome {
-  SpecialCaseEnd end = SpecialCaseEnd::kRunError;
+struct RepeatedCaseOutcome {
+  RepeatedCaseEnd end = RepeatedCaseEnd::kRunError;
   int iterations = 0;  // iteration that ended the case (the limit + 1 when it ran out)
 };
 
 // Sets the case up on the run's nodes and the current pile length (grid,
 // maps, nodal load terms cleared and rebuilt, soil movement, start moduli,
 // rock pre-pass, head condition, start stiffness) and iterates it.
-SpecialCaseOutcome Solve_Special_Case(const SpecialCase& c);
+RepeatedCaseOutcome Solve_Repeated_Case(const RepeatedCase& c);
 
 }  // namespace tavro
