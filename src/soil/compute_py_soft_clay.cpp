@@ -132,11 +132,23 @@ bool Check_Clay_Slope(int L) {
   return false;
 }
 
+double Soft_Clay_Np(double c, double gamma, double z, double b, double J) {
+  return 3.0 + gamma * z / c + J * z / b;
+}
+
+double Soft_Clay_Ultimate(double Np, double c, double b) {
+  return Np < kDeepNp ? Np * c * b : kDeepNp * c * b;
+}
+
+double Soft_Clay_Static_p(double pu, double y50, double y) {
+  return y <= 8.0 * y50 ? 0.5 * pu * std::cbrt(y / y50) : pu;
+}
+
 double SoftClayCurve::p(double y) const {
   if (y < kSmallY * y50) return E_lim * y;
+  if (!cyclic) return Soft_Clay_Static_p(pu, y50, y);
   const double cube = 0.5 * pu * std::cbrt(y / y50);
   if (y <= 3.0 * y50) return cube;
-  if (!cyclic) return y <= 8.0 * y50 ? cube : pu;
   if (z_u >= xr) return p3;
   if (y <= 15.0 * y50) return p3 + (y - 3.0 * y50) * (p15 - p3) / (12.0 * y50);
   return p15;
@@ -197,7 +209,7 @@ bool Build_Soft_Clay_Curve(PYStation& st, SoftClayKind kind, SoftClayCurve& cv) 
   const double b = st.b, c = cv.c, J = cv.J, z = cv.z_u;
   cv.xr = 6.0 * b * c / (cv.gamma * b + J * c);
   if (!(cv.xr >= 2.5 * b)) cv.xr = 2.5 * b;
-  cv.Np_flat = 3.0 + cv.gamma * z / c + J * z / b;
+  cv.Np_flat = Soft_Clay_Np(c, cv.gamma, z, b, J);
 
   const double theta = SoilProfile.SlopeMinusBatter;
   const double at = std::fabs(theta);
@@ -211,7 +223,7 @@ bool Build_Soft_Clay_Curve(PYStation& st, SoftClayKind kind, SoftClayCurve& cv) 
   }
   double Np = cv.Np_flat;
   if (at > kFlat) Np *= cv.f_s;
-  cv.pu = Np < kDeepNp ? Np * c * b : kDeepNp * c * b;
+  cv.pu = Soft_Clay_Ultimate(Np, c, b);
 
   cv.y50 = 2.5 * cv.eps50 * b;
   cv.p3 = kP3Factor * cv.pu;

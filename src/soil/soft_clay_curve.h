@@ -31,6 +31,14 @@ struct SoftClayCurve {
   double p(double y) const;
 };
 
+// Wedge factor of the ultimate resistance on level ground, 3 + g z / c + J z / b;
+// the resistance it gives, Np c b, at most that of flow around the pile, 9 c b;
+// and the static curve, 0.5 pu (y / y50)^(1/3) up to 8 y50 and pu beyond. The
+// residual curve of the hybrid liquefied sand has the same form.
+double Soft_Clay_Np(double c, double gamma, double z, double b, double J);
+double Soft_Clay_Ultimate(double Np, double c, double b);
+double Soft_Clay_Static_p(double pu, double y50, double y);
+
 // Which of the two soft clay criteria is being run.
 enum class SoftClayKind { kDefaultJ, kInputJ };
 

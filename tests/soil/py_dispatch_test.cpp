@@ -76,25 +76,29 @@ TEST_F(DispatchTest, EachCodeSelectsItsCriterionByNameText) {
   EXPECT_EQ(Find_PY_Criterion(1), nullptr);
 }
 
-TEST_F(DispatchTest, CriteriaNotBuiltEndTheRunWithAnInternalError) {
-  struct Case {
-    int code;
-    const char* name;
-  };
-  const Case cases[] = {{9, "HyLiqSnd"}};
-  for (const Case& k : cases) {
-    SetUp();
-    Layers({{k.code, 0, 100}});
-    Pile(12, 100, 10);
-    NodeArrays.Es_at_Node.Fill(50000.0);
-    Run_Pass();
-    EXPECT_EQ(RunState.ErrorStatus, 999) << k.name;
-    EXPECT_EQ(NodeArrays.Es_at_Node(5), 50000.0) << "a placeholder must not make up a modulus";
-    const std::string text =
-        std::string("p-y criterion ") + k.name + " is not available in this build.";
-    EXPECT_NE(Report_Text().find(text), std::string::npos) << k.name;
-    EXPECT_NE(Msg_Text().find(text), std::string::npos) << k.name;
+TEST_F(DispatchTest, HybridLiquefiedSandTakesTheDeflectionRelativeToTheSoilAndWritesItsLoadTerm) {
+  Units(i_Units_SI);
+  Layers({{9, 0, 12, 9, 9, 0, 0, 0.01, 0.01}});
+  SoilProfile.SPT_Point(1) = SoilProfile.SPT_Point(2) = 10;
+  Pile(0.6, 12, 12);
+  NodeArrays.Es_at_Node.Fill(50000.0);
+  for (int n = 1; n <= 13; ++n) NodeArrays.Y_at_Node(n) = 0.02;
+  Run_Pass();
+  ASSERT_FALSE(Failed()) << RunState.ErrorStatus;
+  const double es = NodeArrays.Es_at_Node(5);
+  EXPECT_GT(es, 0.0);
+  EXPECT_NE(es, 50000.0);
+
+  // The same relative deflection with the soil moving gives the same modulus.
+  OptionFlags.b_UseSoilMovement_ONE = true;
+  for (int n = 1; n <= 13; ++n) {
+    NodeArrays.Y_at_Node(n) = 0.05;
+    SoilProfile.YSoil_at_Node(n) = 0.03;
   }
+  Run_Pass();
+  ASSERT_FALSE(Failed()) << RunState.ErrorStatus;
+  EXPECT_NEAR(NodeArrays.Es_at_Node(5), es, 1e-9 * es);
+  EXPECT_NEAR(NodeLoadTerms.SoilMoveLoad_at_Node(5), 0.03 * es, 1e-9 * es);
 }
 
 TEST_F(DispatchTest, LayersWithoutGeneratorOrWithoutNodesAreSkipped) {

@@ -299,12 +299,17 @@ TEST_F(PrintPassTest, DepthAboveTheGroundSurfaceIsANonFatalError) {
   EXPECT_EQ(plot[0].label, "Line 7:  p-y curve depth, no. p-y points");
 }
 
-TEST_F(PrintPassTest, PlaceholderCriterionStopsThePrintPass) {
-  Layers({{9, 0, 100}});
+TEST_F(PrintPassTest, AGeneratorErrorStopsThePrintPass) {
+  // Hybrid liquefied sand refuses generic units; the elastic layer below prints nothing.
+  Units(3);
+  Layers({{9, 0, 50}, {16, 50, 100, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4}});
   Pile(10, 100, 10);
-  Depths({50});
+  Depths({25, 75});
   Print(0);
-  EXPECT_EQ(RunState.ErrorStatus, 999);
+  EXPECT_EQ(RunState.ErrorStatus, 193);
+  for (const Record& r : Records(Split(Plot_Text()))) {
+    EXPECT_NE(r.label.substr(0, 6), "Line 7") << r.label;
+  }
 }
 
 }  // namespace

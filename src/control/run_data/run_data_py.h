@@ -58,6 +58,7 @@ extern const PYCriterion_t kPYCriteria[kNumPYCriteria];
 // generator resets them at the start of every call.
 struct PYCallState_t {
   double c_prev = 0;  // stiff clay with free water: c of the node (and direction) done last
+  int i_HybridCurveCase = 0;  // hybrid liquefied sand: crossing case of the curve printed last
 };
 
 // The integrals and marks of the layering correction, per layer; cleared at its start.
