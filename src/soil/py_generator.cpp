@@ -137,18 +137,4 @@ void Write_Layer_Lines(const PYStation& st, int layer_number_width) {
   Value_Fixed("Depth of p-y curve below ground surface", Report_Length_Large(st.z0), 3, large);
 }
 
-void PY_Not_Available(int code) {
-  const std::string line = std::string("p-y criterion ") +
-                           FixedText<8>(PY_Criterion(code).name).Str() +
-                           " is not available in this build.";
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    f->Line("**** Internal Error ****");
-    f->Empty();
-    f->Line(line);
-    f->Empty();
-  }
-  Record_Error("RUN00999", 999);
-}
-
 }  // namespace tavro::soil

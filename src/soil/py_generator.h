@@ -82,7 +82,4 @@ void Apply_Rock_Rule(int L, PYRockRule rule);
 // Refuses (Input Data Error 93) a layer whose criterion code lies outside the name table.
 bool Check_Criterion_Code(int L);
 
-// Records internal error 999: the criterion has no generator in this build.
-void PY_Not_Available(int code);
-
 }  // namespace tavro::soil

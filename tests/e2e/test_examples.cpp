@@ -40,6 +40,7 @@ const Example kExamplesTable[] = {
     {"steel_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"elastic_pile_analyses_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"lrfd_elastic_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
+    {"steel_pipe_hybrid_liquefied_sand_us.inp", "Result 0: the analysis ended normally", 0, true},
 };
 
 class ExampleTest : public ::testing::TestWithParam<Example> {
@@ -77,7 +78,7 @@ TEST_P(ExampleTest, RunsWithItsExpectedResult) {
     EXPECT_NE(msg.find("\nThe analysis ended normally. \n"), std::string::npos) << msg;
     EXPECT_NE(report.find("\nThe analysis ended normally. \n"), std::string::npos);
   } else {
-    EXPECT_NE(msg.find("not available in this build"), std::string::npos) << msg;
+    EXPECT_EQ(msg.find("\nThe analysis ended normally. \n"), std::string::npos) << msg;
   }
   // The plot file begins with Line 1; its numbers (before the labels) never carry a comma.
   const std::string plot = Read(out_ / (stem + ".plt"));
