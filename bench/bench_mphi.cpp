@@ -18,7 +18,8 @@ void Set_Run(double thrust_step) {
   Reset_To_Fresh_Process_State();
   for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->SetFallback(nullptr);  // discard output
   RunOptions.IUNITS = i_Units_USCS;
-  Set_Unit_Labels(i_Units_USCS);
+  int units = i_Units_USCS;
+  Set_Unit_Labels(units);
   RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
   PileSections.i_Number_of_Sections = 1;
   RunState.i_Current_Section = 1;
