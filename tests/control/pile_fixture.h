@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -84,7 +85,9 @@ class OutputCapture {
     std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
     for (char& c : test)
       if (c == '/') c = '_';
-    return std::string("/tmp/tavro_pr_") + what + "_" + test + ".txt";
+    // The process id keeps apart the same test run at once from another build.
+    return std::string("/tmp/tavro_pr_") + what + "_" + test + "_" + std::to_string(getpid()) +
+           ".txt";
   }
   // Closes the file (later writes are discarded) and returns what it holds.
   static std::string Read(TextOut& f, const std::string& path) {

@@ -38,6 +38,7 @@ const Example kExamplesTable[] = {
     {"bending_properties_only_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"drilled_shaft_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"steel_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
+    {"prestressed_square_pile_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"elastic_pile_analyses_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"lrfd_elastic_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"steel_pipe_hybrid_liquefied_sand_us.inp", "Result 0: the analysis ended normally", 0, true},

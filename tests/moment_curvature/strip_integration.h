@@ -22,10 +22,17 @@ struct StripSection {
   std::vector<StripBar> bars;
   double fc = 0, Es = 0, fy = 0;                  // ksi
   int strips = 2000;
+  // Prestressed sections: the strand law of the total strand strain, the
+  // strand prestrain added to the strain of the section, and the concrete
+  // prestrain that enters the opposite-fibre crack test and the reported
+  // compression strain. Without a strand law the bars are elastic-plastic.
+  std::function<double(double)> strand_law;
+  double strand_prestrain = 0, concrete_prestrain = 0;
 
-  // Concrete law parameters of a bar-reinforced section.
+  // Concrete law parameters: 7.5 sqrt(f'c) psi tensile strength with bars,
+  // 4 sqrt(f'c) psi with strands.
   double Ec() const { return 57.0 * std::sqrt(1000.0 * fc); }
-  double Fr() const { return -0.0075 * std::sqrt(1000.0 * fc); }
+  double Fr() const { return (strand_law ? -0.004 : -0.0075) * std::sqrt(1000.0 * fc); }
   double Eps0() const { return 1.7 * fc / Ec(); }
   double EpsT() const { return -Eps0() * (1.0 - std::sqrt(1.0 + Fr() / fc)); }
 };
@@ -49,7 +56,7 @@ inline double Compression_Stress(const StripSection& s, double eps) {
 inline StripState Evaluate(const StripSection& s, double phi, double c, bool crack_free = false) {
   StripState st;
   const double dz = s.h / s.strips;
-  bool cracked = (c - s.h) * phi < s.EpsT();
+  bool cracked = (c - s.h) * phi + s.concrete_prestrain < s.EpsT();
   bool reached = cracked;
   if (crack_free) cracked = false;
   std::vector<double> sigma(static_cast<std::size_t>(s.strips));
@@ -78,7 +85,8 @@ inline StripState Evaluate(const StripSection& s, double phi, double c, bool cra
   }
   for (const StripBar& b : s.bars) {
     const double eps = phi * (c - b.depth);
-    const double ss = std::clamp(eps * s.Es, -s.fy, s.fy);
+    const double ss = s.strand_law ? s.strand_law(eps + s.strand_prestrain)
+                                   : std::clamp(eps * s.Es, -s.fy, s.fy);
     int i = static_cast<int>(b.depth / dz);
     i = std::clamp(i, 0, s.strips - 1);
     const double f = (ss - sigma[static_cast<std::size_t>(i)]) * b.area;
@@ -120,14 +128,14 @@ inline StripState At_Curvature(const StripSection& s, double phi, double thrust,
   return Evaluate(s, phi, na);
 }
 
-// Moment at the extreme compression strain eps_c.
+// Moment at the extreme compression strain eps_c (with the concrete prestrain).
 inline double Moment_At_Strain(const StripSection& s, double eps_c, double thrust) {
   double lo = 1e-8, hi = 0.01 / s.h * 10;
   for (int k = 0; k < 100; ++k) {
     const double mid = std::sqrt(lo * hi);
     double c = 0;
     At_Curvature(s, mid, thrust, &c);
-    if (mid * c > eps_c) {
+    if (mid * c + s.concrete_prestrain > eps_c) {
       hi = mid;
     } else {
       lo = mid;
@@ -148,6 +156,15 @@ inline std::function<double(double, double)> Circle_Area(double d) {
 
 inline std::function<double(double, double)> Rectangle_Area(double b) {
   return [b](double z1, double z2) { return b * (z2 - z1); };
+}
+
+// The power formula of 270 ksi seven-wire strand (ksi): linear with 28500 ksi
+// to a strain of 0.0086, then 270 - 0.04 / (eps - 0.007), in tension and
+// compression alike.
+inline double PCI270_Strand(double eps) {
+  const double a = std::fabs(eps);
+  const double s = a <= 0.0086 ? 28500.0 * a : 270.0 - 0.04 / (a - 0.007);
+  return eps < 0 ? -s : s;
 }
 
 }  // namespace tavro::mc_test

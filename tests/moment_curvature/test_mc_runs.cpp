@@ -1,9 +1,14 @@
 // Whole runs through the entry with sections analysed by moment-curvature:
-// the thrust list of a bending-properties-only run in thrust mode 2 and a
-// drilled shaft whose stiffness falls under a larger load.
+// the thrust list of a bending-properties-only run in thrust mode 2, a
+// drilled shaft whose stiffness falls under a larger load and the shipped
+// prestressed pile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
 #include <string>
 
 #include "control/run_data/run_data.h"
@@ -84,6 +89,80 @@ TEST(MomentCurvatureRuns, DrilledShaftStiffnessFallsOnceItCracks) {
   const double large_load = Least_Node_EI();
   EXPECT_LT(large_load, 0.8 * small_load);
   EXPECT_NE(dir.Read("out.txt").find("Summary of Results for Nominal Moment Capacity for Section 1"),
+            std::string::npos);
+}
+
+std::string Shipped_Example(const std::string& name) {
+  std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// The shipped 18 in square prestressed pile: 12 strands of 0.153 sq. in, 270
+// ksi, on a square 5.75 in from the axes, 330 kips before a loss of 15 %,
+// f'c = 6 ksi. Its first point lies in the elastic range of the prestressed
+// state: the concrete, at the uniform strain that balances the strands,
+// bends with the tangent of its parabola, the strands with their law's
+// modulus. The slicing puts a strand's area (a circle of the equivalent
+// diameter De hung from the top of the nominal diameter d) (d - De) / 2 above
+// the strand, so the strand force adds a constant moment at that lever arm.
+TEST(MomentCurvatureRuns, PrestressedPileRunsWithTheTransformedSectionStiffness) {
+  Reset_To_Fresh_Process_State();
+  test::RunDir dir;
+  const std::string input = Shipped_Example("prestressed_square_pile_soft_clay_us.inp");
+  ASSERT_FALSE(input.empty());
+  dir.Run(input);
+  ASSERT_EQ(RunState.ErrorStatus, 0) << dir.Read("msg.txt");
+  EXPECT_NE(dir.Read("msg.txt").find("The analysis ended normally."), std::string::npos);
+
+  const double fc = 6.0, ec = 57.0 * std::sqrt(6000.0), eps0 = 1.7 * fc / ec;
+  const double strand = 0.153, as = 12 * strand, ac = 18.0 * 18.0 - as;
+  const double pe = 0.85 * 330.0;
+  const double eps_sp = -pe / (as * 28000.0);  // strand prestrain, catalogue modulus
+  const double e_law = 28500.0;                // modulus of the 270 ksi strand law
+  auto balance = [&](double eps) {
+    const double x = eps / eps0;
+    return fc * (2 * x - x * x) * ac + e_law * (eps + eps_sp) * as;
+  };
+  double lo = 0, hi = eps0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (balance(mid) > 0 ? hi : lo) = mid;
+  }
+  const double eps_u = 0.5 * (lo + hi);
+  const double tangent = 2 * fc / eps0 * (1 - eps_u / eps0);
+  const double a = 5.75, strands_y2 = strand * (8 * a * a + 4 * (a / 3) * (a / 3));
+  const double ei = tangent * (std::pow(18.0, 4) / 12 - strands_y2) + e_law * strands_y2;
+  const double x_u = eps_u / eps0;
+  const double strand_force = -fc * (2 * x_u - x_u * x_u) * ac;
+  const double lift = (0.5 - std::sqrt(4 * strand / std::numbers::pi)) / 2;
+  const double phi1 = 1.25e-6;  // the first step of a section less than 36 in across
+  const double ei1 = ei + strand_force * lift / phi1;
+
+  const MPhiTables_t& m = MPhiTables;
+  ASSERT_EQ(m.i_Num_Section_Thrusts(1), 1);
+  const int n = m.i_Num_MPhi_Points(1, 1);
+  ASSERT_GT(n, 20);
+  EXPECT_DOUBLE_EQ(m.rd_MPhi_Curvature(1, 1, 1), phi1);
+  EXPECT_NEAR(m.rd_MPhi_EI(1, 1, 1), ei1, 0.01 * ei1);
+  // Tangent stiffness of the next points: the transformed section.
+  const double tangent_12 = (m.rd_MPhi_Moment(1, 1, 3) - m.rd_MPhi_Moment(1, 1, 2)) / phi1;
+  EXPECT_NEAR(tangent_12, ei, 0.01 * ei);
+  // The curve softens from there on and its capacity is positive.
+  EXPECT_LT(m.rd_MPhi_EI(1, 1, n), 0.5 * ei);
+  EXPECT_GT(m.rd_Nominal_Moment_Cap(1, 1), 0);
+  EXPECT_GT(EI_Vars.i_FirstCrackPoint(1), 1);
+  EXPECT_LE(EI_Vars.i_FirstCrackPoint(1), n);
+
+  const std::string report = dir.Read("out.txt");
+  EXPECT_NE(report.find("Computation of Loss of Prestress:"), std::string::npos);
+  EXPECT_NE(report.find("Axial Thrust Force ="), std::string::npos);
+  EXPECT_NE(report.find("Summary of Results for Nominal Moment Capacity for Section 1"),
+            std::string::npos);
+  const std::string plot = dir.Read("plot.txt");
+  EXPECT_NE(plot.find("Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for "
+                      "Sect#=1, AxLd#=1, CurvPnt#=" + std::to_string(n)),
             std::string::npos);
 }
 

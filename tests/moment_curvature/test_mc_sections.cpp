@@ -254,6 +254,90 @@ INSTANTIATE_TEST_SUITE_P(Sections, ConcreteTest,
                                            ConcreteCase{"RectangleCompression", false, 0.2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// 18 in square prestressed pile without chamfer, f'c = 6 ksi, 12 strands of
+// 0.153 sq. in (270 ksi, catalogue modulus 28000 ksi) on a square 5.75 in from
+// the axes, 330 kips before a loss of 15 %.
+void Prestressed_Square(PileSection_t& ps) {
+  ps.SectionType = 7;
+  ps.SectionDiameter = 18;
+  ps.CornerChamfer = 0;
+  ps.ConcreteFc = 6000;
+  ps.AggregateSize = 0.75;
+  ps.StrandType = 1;
+  ps.StrandSizeIndex = 3;
+  ps.StrandFpu = 270000;
+  ps.RebarE = 28000;  // ksi, as the strand catalogue gives it
+  ps.PrestressForce = 330000;
+  ps.PrestressLossFraction = 0.15;
+  ps.StrandCover = 3;
+  ps.StrandDiameter = 0.5;
+  ps.StrandArea = 0.153;
+  ps.b_AutopositionStrands = true;
+  ps.NumStrands = 12;
+  const double a = 5.75, w = 2 * a / 3;
+  const double xy[12][2] = {{-a, -a}, {-a + w, -a}, {a - w, -a}, {a, -a},  {a, -a + w}, {a, a - w},
+                            {a, a},   {a - w, a},   {-a + w, a}, {-a, a},  {-a, a - w}, {-a, -a + w}};
+  for (int i = 1; i <= 12; ++i) {
+    ps.BarX(i) = xy[i - 1][0];
+    ps.BarY(i) = xy[i - 1][1];
+    ps.BarDiam(i) = 0.5;
+    ps.BarAreas(i) = 0.153;
+    ps.StrandSize(i) = 3;
+  }
+}
+
+// The prestressed pile at zero thrust: its axial capacities from the
+// prestress by hand, its curve against the independent strip integration
+// with the strand law and both prestrains.
+TEST_F(SectionTest, PrestressedSquarePileAgainstAnIndependentStripIntegration) {
+  One_Thrust(0);
+  Prestressed_Square(PileSection(1));
+  Process_Pile_Section();
+  ASSERT_EQ(RunState.ErrorStatus, 0) << Msg_Text();
+  const EI_Vars_t& e = EI_Vars;
+  const int n = e.i_MC_NumPoints(1);
+  ASSERT_GT(n, 20);
+
+  const double fc = 6, ec = 57 * std::sqrt(6000.0);
+  const double as = 12 * 0.153, ac = 18 * 18 - as, pe = 0.85 * 330;
+  const double fpc = pe / ac;
+  EXPECT_NEAR(e.rd_NomCompCapacity, (0.85 * fc - 0.6 * fpc) * 18 * 18, 1e-6);
+  EXPECT_NEAR(e.rd_NomTensCapacity, -as * 270, 1e-6);
+
+  mc_test::StripSection ref;
+  ref.h = 18;
+  ref.area = mc_test::Rectangle_Area(18);
+  // The slicing places a strand's area as a circle of its equivalent diameter
+  // De = sqrt(4 A / pi) from the top of its nominal diameter d down, so the
+  // area's centre lies (d - De) / 2 above the strand's.
+  const double lift = (0.5 - std::sqrt(4 * 0.153 / kPi)) / 2;
+  for (int j = 1; j <= e.NumBars; ++j)
+    ref.bars.push_back({9 - e.RotatedBarXY(j, 2) - lift, 0.153});
+  ref.fc = fc;
+  ref.strand_law = mc_test::PCI270_Strand;
+  ref.strand_prestrain = -pe / (as * 28000);
+  ref.concrete_prestrain = fpc / ec;
+  ASSERT_EQ(ref.bars.size(), 12u);
+
+  const double phi1 = e.MC_Curvature(1, 1);
+  const double ei1 = mc_test::At_Curvature(ref, phi1, 0).moment / phi1;
+  // The first moment carries the strand force at its lift, which the points
+  // of the reference place only to within the slicing: 1 %.
+  EXPECT_NEAR(e.MC_EI(1, 1), ei1, 0.01 * ei1);
+
+  const int k = e.i_FirstCrackPoint(1);
+  ASSERT_GT(k, 1);
+  EXPECT_FALSE(mc_test::Cracks_At(ref, e.MC_Curvature(k - 1, 1), 0));
+  EXPECT_TRUE(mc_test::Cracks_At(ref, e.MC_Curvature(k, 1), 0));
+  // Cracking moment at the first cracked point.
+  const double mcr = mc_test::At_Curvature(ref, e.MC_Curvature(k, 1), 0).moment;
+  EXPECT_NEAR(e.MC_Moment(k, 1), mcr, 0.01 * mcr);
+
+  ASSERT_DOUBLE_EQ(e.MC_NominalStrain(1), 0.003);
+  const double mn = mc_test::Moment_At_Strain(ref, 0.003, 0);
+  EXPECT_NEAR(e.MC_NominalMoment(1), mn, 0.01 * mn);
+}
+
 // A unit system other than US customary or SI has no constants for the laws.
 TEST_F(SectionTest, GenericUnitsAreInputDataError93) {
   One_Thrust(0);

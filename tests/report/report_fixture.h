@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -47,7 +48,8 @@ class ReportTest : public ::testing::Test {
     for (char& ch : name) {
       if (ch == '/') ch = '_';
     }
-    const std::string base = ::testing::TempDir() + "tavro_report_" + name;
+    const std::string base =
+        ::testing::TempDir() + "tavro_report_" + std::to_string(getpid()) + "_" + name;
     report_path_ = base + "_out.txt";
     msg_path_ = base + "_msg.txt";
     plot_path_ = base + "_plot.txt";

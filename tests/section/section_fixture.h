@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -37,7 +38,8 @@ class SectionTest : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    const std::string base = ::testing::TempDir() + "section_" + name;
+    const std::string base =
+        ::testing::TempDir() + "section_" + std::to_string(getpid()) + "_" + name;
     report_ = base + "_report.txt";
     plot_ = base + "_plot.txt";
     msg_ = base + "_msg.txt";

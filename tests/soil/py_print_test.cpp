@@ -43,7 +43,7 @@ TEST(PYTable, RowFieldsByMagnitude) {
       {1234567.4, "    1234567."}, {12.5, "    12.50000"},  {-0.25, "    -0.25000"},
       {0.0005, "  0.00050000"},    {1e-6, " 1.00000E-06"},  {std::nan(""), "Not-a-Number"}};
   TextOut& r = Report();
-  const std::string path = ::testing::TempDir() + "soil_py_table_rows";
+  const std::string path = ::testing::TempDir() + "soil_py_table_rows_" + std::to_string(getpid());
   ASSERT_TRUE(r.Open(path));
   for (const Case& k : cases) {
     double y = k.v, p = 1.0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -173,7 +174,7 @@ class SoilTest : public ::testing::Test {
     for (char& ch : id) {
       if (ch == '/') ch = '_';
     }
-    return ::testing::TempDir() + "soil_" + id + "_" + name;
+    return ::testing::TempDir() + "soil_" + std::to_string(getpid()) + "_" + id + "_" + name;
   }
   void Open(const std::string& name, TextOut& f) { ASSERT_TRUE(f.Open(Path(name))); }
   std::string Read(const std::string& name, TextOut& f) {
