@@ -6,7 +6,7 @@
 
 namespace tavro {
 
-void Compute_PY_Hybrid_Liquefied_Sand(int& /*L*/) {
+void Compute_PY_Hybrid_Liquefied_Sand(int& /*L*/, PYPassMode /*mode*/) {
   soil::PY_Not_Available(9);
 }
 
