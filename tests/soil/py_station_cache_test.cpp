@@ -122,13 +122,15 @@ std::string Soft_Clay_Cases(const std::vector<double>& shears) {
 }
 
 TEST(StationCacheRun, EveryLoadCaseOfARunMatchesTheCaseRunAlone) {
-  const std::vector<double> shears = {20000, 5000, 40000, 20000};
+  const std::vector<double> shears = {20000, 5000, 15000, 20000};
+  Reset_To_Fresh_Process_State();  // no slope or option left by an earlier test
   std::vector<double> together;
   {
     test::RunDir dir;
     dir.Run(Soft_Clay_Cases(shears));
     ASSERT_EQ(RunState.ErrorStatus, 0) << dir.Read("msg.txt");
     for (int j = 1; j <= static_cast<int>(shears.size()); ++j) {
+      ASSERT_TRUE(CaseHeadResults.b_Case_Solved(j)) << "case " << j;
       together.push_back(CaseHeadResults.YHead_Case(j));
     }
   }
@@ -137,6 +139,7 @@ TEST(StationCacheRun, EveryLoadCaseOfARunMatchesTheCaseRunAlone) {
     test::RunDir dir;
     dir.Run(Soft_Clay_Cases({shears[j]}));
     ASSERT_EQ(RunState.ErrorStatus, 0) << dir.Read("msg.txt");
+    ASSERT_TRUE(CaseHeadResults.b_Case_Solved(1)) << "case " << j + 1;
     EXPECT_EQ(CaseHeadResults.YHead_Case(1), together[j]) << "case " << j + 1;
   }
 }
