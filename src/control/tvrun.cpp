@@ -30,11 +30,6 @@ namespace {
 
 std::FILE* g_Input = nullptr;
 
-// Criterion code texts, indexed by the SoilCriterion code.
-const char* const kSoilCriterionNames[kMaxSoilCriterionCodes] = {
-    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-    "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
 // Runtime error 17: a blank name, in the order input, report, plot, message.
 const char* const kBlankNameText[4] = {
@@ -69,7 +64,7 @@ void Reset_Run_Data() {
   Restore_As_Read_Units();
   RunState.i_EI_Change_Limit = 3;
   for (int k = 1; k <= kMaxSoilCriterionCodes; ++k) {
-    SoilCriterionNames.c_Soil_Criterion_Name(k).Set(kSoilCriterionNames[k - 1]);
+    SoilCriterionNames.c_Soil_Criterion_Name(k).Set(Soil_Criterion_Name(k));
   }
   WarningRegistry.WarnCount.Fill(0);
   WarningRegistry.i_Number_of_Warnings = 0;
@@ -328,7 +323,10 @@ void Run_Full_Analysis() {
   }
   RunState.t_mc = Wall_Clock_Seconds();
 
-  const int saved_print_py = OptionFlags.PrintPYCurves;
+  // The print passes of this call run on the option as read; the option is
+  // cleared for the rest of the call, so a later call without the keyword
+  // prints no curves. The passes are told their mode as an argument.
+  const int print_py = OptionFlags.PrintPYCurves;
   OptionFlags.PrintPYCurves = 0;
   if (OptionFlags.b_UseLRFD) {
     int n = LRFDLoadInput.i_Number_of_LRFD_Combinations;
@@ -346,12 +344,13 @@ void Run_Full_Analysis() {
   // load case resets the status, so the error must end the run here.
   if (Failed()) return;
 
-  OptionFlags.PrintPYCurves = saved_print_py;
-  if (OptionFlags.PrintPYCurves != 0) {
+  if (print_py != 0) {
     int mode = OptionFlags.ExtendPYCurvesMaximumDisp;
     Compute_PY_Curves_At_Output_Depths(mode);
-    if (Failed()) return;
-    OptionFlags.PrintPYCurves = 0;
+    if (Failed()) {
+      OptionFlags.PrintPYCurves = print_py;  // a failed print pass leaves the option as read
+      return;
+    }
   } else {
     PlotRecord().Zero5().Label("Line 6 : number of output p-y curves");
   }
@@ -362,15 +361,11 @@ void Run_Full_Analysis() {
   Summarize_Pile_Head_Responses();
   RunMsg().Line("Completed Analysis of All Pile Loading Cases");
 
-  if (saved_print_py == 1 && OptionFlags.ExtendPYCurvesMaximumDisp == 1) {
-    OptionFlags.PrintPYCurves = 1;
+  if (print_py == 1 && OptionFlags.ExtendPYCurvesMaximumDisp == 1) {
     int mode = 2;
     Compute_PY_Curves_At_Output_Depths(mode);
-    OptionFlags.PrintPYCurves = 0;
-  } else if (saved_print_py == 1) {
-    OptionFlags.PrintPYCurves = 0;
-  } else {
-    OptionFlags.PrintPYCurves = saved_print_py;
+  } else if (print_py != 1) {
+    OptionFlags.PrintPYCurves = print_py;  // a value other than 1 is kept
   }
 
   if (OptionFlags.b_ComputeKmatrix) {

@@ -39,6 +39,7 @@ void TextOut::Rewind() {
 
 void TextOut::Put(std::string_view s) {
   if (s.empty()) return;
+  ++writes_;
   if (fp_ != nullptr) {
     Latch(std::fwrite(s.data(), 1, s.size(), fp_) == s.size());
   } else if (fallback_ != nullptr) {
@@ -49,6 +50,7 @@ void TextOut::Put(std::string_view s) {
 }
 
 void TextOut::EndLine() {
+  ++writes_;
   if (fp_ != nullptr) {
     Latch(std::fputc('\n', fp_) != EOF);
     if (line_flush_) Latch(std::fflush(fp_) == 0);

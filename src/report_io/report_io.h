@@ -73,6 +73,8 @@ class TextOut {
   // opened: the system's error number, 0 when none failed. It survives Close.
   int WriteError() const { return write_error_; }
   const std::string& Path() const { return path_; }
+  // Writes made so far (texts and line ends), whether or not a file is open.
+  unsigned long long Writes() const { return writes_; }
 
  private:
   void Latch(bool ok) {
@@ -87,6 +89,7 @@ class TextOut {
   bool line_open_ = false;
   bool line_flush_ = false;
   int write_error_ = 0;
+  unsigned long long writes_ = 0;
 };
 
 TextOut& Report();  // output report (decimal mode of the run)

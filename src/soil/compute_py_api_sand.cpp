@@ -241,25 +241,22 @@ void Print_Api_Sand(const PYStation& st, const ApiSandCurve& cv) {
   }
 }
 
-bool Api_Sand_Station(PYStation& st) {
-  ApiSandCurve cv;
-  if (!Build_Api_Sand_Curve(st, cv)) return false;
-  if (st.print) {
-    Print_Api_Sand(st, cv);
-    return true;
-  }
+bool Api_Sand_Modulus(const PYStation& st, const ApiSandCurve& cv) {
   const double y = Deflection_Entering(st);
   const double Es = y < 1e-14 ? cv.kx * st.pm / st.ym : cv.p(y) * st.pm / (y * st.ym);
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
 
+constexpr PYStationFn Api_Sand_Station =
+    Curve_Station<ApiSandCurve, Build_Api_Sand_Curve, Print_Api_Sand, Api_Sand_Modulus>;
+
 }  // namespace
 
 }  // namespace soil
 
-void Compute_PY_API_Sand(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(7), soil::Api_Sand_Station);
+void Compute_PY_API_Sand(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(7), soil::Api_Sand_Station, mode);
 }
 
 }  // namespace tavro

@@ -54,22 +54,23 @@ void Print_API_Soft_Clay(const PYStation& st, const SoftClayCurve& cv) {
   Write_PY_Curve(st, PY_Criterion(2), 17, y, p);
 }
 
-bool API_Soft_Clay_Station(PYStation& st) {
-  SoftClayCurve cv;
-  if (!Build_Soft_Clay_Curve(st, SoftClayKind::kInputJ, cv)) return false;
-  if (st.print) {
-    Print_API_Soft_Clay(st, cv);
-    return true;
-  }
+bool Build_Curve(PYStation& st, SoftClayCurve& cv) {
+  return Build_Soft_Clay_Curve(st, SoftClayKind::kInputJ, cv);
+}
+
+bool Modulus(const PYStation& st, const SoftClayCurve& cv) {
   return Soft_Clay_Modulus(st, SoftClayKind::kInputJ, cv);
 }
+
+constexpr PYStationFn API_Soft_Clay_Station =
+    Curve_Station<SoftClayCurve, Build_Curve, Print_API_Soft_Clay, Modulus>;
 
 }  // namespace
 
 }  // namespace soil
 
-void Compute_PY_API_Soft_Clay_With_J(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(2), soil::API_Soft_Clay_Station);
+void Compute_PY_API_Soft_Clay_With_J(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(2), soil::API_Soft_Clay_Station, mode);
 }
 
 }  // namespace tavro

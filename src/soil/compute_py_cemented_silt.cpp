@@ -457,8 +457,8 @@ bool Cemented_Silt_Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Cemented_Silt(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(15), soil::Cemented_Silt_Station);
+void Compute_PY_Cemented_Silt(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(15), soil::Cemented_Silt_Station, mode);
 }
 
 }  // namespace tavro

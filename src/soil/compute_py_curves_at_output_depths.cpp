@@ -135,7 +135,7 @@ void Compute_PY_Curves_At_Output_Depths(int& mode) {
     if (!soil::Check_Criterion_Code(L)) return;
     if (const PYCriterion_t* crit = Find_PY_Criterion(L)) {
       int layer = L;
-      crit->generator(layer);
+      crit->generator(layer, PYPassMode::kPrint);
     }
     if (Failed()) return;
     Report().Empty(3);

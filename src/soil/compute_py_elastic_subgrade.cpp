@@ -64,8 +64,8 @@ bool Elastic_Subgrade_Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Elastic_Subgrade(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(16), soil::Elastic_Subgrade_Station);
+void Compute_PY_Elastic_Subgrade(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(16), soil::Elastic_Subgrade_Station, mode);
 }
 
 }  // namespace tavro

@@ -155,26 +155,24 @@ void Print_Liquefied_Sand(const PYStation& st, const LiquefiedSandCurve& cv) {
   Report().Empty();
 }
 
-bool Liquefied_Sand_Station(PYStation& st) {
-  LiquefiedSandCurve cv;
-  if (!Build_Liquefied_Sand_Curve(st, cv)) return false;
-  if (st.print) {
-    Print_Liquefied_Sand(st, cv);
-    return true;
-  }
+bool Liquefied_Sand_Modulus(const PYStation& st, const LiquefiedSandCurve& cv) {
   const double y = Deflection_Entering(st);
   const double Es = y != 0 ? st.pm / st.ym * cv.p(y) / y : 0.0;
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
 
+constexpr PYStationFn Liquefied_Sand_Station =
+    Curve_Station<LiquefiedSandCurve, Build_Liquefied_Sand_Curve, Print_Liquefied_Sand,
+                  Liquefied_Sand_Modulus>;
+
 }  // namespace
 
 }  // namespace soil
 
-void Compute_PY_Liquefied_Sand(int& L) {
+void Compute_PY_Liquefied_Sand(int& L, PYPassMode mode) {
   if (PileAnalysisState.NumberOfCycles <= 0) PileAnalysisState.NumberOfCycles = 1;
-  soil::Run_PY_Generator(L, soil::PY_Criterion(8), soil::Liquefied_Sand_Station);
+  soil::Run_PY_Generator(L, soil::PY_Criterion(8), soil::Liquefied_Sand_Station, mode);
 }
 
 }  // namespace tavro

@@ -118,9 +118,9 @@ bool Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Loess(int& L) {
+void Compute_PY_Loess(int& L, PYPassMode mode) {
   if (!soil::Check_Cycles(L)) return;
-  soil::Run_PY_Generator(L, soil::PY_Criterion(soil::kCode), soil::Station);
+  soil::Run_PY_Generator(L, soil::PY_Criterion(soil::kCode), soil::Station, mode);
 }
 
 }  // namespace tavro

@@ -421,8 +421,8 @@ bool Massive_Rock_Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Massive_Rock(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(13), soil::Massive_Rock_Station);
+void Compute_PY_Massive_Rock(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(13), soil::Massive_Rock_Station, mode);
 }
 
 }  // namespace tavro

@@ -148,8 +148,8 @@ bool Piedmont_Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Piedmont_Residual_Soil(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(12), soil::Piedmont_Station);
+void Compute_PY_Piedmont_Residual_Soil(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(12), soil::Piedmont_Station, mode);
 }
 
 }  // namespace tavro

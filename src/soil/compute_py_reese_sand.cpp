@@ -364,13 +364,7 @@ void Print_Reese_Sand(const PYStation& st, const ReeseSandCurve& cv) {
   }
 }
 
-bool Reese_Sand_Station(PYStation& st) {
-  ReeseSandCurve cv;
-  if (!Build_Reese_Sand_Curve(st, cv)) return false;
-  if (st.print) {
-    Print_Reese_Sand(st, cv);
-    return true;
-  }
+bool Reese_Sand_Modulus(const PYStation& st, const ReeseSandCurve& cv) {
   const double y = Deflection_Entering(st);
   const bool small = y < 1e-14;
   bool limited = false;
@@ -383,12 +377,15 @@ bool Reese_Sand_Station(PYStation& st) {
   return true;
 }
 
+constexpr PYStationFn Reese_Sand_Station =
+    Curve_Station<ReeseSandCurve, Build_Reese_Sand_Curve, Print_Reese_Sand, Reese_Sand_Modulus>;
+
 }  // namespace
 
 }  // namespace soil
 
-void Compute_PY_Reese_Sand(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(6), soil::Reese_Sand_Station);
+void Compute_PY_Reese_Sand(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(6), soil::Reese_Sand_Station, mode);
 }
 
 }  // namespace tavro

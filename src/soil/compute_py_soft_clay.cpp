@@ -341,22 +341,23 @@ void Print_Soft_Clay(const PYStation& st, const SoftClayCurve& cv) {
   Write_PY_Curve(st, PY_Criterion(1), 17, y, p);
 }
 
-bool Soft_Clay_Station(PYStation& st) {
-  SoftClayCurve cv;
-  if (!Build_Soft_Clay_Curve(st, SoftClayKind::kDefaultJ, cv)) return false;
-  if (st.print) {
-    Print_Soft_Clay(st, cv);
-    return true;
-  }
+bool Build_Curve(PYStation& st, SoftClayCurve& cv) {
+  return Build_Soft_Clay_Curve(st, SoftClayKind::kDefaultJ, cv);
+}
+
+bool Modulus(const PYStation& st, const SoftClayCurve& cv) {
   return Soft_Clay_Modulus(st, SoftClayKind::kDefaultJ, cv);
 }
+
+constexpr PYStationFn Soft_Clay_Station =
+    Curve_Station<SoftClayCurve, Build_Curve, Print_Soft_Clay, Modulus>;
 
 }  // namespace
 
 }  // namespace soil
 
-void Compute_PY_Soft_Clay(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(1), soil::Soft_Clay_Station);
+void Compute_PY_Soft_Clay(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(1), soil::Soft_Clay_Station, mode);
 }
 
 }  // namespace tavro

@@ -240,9 +240,9 @@ bool Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Stiff_Clay_With_Free_Water(int& L) {
+void Compute_PY_Stiff_Clay_With_Free_Water(int& L, PYPassMode mode) {
   if (!soil::Begin_Stiff_Clay_Layer(L, soil::StiffClayKind::kFreeWater)) return;
-  soil::Run_PY_Generator(L, soil::PY_Criterion(soil::kCode), soil::Station);
+  soil::Run_PY_Generator(L, soil::PY_Criterion(soil::kCode), soil::Station, mode);
 }
 
 }  // namespace tavro

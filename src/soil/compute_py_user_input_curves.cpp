@@ -121,8 +121,8 @@ double fn_User_PY_p_at_y(double y, int k) {
   return P(k, j - 1) + (y - Y(k, j - 1)) * (P(k, j) - P(k, j - 1)) / dy;
 }
 
-void Compute_PY_User_Input_Curves(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(17), soil::User_Curves_Station);
+void Compute_PY_User_Input_Curves(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(17), soil::User_Curves_Station, mode);
 }
 
 }  // namespace tavro

@@ -112,8 +112,8 @@ bool Vuggy_Limestone_Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Vuggy_Limestone(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(11), soil::Vuggy_Limestone_Station);
+void Compute_PY_Vuggy_Limestone(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(11), soil::Vuggy_Limestone_Station, mode);
 }
 
 }  // namespace tavro

@@ -279,8 +279,8 @@ bool Weak_Rock_Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Weak_Rock(int& L) {
-  soil::Run_PY_Generator(L, soil::PY_Criterion(10), soil::Weak_Rock_Station);
+void Compute_PY_Weak_Rock(int& L, PYPassMode mode) {
+  soil::Run_PY_Generator(L, soil::PY_Criterion(10), soil::Weak_Rock_Station, mode);
 }
 
 }  // namespace tavro

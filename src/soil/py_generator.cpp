@@ -1,6 +1,7 @@
 #include "soil/py_generator.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "control/pile/pile.h"
@@ -11,10 +12,42 @@
 
 namespace tavro::soil {
 
-void Run_PY_Generator(int L, const PYCriterion_t& crit, PYStationFn fn) {
-  const bool print = OptionFlags.PrintPYCurves != 0;
+namespace {
+
+// True when the kept entry of a station holds: built in this generation for
+// the same criterion and layer at the same position.
+bool Entry_Holds(const PYStationEntry_t& e, const PYStation& st, const PYCriterion_t& crit) {
+  return e.generation == PYStationCache.generation && e.generation != 0 &&
+         e.code == crit.code && e.L == st.L && e.x_along == st.x_along && e.z == st.z;
+}
+
+// A kept station: its values back in place, the warnings of its build recorded again.
+void Reuse_Entry(PYStation& st, const PYStationEntry_t& e) {
+  st.b = e.b;
+  st.pm = e.pm;
+  st.ym = e.ym;
+  st.reuse = &e;
+  PYPassState.b_AtNode = e.at_node;
+  PYCallState = e.call;
+  for (int k = 0; k < e.num_warnings; ++k) Record_Warning(e.warnings[k]);
+}
+
+// Writes to the report, message and plot files so far.
+unsigned long long Writes_To_Files() {
+  return Report().Writes() + RunMsg().Writes() + Plot().Writes();
+}
+
+}  // namespace
+
+void Run_PY_Generator(int L, const PYCriterion_t& crit, PYStationFn fn, PYPassMode mode) {
+  const bool print = mode == PYPassMode::kPrint;
+  const bool keep = !print && crit.cache_curve && PYStationCache.generation != 0;
   int num_directions = 1;
   if (print && crit.two_directions && PYDirection.i_PY_Num_Directions == 2) num_directions = 2;
+  // A reused station skips the pile properties at its depth; the pass leaves
+  // them as a build of its last station would.
+  bool properties_behind = false;
+  double last_x = 0;
   for (int n = PileAnalysisState.i_Layer_Top_Node; n <= PileAnalysisState.i_Layer_Bottom_Node;
        ++n) {
     for (int d = 1; d <= num_directions; ++d) {
@@ -28,11 +61,69 @@ void Run_PY_Generator(int L, const PYCriterion_t& crit, PYStationFn fn) {
       st.x_along = NodeArrays.X_at_Node(n);
       st.z = print ? SoilProfile.X_PY_Output(n) : NodeArrays.XV_at_Node(n);
       st.z0 = st.z - PileAnalysisState.XGroundSurface;
-      Pile_Properties_at_Depth_X(st.x_along);
-      st.b = PileAnalysisState.PileWidth_at_X;
-      if (!fn(st)) return;
+      last_x = st.x_along;
+      PYStationEntry_t* e = keep ? &PYStationCache.entry(n) : nullptr;
+      bool ok;
+      if (e != nullptr && Entry_Holds(*e, st, crit)) {
+        Reuse_Entry(st, *e);
+        properties_behind = true;
+        ok = fn(st);
+      } else {
+        Pile_Properties_at_Depth_X(st.x_along);
+        properties_behind = false;
+        st.b = PileAnalysisState.PileWidth_at_X;
+        if (e != nullptr) {
+          e->generation = 0;
+          e->code = crit.code;
+          st.keep = e;
+          PYStationCache.b_Direction_Read = PYStationCache.b_Deflection_Read = false;
+          PYStationCache.i_Writes_Before = Writes_To_Files();
+          WarningJournal.i_Count = 0;
+          WarningJournal.b_On = true;
+        }
+        ok = fn(st);
+        WarningJournal.b_On = false;
+      }
+      if (!ok) {
+        if (properties_behind) Pile_Properties_at_Depth_X(last_x);
+        return;
+      }
     }
   }
+  if (properties_behind) Pile_Properties_at_Depth_X(last_x);
+}
+
+void Invalidate_PY_Station_Cache() {
+  PYStationCache_t& c = PYStationCache;
+  if (++c.generation == 0) {
+    // The counter went round: no entry may match a generation it was not built in.
+    for (int n = 1; n <= kNodeSlots; ++n) c.entry(n).generation = 0;
+    c.generation = 1;
+  }
+}
+
+void Keep_Station_Curve(const PYStation& st, const void* curve, std::size_t bytes) {
+  WarningJournal_t& j = WarningJournal;
+  j.b_On = false;
+  const PYStationCache_t& c = PYStationCache;
+  if (st.keep == nullptr || bytes > sizeof st.keep->curve) return;
+  // A build that wrote a message would write it again at every pass.
+  if (j.i_Count > kPYStationWarnings || c.b_Deflection_Read) return;
+  if (Writes_To_Files() != c.i_Writes_Before) return;
+  if (c.b_Direction_Read && SoilProfile.SlopeMinusBatter != 0) return;
+  PYStationEntry_t& e = *st.keep;
+  e.L = st.L;
+  e.x_along = st.x_along;
+  e.z = st.z;
+  e.b = st.b;
+  e.pm = st.pm;
+  e.ym = st.ym;
+  e.at_node = PYPassState.b_AtNode;
+  e.call = PYCallState;
+  e.num_warnings = j.i_Count;
+  for (int k = 0; k < j.i_Count; ++k) e.warnings[k] = j.codes[k];
+  std::memcpy(e.curve, curve, bytes);
+  e.generation = c.generation;
 }
 
 const PYCriterion_t& PY_Criterion(int code) {
@@ -60,11 +151,13 @@ double Ultimate_Resistance_Depth(const PYStation& st, const PYCriterion_t& crit)
 }
 
 double Deflection_Entering(const PYStation& st) {
+  PYStationCache.b_Deflection_Read = true;
   return std::fabs(NodeArrays.Y_at_Node(st.n) - SoilProfile.YSoil_at_Node(st.n)) / st.ym;
 }
 
 double Direction_Value(const PYStation& st) {
   if (st.print) return st.d == 2 ? -1.0 : 1.0;
+  PYStationCache.b_Direction_Read = true;
   if (OptionFlags.b_UseOpppositeDirectionLoadforBatterandSoilMovement) {
     return NodeArrays.Y_at_Node(st.n) - SoilProfile.YSoil_at_Node(st.n);
   }

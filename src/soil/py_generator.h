@@ -4,9 +4,19 @@
 // range and directions, and the helpers below do the parts every criterion
 // shares: depths, width, multipliers, the modulus and load term, the printed
 // curve with its plot records.
+//
+// A criterion whose station is Curve_Station (a build of the curve, its print
+// and its modulus) and whose table row sets cache_curve gets its curves kept
+// for the load case: the first solver pass of a case builds each station's
+// curve, the later passes only evaluate p(y)/y on it. The build may read the
+// direction of movement only on sloping ground (on level ground relative to
+// the pile the curve must not depend on it) and never the deflection; a build
+// that does either anyway is not kept.
 #pragma once
 
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "control/run_data/run_data.h"
 
@@ -25,14 +35,24 @@ struct PYStation {
   double b = 0;            // pile width at x_along
   double pm = 1;           // p-multiplier at z
   double ym = 1;           // y-multiplier at z
+  const PYStationEntry_t* reuse = nullptr;  // solver mode: the kept curve of the station
+  PYStationEntry_t* keep = nullptr;         // solver mode: where the built curve is kept
 };
 
 // Builds the curve of one station; returns false after recording an error.
 using PYStationFn = bool (*)(PYStation& st);
 
 // Runs fn for every node (or output depth and direction) of layer L in the
-// range that the dispatcher set; stops at the first error.
-void Run_PY_Generator(int L, const PYCriterion_t& crit, PYStationFn fn);
+// range that the dispatcher set, in the pass's mode; stops at the first error.
+void Run_PY_Generator(int L, const PYCriterion_t& crit, PYStationFn fn, PYPassMode mode);
+
+// Starts a new generation of kept station curves: every station is built anew.
+void Invalidate_PY_Station_Cache();
+
+// After a build in solver mode: keeps the station values and the curve's bytes
+// when the build read nothing of the iteration state that the curve may not
+// depend on.
+void Keep_Station_Curve(const PYStation& st, const void* curve, std::size_t bytes);
 
 // The criterion of the table with this code (1..17).
 const PYCriterion_t& PY_Criterion(int code);
@@ -81,5 +101,30 @@ void Write_Layer_Lines(const PYStation& st, int layer_number_width);
 void Apply_Rock_Rule(int L, PYRockRule rule);
 // Refuses (Input Data Error 93) a layer whose criterion code lies outside the name table.
 bool Check_Criterion_Code(int L);
+
+// The station function of a criterion built as a curve: Build computes what
+// does not depend on the deflection (false after recording an error), Print
+// writes the curve in print mode and Modulus gives the node its secant modulus
+// from the curve (false after recording an error). A kept curve is copied back
+// instead of built.
+template <class Curve, bool (*Build)(PYStation&, Curve&),
+          void (*Print)(const PYStation&, const Curve&),
+          bool (*Modulus)(const PYStation&, const Curve&)>
+bool Curve_Station(PYStation& st) {
+  static_assert(std::is_trivially_copyable_v<Curve> && sizeof(Curve) <= kPYCurveBytes,
+                "a kept curve must fit its entry as plain bytes");
+  Curve cv;
+  if (st.reuse != nullptr) {
+    std::memcpy(&cv, st.reuse->curve, sizeof cv);
+    return Modulus(st, cv);
+  }
+  if (!Build(st, cv)) return false;
+  if (st.print) {
+    Print(st, cv);
+    return true;
+  }
+  if (st.keep != nullptr) Keep_Station_Curve(st, &cv, sizeof cv);
+  return Modulus(st, cv);
+}
 
 }  // namespace tavro::soil

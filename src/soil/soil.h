@@ -31,24 +31,24 @@ const PYCriterion_t* Find_PY_Criterion(int L);
 void Write_PY_Table_Heading(int& units);
 void Write_PY_Table_Row(double& y, double& p);
 
-// ---- Generators (one per criterion; layer L) ----------------------------------------
-void Compute_PY_Soft_Clay(int& L);
-void Compute_PY_API_Soft_Clay_With_J(int& L);
-void Compute_PY_Stiff_Clay_With_Free_Water(int& L);
-void Compute_PY_Stiff_Clay_Without_Free_Water(int& L);
-void Compute_PY_Stiff_Clay_With_K(int& L);
-void Compute_PY_Reese_Sand(int& L);
-void Compute_PY_API_Sand(int& L);
-void Compute_PY_Liquefied_Sand(int& L);
-void Compute_PY_Hybrid_Liquefied_Sand(int& L);
-void Compute_PY_Weak_Rock(int& L);
-void Compute_PY_Vuggy_Limestone(int& L);
-void Compute_PY_Piedmont_Residual_Soil(int& L);
-void Compute_PY_Massive_Rock(int& L);
-void Compute_PY_Loess(int& L);
-void Compute_PY_Cemented_Silt(int& L);
-void Compute_PY_Elastic_Subgrade(int& L);
-void Compute_PY_User_Input_Curves(int& L);
+// ---- Generators (one per criterion; layer L, in the mode of the pass) ---------------
+void Compute_PY_Soft_Clay(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_API_Soft_Clay_With_J(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Stiff_Clay_With_Free_Water(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Stiff_Clay_Without_Free_Water(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Stiff_Clay_With_K(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Reese_Sand(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_API_Sand(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Liquefied_Sand(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Hybrid_Liquefied_Sand(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Weak_Rock(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Vuggy_Limestone(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Piedmont_Residual_Soil(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Massive_Rock(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Loess(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Cemented_Silt(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_Elastic_Subgrade(int& L, PYPassMode mode = PYPassMode::kSolve);
+void Compute_PY_User_Input_Curves(int& L, PYPassMode mode = PYPassMode::kSolve);
 
 // p of user curve k at deflection y (linear between points, from (0, 0) to the
 // first point, constant beyond the last).

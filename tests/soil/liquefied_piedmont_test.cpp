@@ -258,7 +258,7 @@ TEST_F(PiedmontTest, PrintedPointsAndStretch) {
   SoilProfile.Y_PY_Output(1) = 2 * 1.05 * 0.9;  // twice the last point
   PileAnalysisState.i_Layer_Top_Node = PileAnalysisState.i_Layer_Bottom_Node = 1;
   int L = 1;
-  Compute_PY_Piedmont_Residual_Soil(L);
+  Compute_PY_Piedmont_Residual_Soil(L, PYPassMode::kPrint);
   ASSERT_FALSE(Failed());
   std::vector<double> ys;
   for (const std::string& l : Split(Plot_Text())) {

@@ -85,27 +85,20 @@ double Axial_Load_In_Table_Units() {
 
 // ---- Set-up ------------------------------------------------------------------
 
-// Rock layers whose curves are computed once per case before the first pass.
+// The layers whose criterion asks for a pre-pass in the load cases, computed
+// once per case before the first pass.
 void Rock_Pre_Pass() {
   const int layers = std::min(SoilProfile.i_Number_of_Layers, kMaxLayers);
   for (int L = 1; L <= layers; ++L) {
     if (SoilLayerIndex.i_TopNodeInLayer(L) == 0) continue;
-    const int code = SoilLayerIndex.i_SoilLayer_py_Type(L);
-    if (code < 1 || code > kMaxSoilCriterionCodes) continue;
-    const FixedText<10>& name = SoilCriterionNames.c_Soil_Criterion_Name(code);
-    const bool vuggy = name == "Vuggy LS";
-    const bool massive = name == "MassRock";
-    if (!vuggy && !massive) continue;
+    const PYCriterion_t* crit = Find_PY_Criterion(L);
+    if (crit == nullptr || crit->pre_pass == PYPrePass::kNone) continue;
     PileAnalysisState.i_Layer_Top_Node = SoilLayerIndex.i_TopNodeInLayer(L);
     PileAnalysisState.i_Layer_Bottom_Node = SoilLayerIndex.i_BottomNodeInLayer(L);
     PYDirection.i_PY_Direction = 0;  // one curve direction, as in every solver pass
     PYDirection.i_PY_Num_Directions = 1;
     int layer = L;
-    if (vuggy) {
-      Compute_PY_Vuggy_Limestone(layer);
-    } else {
-      Compute_PY_Massive_Rock(layer);
-    }
+    crit->generator(layer, PYPassMode::kSolve);
     if (Failed()) return;
   }
 }

@@ -20,20 +20,20 @@ double Axial_Load_In_Table_Units() {
   return RunOptions.IUNITS == i_Units_USCS ? p / 1000.0 : p;
 }
 
-// The vuggy limestone layers, computed once before the iteration.
+// The layers whose criterion asks for a pre-pass in every case (vuggy
+// limestone), computed once before the iteration.
 void Vuggy_Limestone_Pre_Pass() {
   const int layers = std::min(SoilProfile.i_Number_of_Layers, kMaxLayers);
   for (int L = 1; L <= layers; ++L) {
     if (SoilLayerIndex.i_TopNodeInLayer(L) == 0) continue;
-    const int code = SoilLayerIndex.i_SoilLayer_py_Type(L);
-    if (code < 1 || code > kMaxSoilCriterionCodes) continue;
-    if (!(SoilCriterionNames.c_Soil_Criterion_Name(code) == "Vuggy LS")) continue;
+    const PYCriterion_t* crit = Find_PY_Criterion(L);
+    if (crit == nullptr || crit->pre_pass != PYPrePass::kEveryCase) continue;
     PileAnalysisState.i_Layer_Top_Node = SoilLayerIndex.i_TopNodeInLayer(L);
     PileAnalysisState.i_Layer_Bottom_Node = SoilLayerIndex.i_BottomNodeInLayer(L);
     PYDirection.i_PY_Direction = 0;
     PYDirection.i_PY_Num_Directions = 1;
     int layer = L;
-    Compute_PY_Vuggy_Limestone(layer);
+    crit->generator(layer, PYPassMode::kSolve);
     if (Failed()) return;
   }
 }

@@ -98,6 +98,11 @@ void Record_Warning(int code) {
   int& count = WarningRegistry.WarnCount(k);
   if (count < kMaxWarningCount) ++count;
   WarningRegistry.i_Number_of_Warnings = count;
+  WarningJournal_t& j = WarningJournal;
+  if (j.b_On) {
+    if (j.i_Count < kPYStationWarnings) j.codes[j.i_Count] = code;
+    ++j.i_Count;
+  }
 }
 
 void Summarize_Warnings() {

@@ -11,6 +11,20 @@ namespace tavro {
 inline constexpr int kNumPYCriteria = 17;           // criteria with a generator (codes 1..17)
 inline constexpr double kEqDepthNotSet = -10000.0;  // XLayerTop_Eq mark: no equivalent depth
 
+// The criterion names by code: the one table of the codes 1..20 and their texts.
+// Codes 1..18 hold 8-character names (blank padded), 19 and 20 "Undefined".
+// The entry fills `c_Soil_Criterion_Name` from it and the p-y criterion table
+// takes its names from it.
+inline constexpr const char* kSoilCriterionNames[kMaxSoilCriterionCodes] = {
+    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ", "API Sand",
+    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+    "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+
+// The name of criterion code 1..20.
+constexpr const char* Soil_Criterion_Name(int code) {
+  return kSoilCriterionNames[code - 1];
+}
+
 // State of the p-y pass being run (solver pass or print pass).
 struct PYPassState_t {
   int i_Rock_Layers_Above = 0;  // rock layers met so far in this pass (print pass: 0 or 1)
@@ -31,7 +45,18 @@ enum class PYRockRule {
   kNever,            // neither mark nor count
 };
 
-using PYGenerator = void (*)(int& layer);
+// What a p-y pass does with the curves: the solver pass writes the secant
+// modulus of every node, the print pass writes the curves at the output depths.
+enum class PYPassMode { kSolve, kPrint };
+
+using PYGenerator = void (*)(int& layer, PYPassMode mode);
+
+// Which case set-ups compute the criterion's layers once before the first pass.
+enum class PYPrePass {
+  kNone,            // no pre-pass
+  kLoadCases,       // the load cases' set-up only
+  kEveryCase,       // the load cases' and the repeated analyses' set-ups
+};
 
 // One p-y criterion: its name, generator and its place in the generator contract,
 // with the plot texts of its curves (Line 7 after "Line 7:  ", Line 8 after "Line 8(" i).
@@ -49,6 +74,10 @@ struct PYCriterion_t {
   const char* line7_two_si;  // the same in SI (null: as line7_si)
   const char* line8_us;      // Line 8 text after the point number, US customary
   const char* line8_si;      // the same in SI
+  PYPrePass pre_pass;        // layers computed once before the first pass of a case
+  bool cache_curve;          // its station curves are kept for the load case (see
+                             // PYStationCache): they depend on nothing that changes
+                             // within a case but the deflection and the direction
 };
 
 // The criteria in the dispatcher's order of comparison (codes 1 to 17).
@@ -70,7 +99,47 @@ struct LayeringIntegrals_t {
   Array1<bool, kMaxLayers> b_SameTypeAsAbove;  // same criterion code as the layer above
 };
 
+// The curves of the stations of the solver passes, kept for the load case: a
+// criterion that caches its curve builds it at the first pass that meets the
+// station and then only evaluates p(y)/y. An entry holds only for the same
+// generation (bumped at the start of every case and at every first iteration),
+// the same criterion, layer and node position.
+inline constexpr int kPYCurveBytes = 256;     // room for the largest cached curve
+inline constexpr int kPYStationWarnings = 8;  // warnings a build may record and be kept
+
+struct PYStationEntry_t {
+  unsigned generation = 0;  // 0: never built
+  int code = 0;             // criterion of the build
+  int L = 0;                // layer of the build
+  double x_along = 0, z = 0;  // station position of the build
+  double b = 0, pm = 1, ym = 1;  // the station's width and multipliers
+  bool at_node = false;     // PYPassState.b_AtNode after the build
+  PYCallState_t call;       // PYCallState after the build
+  int num_warnings = 0;     // warnings the build recorded, recorded again at every reuse
+  int warnings[kPYStationWarnings] = {};
+  alignas(double) unsigned char curve[kPYCurveBytes] = {};  // the criterion's curve object
+};
+
+struct PYStationCache_t {
+  unsigned generation = 0;              // current generation; 0 before the first case
+  Array1<PYStationEntry_t, kNodeSlots> entry;  // by node
+  // Set while a station is built: what the build read of the iteration state.
+  bool b_Direction_Read = false;
+  bool b_Deflection_Read = false;
+  unsigned long long i_Writes_Before = 0;  // writes to the three files before the build
+};
+
+// Warnings recorded while the journal is on (a station build), so that a
+// reused curve records them again.
+struct WarningJournal_t {
+  bool b_On = false;
+  int i_Count = 0;                       // warnings recorded while on (may exceed the room)
+  int codes[kPYStationWarnings] = {};
+};
+
 TAVRO_RUN_RECORD(PYPassState_t, PYPassState)
+TAVRO_RUN_RECORD(PYStationCache_t, PYStationCache)
+TAVRO_RUN_RECORD(WarningJournal_t, WarningJournal)
 TAVRO_RUN_RECORD(PYCallState_t, PYCallState)
 TAVRO_RUN_RECORD(LayeringIntegrals_t, LayeringIntegrals)
 TAVRO_RUN_RECORD(PYDirection_t, PYDirection)
