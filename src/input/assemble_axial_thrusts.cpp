@@ -6,12 +6,11 @@
 
 #include "control/run_data/run_data.h"
 #include "input/input_readers.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
 namespace {
-
-constexpr double kPoundsPerKip = 1000.0;
 
 // US customary thrusts go to kips, except the thrusts of a bending-properties-
 // only run given with thrust mode 0 or 1, which are given in kips already.

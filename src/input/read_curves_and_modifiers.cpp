@@ -1,19 +1,19 @@
 // The small optional sections: tip shear and tip moment curves, side
 // resistance, pile batter and ground slope, p-y modifiers and the depths of
 // printed p-y curves.
+#include <numbers>
 #include <utility>
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "input/input_readers.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kFeetToInches = 12.0;
 constexpr double kSameDepth = 1e-6;  // output depths closer than this are one depth
 
 // Reads a count, refusing one below 0 or above the table's capacity; the
@@ -73,7 +73,7 @@ void Read_Side_Resistance() {
     }
   }
   if (RunOptions.IUNITS == i_Units_USCS) {
-    for (int k = 1; k <= n; ++k) s.SideRes_Depth(k) *= kFeetToInches;
+    for (int k = 1; k <= n; ++k) s.SideRes_Depth(k) *= kInchesPerFoot;
   }
 }
 
@@ -82,8 +82,8 @@ void Read_Pile_Batter_And_Slope() {
   SoilProfile_t& s = SoilProfile;
   if (!Read_Values(s.GroundSlopeAngle)) return;
   if (!Read_Values(s.BatterAngle)) return;
-  s.GroundSlopeAngle = s.GroundSlopeAngle * kPi / 180.0;
-  s.BatterAngle = s.BatterAngle * kPi / 180.0;
+  s.GroundSlopeAngle = s.GroundSlopeAngle * std::numbers::pi / 180.0;
+  s.BatterAngle = s.BatterAngle * std::numbers::pi / 180.0;
   s.SlopeMinusBatter = s.GroundSlopeAngle - s.BatterAngle;
 }
 

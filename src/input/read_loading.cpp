@@ -6,6 +6,7 @@
 #include "control/run_data/run_data.h"
 #include "input/input_readers.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -15,8 +16,6 @@ constexpr int kFirstLoadType = 1;
 constexpr int kLastLoadType = 5;
 constexpr int kTopYvsLengthOff = 1;  // this value turns deflection against length off
 constexpr int kRunCase = 1;          // this value turns the analysis of a case on
-constexpr double kFeetToInches = 12.0;
-constexpr double kMillimetersToMeters = 1000.0;
 
 bool Read_Load_Case(int j) {
   int index = 0, type = 0, top_y_vs_length = 0, run = 0;
@@ -54,7 +53,7 @@ bool Read_Distributed_Profile(int p, int& m) {
     }
   }
   if (RunOptions.IUNITS == i_Units_USCS) {
-    for (int k = 1; k <= m; ++k) DistributedLoads.rd_DistLoad_Depth(k, p) *= kFeetToInches;
+    for (int k = 1; k <= m; ++k) DistributedLoads.rd_DistLoad_Depth(k, p) *= kInchesPerFoot;
   }
   return true;
 }
@@ -87,7 +86,7 @@ bool Read_Soil_Movement_Profile(int p) {
     }
   }
   if (RunOptions.IUNITS == i_Units_SI) {
-    for (int k = 1; k <= m; ++k) SoilProfile.SoilMove_Value(k, p) /= kMillimetersToMeters;
+    for (int k = 1; k <= m; ++k) SoilProfile.SoilMove_Value(k, p) /= kMillimetresPerMetre;
   }
   return true;
 }

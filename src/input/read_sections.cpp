@@ -1,6 +1,7 @@
 // The SECTIONS block: the section count, then per section its number, type
 // code, value lines and blocks; the pile length and the property stations.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "control/run_data/errors.h"
@@ -12,7 +13,6 @@ namespace tavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kUserCurvesMinPoints = 2;  // a user bending curve needs a segment
 
 // How the property stations of a section are filled.
@@ -142,8 +142,7 @@ const SectionTypeLayout kTypeLayouts[] = {
     // 18 AISC section, weak axis
     {1, {kShear}, 1, {Read_ElastoPlastic_Option}, StationKind::AISC},
 };
-constexpr int kNumTypeCodes = sizeof(kTypeLayouts) / sizeof(kTypeLayouts[0]);
-static_assert(kNumTypeCodes == i_SectType_AISCWeak + 1);
+static_assert(sizeof(kTypeLayouts) / sizeof(kTypeLayouts[0]) == kNumSectionTypes);
 
 std::string Section_Name(int s) {
   return "SECTIONS, section " + std::to_string(s);
@@ -249,8 +248,8 @@ void Record_Extent(int s, PileSection_t& p, StationKind kind) {
     case StationKind::SteelPipe: {
       const double D = p.SectionDiameter;
       const double Di = D - 2 * p.WallThickness;
-      Set_Stations(s, D, kPi / 64 * (std::pow(D, 4) - std::pow(Di, 4)), p.SteelE,
-                   kPi / 4 * (D * D - Di * Di));
+      Set_Stations(s, D, std::numbers::pi / 64 * (std::pow(D, 4) - std::pow(Di, 4)), p.SteelE,
+                   std::numbers::pi / 4 * (D * D - Di * Di));
       break;
     }
     case StationKind::HStrong:
@@ -374,7 +373,7 @@ bool Read_One_Section(int s) {
     p.b_InputEI = true;
     p.b_InputCurvature = false;
   }
-  if (code < 0 || code >= kNumTypeCodes) return Value_Refused("the section type code", code);
+  if (code < 0 || code >= kNumSectionTypes) return Value_Refused("the section type code", code);
   if (code == i_SectType_Micropile) {
     return Value_Refused("the section type code (micropiles cannot be analysed)", code);
   }

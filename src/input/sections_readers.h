@@ -8,6 +8,7 @@
 #include "control/run_data/run_data.h"
 #include "input/tokenizer.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "section/layout_rebar.h"
 
 namespace tavro {
@@ -45,7 +46,7 @@ inline bool SI_Input() {
 }
 
 // Divisors of the SI conversions done while reading (millimetre units to metres).
-inline constexpr double kSI_Length = 1.0e3;    // mm to m
+inline constexpr double kSI_Length = kMillimetresPerMetre;  // mm to m
 inline constexpr double kSI_Area = 1.0e6;      // mm^2 to m^2
 inline constexpr double kSI_Inertia = 1.0e12;  // mm^4 to m^4
 inline constexpr double kSI_Modulus = 1.0e9;   // mm^3 to m^3

@@ -14,6 +14,7 @@
 #include "moment_curvature/mc_analysis.h"
 #include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -35,7 +36,6 @@ constexpr double kTensionControlledBarStrain = -0.005;
 constexpr double kTensionControlledConcreteStrain = 0.003;
 constexpr double kPrestressedMinDepthFraction = 0.1;  // c below 0.1 h stops the curve
 
-constexpr double kKilo = 1000.0;
 constexpr int kSearchFailed = Runtime_Error_Status(16);
 constexpr int kWarningFullCurve = 305;
 
@@ -140,7 +140,7 @@ bool Check_Conventional_Thrusts() {
   const EI_Vars_t& e = EI_Vars;
   const double pn = e.rd_NomCompCapacity, pt = e.rd_NomTensCapacity;
   if (OptionFlags.b_ComputePileBuckling) {
-    const double f = e.i_SectionUnits == i_Units_USCS ? kKilo : 1.0;
+    const double f = e.i_SectionUnits == i_Units_USCS ? kPoundsPerKip : 1.0;
     const double pmin = AnalysisControls.rd_Buckling_Min_Compression / f;
     const double pmax = AnalysisControls.rd_Buckling_Max_Compression / f;
     if (pmin > pn) {
@@ -204,7 +204,7 @@ struct SteelConstants {
 
 SteelConstants All_Steel_Constants() {
   const EI_Vars_t& e = EI_Vars;
-  const double f = e.i_SectionUnits == i_Units_USCS ? kKilo : 1.0;
+  const double f = e.i_SectionUnits == i_Units_USCS ? kPsiPerKsi : 1.0;
   return {e.rd_Steel_E / f, e.rd_Steel_Fy / f, e.rd_Steel_Area, e.rd_Steel_Half_Depth};
 }
 
@@ -331,7 +331,7 @@ bool Compute_Curves(double first_step, SectionInitializer initialize) {
 void Hand_Over_Curves(int s) {
   EI_Vars_t& e = EI_Vars;
   MPhiTables_t& mp = MPhiTables;
-  const double f = e.i_SectionUnits == i_Units_USCS ? kKilo : 1.0;
+  const double f = e.i_SectionUnits == i_Units_USCS ? kPoundsPerKip : 1.0;
   const int T = std::clamp(e.i_NumSectionThrusts, 0, kMaxThrusts);
   for (int t = 1; t <= T; ++t) {
     mp.rd_Axial_Thrust(t) = e.SectionThrust(t);
@@ -399,7 +399,7 @@ void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
 
   // 3. Capacities of a prestressed section back to its input record.
   if (e.i_ReinforcementKind > kReinforcingBars) {
-    const double f = RunOptions.IUNITS == i_Units_USCS ? kKilo : 1.0;
+    const double f = RunOptions.IUNITS == i_Units_USCS ? kPoundsPerKip : 1.0;
     ps.AxialCapacity = e.rd_NomCompCapacity * f;
     ps.TensileCapacity = e.rd_NomTensCapacity * f;
   }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "control/run_data/run_data.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -40,7 +41,7 @@ void Compute_Concrete_Parameters(int law) {
     EI_Vars.rd_Ec = EI_Vars.rd_Fr = EI_Vars.rd_Eps0 = EI_Vars.rd_EpsTension = 0.0;
     return;
   }
-  const double root = std::sqrt(1000.0 * fc);
+  const double root = std::sqrt(kPsiPerKsi * fc);
   const double ec = kModulusFactor * root;
   const double fr =
       (EI_Vars.i_ReinforcementKind == kReinforcingBars ? kRuptureWithBars : kRuptureStrands) * root;

@@ -10,6 +10,7 @@
 #include "control/run_data/run_data.h"
 #include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -20,7 +21,6 @@ constexpr int kElasticBranchPoints = 100;      // points up to the yield curvatu
 constexpr double kTinyMoment = 9.9999e-99;     // smaller moments are stored as 0
 constexpr double kPlasticRise = 2e-8;          // moment rise per plastic point, fraction of Mp
 constexpr double kPlasticStep = 20.0;          // plastic curvature step, in elastic steps
-constexpr double kKilo = 1000.0;
 
 // Shapes whose properties may vary along the section get bottom tables.
 bool Has_Bottom_Tables(int shape) {
@@ -73,7 +73,7 @@ double Drop_Tiny(double m) {
 
 // Straight line M = EI phi at phi = 10, 20, ... 1500.
 void Fill_Elastic_Table(const TableRef& tab, int s, int t, double ei) {
-  const double f = Uscs() ? kKilo : 1.0;
+  const double f = Uscs() ? kPoundsPerKip : 1.0;
   for (int p = 1; p <= kTablePoints; ++p) {
     const double phi = 10.0 * p;
     (*tab.curvature)(s, t, p) = phi;
@@ -87,7 +87,7 @@ void Fill_Elastic_Table(const TableRef& tab, int s, int t, double ei) {
 // Elastic branch up to the yield curvature Mp / EI in 100 steps, then 50
 // plastic points whose moment rises by 2e-8 Mp per point.
 void Fill_Elastic_Plastic_Table(const TableRef& tab, int s, int t, double ei, double mp) {
-  const double f = Uscs() ? kKilo : 1.0;
+  const double f = Uscs() ? kPoundsPerKip : 1.0;
   const double phi_y = mp / ei;
   const double step = phi_y / kElasticBranchPoints;
   for (int p = 1; p <= kElasticBranchPoints; ++p) {
@@ -111,7 +111,7 @@ void Fill_Elastic_Plastic_Table(const TableRef& tab, int s, int t, double ei, do
 // Plot records of one curve: the "4" record opening it and its "5" points.
 void Plot_Curve(const TableRef& tab, int s, int t, std::string_view head_label,
                 std::string_view point_label, std::string_view point_tail) {
-  const double f = Uscs() ? kKilo : 1.0;
+  const double f = Uscs() ? kPoundsPerKip : 1.0;
   PlotRecord()
       .I5((*tab.count)(s, t))
       .Gap10()
@@ -266,7 +266,8 @@ void Compute_Elastic_Section_EI(int& s) {
   const bool us = Uscs();
   PlotRecord().I5(T).Label("Line 3e : Number of axial thrusts for elastic section");
   for (int t = 1; t <= T; ++t) {
-    if (us) MPhiTables.rd_Nominal_Moment_Cap(s, t) = kKilo * MPhiTables.rd_MPhi_Moment(s, t, 150);
+    if (us)
+      MPhiTables.rd_Nominal_Moment_Cap(s, t) = kPoundsPerKip * MPhiTables.rd_MPhi_Moment(s, t, 150);
     Plot_Curve(
         Top_Table(), s, t,
         us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
@@ -278,7 +279,8 @@ void Compute_Elastic_Section_EI(int& s) {
         ", CurvPnt#=");
     if (!bottom) continue;
     if (us) {
-      MPhiTables.rd_Nominal_Moment_Cap_Bot(s, t) = kKilo * MPhiTables.rd_MPhi_Moment_Bot(s, t, 150);
+      MPhiTables.rd_Nominal_Moment_Cap_Bot(s, t) =
+          kPoundsPerKip * MPhiTables.rd_MPhi_Moment_Bot(s, t, 150);
     }
     Plot_Curve(Bottom_Table(), s, t,
                us ? "Line 4eb : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
@@ -323,7 +325,7 @@ void Compute_ElasPlas_Stiffness(int& s) {
   const bool us = Uscs();
   PlotRecord().I5(T).Label("Line 3f : Number of axial thrusts for elastic-plastic section");
   for (int t = 1; t <= T; ++t) {
-    if (us) MPhiTables.rd_Nominal_Moment_Cap(s, t) *= kKilo;
+    if (us) MPhiTables.rd_Nominal_Moment_Cap(s, t) *= kPoundsPerKip;
     Plot_Curve(
         Top_Table(), s, t,
         us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
@@ -334,7 +336,7 @@ void Compute_ElasPlas_Stiffness(int& s) {
            : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
         ", Pnt#=");
     if (!bottom) continue;
-    if (us) MPhiTables.rd_Nominal_Moment_Cap_Bot(s, t) *= kKilo;
+    if (us) MPhiTables.rd_Nominal_Moment_Cap_Bot(s, t) *= kPoundsPerKip;
     Plot_Curve(Bottom_Table(), s, t,
                us ? "Line 4fb : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
                     "(in-kip) at bottom of section"

@@ -12,20 +12,21 @@
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
+#include "report_io/line_forms.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
 namespace {
 
-constexpr double kKilo = 1000.0;
-constexpr int kLabelColumns = 55;  // "= " follows in columns 56 and 57
-constexpr int kValueWidth = 12;
+constexpr double kShrinkBelow = 1000.0;  // values below it are written 4 columns narrower
 constexpr int kMsgKind = 9;        // the run-message column
 constexpr int kRowSlots = 12;      // slots a table row goes through
 constexpr int kWideWidth = 13, kWideGap = 1;
 constexpr int kNarrowWidth = 16, kNarrowGap = 3;
-constexpr double kFeetPerInch4 = 12.0 * 12.0 * 12.0 * 12.0;  // in^4 per ft^4
+constexpr double kFeetPerInch4 =
+    kInchesPerFoot * kInchesPerFoot * kInchesPerFoot * kInchesPerFoot;  // in^4 per ft^4
 
 bool Us() {
   return EI_Vars.i_SectionUnits == i_Units_USCS;
@@ -42,18 +43,6 @@ std::string Dashes(int n) {
 
 void Lines(std::initializer_list<std::string_view> lines) {
   for (std::string_view l : lines) Report().Line(l);
-}
-
-// Label, "= " in columns 56-57, the value in 12 columns, the unit.
-void Value_Line(std::string_view label, double value, std::string_view unit) {
-  Report().Put(Pad_To(std::string(label), kLabelColumns));
-  Report().Put("= ");
-  Write_Real_Field(value, kValueWidth);
-  if (!unit.empty()) {
-    Report().Put(" ");
-    Report().Put(unit);
-  }
-  End_Report_Line();
 }
 
 // Title cells of the column kinds 1-14: line 1, line 2, US and SI unit line.
@@ -190,7 +179,7 @@ void Write_EP_Value(const char* label, double x, const char* unit, bool shrink_s
   const int w = ReportLayout.i_MPhi_Column_Width;
   Report().Put("     ");
   Report().Put(label);
-  if (shrink_small && x < kKilo) {
+  if (shrink_small && x < kShrinkBelow) {
     Write_Blanks(4);
     Write_Real_Field(x, w - 4);
   } else {
@@ -340,7 +329,7 @@ void Report_Concrete_Properties() {
   Report().Empty();
   if (e.i_ConcreteLaw != kStandardConcrete) return;
   const bool us = Us();
-  const double f = us ? kKilo : 1.0;
+  const double f = us ? kPsiPerKsi : 1.0;
   const std::string stress(us ? UnitLabels.c_Unit_Stress.Trimmed() : e.ch_StressUnit.Trimmed());
   Value_Line("Compressive Strength of Concrete", f * e.rd_Fc, stress);
   Value_Line("Modulus of Elasticity of Concrete", f * e.rd_Ec, stress);
@@ -561,7 +550,7 @@ void Report_ElastoPlastic_Block(int t) {
   Report().Empty();
   const bool us = Us();
   const double mp = e.MC_EP_Moment(4, t);
-  Write_EP_Value("Mp     = ", us ? mp / 12.0 : mp, us ? " kip-ft" : " kN-m  ", true);
+  Write_EP_Value("Mp     = ", us ? mp / kInchesPerFoot : mp, us ? " kip-ft" : " kN-m  ", true);
   if (e.MC_CrackingMoment(t) > 0) {
     Write_EP_Value("Icr    = ", us ? e.MC_EP_Icr(t) / kFeetPerInch4 : e.MC_EP_Icr(t),
                    us ? " ft^4  " : " m^4   ", false);
@@ -581,7 +570,7 @@ void Plot_Stored_Curve(int s, int t) {
       .I5(n)
       .Gap10()
       .R(mp.rd_Axial_Thrust(t))
-      .R(mp.rd_Nominal_Moment_Cap(s, t) / (us ? kKilo : 1.0))
+      .R(mp.rd_Nominal_Moment_Cap(s, t) / (us ? kPoundsPerKip : 1.0))
       .R(EI_Vars.rd_NomCompCapacity)
       .Label(std::string(us ? "Line 4acde : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. "
                               "Moment Cap. (in-kips), Axial Compr. Capacity (kips), Section "

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "control/run_data/run_data.h"
+#include "report_io/line_forms.h"
 
 namespace tavro {
 
@@ -34,17 +35,7 @@ void Prepare_LRFD_Loads();
 void Write_Date_Line(int year, int month, int day, int hour, int minute, int second);
 
 // ---- Line forms ----------------------------------------------------------------
-// The text padded with blanks (or cut) so that what follows starts at column col.
-std::string Tab(std::string_view text, int col);
-
-// Value line: label (with its leading blanks) up to column 55, "= " in columns
-// 56-57, the value in a real field of 12, one blank and the unit (trimmed);
-// an empty unit ends the line after the value.
-void Value_Line(std::string_view label, double value, std::string_view unit);
-// As a value line with an integer right-aligned in 12 columns and no unit.
-void Int_Value_Line(std::string_view label, long long value);
-// As a value line with a stored text written in full after "= ".
-void Text_Value_Line(std::string_view label, std::string_view text);
+// (the value line and the column tab are those of report_io/line_forms.h)
 
 // Numbers of minimal width in the report's decimal mode (F0.d, I0).
 std::string Fixed_Min(double x, int d);

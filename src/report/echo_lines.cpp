@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "control/run_data/errors.h"
@@ -8,36 +7,11 @@
 namespace tavro {
 
 namespace {
-constexpr int kValueColumn = 56;  // column of "= " on a value line
-
 std::string Trim_Left(std::string s) {
   const auto p = s.find_first_not_of(' ');
   return p == std::string::npos ? std::string() : s.substr(p);
 }
 }  // namespace
-
-std::string Tab(std::string_view text, int col) {
-  std::string s(text);
-  s.resize(static_cast<std::size_t>(std::max(col - 1, 0)), ' ');
-  return s;
-}
-
-void Value_Line(std::string_view label, double value, std::string_view unit) {
-  Report().Put(Tab(label, kValueColumn) + "= ");
-  Write_Real_Field(value, 12);
-  std::string u(unit);
-  while (!u.empty() && u.back() == ' ') u.pop_back();
-  if (!u.empty()) Report().Put(" " + u);
-  End_Report_Line();
-}
-
-void Int_Value_Line(std::string_view label, long long value) {
-  Report().Line(Tab(label, kValueColumn) + "= " + Format_Int(value, 12));
-}
-
-void Text_Value_Line(std::string_view label, std::string_view text) {
-  Report().Line(Tab(label, kValueColumn) + "= " + std::string(text));
-}
 
 std::string Fixed_Min(double x, int d) {
   return Trim_Left(Format_Fixed(x, 40, d, Report().Sep()));

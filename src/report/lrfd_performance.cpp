@@ -17,14 +17,12 @@
 #include "report/echo.h"
 #include "report/lrfd_report.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
 namespace {
 
-constexpr int kElasticSection = 11;       // no capacity: never fails
-constexpr int kElasticWithCapacity = 12;  // elastic section with specified moment capacity
-constexpr double kPoundsPerKip = 1000.0;
 constexpr int kLastKind = 15;
 const char* const kBlankCell = "          ";
 const char* const kInfinite = " Infinite ";
@@ -106,7 +104,7 @@ bool Fails(double ratio) {
 }
 
 bool Has_Shear_Capacity(int s) {
-  return PileSection(s).SectionType == kElasticSection || PileSection(s).b_ShearCapacityGiven;
+  return PileSection(s).SectionType == i_SectType_Elastic || PileSection(s).b_ShearCapacityGiven;
 }
 
 bool Node_In_Section(int n, int s) {
@@ -169,11 +167,11 @@ void Moment_Pass() {
       const PileSection_t& ps = PileSection(s);
       double m = kept.rd_Max_Moment_Sect(s, i);
       double cap = 0;
-      if (ps.SectionType == kElasticSection) {
+      if (ps.SectionType == i_SectType_Elastic) {
         w.LRFD_Mmax_Sect(s, i) = m;
         continue;  // no capacity, ratio 0
       }
-      if (ps.SectionType == kElasticWithCapacity && ps.b_Tapered) {
+      if (ps.SectionType == i_SectType_ElasticPlastic && ps.b_Tapered) {
         const int n = Tapered_Node(
             s, [&](int k) { return kept.rd_Case_Moment(k, i); },
             [](int k) { return NodeArrays.Mcap_at_Node(k); }, phi);
@@ -182,7 +180,7 @@ void Moment_Pass() {
           m = kept.rd_Case_Moment(n, i);
           w.i_LRFD_Mratio_Node(s, i) = n;
         }
-      } else if (ps.SectionType == kElasticWithCapacity) {
+      } else if (ps.SectionType == i_SectType_ElasticPlastic) {
         if (ps.ElasticShape == 4 || ps.ElasticShape == 5) {  // H-piles: capacity at the thrust
           const int t = LRFDTables.i_LRFD_Thrust_Index(i);
           if (t >= 1 && t <= kMaxThrusts) cap = phi * MPhiTables.rd_Nominal_Moment_Cap(s, t);
@@ -218,9 +216,9 @@ void Shear_Pass() {
       double v = kept.rd_Max_Shear_Sect(s, i);
       w.i_LRFD_Vratio_Node(s, i) = kept.i_Node_Max_Shear_Sect(s, i);
       w.LRFD_Vmax_Sect(s, i) = v;
-      if (!Has_Shear_Capacity(s) || ps.SectionType == kElasticSection) continue;  // ratio 0
+      if (!Has_Shear_Capacity(s) || ps.SectionType == i_SectType_Elastic) continue;  // ratio 0
       double cap = phi * ps.ShearCapacity;
-      if (ps.SectionType == kElasticWithCapacity && ps.b_Tapered) {
+      if (ps.SectionType == i_SectType_ElasticPlastic && ps.b_Tapered) {
         const int n = Tapered_Node(
             s, [&](int k) { return kept.rd_Case_Shear(k, i); },
             [](int k) { return NodeArrays.Vcap_at_Node(k); }, phi);
@@ -303,7 +301,7 @@ void Write_Header(int w, int g) {
 void Write_Row(int i, int s, int w, int g) {
   const auto& pf = LRFDPerformance;
   const PileSection_t& ps = PileSection(s);
-  const bool elastic = ps.SectionType == kElasticSection;
+  const bool elastic = ps.SectionType == i_SectType_Elastic;
   const bool solved = Solved(i);
   const bool shear_applies = !elastic && Has_Shear_Capacity(s);
   auto value = [&](double x) {
@@ -401,7 +399,7 @@ std::string Tapered_Note(int s) {
 
 double Depth_Of_Node(int node, bool us) {
   if (node < 1 || node > PileAnalysisState.i_Number_of_Nodes || node > kNodeSlots) return 0.0;
-  return us ? NodeArrays.X_at_Node(node) / 12.0 : NodeArrays.X_at_Node(node);
+  return us ? NodeArrays.X_at_Node(node) / kInchesPerFoot : NodeArrays.X_at_Node(node);
 }
 
 }  // namespace
@@ -448,7 +446,7 @@ void Report_LRFD_Governing_Case() {
       Report().Line("Factored Moment Capacity at Node      = " +
                     Trimmed_Fixed(pf.LRFD_Mcap_Sect(sM, iM), 15, 0) + (us ? " in-lbs" : " kN-m"));
       Report().Line("Fraction of Allowable Moment Capacity = " +
-                    (PileSection(sM).SectionType == kElasticSection
+                    (PileSection(sM).SectionType == i_SectType_Elastic
                          ? std::string("N/A")
                          : Trimmed_Fixed(pf.LRFD_Mratio_Sect(sM, iM), 10, 4)));
     }
@@ -470,7 +468,8 @@ void Report_LRFD_Governing_Case() {
                 Trimmed_Fixed(pf.LRFD_Vmax_Sect(sV, iV), 15, 2) + (us ? " lbs" : " kN "));
   Report().Line("Factored Shear Capacity at Node       = " +
                 Trimmed_Fixed(pf.LRFD_Vcap_Sect(sV, iV), 15, 2) + (us ? " lbs" : " kN "));
-  const bool no_ratio = PileSection(sV).SectionType == kElasticSection || !Has_Shear_Capacity(sV);
+  const bool no_ratio =
+      PileSection(sV).SectionType == i_SectType_Elastic || !Has_Shear_Capacity(sV);
   Report().Line(
       "Fraction of Allowable Shear Capacity  = " +
       (no_ratio ? std::string("N/A") : Trimmed_Fixed(pf.LRFD_Vratio_Sect(sV, iV), 10, 4)));

@@ -14,7 +14,7 @@ namespace tavro {
 namespace {
 
 void Head_Line(const char* label, const std::string& value, const char* unit) {
-  Report().Line(Tab(label, 56) + "= " + value + unit);
+  Report().Line(Value_Label(label) + value + unit);
 }
 
 bool Valid_Combination(int c) {

@@ -5,22 +5,22 @@
 // and the sorted list of distinct axial thrusts of the section tables.
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 
 #include "control/run_data/run_data.h"
 #include "report/echo.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
 namespace {
 
-constexpr double kPoundsPerKip = 1000.0;
 constexpr double kDefaultResistance = 0.75;  // resistance factor taken for 0 or less
 constexpr double kBatterTolerance = 1e-6;    // radians; a smaller batter is no batter
 constexpr double kSameThrust = 1e-15;        // thrusts closer than this are one
-constexpr double kPi = 3.141592653589793;
 
 struct LoadTypeLabels {
   const char* group;   // label in the loading-group table
@@ -270,7 +270,7 @@ void Batter_Transformation() {
       "Horizontal and vertical loads are transformed into transverse shear and axial loads");
   Report().Line("using the following:");
   Report().Empty();
-  Report().Line("Pile PileBatter = " + Fixed(180.0 * batter / kPi, 7, 3) + " degrees");
+  Report().Line("Pile PileBatter = " + Fixed(180.0 * batter / std::numbers::pi, 7, 3) + " degrees");
   Report().Empty();
   Report().Line("Transformation Matrix and Equations:");
   Report().Empty();

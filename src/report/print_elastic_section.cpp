@@ -162,7 +162,7 @@ void Line(const PileSection_t& s, std::string_view label) {
   for (const LineDef& d : kLines) {
     if (d.label == label) {
       Value_Line("   " + std::string(label), Value_Of(s, d.field),
-                 Unit_Of(d.unit, s.SectionType == 12));
+                 Unit_Of(d.unit, s.SectionType == i_SectType_ElasticPlastic));
       return;
     }
   }
@@ -195,7 +195,7 @@ constexpr int kAISCPipeTypeCode = 12;
 
 void Print_Elastic_Section() {
   const PileSection_t& s = Current_Pile_Section();
-  const bool type12 = s.SectionType == 12;
+  const bool type12 = s.SectionType == i_SectType_ElasticPlastic;
   const int shape = s.ElasticShape;
   Report().Line(
       "   Section " + Int_Min(RunState.i_Current_Section) +
@@ -238,8 +238,8 @@ void Print_Elastic_Section() {
       case 7:
       case 8:
         Line(s, "Length of section");
-        Text_Value_Line("   AISC Section Type", s.AISC_TypeName.Full());
-        Text_Value_Line("   AISC Section Name", s.AISC_SectionName.Full());
+        Value_Line("   AISC Section Type", s.AISC_TypeName.Full());
+        Value_Line("   AISC Section Name", s.AISC_SectionName.Full());
         if (s.AISC_TypeCode == kAISCPipeTypeCode) {
           Lines(s, {"Width of section", "Wall Thickness"});
         } else {

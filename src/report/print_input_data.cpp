@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "control/run_data/errors.h"
@@ -14,7 +15,6 @@ namespace tavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kMinPilePropPoints = 2;
 constexpr int kMaxPilePropPoints = 40;
 constexpr double kMinCycles = 2;
@@ -58,7 +58,7 @@ void Print_Stiffness_Control() {
     default:
       break;
   }
-  Int_Value_Line("  Number of K-matrix points to generate", a.i_Kmat_Num_Points);
+  Value_Int("  Number of K-matrix points to generate", a.i_Kmat_Num_Points);
   if (a.i_Kmat_Distribution == 0) {
     Report().Line(Tab("  Point distribution method", 56) + "= logarithmic distribution");
   } else if (a.i_Kmat_Distribution == 1) {
@@ -91,7 +91,7 @@ void Print_Pushover_Control() {
       End_Report_Line();
     }
   } else {
-    Int_Value_Line("Number of pushover points to generate", a.i_Pushover_Num_Points);
+    Value_Int("Number of pushover points to generate", a.i_Pushover_Num_Points);
     if (a.i_Pushover_Distribution == 0) {
       Report().Line(Tab("Pushover point distribution method", 56) + "=  logarithmic");
       Report().Empty();
@@ -109,13 +109,13 @@ void Print_Slope_And_Batter() {
   const double slope = SoilProfile.GroundSlopeAngle;
   const double batter = SoilProfile.BatterAngle;
   Print_Section_Heading("Ground Slope and Pile Batter Angles");
-  Report().Line(Tab("Ground Slope Angle", 56) + "= " + Fixed(180.0 * slope / kPi, 12, 3) +
+  Report().Line(Value_Label("Ground Slope Angle") + Fixed(180.0 * slope / std::numbers::pi, 12, 3) +
                 " degrees");
-  Report().Line(Tab("", 56) + "= " + Fixed(slope, 12, 3) + " radians");
+  Report().Line(Value_Label("") + Fixed(slope, 12, 3) + " radians");
   Report().Empty();
-  Report().Line(Tab("Pile Batter Angle", 56) + "= " + Fixed(180.0 * batter / kPi, 12, 3) +
+  Report().Line(Value_Label("Pile Batter Angle") + Fixed(180.0 * batter / std::numbers::pi, 12, 3) +
                 " degrees");
-  Report().Line(Tab("", 56) + "= " + Fixed(batter, 12, 3) + " radians");
+  Report().Line(Value_Label("") + Fixed(batter, 12, 3) + " radians");
   Report().Empty(2);
 }
 

@@ -8,34 +8,11 @@
 #include "report/echo.h"
 #include "report/pile_section_lines.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
 namespace {
-
-enum SectionTypeCode {
-  kRectangularConcrete = 0,
-  kDrilledShaft = 1,
-  kCasedShaft = 2,
-  kCasedShaftWithCore = 3,
-  kSteelPipe = 4,
-  kRoundPrestressed = 5,
-  kRoundPrestressedVoid = 6,
-  kSquarePrestressed = 7,
-  kSquarePrestressedVoid = 8,
-  kOctagonalPrestressed = 9,
-  kOctagonalPrestressedVoid = 10,
-  kElastic = 11,
-  kElasticPlastic = 12,
-  kUserBending = 13,
-  kMicropile = 14,
-  kHStrong = 15,
-  kHWeak = 16,
-  kAISCStrong = 17,
-  kAISCWeak = 18,
-};
-
-constexpr int kAISCPipeTypeCode = 12;
 
 void Description(const std::string& text) {
   Report().Line("   Section " + Int_Min(RunState.i_Current_Section) + text);
@@ -47,24 +24,24 @@ void Dimension_Line(const char* label, double value) {
 
 void Describe_Section(const PileSection_t& s) {
   switch (s.SectionType) {
-    case kRectangularConcrete:
+    case i_SectType_Rectangular:
       Description(" is a rectangular concrete pile");
       Length_Line(s);
       Shear_Line(s);
       break;
-    case kDrilledShaft:
+    case i_SectType_DrilledShaft:
       Description(" is a round drilled shaft, bored pile, or CIDH pile");
       Length_Line(s);
       Dimension_Line("Shaft Diameter", s.SectionDiameter);
       Shear_Line(s);
       break;
-    case kCasedShaft:
+    case i_SectType_Cased:
       Description(" is a drilled shaft with permanent casing");
       Length_Line(s);
       Dimension_Line("Casing outside diameter", s.SectionDiameter);
       Shear_Line(s);
       break;
-    case kCasedShaftWithCore:
+    case i_SectType_CasedCore:
       if (s.CoreKind == 0) {
         Description(" is a drilled shaft with casing and pipe core");
       } else if (s.CoreKind == 1 || s.CoreKind == 2) {
@@ -76,37 +53,37 @@ void Describe_Section(const PileSection_t& s) {
       Dimension_Line("Section Diameter", s.SectionDiameter);
       Shear_Line(s);
       if (s.CoreKind == 3 || s.CoreKind == 4) {
-        Text_Value_Line("   Core/Insert AISC Section Type", s.AISC_TypeName.Full());
-        Text_Value_Line("   Core/Insert AISC Section Name", s.AISC_SectionName.Full());
+        Value_Line("   Core/Insert AISC Section Type", s.AISC_TypeName.Full());
+        Value_Line("   Core/Insert AISC Section Name", s.AISC_SectionName.Full());
       }
       break;
-    case kSteelPipe:
+    case i_SectType_SteelPipe:
       Description(" is a steel pipe pile");
       Length_Line(s);
       Dimension_Line("Pile diameter", s.SectionDiameter);
       Shear_Line(s);
       break;
-    case kRoundPrestressed:
+    case i_SectType_PrestressRound:
       Description(" is a round prestressed concrete pile");
       Length_Line(s);
       Dimension_Line("Pile Diameter", s.SectionDiameter);
       Shear_Line(s);
       break;
-    case kRoundPrestressedVoid:
+    case i_SectType_PrestressRoundVoid:
       Description(" is a circular prestressed concrete pile with void");
       Length_Line(s);
       Dimension_Line("Pile Diameter", s.SectionDiameter);
       Dimension_Line("Void Diameter", s.VoidDiameter);
       Shear_Line(s);
       break;
-    case kSquarePrestressed:
+    case i_SectType_PrestressSquare:
       Description(" is a square prestressed concrete pile");
       Length_Line(s);
       Dimension_Line("Pile Width", s.SectionDiameter);
       Dimension_Line("Corner Chamfer", s.CornerChamfer);
       Shear_Line(s);
       break;
-    case kSquarePrestressedVoid:
+    case i_SectType_PrestressSquareVoid:
       Description(" is a square prestressed concrete pile with void");
       Length_Line(s);
       Dimension_Line("Pile Width", s.SectionDiameter);
@@ -114,60 +91,61 @@ void Describe_Section(const PileSection_t& s) {
       Dimension_Line("Corner Chamfer", s.CornerChamfer);
       Shear_Line(s);
       break;
-    case kOctagonalPrestressed:
+    case i_SectType_PrestressOctagon:
       Description(" is an octagonal prestressed concrete pile");
       Length_Line(s);
       Dimension_Line("Pile Width", s.SectionDiameter);
       Shear_Line(s);
       break;
-    case kOctagonalPrestressedVoid:
+    case i_SectType_PrestressOctagonVoid:
       Description(" is an octagonal prestressed concrete pile with void");
       Length_Line(s);
       Dimension_Line("Pile Width", s.SectionDiameter);
       Dimension_Line("Void Diameter", s.VoidDiameter);
       Shear_Line(s);
       break;
-    case kElastic:
-    case kElasticPlastic:
+    case i_SectType_Elastic:
+    case i_SectType_ElasticPlastic:
       Print_Elastic_Section();
       break;
-    case kUserBending:
+    case i_SectType_UserCurves:
       Print_User_Bending_Section();
       break;
-    case kMicropile:
+    case i_SectType_Micropile:
       Report().Line(Tab("   Section type", 56) + "= Micropile");
       Length_Line(s);
       Dimension_Line("Section Width", s.SectionDiameter);
       break;
-    case kHStrong:
+    case i_SectType_HStrong:
       Description(" is a H strong axis steel pile");
       Length_Line(s);
       Dimension_Line("Pile width", s.ShapeWidth);
       Shear_Line(s);
       break;
-    case kHWeak:
+    case i_SectType_HWeak:
       Description(" is a H weak axis steel pile");
       Length_Line(s);
       Dimension_Line("Pile width", s.ShapeDepth);
       Shear_Line(s);
       break;
-    case kAISCStrong:
-    case kAISCWeak: {
-      const bool pipe = s.AISC_TypeCode == kAISCPipeTypeCode;
+    case i_SectType_AISCStrong:
+    case i_SectType_AISCWeak: {
+      const bool pipe = s.AISC_TypeCode == i_AISC_Pipe_Code;
       if (pipe) {
         Description(" is a AISC pipe steel pile");
-      } else if (s.SectionType == kAISCStrong) {
+      } else if (s.SectionType == i_SectType_AISCStrong) {
         Description(" is a AISC strong axis steel pile");
       } else {
         Description(" is a AISC weak axis steel pile");
       }
       Length_Line(s);
-      Text_Value_Line("   AISC Section Type", s.AISC_TypeName.Full());
-      Text_Value_Line("   AISC Section Name", s.AISC_SectionName.Full());
+      Value_Line("   AISC Section Type", s.AISC_TypeName.Full());
+      Value_Line("   AISC Section Name", s.AISC_SectionName.Full());
       if (pipe) {
         Dimension_Line("Pile diameter", s.SectionDiameter);
       } else {
-        Dimension_Line("Pile width", s.SectionType == kAISCStrong ? s.ShapeWidth : s.ShapeDepth);
+        Dimension_Line("Pile width",
+                       s.SectionType == i_SectType_AISCStrong ? s.ShapeWidth : s.ShapeDepth);
       }
       Shear_Line(s);
       break;
@@ -195,10 +173,10 @@ void Print_Pile_Sections() {
   const int rows = std::clamp(points, 0, kMaxPropStations);
 
   Print_Section_Heading("Pile Structural Properties and Geometry");
-  Int_Value_Line("   Number of pile sections defined", PileSections.i_Number_of_Sections);
-  Report().Line(Tab("   Total length of pile", 56) + "= " + Fixed(PileSections.PileLength, 12, 3) +
+  Value_Int("   Number of pile sections defined", PileSections.i_Number_of_Sections);
+  Report().Line(Value_Label("   Total length of pile") + Fixed(PileSections.PileLength, 12, 3) +
                 " " + std::string(UnitLabels.c_Unit_Length_Large.Full()));
-  Report().Line(Tab("   Depth of ground surface below top of pile", 56) + "= " +
+  Report().Line(Value_Label("   Depth of ground surface below top of pile") +
                 Fixed(PileAnalysisState.XGroundSurface, 12, 4) + " " +
                 U(UnitLabels.c_Unit_Length_Large));
   Report().Empty();
@@ -225,7 +203,7 @@ void Print_Pile_Sections() {
     if (iunits == i_Units_USCS) {
       Report().Put(Fixed(table.PileProp_Width(i), 13, 4));
     } else if (iunits == i_Units_SI) {
-      Report().Put(Fixed(table.PileProp_Width(i) * 1000.0, 13, 2));
+      Report().Put(Fixed(table.PileProp_Width(i) * kMillimetresPerMetre, 13, 2));
     }
     End_Report_Line();
   }

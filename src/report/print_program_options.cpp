@@ -40,12 +40,12 @@ void Print_Program_Options() {
 
   if (full) {
     Report().Line("Analysis Control Options:");
-    Int_Value_Line(" - Maximum number of iterations allowed", o.i_IterationsLimit);
-    Report().Line(Tab(" - Deflection tolerance for convergence", 56) + "= " +
+    Value_Int(" - Maximum number of iterations allowed", o.i_IterationsLimit);
+    Report().Line(Value_Label(" - Deflection tolerance for convergence") +
                   Sci(o.rd_ConvergenceTolerance, 12, 4) + " " + len);
-    Report().Line(Tab(" - Maximum allowable deflection", 56) + "= " +
+    Report().Line(Value_Label(" - Maximum allowable deflection") +
                   Fixed(o.rd_MaxDeflectionLimit, 12, 4) + " " + len);
-    Int_Value_Line(" - Number of pile increments", o.NumberPileIncrements);
+    Value_Int(" - Number of pile increments", o.NumberPileIncrements);
     Report().Empty();
 
     Report().Line("Loading Type and Number of Cycles of Loading:");
@@ -54,7 +54,7 @@ void Print_Program_Options() {
       const double n = PileAnalysisState.NumberOfCycles;
       const bool convertible = std::isfinite(n) && std::fabs(n) < 2147483647.0;
       Report().Line(
-          Tab(" - Number of cycles of loading", 56) + "= " +
+          Value_Label(" - Number of cycles of loading") +
           (convertible ? Format_Int(static_cast<long long>(std::trunc(n)), 12) : Fixed(n, 12, 0)) +
           " cycles ");
     } else {
@@ -121,7 +121,7 @@ void Print_Program_Options() {
     } else {
       Report().Line(" - Values of pile-head deflection, bending moment, shear force, and ");
       Report().Line("   soil reaction are printed for full length of pile.");
-      Report().Line(Tab(" - Printing Increment (nodal spacing of output points)", 56) + "= " +
+      Report().Line(Value_Label(" - Printing Increment (nodal spacing of output points)") +
                     Int_Min(PileAnalysisState.i_Print_Increment));
     }
     On_Off(f.PrintPYCurves != 0, " - p-y curves computed and reported at user-specified depths",

@@ -54,7 +54,7 @@ void Print_User_Bending_Section() {
   Length_Line(s);
   Value_Line("   Section diameter", s.SectionDiameter, U(UnitLabels.c_Unit_Length));
   Shear_Line(s);
-  Int_Value_Line("   Number of axial thrust force values", s.NumInputThrusts);
+  Value_Int("   Number of axial thrust force values", s.NumInputThrusts);
   const int thrusts = s.NumInputThrusts;
   if (thrusts > kMaxInputThrusts) {
     Input_Error_Capacity("SECTIONS", "axial thrust curves of a user-defined section", thrusts,
@@ -83,7 +83,7 @@ void Print_User_Bending_Section() {
           return;
         }
       }
-      Report().Line(Tab("   Number of Moment-vs.-EI Points on Curve " + Int_Min(t), 56) + "= " +
+      Report().Line(Value_Label("   Number of Moment-vs.-EI Points on Curve " + Int_Min(t)) +
                     Format_Int(points, 15));
       Report().Empty();
       Report().Line(
@@ -103,8 +103,8 @@ void Print_User_Bending_Section() {
       }
     }
     if (s.b_InputCurvature) {
-      Report().Line(Tab("   Number of Moment-vs.-Curvature Points on Curve " + Int_Min(t), 56) +
-                    "= " + Format_Int(points, 15));
+      Report().Line(Value_Label("   Number of Moment-vs.-Curvature Points on Curve " + Int_Min(t)) +
+                    Format_Int(points, 15));
       Report().Empty();
       Report().Line(
           "   Point         Bending Moment            Computed EI            Bending Curvature ");

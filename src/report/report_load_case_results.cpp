@@ -12,6 +12,7 @@
 #include "report/lrfd_report.h"
 #include "report/report.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -303,7 +304,7 @@ void Summary_Line(const char* label, double v, const char* unit) {
 void Write_Output_Summary(int c, int iterations, int last) {
   const auto& r = NodeResults;
   const bool us = US();
-  const double depth_factor = us ? 1.0 / 12.0 : 1.0;
+  const double depth_factor = us ? 1.0 / kInchesPerFoot : 1.0;
   Report().Empty();
   Report().Line("Output Summary for Load Case No. " + Int_Min(c) + ":");
   Report().Empty();
@@ -395,7 +396,7 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
           const int kind = ReportLayout.i_Case_Column_Kind(slot);
           switch (kind) {
             case kDepth:
-              row.Value(us ? x / 12.0 : x);
+              row.Value(us ? x / kInchesPerFoot : x);
               break;
             case kDeflection:
               row.Value(Plot_Value(y));

@@ -14,8 +14,6 @@ namespace tavro {
 
 namespace {
 
-constexpr int kFirstUncheckedSectionType = 11;  // elastic, user-defined and later types
-
 void Limited_By(const char* first, const char* second) {
   TextOut& r = Report();
   r.Empty();
@@ -121,7 +119,7 @@ void Report_Pile_Buckling() {
   }
   Points_Table(recorded);
 
-  if (PileSection(1).SectionType < kFirstUncheckedSectionType) {
+  if (PileSection(1).SectionType < i_SectType_Elastic) {
     double m_star = bt.Buckling_Mmax(1);
     for (int j = 2; j <= recorded; ++j) m_star = std::max(m_star, bt.Buckling_Mmax(j));
     const double percent = std::fabs(100 * m_star / MPhiTables.rd_Nominal_Moment_Cap(1, 1));

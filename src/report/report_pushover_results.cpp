@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "report/report.h"
 #include "control/run_data/run_data.h"
 #include "report/cell_table.h"
 #include "report/echo.h"
+#include "report/report.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -49,7 +50,7 @@ int Columns(int (&kinds)[kColumnSlots], CellLayout& layout) {
 // A distance below the head in the table's length unit (feet in US units).
 bool Depth_Value(double x, double& out) {
   if (RunOptions.IUNITS == i_Units_USCS) {
-    out = x / 12.0;
+    out = x / kInchesPerFoot;
     return true;
   }
   out = x;
@@ -213,7 +214,7 @@ void Report_Pushover_Results() {
     r.Line(kDistribution[c.i_Pushover_Distribution]);
     r.Empty();
   }
-  Int_Value_Line("Number of push-over steps", c.i_Pushover_Num_Points);
+  Value_Int("Number of push-over steps", c.i_Pushover_Num_Points);
   Value_Line("Minimum pushover deflection", c.rd_Pushover_Min_Deflection,
              UnitLabels.c_Unit_Length.Trimmed());
   Value_Line("Maximum pushover deflection", c.rd_Pushover_Max_Deflection,

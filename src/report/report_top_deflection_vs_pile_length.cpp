@@ -8,6 +8,7 @@
 #include "report/head_condition_lines.h"
 #include "report/report.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -77,7 +78,7 @@ void Report_Top_Deflection_vs_Pile_Length(int load_case) {
             : "   meters        meters         kN-m           kN  ");
   r.Line("------------  ------------  ------------  ------------");
   for (int j = 1; j <= k; ++j) {
-    Write_Real_Field(us ? t.TrialLength(j) / 12.0 : t.TrialLength(j), 11);
+    Write_Real_Field(us ? t.TrialLength(j) / kInchesPerFoot : t.TrialLength(j), 11);
     Write_Real_Field(t.TrialLength_Ytop(j), 14);
     Write_Real_Field(t.TrialLength_Mmax(j), 14);
     Write_Real_Field(t.TrialLength_Vmax(j), 14);

@@ -13,24 +13,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "control/run_data/run_data.h"
+#include "report_io/line_forms.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "section/section_reports.h"
 
 namespace tavro {
 
 namespace {
 
-constexpr double kKilo = 1000.0;
-constexpr double kPi = 3.141592653589793;
 constexpr double kDefaultEpsSu = 0.09;
 constexpr int kCircleConfinementCode = 1;  // the code with the squared factor
-constexpr int kLabelColumns = 55;
 
 double Concrete_Modulus(double fc, bool us) {
-  return us ? 57.0 * std::sqrt(kKilo * fc) : 393001.165710576 * std::sqrt(0.145037738 * fc);
+  return us ? 57.0 * std::sqrt(kPsiPerKsi * fc) : 393001.165710576 * std::sqrt(0.145037738 * fc);
 }
 
 ConfinementValues Bad(ConfinementValues v, std::string_view what, double value) {
@@ -43,7 +43,7 @@ ConfinementValues Bad(ConfinementValues v, std::string_view what, double value) 
 
 ConfinementValues Confinement_Of(const PileSection_t& ps, double as, bool us) {
   ConfinementValues v;
-  const double f = us ? kKilo : 1.0;
+  const double f = us ? kPsiPerKsi : 1.0;
   const double fyh = ps.TransverseBarFy / f, fc = ps.ConcreteFc / f;
   const double s = ps.TransverseBarSpacing, db = ps.TransverseBarDiameter, c = ps.CoverThickness;
   const double ash = ps.TransverseBarArea;
@@ -59,7 +59,7 @@ ConfinementValues Confinement_Of(const PileSection_t& ps, double as, bool us) {
                       db - 2.0 * c;
     if (!(ds > 0)) return Bad(v, "the confined core diameter", ds);
     if (h >= ds) return Bad(v, "the clear hoop spacing (at or above the core diameter)", h);
-    rho_cc = as / (kPi / 4.0 * ds * ds);
+    rho_cc = as / (std::numbers::pi / 4.0 * ds * ds);
     if (rho_cc >= 1) return Bad(v, "the bar ratio of the confined core", rho_cc);
     v.ke = (1.0 - h / ds) / (1.0 - rho_cc);
     if (ps.ConfinementType == kCircleConfinementCode) v.ke *= 1.0 - h / ds;
@@ -111,7 +111,7 @@ void Compute_Confinement_Properties() {
   EI_Vars.rd_EpsCU = v.eps_cu;
   EI_Vars.rd_ConfinedR = v.r;
 
-  const double f = us ? kKilo : 1.0;
+  const double f = us ? kPsiPerKsi : 1.0;
   const std::string stress =
       us ? UnitLabels.c_Unit_Stress.Str() : EI_Vars.ch_StressUnit.Str();
   const struct {
@@ -125,11 +125,8 @@ void Compute_Confinement_Properties() {
       {"r", v.r, false},
   };
   for (const auto& l : lines) {
-    std::string text(l.label);
-    text.resize(kLabelColumns, ' ');
-    Report().Put(text);
-    Report().Put("= ");
-    Write_Real_Field(l.value, 12);
+    Put_Value_Label(l.label);
+    Write_Real_Field(l.value, kValueWidth);
     if (l.unit) Report().Put(" " + stress);
     Report().EndLine();
   }

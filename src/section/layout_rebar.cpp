@@ -1,6 +1,7 @@
 #include "section/layout_rebar.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,6 @@ namespace tavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kBarDiameterLimit = 100.0;  // larger magnitudes are taken as 0
 constexpr int kMaxBarsPerBundle = 3;
@@ -108,7 +108,7 @@ void Layout_Rebar_Circular(BarPositions& x, BarPositions& y, const double& D, co
   if (!Positions_Fit(static_cast<long long>(bundles) * u)) return;
 
   Clear_Positions(x, y);
-  const double step = 2 * kPi / bundles;
+  const double step = 2 * std::numbers::pi / bundles;
   const double half = d / (2 * R);  // half the angle one bar takes on the circle
   const double R3 = R - (kSqrt3 / 2) * d;
   for (int j = 1; j <= bundles; ++j) {

@@ -8,15 +8,14 @@
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
+#include "report_io/line_forms.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "section/section_geometry.h"
 
 namespace tavro {
 
 namespace {
-
-constexpr double kKilo = 1000.0;
-constexpr int kLabelColumns = 55;
 
 struct MnEstimate {
   int section_type;
@@ -32,26 +31,9 @@ constexpr MnEstimate kMnEstimates[] = {
     {i_SectType_PrestressOctagonVoid, 0.34, "Mn = 0.34 D As fpu"},
 };
 
-void Label(std::string_view label) {
-  std::string text(label);
-  if (text.size() < kLabelColumns) text.resize(kLabelColumns, ' ');
-  Report().Put(text);
-  Report().Put("= ");
-}
-
-void Value(std::string_view label, double v, int d, std::string_view unit) {
-  Label(label);
-  Report().Fixed(v, 12, d);
-  if (!unit.empty()) {
-    Report().Put(" ");
-    Report().Put(unit);
-  }
-  Report().EndLine();
-}
-
 void Area_Value(std::string_view label, double v, int d) {
-  Label(label);
-  Report().Fixed(v, 12, d);
+  Put_Value_Label(label);
+  Report().Fixed(v, kValueWidth, d);
   Report().Put(" sq.");
   Report().Put(EI_Vars.ch_LengthUnit.Trimmed());
   Report().EndLine();
@@ -76,27 +58,29 @@ void Prestress_Block(double pi, double loss, double ac, double as, double fpc, d
   Report().Line("Computation of Loss of Prestress:");
   Report().Line("---------------------------------");
   Report().Empty();
-  const double f = us ? kKilo : 1.0;
-  Value("Initial Prestressing Force", pi / f, 3, force);
-  Value("Fraction of Loss of Prestress", loss, 3, "");
-  Value("Effective Prestressing Force After Losses", pi * (1.0 - loss) / f, 3, force);
+  const double f = us ? kPoundsPerKip : 1.0;
+  Value_Fixed("Initial Prestressing Force", pi / f, 3, force);
+  Value_Fixed("Fraction of Loss of Prestress", loss, 3, "");
+  Value_Fixed("Effective Prestressing Force After Losses", pi * (1.0 - loss) / f, 3, force);
   Area_Value("Area of Concrete, Ac      ", ac, us ? 3 : 6);
   Area_Value("Area of Steel, As         ", as, us ? 3 : 6);
-  Value("Stress in Concrete After Losses, f_pc", fpc, 3, stress);
-  Value("Stress in Steel After Losses", EI_Vars.rd_SteelPrestrain * EI_Vars.rd_Es_Bar, 3, stress);
-  Value("Compressive Strain in Concrete After Losses", EI_Vars.rd_ConcretePrestrain, 7, "");
-  Value("Tensile Strain in Steel After Losses", EI_Vars.rd_SteelPrestrain, 7, "");
-  Value("Axial Tension Load for Cracking of Concrete", EI_Vars.rd_CrackingLoad, 3, force);
+  Value_Fixed("Stress in Concrete After Losses, f_pc", fpc, 3, stress);
+  Value_Fixed("Stress in Steel After Losses", EI_Vars.rd_SteelPrestrain * EI_Vars.rd_Es_Bar, 3,
+              stress);
+  Value_Fixed("Compressive Strain in Concrete After Losses", EI_Vars.rd_ConcretePrestrain, 7, "");
+  Value_Fixed("Tensile Strain in Steel After Losses", EI_Vars.rd_SteelPrestrain, 7, "");
+  Value_Fixed("Axial Tension Load for Cracking of Concrete", EI_Vars.rd_CrackingLoad, 3, force);
   Report().Empty();
   Report().Line("Estimated Structural Capacities Computed Using PCI Equations:");
   Report().Line("-------------------------------------------------------------");
   Report().Empty();
-  Value("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", EI_Vars.rd_NomCompCapacity, 3, force);
-  Value("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", ag * (0.33 * fc - 0.27 * fpc), 3,
-        force);
-  Value("Axial Capacity in Tension, Nt = As fpu", EI_Vars.rd_NomTensCapacity, 3, force);
-  Value("Nom. Moment Capacity, " + EI_Vars.MnEstimateLabel.Str(), mn, 3,
-        UnitLabels.c_Unit_Section_Moment.Trimmed());
+  Value_Fixed("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", EI_Vars.rd_NomCompCapacity, 3,
+              force);
+  Value_Fixed("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag",
+              ag * (0.33 * fc - 0.27 * fpc), 3, force);
+  Value_Fixed("Axial Capacity in Tension, Nt = As fpu", EI_Vars.rd_NomTensCapacity, 3, force);
+  Value_Fixed("Nom. Moment Capacity, " + EI_Vars.MnEstimateLabel.Str(), mn, 3,
+              UnitLabels.c_Unit_Section_Moment.Trimmed());
   Report().Empty();
   Report().Line("Note:  The estimate of nominal moment capacity is based on equations that    ");
   Report().Line("assume compressive strength of concrete is 6,000 psi (41.4 MPa), the value   ");
@@ -128,7 +112,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   EI_Vars.SliceStrain.Fill(0.0);
   const double pi = EI_Vars.rd_InitialPrestressForce, loss = EI_Vars.rd_PrestressLossFraction;
   const double pe = (1.0 - loss) * pi;
-  const double k = EI_Vars.i_SectionUnits == i_Units_USCS ? kKilo : 1.0;
+  const double k = EI_Vars.i_SectionUnits == i_Units_USCS ? kPsiPerKsi : 1.0;
   const double ec = EI_Vars.rd_Ec, es = EI_Vars.rd_Es_Bar;
   EI_Vars.rd_ConcretePrestrain = pe / (ac * k * ec);
   EI_Vars.rd_SteelPrestrain = -pe / (as * k * es);

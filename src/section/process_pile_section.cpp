@@ -2,12 +2,14 @@
 // classifies the section, writes its report block and sub-reports and starts
 // the road to its moment-curvature tables.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "section/layout_rebar.h"
 #include "section/section.h"
 #include "section/section_geometry.h"
@@ -20,8 +22,6 @@ namespace tavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kKilo = 1000.0;
 constexpr double kCageOffsetTolerance = 1e-6;
 constexpr double kOctagonHalfSide = 0.2071;  // half side of a regular octagon per width
 
@@ -31,12 +31,12 @@ std::string Section_Name(int s) {
 
 double Pipe_Area(double d, double t) {
   const double di = d - 2.0 * t;
-  return kPi / 4.0 * (d * d - di * di);
+  return std::numbers::pi / 4.0 * (d * d - di * di);
 }
 
 double Pipe_Inertia(double d, double t) {
   const double di = d - 2.0 * t;
-  return kPi / 64.0 * (d * d * d * d - di * di * di * di);
+  return std::numbers::pi / 64.0 * (d * d * d * d - di * di * di * di);
 }
 
 double H_Area(double bf, double d, double tf, double tw) {
@@ -363,17 +363,17 @@ bool Set_Up_Bars(int s, PileSection_t& ps, double& spacing) {
 
 void Convert_Stresses_To_Ksi() {
   if (EI_Vars.i_SectionUnits != i_Units_USCS) return;
-  EI_Vars.rd_Fc /= kKilo;
-  EI_Vars.rd_Fy_Bar /= kKilo;
-  EI_Vars.rd_Es_Bar /= kKilo;
-  EI_Vars.rd_Fy_Shell /= kKilo;
-  EI_Vars.rd_Es_Shell /= kKilo;
-  EI_Vars.rd_Fy_Core /= kKilo;
-  EI_Vars.rd_Es_Core /= kKilo;
+  EI_Vars.rd_Fc /= kPsiPerKsi;
+  EI_Vars.rd_Fy_Bar /= kPsiPerKsi;
+  EI_Vars.rd_Es_Bar /= kPsiPerKsi;
+  EI_Vars.rd_Fy_Shell /= kPsiPerKsi;
+  EI_Vars.rd_Es_Shell /= kPsiPerKsi;
+  EI_Vars.rd_Fy_Core /= kPsiPerKsi;
+  EI_Vars.rd_Es_Core /= kPsiPerKsi;
 }
 
 void Write_Back_Capacities(PileSection_t& ps) {
-  const double f = RunOptions.IUNITS == i_Units_USCS ? kKilo : 1.0;
+  const double f = RunOptions.IUNITS == i_Units_USCS ? kPoundsPerKip : 1.0;
   ps.AxialCapacity = EI_Vars.rd_NomCompCapacity * f;
   ps.TensileCapacity = EI_Vars.rd_NomTensCapacity * f;
 }
@@ -412,7 +412,7 @@ void Process_Pile_Section() {
   EI_Vars.i_NumSlices = kNumSlices;
   EI_Vars.rd_NumSlices = kNumSlices;
   EI_Vars.i_MaxCurvaturePoints = kMaxCurvePoints;
-  EI_Vars.rd_Pi = kPi;
+  EI_Vars.rd_Pi = std::numbers::pi;
   EI_Vars.b_ElastoPlasticCurve = false;
   EI_Vars.b_NoMomentSoftening = true;
   RunState.b_Prestress_Done = false;

@@ -5,6 +5,7 @@
 
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "section/section_reports.h"
 
 namespace tavro {
@@ -108,7 +109,7 @@ void Report_Rebar_Positions() {
     Report().Fixed(spacing, 6, 3);
     Report().Put(" inches");
   } else {
-    Report().Fixed(spacing * 1000.0, 6, 2);
+    Report().Fixed(spacing * kMillimetresPerMetre, 6, 2);
     Report().Put(" millimeters");
   }
   Report().EndLine();

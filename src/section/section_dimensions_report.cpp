@@ -6,26 +6,17 @@
 #include <string_view>
 
 #include "control/run_data/run_data.h"
+#include "report_io/line_forms.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "section/section_reports.h"
 
 namespace tavro {
 
 namespace {
 
-constexpr double kKilo = 1000.0;
-constexpr int kLabelColumns = 55;  // "= " follows in columns 56 and 57
-constexpr int kValueWidth = 12;
-
 bool Us() {
   return RunOptions.IUNITS == i_Units_USCS;
-}
-
-void Put_Label(std::string_view label) {
-  std::string text(label);
-  if (text.size() < kLabelColumns) text.resize(kLabelColumns, ' ');
-  Report().Put(text);
-  Report().Put("= ");
 }
 
 void Title(std::string_view text) {
@@ -39,56 +30,56 @@ void Rule(int n) {
 }
 
 void Value(std::string_view label, double v, std::string_view unit) {
-  Put_Label(label);
+  Put_Value_Label(label);
   Write_Real_Field(v, kValueWidth);
   Write_Trimmed_Text(unit);
 }
 
 // A value whose unit follows it without a blank.
 void Value_Appended(std::string_view label, double v, std::string_view unit) {
-  Put_Label(label);
+  Put_Value_Label(label);
   Write_Real_Field(v, kValueWidth);
   Report().Put(unit);
   Report().EndLine();
 }
 
 void Length_Line(const PileSection_t& ps, int width = kValueWidth) {
-  Put_Label("Length of Section");
-  Write_Real_Field(Us() ? ps.SectionLength / 12.0 : ps.SectionLength, width);
+  Put_Value_Label("Length of Section");
+  Write_Real_Field(Us() ? ps.SectionLength / kInchesPerFoot : ps.SectionLength, width);
   Report().Put(Us() ? " ft" : " m");
   Report().EndLine();
 }
 
 void Bar_Count_Line() {
-  Put_Label("Number of Reinforcing Bars");
+  Put_Value_Label("Number of Reinforcing Bars");
   int w = kValueWidth;
   Write_Int_NoAdvance(EI_Vars.NumBars, w);
   Write_Text(EI_Vars.NumBars == 1 ? " bar    " : " bars   ");
 }
 
 void Int_Line(std::string_view label, int v) {
-  Put_Label(label);
+  Put_Value_Label(label);
   int w = kValueWidth;
   Write_Int_NoAdvance(v, w);
   End_Report_Line();
 }
 
 void Percent_Line(std::string_view label, double v) {
-  Put_Label(label);
+  Put_Value_Label(label);
   Report().Fixed(v, kValueWidth, 2);
   Report().Put(" percent");
   Report().EndLine();
 }
 
 void Ratio_Line(std::string_view label, double v) {
-  Put_Label(label);
+  Put_Value_Label(label);
   Report().Fixed(v, kValueWidth, 2);
   Report().EndLine();
 }
 
 // Fixed number of 10 columns with 3 decimals and the length unit.
 void Fixed_Line(std::string_view label, double v) {
-  Put_Label(label);
+  Put_Value_Label(label);
   Report().Fixed(v, 10, 3);
   Report().Put(" ");
   Report().Put(UnitLabels.c_Unit_Length.Trimmed());
@@ -98,7 +89,7 @@ void Fixed_Line(std::string_view label, double v) {
 // Stresses of bars, casing and core: psi in US customary units.
 void Stress(std::string_view label, double v) {
   if (Us()) {
-    Value(label, v * kKilo, UnitLabels.c_Unit_Stress.Trimmed());
+    Value(label, v * kPsiPerKsi, UnitLabels.c_Unit_Stress.Trimmed());
   } else {
     Value(label, v, EI_Vars.ch_StressUnit.Trimmed());
   }
@@ -175,11 +166,11 @@ void Rectangular_Block(const PileSection_t& ps) {
   Stress("Modulus of Elasticity of Reinforcing Bars", EI_Vars.rd_Es_Bar);
   Stress("Compressive Strength of Concrete", EI_Vars.rd_Fc);
   if (Us()) {
-    Value("Modulus of Rupture of Concrete", -7.5 * std::sqrt(kKilo * EI_Vars.rd_Fc),
+    Value("Modulus of Rupture of Concrete", -7.5 * std::sqrt(kPsiPerKsi * EI_Vars.rd_Fc),
           UnitLabels.c_Unit_Stress.Trimmed());
   } else {
     Value("Modulus of Rupture of Concrete",
-          -51.7106796825 * std::sqrt(kKilo * EI_Vars.rd_Fc / 6894.757291),
+          -51.7106796825 * std::sqrt(kPsiPerKsi * EI_Vars.rd_Fc / 6894.757291),
           EI_Vars.ch_StressUnit.Trimmed());
   }
   Value("Gross Area of Pile", ag, A());

@@ -35,7 +35,7 @@ constexpr bool F = false;
 // core concrete law, reinforcement, bars, capacity reports, elasto-plastic
 // option, softening option, block, road.
 // clang-format off
-constexpr SectionTypeInfo kTypes[kMaxSectionType + 1] = {
+constexpr SectionTypeInfo kTypes[kNumSectionTypes] = {
     /* 0 rectangular concrete     */ {1, 12, 1, 0, 2, 2, 1, 2, T, T, T, T, B::kConcrete, R::kMomentCurvature},
     /* 1 drilled shaft            */ {3, 13, 2, 0, 2, 2, 1, 2, T, T, T, T, B::kConcrete, R::kMomentCurvature},
     /* 2 shaft, permanent casing  */ {6, 0, 3, 0, 2, 2, 1, 2, T, T, T, T, B::kConcrete, R::kMomentCurvature},
@@ -71,7 +71,7 @@ std::string_view Pile_Section_Kind_Name(int kind) {
 }
 
 const SectionTypeInfo* Section_Type_Info(int section_type) {
-  if (section_type < kMinSectionType || section_type > kMaxSectionType) return nullptr;
+  if (section_type < i_SectType_Rectangular || section_type > i_SectType_AISCWeak) return nullptr;
   return &kTypes[section_type];
 }
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "control/run_data/run_data_pile_section.h"
 #include "control/run_data/run_data_section.h"
 
 namespace tavro {
@@ -46,10 +47,7 @@ struct SectionTypeInfo {
   StiffnessRoad road;
 };
 
-inline constexpr int kMinSectionType = 0;
-inline constexpr int kMaxSectionType = 18;
-
-// Section types 0-18; nullptr for any other code.
+// Section types 0-18 (the i_SectType_ codes); nullptr for any other code.
 const SectionTypeInfo* Section_Type_Info(int section_type);
 
 // Working kind of a casing-and-core shaft (type 3) from its core; 0 when the

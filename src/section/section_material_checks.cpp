@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "control/run_data/run_data.h"
+#include "report_io/unit_factors.h"
 #include "section/confinement.h"
 #include "section/section_errors.h"
 
@@ -34,7 +35,7 @@ bool Section_Materials_Valid(const PileSection_t& ps) {
     return false;
   }
   const double fc_ksi = EI_Vars.i_SectionUnits == i_Units_SI ? fc / kKPaPerKsi : fc;
-  const double fr = (strands ? -0.004 : -0.0075) * std::sqrt(1000.0 * fc_ksi);
+  const double fr = (strands ? -0.004 : -0.0075) * std::sqrt(kPsiPerKsi * fc_ksi);
   if (1.0 + fr / fc_ksi < 0.0) {
     Section_Bad_Value("the concrete compressive strength (below its tensile strength)",
                       ps.ConcreteFc);

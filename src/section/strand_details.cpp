@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "control/run_data/run_data.h"
+#include "report_io/line_forms.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "section/section_errors.h"
 #include "section/section_reports.h"
 
@@ -13,10 +15,8 @@ namespace tavro {
 
 namespace {
 
-constexpr double kKilo = 1000.0;
 constexpr double kKPaPerKsiStrand = 6894.75729;  // psi strengths of the catalogue to kPa
 constexpr int kCFCCType = 6;
-constexpr int kLabelColumns = 55;
 
 struct StrandTypeRow {
   int reinforcement_kind;
@@ -37,15 +37,8 @@ constexpr StrandTypeRow kStrandTypes[kNumStrandTypes] = {
     {kCFCCStrand, "= Cable Fiber Composite Cable (CFCC)", "", ""},
 };
 
-void Label(std::string_view label) {
-  std::string text(label);
-  if (text.size() < kLabelColumns) text.resize(kLabelColumns, ' ');
-  Report().Put(text);
-}
-
 void Value(std::string_view label, double v, int w, int d, std::string_view unit) {
-  Label(label);
-  Report().Put("= ");
+  Put_Value_Label(label);
   Report().Fixed(v, w, d);
   Report().Put(" ");
   Report().Put(unit);
@@ -68,10 +61,10 @@ void Report_Strand_Details() {
   EI_Vars.rd_Cover = ps.StrandCover;
   EI_Vars.rd_Es_Bar = ps.RebarE;
   if (us) {
-    EI_Vars.rd_Fy_Bar = ps.StrandFpu / kKilo;
+    EI_Vars.rd_Fy_Bar = ps.StrandFpu / kPsiPerKsi;
   } else {
     EI_Vars.rd_Fy_Bar =
-        ps.StrandType == kCFCCType ? ps.StrandFpu : ps.StrandFpu * kKPaPerKsiStrand / kKilo;
+        ps.StrandType == kCFCCType ? ps.StrandFpu : ps.StrandFpu * kKPaPerKsiStrand / kPsiPerKsi;
   }
   if (known) EI_Vars.i_ReinforcementKind = kStrandTypes[ps.StrandType].reinforcement_kind;
 
@@ -82,8 +75,7 @@ void Report_Strand_Details() {
   Report().Empty();
   if (known) {
     const StrandTypeRow& row = kStrandTypes[ps.StrandType];
-    Label("Strand Type");
-    Report().Line(row.text);
+    Report().Line(Tab("Strand Type", kValueLabelColumns + 1) + row.text);
     Value("Yield Stress, fpu", EI_Vars.rd_Fy_Bar, 10, 0, stress);
     Value("Elasticity Modulus, Es", EI_Vars.rd_Es_Bar, 10, 0, stress);
   }
@@ -92,10 +84,7 @@ void Report_Strand_Details() {
     Report().Line(row.law1);
     Report().Line(row.law2);
   }
-  Label("Number of Reinforcing Strands");
-  Report().Put("= ");
-  Report().Int(ps.NumStrands, 10);
-  Report().EndLine();
+  Value_Int("Number of Reinforcing Strands", ps.NumStrands, 10);
   if (ps.NumStrands > kMaxBars) {
     Section_Internal_Error("the strand table holds " + Format_Int(ps.NumStrands) +
                            " strands, more than " + Format_Int(kMaxBars));

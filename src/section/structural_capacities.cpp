@@ -7,15 +7,14 @@
 #include <string_view>
 
 #include "control/run_data/run_data.h"
+#include "report_io/line_forms.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "section/section_reports.h"
 
 namespace tavro {
 
 namespace {
-
-constexpr double kKilo = 1000.0;
-constexpr int kLabelColumns = 55;
 
 double Pi() {
   return EI_Vars.rd_Pi;
@@ -38,11 +37,8 @@ double Inside_Casing() {
 }
 
 void Force_Line(std::string_view label, double v) {
-  std::string text(label);
-  if (text.size() < kLabelColumns) text.resize(kLabelColumns, ' ');
-  Report().Put(text);
-  Report().Put("= ");
-  Report().Fixed(v, 12, 3);
+  Put_Value_Label(label);
+  Report().Fixed(v, kValueWidth, 3);
   Report().Put(" ");
   Report().Put(EI_Vars.ch_ForceUnit.Trimmed());
   Report().EndLine();
@@ -115,7 +111,7 @@ void Report_Tensile_Capacity() {
   const bool us = RunOptions.IUNITS == i_Units_USCS;
   const double fc = EI_Vars.rd_Fc;
   if (fc > 0.0) {
-    const double psi = us ? kKilo * fc : 0.145037738 * fc;
+    const double psi = us ? kPsiPerKsi * fc : 0.145037738 * fc;
     EI_Vars.rd_Fr = us ? -0.0075 * std::sqrt(psi) : -51.71067969876 * std::sqrt(psi);
     EI_Vars.rd_Ec = us ? 57.0 * std::sqrt(psi) : 393001.165710576 * std::sqrt(psi);
     EI_Vars.rd_Eps0 = 1.7 * fc / EI_Vars.rd_Ec;

@@ -7,12 +7,11 @@
 #include "control/run_data/run_data.h"
 #include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
 namespace {
-
-constexpr double kKilo = 1000.0;
 
 std::string Section_Name(int s) {
   return "Pile section " + Format_Int(s);
@@ -109,7 +108,7 @@ void Store_User_Curves(int s) {
   const PileSection_t& ps = PileSection(s);
   if (!Check_User_Curves(s, ps)) return;
   const bool us = RunOptions.IUNITS == i_Units_USCS;
-  const double f = us ? kKilo : 1.0;
+  const double f = us ? kPoundsPerKip : 1.0;
   const int T = ps.NumInputThrusts > 0 ? ps.NumInputThrusts : 0;
 
   PlotRecord()

@@ -6,11 +6,13 @@
 // rule (100 panels); the search walks down in steps of one centimetre and
 // integrates by trapezoids until the running integral reaches F0.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil.h"
 #include "soil/soil_layers.h"
@@ -33,7 +35,6 @@ constexpr int kPanels = 100;                         // Simpson panels of F1
 constexpr double kLbin_per_kNm = 5.710146660845636;  // lb/in per kN/m
 constexpr double kKNm3_per_pci = 271.4471312;
 constexpr double kPsfPerKPa = 20.8854351212083;
-constexpr double kPsfPerPsi = 144.0;
 
 // Cemented c-phi soil: the factor A against z/b.
 constexpr double kCemRatios[10] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6};
@@ -123,7 +124,7 @@ struct Frictional {
   SandAngles a;
   ApiSandCoefficients C;
   explicit Frictional(double phi_deg) {
-    a = Sand_Angles(phi_deg * 3.141592653589793 / 180.0);
+    a = Sand_Angles(phi_deg * std::numbers::pi / 180.0);
     C = Api_Sand_Coefficients(a, a.Ka);
   }
   // Reese sand: A min(wedge at z, flow at z_d).
@@ -174,7 +175,7 @@ double Residual_Strength(int a, double z) {
   } else {
     psf = N / 5.0 * 87.928907;
   }
-  return US() ? psf / kPsfPerPsi : psf / kPsfPerKPa;
+  return US() ? psf / kSquareInchesPerSquareFoot : psf / kPsfPerKPa;
 }
 
 // ---- The friction angle of a frictional layer ---------------------------------
@@ -434,7 +435,7 @@ void Write_Layering_Table(int N) {
     Report().Line("         meters      meters       Above    Rock Layer      kN          kN    ");
   }
   Report().Line("-----  ----------  ----------  ----------  ----------  ----------  ----------");
-  const double depth_unit = US() ? 12.0 : 1.0;
+  const double depth_unit = US() ? kInchesPerFoot : 1.0;
   const bool depths = RunOptions.IUNITS == i_Units_USCS || RunOptions.IUNITS == i_Units_SI;
   for (int L = 1; L <= N; ++L) {
     int w = 3;

@@ -11,6 +11,7 @@
 
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/py_generator.h"
 #include "soil/sand_resistance.h"
 #include "soil/sand_station.h"
@@ -201,7 +202,7 @@ void Print_Api_Sand(const PYStation& st, const ApiSandCurve& cv) {
               Report_Length_Large(cv.z_u), 3, large);
   Write_Pile_Diameter_Line("Pile diameter", st.b);
   if (us) {
-    Value_Fixed("Average effective unit weight", cv.gbar * 1728.0, 3,
+    Value_Fixed("Average effective unit weight", cv.gbar * kCubicInchesPerCubicFoot, 3,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
   } else {
     Value_Fixed("Average effective unit weight", cv.gbar, 5, Unit(UnitLabels.c_Unit_Unit_Weight));

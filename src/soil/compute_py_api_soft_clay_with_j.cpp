@@ -5,6 +5,7 @@
 #include <string>
 
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/soft_clay_curve.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
@@ -25,11 +26,13 @@ void Print_API_Soft_Clay(const PYStation& st, const SoftClayCurve& cv) {
   Write_Soft_Clay_Depth_Lines(st, cv);
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
-    Value_Fixed("Average effective unit weight", cv.gamma * 1728.0, 5,
+    Value_Fixed("Average effective unit weight", cv.gamma * kCubicInchesPerCubicFoot, 5,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
-    Value_Fixed("Undrained cohesion", cv.c * 144.0, 3, Unit(UnitLabels.c_Unit_Stress_Large));
+    Value_Fixed("Undrained cohesion", cv.c * kSquareInchesPerSquareFoot, 3,
+                Unit(UnitLabels.c_Unit_Stress_Large));
   } else {
-    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
     Value_Fixed("Average effective unit weight", cv.gamma, 5,
                 Unit(UnitLabels.c_Unit_Subgrade_Modulus));
     Value_Fixed("Undrained cohesion", cv.c, 3, Unit(UnitLabels.c_Unit_Stress));

@@ -13,6 +13,7 @@
 
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/cemented_curve.h"
 #include "soil/py_generator.h"
 #include "soil/sand_resistance.h"
@@ -330,16 +331,19 @@ void Write_Block_Values(const PYStation& st, const CementedCurve& cv, bool listi
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, len);
   } else {
-    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
   }
   Value_Fixed("Avg. eff. unit weight to depth", cv.gamma, 5,
               Unit(UnitLabels.c_Unit_Subgrade_Modulus));
   if (us) {
-    Value_Fixed("Average Effective Unit Weight", cv.gamma * 1728.0, 3,
+    Value_Fixed("Average Effective Unit Weight", cv.gamma * kCubicInchesPerCubicFoot, 3,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
   }
   Value_Fixed("Cohesion", cv.c, 3, Unit(UnitLabels.c_Unit_Stress));
-  if (us) Value_Fixed("Cohesion", cv.c * 144.0, 3, Unit(UnitLabels.c_Unit_Stress_Large));
+  if (us)
+    Value_Fixed("Cohesion", cv.c * kSquareInchesPerSquareFoot, 3,
+                Unit(UnitLabels.c_Unit_Stress_Large));
   Value_Fixed("Angle of friction, phi", cv.phi_deg, 3, "deg.");
   Value_Fixed("k (interp. from input)", cv.k, 3, Unit(UnitLabels.c_Unit_Subgrade_Modulus));
   if (!listing) {
@@ -347,10 +351,8 @@ void Write_Block_Values(const PYStation& st, const CementedCurve& cv, bool listi
     Value_Fixed("Pile batter angle", SoilProfile.BatterAngle * kDeg, 3, "degrees");
     Value_Fixed("Effective slope angle", SoilProfile.SlopeMinusBatter * kDeg, 3, "degrees");
     if (st.num_directions == 2) {
-      std::string line = "Direction of movement";
-      line.append(55 - line.size(), ' ');
-      line += st.d == 1 ? "=     Positive" : "=     Negative";
-      Report().Line(line);
+      Report().Line(Tab("Direction of movement", kValueLabelColumns + 1) +
+                    (st.d == 1 ? "=     Positive" : "=     Negative"));
     }
   }
   Value_Fixed("x/B ratio", cv.z_eq / st.b, 3);

@@ -11,6 +11,7 @@
 
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/py_generator.h"
 #include "soil/sand_resistance.h"
 #include "soil/sand_station.h"
@@ -61,7 +62,7 @@ struct LiquefiedSandCurve {
 
   // p at y in the run's units (in or m), lb/in or kN/m.
   double p(double y) const {
-    const double y_mm = us ? kMm_per_in * y : 1000.0 * y;
+    const double y_mm = us ? kMm_per_in * y : kMillimetresPerMetre * y;
     const double v = Pd * r.A * std::pow(r.B * y_mm, r.C);
     return std::min(upper, us ? kLbin_per_kNm * v : v);
   }
@@ -94,7 +95,7 @@ bool Build_Liquefied_Sand_Curve(PYStation& st, LiquefiedSandCurve& cv) {
   cv.limited = !(P150 < kPLimit);
   if (cv.limited) yu = std::exp(std::log(P_lim / cv.r.A) / cv.r.C - std::log(cv.r.B));
   cv.upper = cv.us ? cv.Pd * P_lim * kLbin_per_kNm : cv.Pd * P_lim;
-  cv.Yu = cv.us ? yu / kMm_per_in : yu / 1000.0;
+  cv.Yu = cv.us ? yu / kMm_per_in : yu / kMillimetresPerMetre;
   return true;
 }
 
@@ -111,7 +112,7 @@ void Print_Liquefied_Sand(const PYStation& st, const LiquefiedSandCurve& cv) {
   Write_Pile_Diameter_Line("Pile diameter", st.b);
   Value_Fixed("Pile diameter in meters ", cv.b_m, 3, "m");
   if (cv.us) {
-    Value_Fixed("Average effective unit weight ", cv.gbar * 1728.0, 3,
+    Value_Fixed("Average effective unit weight ", cv.gbar * kCubicInchesPerCubicFoot, 3,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
   } else {
     Value_Fixed("Average effective unit weight", cv.gbar, 5, Unit(UnitLabels.c_Unit_Unit_Weight));

@@ -14,6 +14,7 @@
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/hoek_brown.h"
 #include "soil/py_generator.h"
 #include "soil/soil.h"
@@ -31,7 +32,7 @@ constexpr double kPi = std::numbers::pi;
 
 // Calibration constants of the criterion.
 constexpr double kKiExponent = 0.284;
-constexpr double kRefWidthUS = 12.0;      // one foot, in
+constexpr double kRefWidthUS = kInchesPerFoot;  // one foot, in
 constexpr double kRefWidthSI = 0.3048;    // one foot, m
 constexpr double kTauMaxUS = 5.4194;      // tau_max / sqrt(q_u), psi
 constexpr double kTauMaxSI = 14.23025;    // the same in every other unit system
@@ -155,7 +156,7 @@ double fn_Erm_at_Depth_X(int L, double x) {
 }
 
 double Table_Units_Factor() {
-  return RunOptions.IUNITS == i_Units_USCS ? 1000.0 : 1.0;
+  return RunOptions.IUNITS == i_Units_USCS ? kPoundsPerKip : 1.0;
 }
 
 bool Usable(double EI) {
@@ -333,12 +334,13 @@ void Print_Massive_Rock(const PYStation& st, const MassiveRockCurve& cv) {
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, len);
   } else {
-    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
   }
   adaptive("Bending Stiffness of pile (Initial)", cv.EI, us ? "lb-in^2" : "kN-m^2");
   Value_Fixed("Uniaxial compressive strength", cv.q_u, 3, stress);
-  Value_Fixed("Average Effective Unit Weight", us ? cv.gamma * 1728.0 : cv.gamma, 3,
-              Unit(UnitLabels.c_Unit_Unit_Weight));
+  Value_Fixed("Average Effective Unit Weight", us ? cv.gamma * kCubicInchesPerCubicFoot : cv.gamma,
+              3, Unit(UnitLabels.c_Unit_Unit_Weight));
   Value_Fixed("Poisson's Ratio", cv.nu, 4);
   Value_Int("Hoek-Brown Material Index, mi", static_cast<long long>(std::trunc(cv.mi)), 10);
   Value_Fixed("Geological Strength Index, GSI", cv.GSI, 3);

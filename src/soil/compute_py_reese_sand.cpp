@@ -14,6 +14,7 @@
 
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/py_generator.h"
 #include "soil/sand_resistance.h"
 #include "soil/sand_station.h"
@@ -291,7 +292,7 @@ void Print_Reese_Sand(const PYStation& st, const ReeseSandCurve& cv) {
   Write_Sand_Angle_Lines(st);
   Write_Pile_Diameter_Line("Pile Diameter", st.b);
   Value_Fixed("Angle of Friction", cv.phi, 3, "degrees");
-  Value_Fixed("Average Effective Unit Weight", us ? cv.gbar * 1728.0 : cv.gbar, 3,
+  Value_Fixed("Average Effective Unit Weight", us ? cv.gbar * kCubicInchesPerCubicFoot : cv.gbar, 3,
               Unit(UnitLabels.c_Unit_Unit_Weight));
   Value_Fixed("k_py", cv.k, 3, Unit(UnitLabels.c_Unit_Subgrade_Modulus));
   Value_Fixed("K active", cv.a.Ka, 3);

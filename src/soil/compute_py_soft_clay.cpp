@@ -2,10 +2,12 @@
 // the ultimate resistance on sloping ground. The curve itself is shared with the
 // soft clay criterion with input J.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/soft_clay_curve.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
@@ -116,7 +118,7 @@ bool Check_Clay_Slope(int L) {
                         "effective slope angle (ground slope minus batter, degrees) for the clay "
                         "p-y curves of soil layer " +
                             Int_Min(L) + ", which must lie within -45 and 45 degrees,",
-                        theta * 180.0 / 3.141592653589793);
+                        theta * 180.0 / std::numbers::pi);
   return false;
 }
 
@@ -274,7 +276,7 @@ void Soft_Clay_Print_Points(const PYStation& st, SoftClayKind kind, const SoftCl
 }
 
 void Write_Soft_Clay_Depth_Lines(const PYStation& st, const SoftClayCurve& cv) {
-  constexpr double kDeg = 180.0 / 3.141592653589793;
+  constexpr double kDeg = 180.0 / std::numbers::pi;
   Write_Layer_Lines(st, 12);
   Value_Fixed("Equiv. depth of p-y curve below ground surface", Report_Length_Large(cv.z_u), 3,
               Unit(UnitLabels.c_Unit_Length_Large));
@@ -282,10 +284,8 @@ void Write_Soft_Clay_Depth_Lines(const PYStation& st, const SoftClayCurve& cv) {
   Value_Fixed("Pile batter angle", SoilProfile.BatterAngle * kDeg, 3, "degrees");
   Value_Fixed("Effective slope angle", SoilProfile.SlopeMinusBatter * kDeg, 3, "degrees");
   if (st.num_directions == 2) {
-    std::string line = "Direction of movement";
-    line.append(55 - line.size(), ' ');
-    line += st.d == 1 ? "=     Positive" : "=     Negative";
-    Report().Line(line);
+    Report().Line(Tab("Direction of movement", kValueLabelColumns + 1) +
+                  (st.d == 1 ? "=     Positive" : "=     Negative"));
   }
 }
 
@@ -309,16 +309,19 @@ void Print_Soft_Clay(const PYStation& st, const SoftClayCurve& cv) {
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
   } else {
-    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
   }
   Value_Fixed("Average effective unit weight", cv.gamma, 5,
               Unit(UnitLabels.c_Unit_Subgrade_Modulus));
   if (us) {
-    Value_Fixed("Average effective unit weight", cv.gamma * 1728.0, 3,
+    Value_Fixed("Average effective unit weight", cv.gamma * kCubicInchesPerCubicFoot, 3,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
   }
   Value_Fixed("Undrained cohesion", cv.c, 3, Unit(UnitLabels.c_Unit_Stress));
-  if (us) Value_Fixed("Undrained cohesion", cv.c * 144.0, 3, Unit(UnitLabels.c_Unit_Stress_Large));
+  if (us)
+    Value_Fixed("Undrained cohesion", cv.c * kSquareInchesPerSquareFoot, 3,
+                Unit(UnitLabels.c_Unit_Stress_Large));
   Value_Fixed("Epsilon_50", cv.eps50, 4);
   Value_Fixed("J (default value)", cv.J, 4);
   Value_Fixed("Transition depth Xr", Report_Length_Large(cv.xr), 3,

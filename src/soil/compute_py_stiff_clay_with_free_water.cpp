@@ -7,10 +7,12 @@
 //            then falling with slope -0.085 pc/y50 to 1.8 yp, then constant;
 // every branch capped by the initial line k z0 y.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/soft_clay_curve.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
@@ -138,7 +140,7 @@ void Print_Curve(const PYStation& st, const FreeWaterCurve& cv) {
   const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
   const std::string len =
       us ? Unit(UnitLabels.c_Unit_Length_Large) : Unit(UnitLabels.c_Unit_Length);
-  constexpr double kDeg = 180.0 / 3.141592653589793;
+  constexpr double kDeg = 180.0 / std::numbers::pi;
   Write_Block_Heading(
       cyc ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
           : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
@@ -153,9 +155,10 @@ void Print_Curve(const PYStation& st, const FreeWaterCurve& cv) {
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
   } else {
-    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
   }
-  const double sf = us ? 144.0 : 1.0;
+  const double sf = us ? kSquareInchesPerSquareFoot : 1.0;
   const std::string stress =
       us ? Unit(UnitLabels.c_Unit_Stress_Large) : Unit(UnitLabels.c_Unit_Stress);
   Value_Fixed(cyc ? "c (at curve depth)" : "Undrained cohesion at curve depth", cv.c * sf, 3,
@@ -163,7 +166,7 @@ void Print_Curve(const PYStation& st, const FreeWaterCurve& cv) {
   Value_Fixed("Average cohesion between ground surface and depth", cv.c_a * sf, cyc && !us ? 3 : 5,
               stress);
   if (us) {
-    Value_Fixed("Average Eff. Unit Weight", cv.gamma * 1728.0, 3,
+    Value_Fixed("Average Eff. Unit Weight", cv.gamma * kCubicInchesPerCubicFoot, 3,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
   } else {
     Value_Fixed("Average Eff. Unit Weight", cv.gamma, 5, Unit(UnitLabels.c_Unit_Subgrade_Modulus));
@@ -172,10 +175,8 @@ void Print_Curve(const PYStation& st, const FreeWaterCurve& cv) {
   Value_Fixed("Pile batter angle", SoilProfile.BatterAngle * kDeg, 3, "degrees");
   Value_Fixed("Effective slope angle", SoilProfile.SlopeMinusBatter * kDeg, 3, "degrees");
   if (st.num_directions == 2) {
-    std::string line = "Direction of movement";
-    line.append(55 - line.size(), ' ');
-    line += st.d == 1 ? "=     Positive" : "=     Negative";
-    Report().Line(line);
+    Report().Line(Tab("Direction of movement", kValueLabelColumns + 1) +
+                  (st.d == 1 ? "=     Positive" : "=     Negative"));
   }
   Value_Fixed("k", cv.k, 3, Unit(UnitLabels.c_Unit_Subgrade_Modulus));
   Value_Fixed("Epsilon50", cv.eps50, 5);

@@ -3,10 +3,12 @@
 //   static:  p = 0.5 pu (y/y50)^0.25 up to 16 y50, pu beyond;
 //   cyclic:  p = min(pu, 0.5 pu (y / (y50 (1 + 0.6 log10 N)))^0.25), N load cycles.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
 #include "soil/stiff_clay.h"
@@ -87,7 +89,7 @@ void Print_Curve(const PYStation& st, const NoFreeWaterCurve& cv) {
   const bool us = RunOptions.IUNITS == i_Units_USCS;
   const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
   const std::string large = Unit(UnitLabels.c_Unit_Length_Large);
-  constexpr double kDeg = 180.0 / 3.141592653589793;
+  constexpr double kDeg = 180.0 / std::numbers::pi;
   Write_Block_Heading(
       cv.cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
                 : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
@@ -102,23 +104,24 @@ void Print_Curve(const PYStation& st, const NoFreeWaterCurve& cv) {
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
   } else {
-    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
   }
   Value_Fixed("Ground slope angle", SoilProfile.GroundSlopeAngle * kDeg, 3, "degrees");
   Value_Fixed("Pile batter angle", SoilProfile.BatterAngle * kDeg, 3, "degrees");
   Value_Fixed("Effective slope angle", SoilProfile.SlopeMinusBatter * kDeg, 3, "degrees");
   if (st.num_directions == 2) {
-    std::string line = "Direction of movement";
-    line.append(55 - line.size(), ' ');
-    line += st.d == 1 ? "=     Positive" : "=     Negative";
-    Report().Line(line);
+    Report().Line(Tab("Direction of movement", kValueLabelColumns + 1) +
+                  (st.d == 1 ? "=     Positive" : "=     Negative"));
   }
   Value_Fixed("Undrained cohesion", cv.c, 3, Unit(UnitLabels.c_Unit_Stress));
-  if (us) Value_Fixed("Undrained cohesion", cv.c * 144.0, 3, Unit(UnitLabels.c_Unit_Stress_Large));
+  if (us)
+    Value_Fixed("Undrained cohesion", cv.c * kSquareInchesPerSquareFoot, 3,
+                Unit(UnitLabels.c_Unit_Stress_Large));
   Value_Fixed("Average effective unit weight", cv.gamma, 5,
               Unit(UnitLabels.c_Unit_Subgrade_Modulus));
   if (us) {
-    Value_Fixed("Average effective unit weight", cv.gamma * 1728.0, 3,
+    Value_Fixed("Average effective unit weight", cv.gamma * kCubicInchesPerCubicFoot, 3,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
   }
   Value_Fixed("Epsilon-50", cv.eps50, 5);

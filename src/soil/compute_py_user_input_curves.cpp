@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/run_data/errors.h"
+#include "report_io/unit_factors.h"
 #include "soil/py_generator.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
@@ -61,7 +62,8 @@ void Print_User_Curves(const PYStation& st, const CurvePair& cp) {
   if (RunOptions.IUNITS == i_Units_USCS) {
     Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
   } else {
-    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
   }
   Value_Fixed("p-multiplier", st.pm, 3);
   Value_Fixed("y-multiplier", st.ym, 3);

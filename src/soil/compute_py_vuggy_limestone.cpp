@@ -7,6 +7,7 @@
 #include <string>
 
 #include "control/run_data/errors.h"
+#include "report_io/unit_factors.h"
 #include "soil/py_generator.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
@@ -61,7 +62,8 @@ void Print_Vuggy_Limestone(const PYStation& st, const VuggyCurve& cv) {
   if (RunOptions.IUNITS == i_Units_USCS) {
     Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
   } else {
-    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
   }
   Value_Fixed("Uniaxial compressive strength", 2.0 * cv.s_u, 3, Unit(UnitLabels.c_Unit_Stress));
   Value_Fixed("p-multiplier", st.pm, 5);

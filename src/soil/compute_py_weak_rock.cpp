@@ -9,6 +9,7 @@
 
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/py_generator.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
@@ -216,10 +217,11 @@ void Print_Weak_Rock(const PYStation& st, const WeakRockCurve& cv) {
   Write_Layer_Lines(st, 12);
   if (us) {
     Value_Fixed("Pile diameter", st.b, 3, len);
-    Value_Fixed("Average effective unit weight", cv.gamma * 1728.0, 3,
+    Value_Fixed("Average effective unit weight", cv.gamma * kCubicInchesPerCubicFoot, 3,
                 Unit(UnitLabels.c_Unit_Unit_Weight));
   } else {
-    Value_Fixed("Pile diameter", st.b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
     Value_Fixed("Average effective unit weight", cv.gamma, 5, Unit(UnitLabels.c_Unit_Unit_Weight));
   }
   Value_Fixed("Unconfined compressive strength", cv.q_ur, 3, stress);

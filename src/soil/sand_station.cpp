@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/run_data/errors.h"
+#include "report_io/unit_factors.h"
 #include "soil/soil_messages.h"
 
 namespace tavro::soil {
@@ -54,16 +55,14 @@ void Write_Sand_Angle_Lines(const PYStation& st) {
   Value_Fixed("Pile batter angle", SoilProfile.BatterAngle * kDeg, 3, "degrees");
   Value_Fixed("Effective slope angle", SoilProfile.SlopeMinusBatter * kDeg, 3, "degrees");
   if (st.num_directions == 2) {
-    std::string line = "Direction of movement";
-    line.append(55 - line.size(), ' ');
-    line += st.d == 1 ? "=     Positive" : "=     Negative";
-    Report().Line(line);
+    Report().Line(Tab("Direction of movement", kValueLabelColumns + 1) +
+                  (st.d == 1 ? "=     Positive" : "=     Negative"));
   }
 }
 
 void Write_Pile_Diameter_Line(std::string_view label, double b) {
   if (RunOptions.IUNITS == i_Units_SI) {
-    Value_Fixed(label, b * 1000.0, 3, Unit(UnitLabels.c_Unit_Length_Small));
+    Value_Fixed(label, b * kMillimetresPerMetre, 3, Unit(UnitLabels.c_Unit_Length_Small));
   } else {
     Value_Fixed(label, b, 3, Unit(UnitLabels.c_Unit_Length));
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "control/run_data/run_data.h"
+#include "report_io/line_forms.h"
 #include "report_io/report_io.h"
 
 namespace tavro::soil {
@@ -27,11 +28,6 @@ std::string Length_Unit();
 // Writes each text as one line ("" an empty line).
 void Write_Lines(TextOut& f, std::initializer_list<std::string_view> lines);
 
-// Value line of a report block: label from column 1, "= " at column 56, the
-// value text (12 characters), then one blank and the unit when it is not empty.
-void Value_Line(std::string_view label, std::string_view value12, std::string_view unit = "");
-void Value_Fixed(std::string_view label, double v, int d, std::string_view unit = "");
-void Value_Int(std::string_view label, long long v, int w = 12, std::string_view unit = "");
 // Length for a report line: feet in US customary runs (the value / 12), else as is.
 double Report_Length_Large(double v);
 

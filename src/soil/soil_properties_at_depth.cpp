@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/run_data/errors.h"
+#include "report_io/unit_factors.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
 
@@ -59,7 +60,7 @@ bool Point_Rule(double x, const Array1<double, kMaxLayerPoints>& v, InterfaceRul
 // Depth shown in the property messages: feet in US customary runs, metres in SI.
 bool Message_Depth(double z, double& shown) {
   if (RunOptions.IUNITS == i_Units_USCS) {
-    shown = z / 12.0;
+    shown = z / kInchesPerFoot;
     return true;
   }
   if (RunOptions.IUNITS == i_Units_SI) {

@@ -86,6 +86,52 @@ INSTANTIATE_TEST_SUITE_P(Report, LoadCaseBlockTest,
                                            BlockCase{"case_si_narrow", 2, true, false}),
                          [](const auto& info) { return std::string(info.param.golden); });
 
+// Column 11 ("Eq. DLL / Side Res.") holds the side-resistance term of the node
+// load alone: the soil-movement term, which the node load also carries, must
+// not show in it, and the distributed load keeps its own column.
+struct SideColumnCase {
+  const char* name;
+  double side, soil_move, dist;
+};
+
+class SideResistanceColumnTest : public LoadCaseReportTest,
+                                 public ::testing::WithParamInterface<SideColumnCase> {};
+
+TEST_P(SideResistanceColumnTest, HoldsTheSideResistanceTermAlone) {
+  const SideColumnCase& c = GetParam();
+  Units(2);
+  Solved_Pile(40);
+  PileAnalysisState.i_Print_Increment = 4;
+  OptionFlags.b_UseSideResistanceMoment = true;
+  for (int k = 1; k <= 41; ++k) {
+    NodeArrays.SideRes1S_at_Node(k) = c.side * k;
+    NodeLoadTerms.SoilMoveLoad_at_Node(k) = c.soil_move;
+    NodeArrays.DistLoad_at_Node(k) = c.dist;
+    NodeArrays.Load_at_Node(k) = NodeArrays.DistLoad_at_Node(k) +
+                                 NodeLoadTerms.SoilMoveLoad_at_Node(k) +
+                                 NodeArrays.SideRes1S_at_Node(k);
+  }
+  Report_Case(1);
+  const auto lines = test::Split_Lines(Out());
+  std::size_t first = 0;
+  while (first < lines.size() && lines[first].rfind("---------- ----------", 0) != 0) ++first;
+  ASSERT_LT(first, lines.size()) << "no table rule";
+  int rows = 0;
+  for (std::size_t i = first + 1; i < lines.size() && !lines[i].empty(); ++i, ++rows) {
+    ASSERT_GE(lines[i].size(), 120u) << lines[i];
+    const int node = 1 + 4 * rows;
+    EXPECT_DOUBLE_EQ(std::stod(lines[i].substr(99, 11)), c.dist) << lines[i];
+    EXPECT_NEAR(std::stod(lines[i].substr(110)), c.side * node, 1e-4) << lines[i];
+  }
+  EXPECT_EQ(rows, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, SideResistanceColumnTest,
+    ::testing::Values(SideColumnCase{"SoilMovementWithoutSideResistance", 0.0, 7.25, 0.0},
+                      SideColumnCase{"SoilMovementBesideSideResistance", 0.5, 7.25, 1.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LoadCaseReportTest, SummaryOnlyKeepsPlotRecordsAndResultsButNoTables) {
   Solved_Pile(40);
   PileAnalysisState.i_Print_Increment = 4;

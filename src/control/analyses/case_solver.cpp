@@ -11,6 +11,7 @@
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/soil.h"
 
 namespace tavro {
@@ -80,7 +81,7 @@ void Write_Iteration_Line(TextOut& f, const IterationLine& it, std::string_view 
 
 // Axial load in the units of the moment-curvature tables.
 double Axial_Load_In_Table_Units() {
-  return Is_US() ? PileAnalysisState.AxialLoad / 1000.0 : PileAnalysisState.AxialLoad;
+  return Is_US() ? PileAnalysisState.AxialLoad / kPoundsPerKip : PileAnalysisState.AxialLoad;
 }
 
 // ---- Set-up ------------------------------------------------------------------

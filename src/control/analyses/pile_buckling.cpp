@@ -18,7 +18,6 @@ namespace tavro {
 
 namespace {
 
-constexpr int kFirstUncheckedSectionType = 11;  // elastic, user-defined and later types
 constexpr int kWarningCapacity = 356;
 
 void Capacity_Warning(const char* which, const char* which_capital) {
@@ -36,7 +35,8 @@ void Capacity_Warning(const char* which, const char* which_capital) {
 // The compression range within the axial capacity of a first section that has one.
 void Check_Capacity() {
   AnalysisControls_t& a = AnalysisControls;
-  if (PileSection(1).SectionType >= kFirstUncheckedSectionType) return;
+  // Elastic, user-curve and the later types carry no axial capacity to check.
+  if (PileSection(1).SectionType >= i_SectType_Elastic) return;
   const double cap = PileSection(1).AxialCapacity;
   if (a.rd_Buckling_Min_Compression > cap) {
     Capacity_Warning("minimum", "The minimum");

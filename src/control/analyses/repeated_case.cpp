@@ -6,6 +6,7 @@
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
+#include "report_io/unit_factors.h"
 #include "soil/soil.h"
 
 namespace tavro {
@@ -17,7 +18,7 @@ constexpr int kFirstAcceptedIteration = 6;
 
 double Axial_Load_In_Table_Units() {
   const double p = PileAnalysisState.AxialLoad;
-  return RunOptions.IUNITS == i_Units_USCS ? p / 1000.0 : p;
+  return RunOptions.IUNITS == i_Units_USCS ? p / kPoundsPerKip : p;
 }
 
 // The layers whose criterion asks for a pre-pass in every case (vuggy

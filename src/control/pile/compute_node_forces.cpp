@@ -87,7 +87,8 @@ void Compute_Node_Forces(int node) {
     const int s = SectionNodeMap.i_Section_of_Node(node);
     if (s >= 1 && s <= kMaxSections) {
       const PileSection_t& sec = PileSection(s);
-      if ((sec.SectionType == 11 || sec.SectionType == 12) && sec.ElasticShape == 6) {
+      if ((sec.SectionType == i_SectType_Elastic || sec.SectionType == i_SectType_ElasticPlastic) &&
+          sec.ElasticShape == 6) {
         c = st.PileDepth2_at_X / 2;
       }
     }

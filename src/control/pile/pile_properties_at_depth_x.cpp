@@ -2,6 +2,7 @@
 // pile, from the property stations and the shapes of elastic sections.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "control/pile/pile.h"
 #include "control/run_data/run_data.h"
@@ -10,7 +11,6 @@ namespace tavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMatch = 1e-6;  // two values match within this difference
 
 bool Matches(double a, double b) {
@@ -87,22 +87,22 @@ void Refine_Elastic_Shape(int s, double x, Props& v) {
         v.width = sec.WidthTop;
         v.inertia = top.inertia;
         v.area = top.area;
-      } else if (Matches(sec.AreaTop, kPi / 4 * dt * dt) &&
-                 Matches(sec.AreaBottom, kPi / 4 * db * db) &&
-                 Matches(sec.InertiaTop, kPi / 64 * std::pow(dt, 4)) &&
-                 Matches(sec.InertiaBottom, kPi / 64 * std::pow(db, 4))) {
+      } else if (Matches(sec.AreaTop, std::numbers::pi / 4 * dt * dt) &&
+                 Matches(sec.AreaBottom, std::numbers::pi / 4 * db * db) &&
+                 Matches(sec.InertiaTop, std::numbers::pi / 64 * std::pow(dt, 4)) &&
+                 Matches(sec.InertiaBottom, std::numbers::pi / 64 * std::pow(db, 4))) {
         const double d = w_line.At(x);
         v.width = d;
-        v.area = kPi / 4 * d * d;
-        v.inertia = kPi / 64 * std::pow(d, 4);
+        v.area = std::numbers::pi / 4 * d * d;
+        v.inertia = std::numbers::pi / 64 * std::pow(d, 4);
       } else {
         v.width = w_line.At(x);
-        const Line da(x1, x2, std::sqrt(4 * sec.AreaTop / kPi),
-                      std::sqrt(4 * sec.AreaBottom / kPi));
-        v.area = kPi / 4 * std::pow(da.At(x), 2);
-        const Line di(x1, x2, std::pow(64 * sec.InertiaTop / kPi, 0.25),
-                      std::pow(64 * sec.InertiaBottom / kPi, 0.25));
-        v.inertia = kPi / 64 * std::pow(di.At(x), 4);
+        const Line da(x1, x2, std::sqrt(4 * sec.AreaTop / std::numbers::pi),
+                      std::sqrt(4 * sec.AreaBottom / std::numbers::pi));
+        v.area = std::numbers::pi / 4 * std::pow(da.At(x), 2);
+        const Line di(x1, x2, std::pow(64 * sec.InertiaTop / std::numbers::pi, 0.25),
+                      std::pow(64 * sec.InertiaBottom / std::numbers::pi, 0.25));
+        v.inertia = std::numbers::pi / 64 * std::pow(di.At(x), 4);
       }
       break;
     }
@@ -110,10 +110,10 @@ void Refine_Elastic_Shape(int s, double x, Props& v) {
       const double dt = sec.WidthTop, db = sec.WidthBottom;
       const double tt = sec.ShapeDepthTop, tb = sec.ShapeDepthBottom;
       auto ring_area = [](double d, double t) {
-        return kPi / 4 * (d * d - std::pow(d - 2 * t, 2));
+        return std::numbers::pi / 4 * (d * d - std::pow(d - 2 * t, 2));
       };
       auto ring_inertia = [](double d, double t) {
-        return kPi / 64 * (std::pow(d, 4) - std::pow(d - 2 * t, 4));
+        return std::numbers::pi / 64 * (std::pow(d, 4) - std::pow(d - 2 * t, 4));
       };
       if (ei_line.Flat() && w_line.Flat() && d_line.Flat()) {
         v.width = sec.WidthTop;
@@ -138,14 +138,14 @@ void Refine_Elastic_Shape(int s, double x, Props& v) {
         v.width = w_line.At(x);
         const Line r(x1, x2, r_top, r_bot);
         const double rx = r.At(x);
-        const Line da(x1, x2, std::sqrt(4 * sec.AreaTop / kPi / a_top),
-                      std::sqrt(4 * sec.AreaBottom / kPi / a_bot));
+        const Line da(x1, x2, std::sqrt(4 * sec.AreaTop / std::numbers::pi / a_top),
+                      std::sqrt(4 * sec.AreaBottom / std::numbers::pi / a_bot));
         const double d_a = da.At(x);
-        v.area = kPi / 4 * (d_a * d_a - std::pow(d_a - 2 * rx * d_a, 2));
-        const Line di(x1, x2, std::pow(64 * sec.InertiaTop / kPi / i_top, 0.25),
-                      std::pow(64 * sec.InertiaBottom / kPi / i_bot, 0.25));
+        v.area = std::numbers::pi / 4 * (d_a * d_a - std::pow(d_a - 2 * rx * d_a, 2));
+        const Line di(x1, x2, std::pow(64 * sec.InertiaTop / std::numbers::pi / i_top, 0.25),
+                      std::pow(64 * sec.InertiaBottom / std::numbers::pi / i_bot, 0.25));
         const double d_i = di.At(x);
-        v.inertia = kPi / 64 * (std::pow(d_i, 4) - std::pow(d_i - 2 * rx * d_i, 4));
+        v.inertia = std::numbers::pi / 64 * (std::pow(d_i, 4) - std::pow(d_i - 2 * rx * d_i, 4));
       }
       break;
     }
@@ -210,7 +210,7 @@ void Pile_Properties_at_Depth_X(double x) {
   const int s = i / 2;
   if (s >= 1 && s <= kMaxSections) {
     const PileSection_t& sec = PileSection(s);
-    if (sec.SectionType == 11 || sec.SectionType == 12) {
+    if (sec.SectionType == i_SectType_Elastic || sec.SectionType == i_SectType_ElasticPlastic) {
       Refine_Elastic_Shape(s, x, v);
       ei = sec.ElasticModulus * v.inertia;
     }

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "control/pile/pile.h"
-#include "moment_curvature/moment_curvature.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
+#include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -16,7 +17,7 @@ namespace {
 
 // Tables hold kips in US units: moments / 1000 before a lookup, stiffness * 1000 after.
 double Table_Factor() {
-  return RunOptions.IUNITS == i_Units_USCS ? 1000.0 : 1.0;
+  return RunOptions.IUNITS == i_Units_USCS ? kPoundsPerKip : 1.0;
 }
 
 // Curvature of node n from the deflections (0 at the tip).
@@ -135,7 +136,7 @@ void Update_Nodal_EI(int thrust_interval, double z) {
     }
     ph.b_Yielded_at_Node(b) = false;
     Compute_Node_Forces(b);
-    if (RunOptions.IUNITS == i_Units_USCS) na.M_EI_at_Node(b) /= 1000.0;
+    if (RunOptions.IUNITS == i_Units_USCS) na.M_EI_at_Node(b) /= kPoundsPerKip;
     if (own_type == 12) {
       if (w < 1 || w > kMaxThrusts) {
         Curve_Fault(s, w, "is not in the list of axial thrusts");

@@ -42,6 +42,7 @@ inline constexpr int i_SectType_HStrong = 15;
 inline constexpr int i_SectType_HWeak = 16;
 inline constexpr int i_SectType_AISCStrong = 17;
 inline constexpr int i_SectType_AISCWeak = 18;
+inline constexpr int kNumSectionTypes = i_SectType_AISCWeak + 1;  // codes 0 .. 18
 inline constexpr int i_AISC_Pipe_Code = 12;  // AISC type code of a circular pipe
 
 // The input data of one pile section.

@@ -1,6 +1,7 @@
 #include "control/run_data/units.h"
 
 #include "control/run_data/run_data.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -76,13 +77,10 @@ void Convert_Input_Units_USCS() {
     RunState.b_Units_Converted = true;
     return;
   }
-  constexpr double kInPerFt = 12.0;      // ft -> in
-  constexpr double kPsfPerPsi = 144.0;   // psf -> psi
-  constexpr double kPcfPerPci = 1728.0;  // pcf -> pci
   constexpr int kWeakRock = 10, kVuggyLimestone = 11;
 
-  Multiply(PileSections.PileLength, kInPerFt);
-  Multiply(PileAnalysisState.XGroundSurface, kInPerFt);
+  Multiply(PileSections.PileLength, kInchesPerFoot);
+  Multiply(PileAnalysisState.XGroundSurface, kInchesPerFoot);
 
   // For weak rock and vuggy limestone the strength column holds the uniaxial
   // compressive strength, given in psi: it keeps its value.
@@ -94,32 +92,34 @@ void Convert_Input_Units_USCS() {
     }
   }
   for (int k = 1; k <= kMaxLayerPoints; ++k) {
-    Multiply(SoilProfile.XSoil_Point(k), kInPerFt);
-    Multiply(SoilProfile.XGamma_Point(k), kInPerFt);
-    if (!keeps_strength[k]) Divide(SoilProfile.Cu_Point(k), kPsfPerPsi);
-    Divide(SoilProfile.ResidualStrength_Point(k), kPsfPerPsi);
-    Divide(SoilProfile.Gamma_Point(k), kPcfPerPci);
+    Multiply(SoilProfile.XSoil_Point(k), kInchesPerFoot);
+    Multiply(SoilProfile.XGamma_Point(k), kInchesPerFoot);
+    if (!keeps_strength[k]) Divide(SoilProfile.Cu_Point(k), kSquareInchesPerSquareFoot);
+    Divide(SoilProfile.ResidualStrength_Point(k), kSquareInchesPerSquareFoot);
+    Divide(SoilProfile.Gamma_Point(k), kCubicInchesPerCubicFoot);
   }
   for (int L = 1; L <= kMaxLayers + 1; ++L) {
-    Multiply(SoilProfile.XLayerTop(L), kInPerFt);
-    Multiply(SoilProfile.XLayerBottom(L), kInPerFt);
+    Multiply(SoilProfile.XLayerTop(L), kInchesPerFoot);
+    Multiply(SoilProfile.XLayerBottom(L), kInchesPerFoot);
   }
   for (int p = 0; p <= kMaxSoilMoveProfiles; ++p) {
-    for (int k = 1; k <= kMaxSoilMovePoints; ++k) Multiply(SoilProfile.SoilMove_Depth(k, p), kInPerFt);
+    for (int k = 1; k <= kMaxSoilMovePoints; ++k)
+      Multiply(SoilProfile.SoilMove_Depth(k, p), kInchesPerFoot);
   }
-  for (int k = 1; k <= kMaxPropStations; ++k) Multiply(PilePropertyTable.PileProp_X(k), kInPerFt);
+  for (int k = 1; k <= kMaxPropStations; ++k)
+    Multiply(PilePropertyTable.PileProp_X(k), kInchesPerFoot);
   const int depths = SoilLayerIndex.i_Number_of_PY_Output_Depths;
   for (int k = 1; k <= depths && k <= kMaxPYOutputDepths; ++k) {
-    Multiply(PYOutputDepth.Rec(k).PY_Output_Depth, kInPerFt);
+    Multiply(PYOutputDepth.Rec(k).PY_Output_Depth, kInchesPerFoot);
   }
   PilePropertyTable.i_Num_PileProp_Points = 2 * PileSections.i_Number_of_Sections;
-  for (int k = 1; k <= kMaxPYModifiers; ++k) Multiply(SoilProfile.PYMod_Depth(k), kInPerFt);
-  for (int k = 1; k <= kMaxUserPYCurves; ++k) Multiply(UserPYCurves.UserPY_P(k, 0), kInPerFt);
+  for (int k = 1; k <= kMaxPYModifiers; ++k) Multiply(SoilProfile.PYMod_Depth(k), kInchesPerFoot);
+  for (int k = 1; k <= kMaxUserPYCurves; ++k) Multiply(UserPYCurves.UserPY_P(k, 0), kInchesPerFoot);
   for (int s = 1; s <= kMaxSections; ++s) {
     PileSection_t& sec = PileSection(s);
-    Multiply(sec.SectionLength, kInPerFt);
-    Multiply(sec.XSectionTop, kInPerFt);
-    Multiply(sec.XSectionBottom, kInPerFt);
+    Multiply(sec.SectionLength, kInchesPerFoot);
+    Multiply(sec.XSectionTop, kInchesPerFoot);
+    Multiply(sec.XSectionBottom, kInchesPerFoot);
   }
   RunState.b_Units_Converted = true;
 }
