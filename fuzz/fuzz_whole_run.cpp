@@ -62,9 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t result = tavro::Tavro_Run(tavro::kInterfaceVersion, 1, 0);
   fs::current_path(g_Home, ec);
   if (ec) std::abort();
-  // The entry always returns one of its result codes.
-  const bool known = result == 0 || result == 99 || result == 999 || (result >= -502 && result < 0) ||
-                     (result >= 100 && result <= 299);
+  // The entry always returns one of its result codes: 0, a warning number
+  // (1 .. 10000) negated, -300, -500 or -502, an error status, 99 or 999.
+  const bool known = result == 0 || result == 99 || result == 999 ||
+                     (result >= -10000 && result < 0) || (result >= 100 && result <= 299);
   if (!known) std::abort();
   return 0;
 }
