@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "control/run_data/error_catalogue.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "control/run_data/run_files.h"
@@ -54,20 +55,18 @@ std::string Write_Failure_Line(const OutputFile& o) {
 int Check_Output_Writes(bool record) {
   for (const OutputFile& o : kOutputs) {
     if (o.file().WriteError() == 0) continue;
+    const int status = Runtime_Error_Status(o.error);
+    const std::string block = Error_Block_Text(status, {});
     const std::string reason = Write_Failure_Line(o);
-    std::fprintf(stderr, "**** Runtime Error No. %d ****\n%s\n%s\n", o.error, File_Error_Text(o.error),
-                 reason.c_str());
+    std::fprintf(stderr, "%s\n%s\n", block.c_str(), reason.c_str());
     if (record) {
       for (const OutputFile& w : kOutputs) {
         if (w.error == 5 || w.file().WriteError() != 0 || !w.file().IsOpen()) continue;
         TextOut& f = w.file();
-        f.Empty(2);
-        f.Line("**** Runtime Error No. " + std::to_string(o.error) + " ****");
-        f.Empty();
-        f.Line(File_Error_Text(o.error));
+        f.Line(block);
         f.Line(reason);
       }
-      if (RunState.ErrorStatus == 0) Record_Error(Runtime_Error_Code(o.error), 200 + o.error);
+      if (RunState.ErrorStatus == 0) Record_Numbered_Error(status);
     }
     return o.error;
   }
@@ -75,14 +74,6 @@ int Check_Output_Writes(bool record) {
 }
 
 }  // namespace
-
-const char* File_Error_Text(int n) {
-  static constexpr const char* kText[4] = {"The name of the input data file is corrupted.",
-                                           "The name of the output report file is corrupted.",
-                                           "The name of the plot output file is corrupted.",
-                                           "Name of runtime message file is corrupted"};
-  return n >= 3 && n <= 6 ? kText[n - 3] : "";
-}
 
 void Close_Run_Files() {
   Report().Close();

@@ -15,7 +15,4 @@ std::int32_t End_Of_Run();
 // Closes whichever of the four files are open.
 void Close_Run_Files();
 
-// The text of runtime errors 3-6: the input, report, plot or message file is unusable.
-const char* File_Error_Text(int n);
-
 }  // namespace tavro
