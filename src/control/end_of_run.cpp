@@ -1,8 +1,10 @@
 #include "control/end_of_run.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "control/run_data/error_catalogue.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "control/run_data/run_files.h"
@@ -29,6 +31,48 @@ std::string Run_Time_Text(double seconds) {
   return a == std::string::npos ? std::string() : t.substr(a);
 }
 
+// The output files in the order of their runtime errors 4, 5 and 6.
+struct OutputFile {
+  TextOut& (*file)();
+  int error;
+  const char* role;
+};
+constexpr OutputFile kOutputs[] = {{Report, 4, "output report file"},
+                                   {Plot, 5, "plot output file"},
+                                   {RunMsg, 6, "runtime message file"}};
+
+std::string Write_Failure_Line(const OutputFile& o) {
+  const TextOut& f = o.file();
+  return std::string("The ") + o.role + " " + f.Path() + " could not be written: " +
+         std::strerror(f.WriteError()) + ".";
+}
+
+// A write, flush or close of an output file failed: its text is incomplete, so
+// the run ends with that file's runtime error (unless an error already ended
+// it) and the reason goes to every output that still works and to the
+// standard error stream, since the failed file may be the message file.
+// Returns the number of the first failed file's error, 0 when none failed.
+int Check_Output_Writes(bool record) {
+  for (const OutputFile& o : kOutputs) {
+    if (o.file().WriteError() == 0) continue;
+    const int status = Runtime_Error_Status(o.error);
+    const std::string block = Error_Block_Text(status, {});
+    const std::string reason = Write_Failure_Line(o);
+    std::fprintf(stderr, "%s\n%s\n", block.c_str(), reason.c_str());
+    if (record) {
+      for (const OutputFile& w : kOutputs) {
+        if (w.error == 5 || w.file().WriteError() != 0 || !w.file().IsOpen()) continue;
+        TextOut& f = w.file();
+        f.Line(block);
+        f.Line(reason);
+      }
+      if (RunState.ErrorStatus == 0) Record_Numbered_Error(status);
+    }
+    return o.error;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void Close_Run_Files() {
@@ -42,6 +86,8 @@ void Close_Run_Files() {
 }
 
 std::int32_t End_Of_Run() {
+  for (const OutputFile& o : kOutputs) o.file().Flush();
+  Check_Output_Writes(true);
   const int status = RunState.ErrorStatus;
   if (status >= 100 && status <= 199) {
     const std::string l = "The analysis ended due to input error No. " + std::to_string(status - 100) + ".";
@@ -102,7 +148,15 @@ std::int32_t End_Of_Run() {
   const double t_end = Wall_Clock_Seconds();
   RunMsg().Line("Total runtime for analysis               = " +
                 Run_Time_Text(t_end - RunState.t0) + " seconds");
+  const bool failed_before = Report().WriteError() != 0 || Plot().WriteError() != 0 ||
+                            RunMsg().WriteError() != 0;
   Close_Run_Files();
+  // A failure of the last lines or of the close itself: only the result and
+  // the standard error stream can still say so.
+  if (!failed_before) {
+    const int late = Check_Output_Writes(false);
+    if (late != 0 && status == 0) return 200 + late;
+  }
 
   if (status > 0) return status;
   return result;

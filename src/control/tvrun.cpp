@@ -3,9 +3,11 @@
 // run the nodes, load cases and further analyses; then the common end.
 #include "control/tvrun.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -142,6 +144,12 @@ std::string Comparable_Path(std::string_view name) {
   return p.string();
 }
 
+// Two existing names of one file (a hard or symbolic link) count as one name.
+bool Same_File(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
 // Blank names (runtime error 17) and names that clash: an output that would
 // overwrite the input, or two outputs in one file.
 bool Check_File_Names() {
@@ -155,7 +163,7 @@ bool Check_File_Names() {
   for (int k = 0; k < 4; ++k) path[k] = Comparable_Path(File_Name(k).Trimmed());
   for (int k = 1; k < 4; ++k) {
     for (int j = 0; j < k; ++j) {
-      if (path[k] == path[j]) {
+      if (path[k] == path[j] || Same_File(path[k], path[j])) {
         Runtime_Error_17(std::string("The name of the ") + kFileRole[k] + " is the same as that of the " +
                          kFileRole[j] + ". No analysis was performed.");
         return false;
@@ -165,10 +173,20 @@ bool Check_File_Names() {
   return true;
 }
 
+// A file that cannot be opened: its name error, then its name and the system's reason.
+void Open_Error(int n, int k, int err) {
+  Name_Error(n);
+  const std::string reason = std::string("The ") + kFileRole[k] + " " + File_Name(k).Str() +
+                             " could not be opened: " + std::strerror(err) + ".";
+  RunMsg().Line(reason);
+  // The caller learns the reason even when the message file is the only witness.
+  if (RunMsg().IsOpen()) std::fprintf(stderr, "%s\n", reason.c_str());
+}
+
 bool Open_Files() {
   g_Input = std::fopen(std::string(RunFiles.c_Input_File_Name.Trimmed()).c_str(), "rb");
   if (g_Input == nullptr) {
-    Name_Error(3);
+    Open_Error(3, 0, errno);
     return false;
   }
   const bool comma = RunFiles.c_Decimal_Mode == "COMMA";
@@ -176,15 +194,15 @@ bool Open_Files() {
   Report().SetComma(comma);
   Plot().SetComma(false);
   if (!RunMsg().Open(RunFiles.c_Run_Message_File_Name.Str())) {
-    Name_Error(6);
+    Open_Error(6, 3, errno);
     return false;
   }
   if (!Report().Open(RunFiles.c_Report_File_Name.Str())) {
-    Name_Error(4);
+    Open_Error(4, 1, errno);
     return false;
   }
   if (!Plot().Open(RunFiles.c_Plot_File_Name.Str())) {
-    Name_Error(5);
+    Open_Error(5, 2, errno);
     return false;
   }
   return true;
@@ -195,6 +213,8 @@ FixedText<8> Read_Signature() {
   std::string first;
   int ch = 0;
   while ((ch = std::fgetc(g_Input)) != EOF && ch != '\n') first.push_back(static_cast<char>(ch));
+  // A UTF-8 byte-order mark that an editor put before the signature is no part of it.
+  if (first.rfind("\xEF\xBB\xBF", 0) == 0) first.erase(0, 3);
   std::size_t a = first.find_first_not_of(" \t\r");
   if (a == std::string::npos) return FixedText<8>("3");
   std::size_t b = first.find_first_of(" \t\r,", a);
@@ -450,7 +470,16 @@ void Run_Sequence() {
 
   if (RunOptions.IUNITS == i_Units_USCS) RunState.b_Units_Converted = false;
   if (RunOptions.IUNITS == i_Units_SI) RunState.b_Units_Converted = true;
-  Set_Unit_Labels(RunOptions.IUNITS);
+  if (RunOptions.IUNITS == i_Units_USCS || RunOptions.IUNITS == i_Units_SI) {
+    Set_Unit_Labels(RunOptions.IUNITS);
+  } else {
+    // No Units line: the values are used as read, and the labels say so.
+    int generic = 3;
+    Set_Unit_Labels(generic);
+    RunMsg().Line("No Units line was given in the OPTIONS section: no unit conversion is made");
+    RunMsg().Line("and the report shows generic force (F) and length (L) units.");
+    RunMsg().Empty();
+  }
   Report().Rewind();
   Write_Plot_Line_1();
   Set_Layer_Tops();

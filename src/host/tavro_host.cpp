@@ -202,6 +202,13 @@ int main(int argc, char** argv) {
   Remove_Work_Folder();
 
   std::printf("Result %d: %s\n", static_cast<int>(result), Meaning(result).c_str());
+  // Runtime errors 4-6: an output could not be opened or written in full (the
+  // engine gave the reason on the standard error stream).
+  if (result >= 204 && result <= 206) {
+    const fs::path& failed = result == 204 ? report : result == 205 ? plot : msg;
+    std::fprintf(stderr, "tavro: %s could not be opened or written in full (reason above)\n",
+                 failed.c_str());
+  }
   // Only files that exist are named: a file that could not be opened is not there.
   const std::pair<const char*, const fs::path*> outputs[] = {
       {"Report:           ", &report}, {"Plot file:        ", &plot}, {"Runtime messages: ", &msg}};

@@ -46,6 +46,14 @@ std::string Name_Of(const PathParts& p) {
   return p.base + p.ext;
 }
 
+// The name of file i as the block shows it: its name alone when it lies in the
+// input's folder (the block's path), its full path when it lies elsewhere.
+std::string Shown_Name(const PathParts (&files)[4], int i) {
+  const PathParts& f = files[i];
+  if (f.drive == files[0].drive && f.dir == files[0].dir) return Name_Of(f);
+  return f.drive + f.dir + Name_Of(f);
+}
+
 struct FileLabels {
   const char* report_label;
   const char* runmsg_label;
@@ -62,7 +70,7 @@ void Write_Wide_File_Block(const PathParts (&files)[4]) {
   for (int i = 0; i < 4; ++i) {
     Report().Empty();
     Report().Line(kLabels[i].report_label);
-    Report().Line(Name_Of(files[i]));
+    Report().Line(Shown_Name(files, i));
   }
   Report().Empty(2);
 
@@ -73,7 +81,7 @@ void Write_Wide_File_Block(const PathParts (&files)[4]) {
   for (int i = 0; i < 4; ++i) {
     RunMsg().Empty();
     RunMsg().Line(kLabels[i].runmsg_label);
-    RunMsg().Line(Name_Of(files[i]));
+    RunMsg().Line(Shown_Name(files, i));
   }
   RunMsg().Empty(2);
 }
@@ -90,7 +98,7 @@ void Write_Narrow_File_Block(const PathParts (&files)[4]) {
   Report().Empty();
   for (int i = 0; i < 4; ++i) {
     Report().Line(kLabels[i].report_label);
-    Write_Long_Text(Name_Of(files[i]));
+    Write_Long_Text(Shown_Name(files, i));
     if (i < 3) Report().Empty();
   }
   RunMsg().Empty();
@@ -99,7 +107,7 @@ void Write_Narrow_File_Block(const PathParts (&files)[4]) {
   for (int i = 0; i < 4; ++i) {
     RunMsg().Empty();
     RunMsg().Line(kLabels[i].runmsg_label);
-    RunMsg().Line(Name_Of(files[i]));
+    RunMsg().Line(Shown_Name(files, i));
   }
   RunMsg().Empty(2);
 }

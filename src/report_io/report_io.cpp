@@ -29,6 +29,10 @@ void TextOut::Close() {
   line_open_ = false;
 }
 
+void TextOut::Flush() {
+  if (fp_ != nullptr) Latch(std::fflush(fp_) == 0);
+}
+
 void TextOut::Rewind() {
   line_open_ = false;
   if (fp_ == nullptr) return;

@@ -47,6 +47,7 @@ class TextOut {
   void Close();                        // ends an open line first
   bool IsOpen() const { return fp_ != nullptr; }
   void Rewind();  // truncate and start anew
+  void Flush();   // hands the buffered text to the system (a failure is latched)
   void SetComma(bool comma) { comma_ = comma && !point_only_; }
   char Sep() const { return comma_ ? ',' : '.'; }
   // Destination used while the file is not open (stderr); null = discard.

@@ -213,4 +213,20 @@ TEST_F(HostTest, OutDirAndDecimalCommaArePassedOn) {
             std::string::npos);
 }
 
+// The file block names a file outside the input's folder by its full path.
+TEST_F(HostTest, OutDirFilesAreShownWithTheirFullPaths) {
+  fs::create_directory(dir_ / "results");
+  fs::copy_file(kSource / "examples" / "elastic_pile_soft_clay_us.inp", dir_ / "pile.inp");
+  const Output o = Tavro("--out-dir results pile.inp");
+  ASSERT_EQ(o.status, 0) << o.text;
+  for (const char* f : {"pile.out", "pile.msg"}) {
+    const std::string text = Read(dir_ / "results" / f);
+    EXPECT_NE(text.find("\npile.inp\n"), std::string::npos) << f;
+    for (const char* out : {"pile.out", "pile.plt", "pile.msg"}) {
+      EXPECT_NE(text.find("\n" + (dir_ / "results" / out).string() + "\n"), std::string::npos)
+          << f << " " << out;
+    }
+  }
+}
+
 }  // namespace

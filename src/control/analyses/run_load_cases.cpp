@@ -5,6 +5,7 @@
 
 #include "control/analyses/analyses.h"
 #include "control/analyses/case_solver.h"
+#include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "report/report.h"
@@ -27,6 +28,29 @@ void Report_Not_Analysed(int j) {
   Case_Banner(r, j);
   r.Line("Analysis was not performed.");
   r.Empty();
+}
+
+// A solution past the buckling load of the pile is no solution: the block of
+// a case that ends without one (as for no convergence, no status), naming the thrust.
+void Report_Thrust_Past_Critical_Load(int j) {
+  const double q = PileAnalysisState.AxialLoad;
+  const std::string force = UnitLabels.c_Unit_Force.Str();
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    if (f == &Report()) Case_Banner(*f, j);
+    f->Empty(2);
+    f->Line(std::string(36, '-'));
+    f->Line("  ****  Runtime Error No. 10  ****  ");
+    f->Line(std::string(36, '-'));
+    f->Empty();
+    f->Line("The solution of load case " + Format_Int(j) +
+            " lies beyond the buckling load of the pile.");
+    f->Line("The axial thrust of " + Format_Sci(q, 12, 4, f->Sep()) + " " + force +
+            " exceeds the critical load of the pile under the bending");
+    f->Line("and soil stiffnesses of that solution, so the pile cannot hold it.");
+    f->Empty();
+    f->Line("Solution: Reduce the axial thrust or increase the diameter of the pile.");
+    f->Empty();
+  }
 }
 
 // After a case without a solution: the ending line, the status reset, the report.
@@ -116,7 +140,11 @@ void Run_Load_Cases() {
     const CaseOutcome out = Solve_Case(Load_Case_Definition(j));
     Report_Case_Outcome(j, out);
     if (out.status == CaseStatus::kRunError) return;
-    if (out.status == CaseStatus::kSolved) {
+    if (out.status == CaseStatus::kSolved && Thrust_Past_Critical_Load()) {
+      cs.b_Case_Converged = false;
+      Report_Thrust_Past_Critical_Load(j);
+      Finish_Case_Without_Solution(j);
+    } else if (out.status == CaseStatus::kSolved) {
       ++RunState.i_Cases_Converged;
       Finish_Converged_Case(j);
     } else {

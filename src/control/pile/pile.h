@@ -40,6 +40,12 @@ void Compose_Node_Loads();
 // runtime error 11 on a vanishing divisor. iteration is 1 in a case's first solve.
 void Solve_Pile_Deflections(int iteration);
 
+// ---- Stability of a solved case ------------------------------------------------
+// True when the axial thrust of the solution in the node arrays lies past the
+// critical load of the pile under that solution's bending and soil
+// stiffnesses, or when a head shear acting alone moved the head against it.
+bool Thrust_Past_Critical_Load();
+
 // ---- Bending stiffness of the nodes and nodal forces -------------------------
 // Moment, shear, slope and combined stress of node n (go from the head down).
 void Compute_Node_Forces(int node);

@@ -1,0 +1,238 @@
+// Runs through the host program that must not end "normally": misspelt Units
+// lines, outputs that cannot be written, an output that is the input under
+// another name, soil layers whose bottom is not below their top, and thrusts
+// past the buckling load of the pile.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBuild = TAVRO_BUILD_DIR;
+const fs::path kSource = TAVRO_SOURCE_DIR;
+
+std::string Read(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+bool Has(const std::string& text, const std::string& what) {
+  return text.find(what) != std::string::npos;
+}
+
+struct RunResult {
+  int status = -1;
+  std::string console;  // standard output and error of the host
+  std::string report, msg;
+};
+
+class RunFailureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/tavro-fail-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    deck_ = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  // The shipped US example with one piece of it replaced.
+  std::string Deck(const std::string& from, const std::string& to) const {
+    std::string d = deck_;
+    const std::size_t at = d.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) d.replace(at, from.size(), to);
+    return d;
+  }
+  RunResult Tavro(const std::string& deck, const std::string& name = "pile") {
+    std::ofstream(dir_ / (name + ".inp"), std::ios::binary) << deck;
+    RunResult r;
+    const std::string cmd = "cd '" + dir_.string() + "' && '" + (kBuild / "tavro").string() +
+                            "' " + name + ".inp 2>&1";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return r;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.console.append(buf, n);
+    const int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::error_code ec;
+    if (fs::is_regular_file(dir_ / (name + ".out"), ec)) r.report = Read(dir_ / (name + ".out"));
+    if (fs::is_regular_file(dir_ / (name + ".msg"), ec)) r.msg = Read(dir_ / (name + ".msg"));
+    return r;
+  }
+  static void Expect_No_Normal_End(const RunResult& r) {
+    EXPECT_NE(r.status, 0) << r.console;
+    EXPECT_FALSE(Has(r.console, "ended normally")) << r.console;
+    EXPECT_FALSE(Has(r.report, "The analysis ended normally")) << r.report;
+    EXPECT_FALSE(Has(r.msg, "The analysis ended normally")) << r.msg;
+  }
+  fs::path dir_;
+  std::string deck_;
+};
+
+// The pile-head deflection of the summary, or NaN when the report has none.
+double Head_Deflection(const std::string& report) {
+  const std::string label = "Pile-head deflection             =";
+  const std::size_t at = report.find(label);
+  if (at == std::string::npos) return std::nan("");
+  return std::strtod(report.c_str() + at + label.size(), nullptr);
+}
+
+// ---- Units lines ------------------------------------------------------------
+
+TEST_F(RunFailureTest, AUnitsLineOtherThanUSCSOrSIIsAnInputError) {
+  for (const char* line : {"Units US", "Units", "Units usc", "Units SI units", "Units  USCS"}) {
+    SCOPED_TRACE(line);
+    const RunResult r = Tavro(Deck("Units USCS\n", std::string(line) + "\n"));
+    Expect_No_Normal_End(r);
+    EXPECT_TRUE(Has(r.console, "Result 193")) << r.console;
+    EXPECT_TRUE(Has(r.msg, "**** Input Data Error No. 93 ****")) << r.msg;
+  }
+}
+
+TEST_F(RunFailureTest, UnitsLinesWithTabsOrLeadingBlanksAreRead) {
+  for (const char* line : {"Units\tUSCS", "  Units USCS", "\tUnits USCS"}) {
+    SCOPED_TRACE(line);
+    const RunResult r = Tavro(Deck("Units USCS\n", std::string(line) + "\n"));
+    EXPECT_EQ(r.status, 0) << r.console;
+    EXPECT_NEAR(Head_Deflection(r.report), 0.8317, 1e-3);
+  }
+}
+
+TEST_F(RunFailureTest, WithoutAUnitsLineTheRunSaysItUsesGenericUnits) {
+  const RunResult r = Tavro(Deck("Units USCS\n", ""));
+  EXPECT_FALSE(Has(r.msg, "Input Data Error")) << r.msg;
+  EXPECT_TRUE(Has(r.msg, "No Units line was given")) << r.msg;
+  EXPECT_TRUE(Has(r.msg, "no unit conversion is made")) << r.msg;
+  // Generic labels, not blank ones: the pile length in L, the modulus in F/L2.
+  EXPECT_TRUE(Has(r.report, "Total length of pile                                =       60.000 L"))
+      << r.report;
+  EXPECT_TRUE(Has(r.report, "=     3600000. F/L2")) << r.report;
+}
+
+TEST_F(RunFailureTest, AByteOrderMarkBeforeTheSignatureIsSkipped) {
+  const RunResult r = Tavro("\xEF\xBB\xBF" + deck_);
+  EXPECT_EQ(r.status, 0) << r.console;
+  EXPECT_NEAR(Head_Deflection(r.report), 0.8317, 1e-3);
+}
+
+// ---- Outputs that cannot be written ------------------------------------------
+
+TEST_F(RunFailureTest, AnOutputThatCannotBeWrittenIsARuntimeError) {
+  struct Row {
+    const char* extension;
+    int error;
+    const char* role;
+  };
+  for (const Row& row : {Row{".out", 4, "output report file"}, Row{".plt", 5, "plot output file"},
+                         Row{".msg", 6, "runtime message file"}}) {
+    SCOPED_TRACE(row.extension);
+    for (const char* e : {".out", ".plt", ".msg"}) fs::remove(dir_ / (std::string("pile") + e));
+    fs::create_symlink("/dev/full", dir_ / (std::string("pile") + row.extension));
+    const RunResult r = Tavro(deck_);
+    Expect_No_Normal_End(r);
+    const std::string n = std::to_string(row.error);
+    EXPECT_TRUE(Has(r.console, "Result 20" + n + ": runtime error " + n)) << r.console;
+    // The reason, and the host's line naming the file, on the standard error stream.
+    const std::string file = (dir_ / (std::string("pile") + row.extension)).string();
+    EXPECT_TRUE(Has(r.console, std::string("The ") + row.role + " " + file +
+                                   " could not be written: No space left on device."))
+        << r.console;
+    EXPECT_TRUE(Has(r.console, "tavro: " + file + " could not be opened or written")) << r.console;
+    if (row.error != 6) {
+      EXPECT_TRUE(Has(r.msg, "**** Runtime Error No. " + n + " ****")) << r.msg;
+      EXPECT_TRUE(Has(r.msg, "The analysis ended due to runtime error No. " + n + ".")) << r.msg;
+    }
+    fs::remove(dir_ / (std::string("pile") + row.extension));
+  }
+}
+
+TEST_F(RunFailureTest, AnOutputThatCannotBeOpenedNamesTheReason) {
+  fs::create_directory(dir_ / "pile.out");
+  const RunResult r = Tavro(deck_);
+  Expect_No_Normal_End(r);
+  EXPECT_TRUE(Has(r.msg, "The name of the output report file is corrupted.")) << r.msg;
+  EXPECT_TRUE(Has(r.msg, "The output report file " + (dir_ / "pile.out").string() +
+                             " could not be opened: Is a directory."))
+      << r.msg;
+}
+
+TEST_F(RunFailureTest, AnOutputThatIsAHardLinkToTheInputIsRefused) {
+  std::ofstream(dir_ / "pile.inp", std::ios::binary) << deck_;
+  fs::create_hard_link(dir_ / "pile.inp", dir_ / "pile.out");
+  const RunResult r = Tavro(deck_);
+  Expect_No_Normal_End(r);
+  EXPECT_TRUE(Has(r.console, "Result 217")) << r.console;
+  EXPECT_EQ(Read(dir_ / "pile.inp"), deck_) << "the input was overwritten";
+}
+
+// ---- Soil layers whose bottom is not below their top ---------------------------
+
+TEST_F(RunFailureTest, ALayerEndingAtOrAboveItsTopIsAnInputError) {
+  const std::string clay = "50 400 0.02\n50 1000 0.02\n";
+  for (const std::string& layers :
+       {"3\n1 0 20\n" + clay + "1 20 10\n" + clay + "1 10 70\n" + clay,
+        "2\n1 0 55\n" + clay + "1 55 1e-308\n" + clay}) {
+    SCOPED_TRACE(layers);
+    const RunResult r = Tavro(Deck("1\n1 0 70\n" + clay, layers));
+    Expect_No_Normal_End(r);
+    EXPECT_TRUE(Has(r.console, "Result 193")) << r.console;
+    EXPECT_TRUE(Has(r.msg, "**** Input Data Error No. 93 ****")) << r.msg;
+    EXPECT_TRUE(Has(r.msg, "layer 2")) << r.msg;
+  }
+}
+
+// ---- Thrust past the buckling load ---------------------------------------------
+
+// 20 kips of head shear under growing thrust. The pile (EI = 5.9E10 lb-in^2 in
+// soft clay) buckles well below 1E7 lb: every case must either end normally with
+// the head moved in the direction of the shear, or end without a solution.
+TEST_F(RunFailureTest, EveryThrustEndsWithTheHeadMovingWithTheLoadOrWithoutSolution) {
+  int refused = 0, solved = 0;
+  for (const char* q : {"0", "1e5", "1e6", "2e6", "3e6", "5e6", "1e7", "2e7", "5e7", "1e8", "1e9",
+                        "1e10", "1e11", "1e12", "1e13"}) {
+    SCOPED_TRACE(q);
+    const RunResult r = Tavro(Deck("1 1 20000 0 0 1 1\n", std::string("1 1 20000 0 ") + q + " 1 1\n"));
+    if (Has(r.console, "Result 0:")) {
+      ++solved;
+      EXPECT_GT(Head_Deflection(r.report), 0.0) << r.report;
+    } else {
+      ++refused;
+      EXPECT_TRUE(Has(r.console, "Result -500")) << r.console;
+      EXPECT_TRUE(Has(r.report, "The analysis ended with one or more load cases with no solution."))
+          << r.report;
+      EXPECT_FALSE(Has(r.report, "The analysis ended normally"));
+    }
+  }
+  EXPECT_GE(solved, 2);   // no thrust and a small one
+  EXPECT_GE(refused, 8);  // everything from 1e7 lb on
+}
+
+TEST_F(RunFailureTest, ASolutionPastTheBucklingLoadNamesTheThrust) {
+  for (const char* q : {"1e7", "1e12"}) {
+    SCOPED_TRACE(q);
+    const RunResult r = Tavro(Deck("1 1 20000 0 0 1 1\n", std::string("1 1 20000 0 ") + q + " 1 1\n"));
+    Expect_No_Normal_End(r);
+    const std::string thrust = std::string(q) == "1e7" ? "1.0000E+07 lbs" : "1.0000E+12 lbs";
+    for (const std::string* f : {&r.report, &r.msg}) {
+      EXPECT_TRUE(Has(*f, "lies beyond the buckling load of the pile.")) << *f;
+      EXPECT_TRUE(Has(*f, "The axial thrust of   " + thrust + " exceeds the critical load")) << *f;
+    }
+  }
+}
+
+}  // namespace
