@@ -48,7 +48,7 @@ void BM_Solve(benchmark::State& state) {
   }
   state.SetComplexityN(n + 1);
 }
-BENCHMARK(BM_Solve)->Arg(100)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
+BENCHMARK(BM_Solve)->Arg(50)->Arg(100)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
 
 // One load case of an elastic pile with 500 increments on the start modulus,
 // iterated to convergence (six iterations) through the whole loop.

@@ -144,7 +144,7 @@ std::int32_t End_Of_Run() {
   }
 
   RunMsg().Line("Runtime in moment-curvature computations = " +
-                Run_Time_Text(RunState.t_mc - RunState.t0) + " seconds");
+                Run_Time_Text(RunState.t_mc) + " seconds");
   const double t_end = Wall_Clock_Seconds();
   RunMsg().Line("Total runtime for analysis               = " +
                 Run_Time_Text(t_end - RunState.t0) + " seconds");

@@ -81,13 +81,13 @@ void Reset_Run_Data() {
   PileAnalysisState.Y_Ghost0 = 0.0;
   PileAnalysisState.Y_GhostM1 = 0.0;
   SoilProfile.J_SoftClay = 0.5;
-  LoadCaseResults.rd_Max_Moment_Sect.Fill(0.0);
-  LoadCaseResults.rd_Max_Shear_Sect.Fill(0.0);
-  LoadCaseResults.rd_Case_Deflection.Fill(0.0);
-  LoadCaseResults.rd_Case_Moment.Fill(0.0);
-  LoadCaseResults.rd_Case_Shear.Fill(0.0);
-  LoadCaseResults.rd_Case_Soil_Reaction.Fill(0.0);
-  LoadCaseResults.rd_Case_EI.Fill(0.0);
+  LoadCaseResults.rd_Max_Moment_Sect.Clear_Used();
+  LoadCaseResults.rd_Max_Shear_Sect.Clear_Used();
+  LoadCaseResults.rd_Case_Deflection.Clear_Used();
+  LoadCaseResults.rd_Case_Moment.Clear_Used();
+  LoadCaseResults.rd_Case_Shear.Clear_Used();
+  LoadCaseResults.rd_Case_Soil_Reaction.Clear_Used();
+  LoadCaseResults.rd_Case_EI.Clear_Used();
   SoilProfile.XLayerTop_Eq(1) = 0.0;
   SoilProfile.XLayerTop_Eq.Fill(2, kMaxLayers, -10000.0);
   SoilProfile.b_BelowRockLayer.Fill(2, kMaxLayers, false);
@@ -264,6 +264,14 @@ int Section_Count() {
   return n < 0 ? 0 : (n > kMaxSections ? kMaxSections : n);
 }
 
+// One section's set-up and moment-curvature computations, their wall-clock
+// time added to the run's moment-curvature time.
+void Timed_Process_Pile_Section() {
+  const double start = Wall_Clock_Seconds();
+  Process_Pile_Section();
+  RunState.t_mc += Wall_Clock_Seconds() - start;
+}
+
 // Bending properties only.
 void Run_Bending_Properties_Only() {
   Write_Plot_Line_2();
@@ -280,7 +288,7 @@ void Run_Bending_Properties_Only() {
     // In every thrust mode: a section's capacity filter shortens the list it leaves.
     MPhiTables.i_Number_of_Thrusts = saved_count;
     MPhiTables.rd_Axial_Thrust = saved_thrusts;
-    Process_Pile_Section();
+    Timed_Process_Pile_Section();
     if (Failed()) return;
     RunMsg().Put("Completed computing nonlinear bending stiffness of EI only section ");
     RunMsg().Int(s);
@@ -333,7 +341,7 @@ void Run_Full_Analysis() {
       RunMsg().Int(s);
       RunMsg().EndLine();
       RunMsg().Empty();
-      Process_Pile_Section();
+      Timed_Process_Pile_Section();
       if (Failed()) return;
       RunMsg().Put("Completed computation of nonlinear bending stiffness for section ");
       RunMsg().Int(s);
@@ -341,8 +349,6 @@ void Run_Full_Analysis() {
       RunMsg().Empty();
     }
   }
-  RunState.t_mc = Wall_Clock_Seconds();
-
   // The print passes of this call run on the option as read; the option is
   // cleared for the rest of the call, so a later call without the keyword
   // prints no curves. The passes are told their mode as an argument.
@@ -496,7 +502,6 @@ void Run_Sequence() {
   if (RunOptions.i_Analysis_Type == i_Type_EI_Only) {
     Run_Bending_Properties_Only();
     if (Failed()) return;
-    RunState.t_mc = Wall_Clock_Seconds();
   } else {
     Run_Full_Analysis();
   }
@@ -522,7 +527,7 @@ std::int32_t Tavro_Run(std::int32_t version, std::int32_t decimal_mode,
     RunFiles.c_Version_Text.Set("2019-11.009");
     Reset_Run_Data();
     RunState.t0 = t0;
-    RunState.t_mc = t0;
+    RunState.t_mc = 0.0;
     try {
       Run_Sequence();
     } catch (const std::exception& e) {

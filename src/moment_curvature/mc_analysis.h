@@ -46,8 +46,8 @@ void Compute_Section_Moment(int& t);
 // Bending stiffness at the moment Mt on the first n points of thrust t of the
 // working tables: E(1) for n = 1, 0 for n < 1.
 void Interpolate_EI_At_Moment(int& t, double Mt, double& EI,
-                              const Array2<double, kMaxCurvePoints, kMaxThrusts>& moments,
-                              const Array2<double, kMaxCurvePoints, kMaxThrusts>& stiffnesses,
+                              const TrackedArray2<double, kMaxCurvePoints, kMaxThrusts>& moments,
+                              const TrackedArray2<double, kMaxCurvePoints, kMaxThrusts>& stiffnesses,
                               int n);
 
 // ---- Capacities ------------------------------------------------------------------

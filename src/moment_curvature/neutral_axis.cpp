@@ -157,8 +157,8 @@ void Compute_Section_Moment(int& t) {
 }
 
 void Interpolate_EI_At_Moment(int& t, double Mt, double& EI,
-                              const Array2<double, kMaxCurvePoints, kMaxThrusts>& moments,
-                              const Array2<double, kMaxCurvePoints, kMaxThrusts>& stiffnesses,
+                              const TrackedArray2<double, kMaxCurvePoints, kMaxThrusts>& moments,
+                              const TrackedArray2<double, kMaxCurvePoints, kMaxThrusts>& stiffnesses,
                               int n) {
   if (n > kMaxCurvePoints) n = kMaxCurvePoints;
   if (n < 1) {

@@ -1,11 +1,13 @@
 // Number forms of the report, the runtime message file and the plot file.
-// Digits are taken from the exact decimal expansion of the double and rounded
-// here (half away from zero), so the result never depends on the rounding
-// mode or the rounding rule of the C library.
+// Digits are rounded here (half away from zero) from digits of the double
+// that are correct at the rounding place, so the result never depends on the
+// rounding mode or the rounding rule of the C library.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "report_io/report_io.h"
 
@@ -16,6 +18,12 @@ namespace {
 // digit makes the printed expansion exact.
 constexpr int kExactDigits = 800;
 
+// Significant digits asked for first: enough for every field of the system
+// with guard digits to spare.
+constexpr int kFirstDigits = 17;
+// Digits beyond the rounding place asked for when the first ask is too short.
+constexpr int kGuardDigits = 4;
+
 // Magnitude as significant digits d[0..n-1] (d[0] non-zero) times
 // 10^(exp10 - i) for digit i. n == 0 means zero.
 struct Decimal {
@@ -24,18 +32,39 @@ struct Decimal {
   int exp10 = 0;
 };
 
+// Parses "D.DDDDe+XXX" (or "De+XXX") into v, trailing zeros kept.
+void Parse_Scientific(const char* p, const char* end, Decimal& v) {
+  v.n = 0;
+  v.d[v.n++] = *p++;
+  if (p < end && *p == '.') ++p;
+  while (p < end && *p >= '0' && *p <= '9') v.d[v.n++] = *p++;
+  // p at 'e'
+  ++p;
+  const bool neg = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  int e = 0;
+  while (p < end && *p >= '0' && *p <= '9') e = e * 10 + (*p++ - '0');
+  v.exp10 = neg ? -e : e;
+}
+
+// The exact decimal expansion of mag (> 0).
 void Exact_Decimal(double mag, Decimal& out) {
   out.n = 0;
   out.exp10 = 0;
   if (mag == 0.0) return;
   char buf[kExactDigits + 16];
-  std::snprintf(buf, sizeof buf, "%.*e", kExactDigits, mag);
+  const int len = std::snprintf(buf, sizeof buf, "%.*e", kExactDigits, mag);
   // buf: "D.DDDD...e+XXX"
-  out.d[out.n++] = buf[0];
-  const char* p = buf + 2;
-  while (*p >= '0' && *p <= '9') out.d[out.n++] = *p++;
-  out.exp10 = std::atoi(p + 1);
+  Parse_Scientific(buf, buf + len, out);
   while (out.n > 0 && out.d[out.n - 1] == '0') --out.n;
+}
+
+// mag (> 0) to `digits` significant digits, correctly rounded (to_chars works
+// in integers, so no rounding mode enters); trailing zeros kept.
+void Correct_Digits(double mag, int digits, Decimal& out) {
+  char buf[kExactDigits + 16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, digits - 1);
+  Parse_Scientific(buf, r.ptr, out);
 }
 
 // Keeps `keep` significant digits, rounding half away from zero. A carry out
@@ -66,6 +95,43 @@ void Round_To(Decimal& v, int keep) {
   while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
 }
 
+// The digits of mag >= 0 rounded half away from zero, at the place 10^-d
+// (fixed form) or to d + 1 significant digits (scientific form): the same
+// result as rounding the exact expansion. The first dropped digit of the
+// correctly rounded digits is that of the exact expansion unless rounding
+// carried into it, which leaves only zeros after it; only a dropped tail of
+// exactly 5000... can then hide a tie or a 4999... below, and only it takes
+// the exact expansion. A carry that reaches the kept digits gives what
+// rounding the exact digits up gives.
+void Rounded_Decimal(double mag, bool fixed, int d, Decimal& v) {
+  v.n = 0;
+  v.exp10 = 0;
+  if (mag == 0.0) return;
+  auto keep_of = [&](const Decimal& x) { return fixed ? x.exp10 + d + 1 : d + 1; };
+  Correct_Digits(mag, kFirstDigits, v);
+  int keep = keep_of(v);
+  if (keep + kGuardDigits > kExactDigits) {
+    // More digits than any double has: the exact expansion holds them all.
+    Exact_Decimal(mag, v);
+    Round_To(v, keep_of(v));
+    return;
+  }
+  if (keep + kGuardDigits > v.n) {
+    Correct_Digits(mag, keep + kGuardDigits, v);
+    keep = keep_of(v);
+  }
+  if (keep >= 0 && keep < v.n && v.d[keep] == '5') {
+    int i = keep + 1;
+    while (i < v.n && v.d[i] == '0') ++i;
+    if (i == v.n) {
+      Exact_Decimal(mag, v);
+      keep = keep_of(v);
+    }
+  }
+  while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
+  Round_To(v, keep);
+}
+
 // Digit of place value 10^place.
 char Digit_At(const Decimal& v, int place) {
   const int i = v.exp10 - place;
@@ -91,8 +157,7 @@ std::string Fixed_Text(double x, int w, int d, char sep) {
   if (d < 0) d = 0;
   if (!std::isfinite(x)) return Justify(Non_Finite_Text(x), w);
   Decimal v;
-  Exact_Decimal(std::fabs(x), v);
-  if (v.n > 0) Round_To(v, v.exp10 + d + 1);
+  Rounded_Decimal(std::fabs(x), /*fixed=*/true, d, v);
   std::string s;
   if (x < 0) s += '-';
   if (v.n > 0 && v.exp10 >= 0) {
@@ -112,8 +177,7 @@ std::string Sci_Text(double x, int w, int d, char sep) {
   if (d < 0) d = 0;
   if (!std::isfinite(x)) return Justify(Non_Finite_Text(x), w);
   Decimal v;
-  Exact_Decimal(std::fabs(x), v);
-  Round_To(v, d + 1);
+  Rounded_Decimal(std::fabs(x), /*fixed=*/false, d, v);
   std::string s;
   if (x < 0) s += '-';
   const int e = v.n > 0 ? v.exp10 : 0;

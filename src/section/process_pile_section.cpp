@@ -51,7 +51,7 @@ void Reset_Working_Record() {
   const FixedText<8> length = EI_Vars.ch_LengthUnit, stress = EI_Vars.ch_StressUnit,
                      force = EI_Vars.ch_ForceUnit, area = EI_Vars.ch_AreaUnit,
                      inertia = EI_Vars.ch_InertiaUnit;
-  ::new (static_cast<void*>(&EI_Vars)) EI_Vars_t{};
+  Reset_EI_Vars();
   EI_Vars.i_SectionUnits = units;
   EI_Vars.ch_LengthUnit = length;
   EI_Vars.ch_StressUnit = stress;

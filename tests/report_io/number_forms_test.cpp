@@ -4,9 +4,13 @@
 
 #include <cfenv>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "report_io/report_io.h"
 
@@ -194,6 +198,162 @@ TEST(FormatInt, WidthAndOverflow) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "v=" << c.v << " w=" << c.w);
     EXPECT_EQ(Format_Int(c.v, c.w), c.expected);
+  }
+}
+
+// Ties exactly at the rounding digit, carries through runs of nines, exactly
+// representable integers, subnormals and the largest finite values; the
+// expected digits come from the exact decimal value of each double.
+TEST(NumberForms, TiesCarriesAndExtremes) {
+  const double kMax = std::numeric_limits<double>::max();
+  const double kTrueMin = std::numeric_limits<double>::denorm_min();
+  const std::string max_digits = "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368";
+  const struct {
+    double x;
+    int w;
+    int d;
+    std::string fixed;  // empty: not checked
+    std::string sci;    // empty: not checked
+  } cases[] = {
+      // Exact ties at the rounding digit go away from zero.
+      {0.375, 0, 2, "0.38", "3.75E-01"},
+      {1.25, 0, 1, "1.3", "1.3E+00"},
+      {-1.25, 0, 1, "-1.3", "-1.3E+00"},
+      {0.0009765625, 0, 9, "0.000976563", ""},
+      {4503599627370495.5, 0, 0, "4503599627370496.", "5.E+15"},
+      {4503599627370495.5, 0, 15, "", "4.503599627370496E+15"},
+      {999950.0, 0, 3, "", "1.000E+06"},
+      {0.5, 0, 0, "1.", "5.E-01"},
+      // Carries through nines, and values just below a carry.
+      {0.9995, 0, 3, "1.000", ""},  // 0.99950000000000005507...
+      {0.9995, 0, 2, "1.00", "1.00E+00"},
+      {9.9995, 0, 3, "9.999", "9.999E+00"},  // 9.99949999999999938893...
+      {99.9995, 0, 3, "99.999", ""},
+      {999.9995, 0, 3, "1000.000", ""},
+      {0.09995, 0, 4, "0.0999", ""},
+      {2.5e-8, 0, 8, "0.00000002", ""},  // 2.49999999999999990...e-8
+      {2.5e-8, 0, 9, "0.000000025", ""},
+      // Exactly representable integers, and one that is not.
+      {9007199254740992.0, 0, 2, "9007199254740992.00", ""},
+      {9223372036854775808.0, 0, 1, "9223372036854775808.0", ""},
+      {123456789012345678.0, 0, 0, "123456789012345680.", ""},
+      {1e23, 0, 0, "99999999999999991611392.", ""},
+      {0.1, 0, 20, "0.10000000000000000555", ""},
+      // Subnormals.
+      {kTrueMin, 0, 0, "0.", ""},
+      {kTrueMin, 0, 15, "", "4.940656458412465-324"},
+      {2.2250738585072009e-308, 0, 3, "0.000", "2.225-308"},
+      {2.2250738585072014e-308, 0, 2, "", "2.23-308"},
+      // The largest finite values.
+      {kMax, 0, 0, max_digits + ".", "2.+308"},
+      {-kMax, 0, 2, "-" + max_digits + ".00", "-1.80+308"},
+      {kMax, 0, 15, "", "1.797693134862316+308"},
+      {kMax, 12, 2, std::string(12, '*'), "    1.80+308"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "x=" << c.x << " w=" << c.w << " d=" << c.d);
+    if (!c.fixed.empty()) {
+      EXPECT_EQ(Format_Fixed(c.x, c.w, c.d), c.fixed);
+      EXPECT_EQ(Format_Fixed(c.x, c.w, c.d, ','), WithComma(c.fixed));
+    }
+    if (!c.sci.empty()) {
+      EXPECT_EQ(Format_Sci(c.x, c.w, c.d), c.sci);
+      EXPECT_EQ(Format_Sci(c.x, c.w, c.d, ','), WithComma(c.sci));
+    }
+  }
+  // The real field at the extremes, in both modes.
+  EXPECT_EQ(Format_Real_Field(kMax, 12), "  1.7977+308");
+  EXPECT_EQ(Format_Real_Field(-kMax, 12, ','), " -1,7977+308");
+  EXPECT_EQ(Format_Real_Field(kTrueMin, 12), "      0.0000");
+  EXPECT_EQ(Format_Real_Field(999.9999995, 12), "  999.999999");  // 999.99999949999...
+  EXPECT_EQ(Format_Real_Field(999.9999996, 12), " 1000.000000");
+  EXPECT_EQ(Format_Real_Field(-0.0009999999995, 12, ','), "  -0,0010000");
+}
+
+// The digits of the exact expansion rounded half away from zero at place
+// 10^-d (fixed) or to d + 1 significant digits (scientific), as sign, digits
+// and the place value of the first digit: the slow, plainly right reference.
+struct RefDigits {
+  std::string digits;  // empty for zero
+  int exp10 = 0;
+};
+
+RefDigits Reference_Rounding(double mag, bool fixed, int d) {
+  RefDigits r;
+  if (mag == 0.0) return r;
+  char buf[900];
+  std::snprintf(buf, sizeof buf, "%.800e", mag);
+  std::string s(buf);
+  const auto e = s.find('e');
+  r.exp10 = std::atoi(s.c_str() + e + 1);
+  r.digits = s.substr(0, 1) + s.substr(2, e - 2);
+  const int keep = fixed ? r.exp10 + d + 1 : d + 1;
+  if (keep < 0) return RefDigits{};
+  const bool up = r.digits[keep] >= '5';
+  r.digits.resize(keep);
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && r.digits[i] == '9') r.digits[i--] = '0';
+    if (i >= 0) {
+      ++r.digits[i];
+    } else {
+      r.digits.insert(0, 1, '1');
+      ++r.exp10;
+      if (!fixed) r.digits.pop_back();
+    }
+  }
+  if (r.digits.find_first_not_of('0') == std::string::npos) return RefDigits{};
+  return r;
+}
+
+// Fixed and scientific texts agree with the reference on ties, near-ties,
+// carries and values of every size.
+TEST(NumberForms, AgreeWithTheExactExpansion) {
+  std::vector<double> values;
+  for (int m = 1; m <= 20; ++m) {
+    for (int k = 1; k < 64; k += 2) {
+      const double tie = std::ldexp(k, -m);  // exact binary fractions: ties at some digit
+      for (double scale : {1.0, 1000.0, 1e-3}) {
+        const double x = tie * scale;
+        values.push_back(x);
+        values.push_back(std::nextafter(x, 0.0));
+        values.push_back(std::nextafter(x, 1e300));
+      }
+    }
+  }
+  std::uint64_t seed = 12345;
+  for (int i = 0; i < 1500; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double mantissa = static_cast<double>(seed >> 11) * 0x1p-53;
+    values.push_back(std::ldexp(mantissa + 0.5, static_cast<int>(seed % 160) - 80));
+  }
+  for (double x : {0.9995, 9.9995, 0.099995, 999999.5, 0.5, 2.5e-8, 5e-324, 1e300}) values.push_back(x);
+  for (double x : values) {
+    for (int d = 0; d <= 12; ++d) {
+      SCOPED_TRACE(testing::Message() << std::hexfloat << x << " d=" << d);
+      const RefDigits f = Reference_Rounding(x, true, d);
+      std::string fixed;
+      if (f.digits.empty() || f.exp10 < 0) {
+        fixed = "0";
+      } else {
+        for (int i = 0; i <= f.exp10; ++i) fixed += i < static_cast<int>(f.digits.size()) ? f.digits[i] : '0';
+      }
+      fixed += '.';
+      for (int p = -1; p >= -d; --p) {
+        const int i = f.exp10 - p;
+        fixed += (!f.digits.empty() && i >= 0 && i < static_cast<int>(f.digits.size())) ? f.digits[i] : '0';
+      }
+      ASSERT_EQ(Format_Fixed(x, 0, d), fixed);
+      ASSERT_EQ(Format_Fixed(-x, 0, d), "-" + fixed);
+      const RefDigits g = Reference_Rounding(x, false, d);
+      std::string mant = g.digits;
+      mant.resize(d + 1, '0');
+      char exp[8];
+      std::snprintf(exp, sizeof exp, std::abs(g.exp10) > 99 ? "%+04d" : "E%+03d", g.exp10);
+      const std::string sci = mant.substr(0, 1) + "." + mant.substr(1) + exp;
+      ASSERT_EQ(Format_Sci(x, 0, d), sci);
+      ASSERT_EQ(Format_Sci(-x, 0, d), "-" + sci);
+    }
   }
 }
 

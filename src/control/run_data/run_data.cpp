@@ -1,5 +1,6 @@
 #include "control/run_data/run_data.h"
 
+#include <initializer_list>
 #include <sstream>
 
 namespace tavro {
@@ -18,6 +19,22 @@ bool Register_Record_Reset(RecordResetFn fn) {
 
 void Reset_To_Fresh_Process_State() {
   for (int i = 0; i < g_NumResets; ++i) g_Resets[i]();
+}
+
+void Reset_EI_Vars() {
+  // Every table of the derived part is listed below.
+  static_assert(sizeof(EI_Vars_t) == sizeof(EI_Vars_Fields_t) +
+                                         13 * sizeof(TrackedArray2<double, kMaxCurvePoints, kMaxThrusts>) +
+                                         3 * sizeof(TrackedArray2<char, kMaxCurvePoints, kMaxThrusts>));
+  static const EI_Vars_Fields_t kFresh{};
+  static_cast<EI_Vars_Fields_t&>(EI_Vars) = kFresh;
+  EI_Vars_t& e = EI_Vars;
+  for (auto* t : {&e.MC_Curvature, &e.MC_Moment, &e.MC_EI, &e.MC_NeutralAxis, &e.MC_MaxCompStrain,
+                  &e.MC_OppositeFibreStrain, &e.MC_BarStrain, &e.MC_ReportTable7, &e.MC_ReportTable8,
+                  &e.MC_ReportTable10, &e.MC_ReportTable11, &e.MC_ReportTable13, &e.MC_ReportTable14}) {
+    t->Clear_Used();
+  }
+  for (auto* t : {&e.MC_Message1, &e.MC_Message2, &e.MC_Message3}) t->Clear_Used();
 }
 
 void Index_Fault(const char* what, long index, long low, long high) {

@@ -33,7 +33,7 @@ struct RunState_t {
   int i_Cases_Analysed = 0;        // A: analysed load cases
   int i_Cases_Converged = 0;       // C: converged load cases
   double t0 = 0.0;                 // wall-clock seconds at the start of the call
-  double t_mc = 0.0;               // wall-clock seconds when the section computations ended
+  double t_mc = 0.0;               // wall-clock seconds spent in the section computations
 };
 
 struct RunFiles_t {
@@ -109,14 +109,15 @@ struct NodeResults_t {
 };
 
 struct LoadCaseResults_t {
-  Array2<double, kNodeResultSlots, kMaxResultCases> rd_Case_Deflection;
-  Array2<double, kNodeResultSlots, kMaxResultCases> rd_Case_Moment;
-  Array2<double, kNodeResultSlots, kMaxResultCases> rd_Case_Shear;
-  Array2<double, kNodeResultSlots, kMaxResultCases> rd_Case_Soil_Reaction;
-  Array2<double, kNodeResultSlots, kMaxResultCases> rd_Case_EI;
+  // Per node and load case; cleared at every call over the extent used.
+  TrackedArray2<double, kNodeResultSlots, kMaxResultCases> rd_Case_Deflection;
+  TrackedArray2<double, kNodeResultSlots, kMaxResultCases> rd_Case_Moment;
+  TrackedArray2<double, kNodeResultSlots, kMaxResultCases> rd_Case_Shear;
+  TrackedArray2<double, kNodeResultSlots, kMaxResultCases> rd_Case_Soil_Reaction;
+  TrackedArray2<double, kNodeResultSlots, kMaxResultCases> rd_Case_EI;
   Array1<double, kNodeSlots> rd_Max_Deflection_Envelope;
-  Array2<double, kMaxSections, kMaxResultCases> rd_Max_Moment_Sect;
-  Array2<double, kMaxSections, kMaxResultCases> rd_Max_Shear_Sect;
+  TrackedArray2<double, kMaxSections, kMaxResultCases> rd_Max_Moment_Sect;
+  TrackedArray2<double, kMaxSections, kMaxResultCases> rd_Max_Shear_Sect;
   Array2<int, kMaxSections, kMaxResultCases> i_Node_Max_Moment_Sect;
   Array2<int, kMaxSections, kMaxResultCases> i_Node_Max_Shear_Sect;
 };

@@ -97,7 +97,8 @@ inline constexpr int kMnLabelLength = 35;         // label of the prestressed mo
 // Working record of the one section whose bending stiffness is computed.
 // Lengths L in inches (USCS) or metres (SI), forces F in kips or kN, stresses
 // S in ksi or kPa, moments M in in-kips or kN-m; strains compression positive.
-struct EI_Vars_t {
+// The working record but its working moment-curvature tables.
+struct EI_Vars_Fields_t {
   // -- Control
   int i_NumSlices = 0;            // slices N of the cross-section (100)
   double rd_NumSlices = 0;        // N as a real
@@ -240,23 +241,6 @@ struct EI_Vars_t {
   Array1<int, kMaxThrusts> i_FirstYieldPoint;  // first yielded point per thrust
   Array1<int, kMaxThrusts> i_FirstCrackPoint;  // first cracked point per thrust
 
-  // -- Working moment-curvature tables, (point, thrust)
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_Curvature;            // 1/L
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_Moment;               // M
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_EI;                   // F L^2
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_NeutralAxis;          // L
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_MaxCompStrain;        // top fibre strain
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_OppositeFibreStrain;  // bottom fibre strain
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_BarStrain;            // most-tensioned bar
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable7;         // report column 7
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable8;         // report column 8
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable10;        // report columns 10, 12
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable11;        // report column 11
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable13;        // report column 13
-  Array2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable14;        // report column 14
-  Array2<char, kMaxCurvePoints, kMaxThrusts> MC_Message1;               // run-message letter 1
-  Array2<char, kMaxCurvePoints, kMaxThrusts> MC_Message2;               // run-message letter 2
-  Array2<char, kMaxCurvePoints, kMaxThrusts> MC_Message3;               // run-message letter 3
   Array1<int, kMaxThrusts> i_MC_NumPoints;                    // computed points per thrust
   Array1<double, kMaxThrusts> MC_NominalMoment;               // nominal moment capacity, M
   Array1<double, kMaxThrusts> MC_CrackingMoment;              // moment at first cracking, M
@@ -295,6 +279,31 @@ struct EI_Vars_t {
   double rd_Steel_Half_Depth = 0;          // centre to extreme fibre, L
   double rd_Steel_E = 0, rd_Steel_Fy = 0;  // all-steel modulus and yield (as input)
 };
+
+// The working moment-curvature tables, (point, thrust), keep the extent a
+// section used, so the reset between sections clears only that.
+struct EI_Vars_t : EI_Vars_Fields_t {
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_Curvature;            // 1/L
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_Moment;               // M
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_EI;                   // F L^2
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_NeutralAxis;          // L
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_MaxCompStrain;        // top fibre strain
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_OppositeFibreStrain;  // bottom fibre strain
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_BarStrain;            // most-tensioned bar
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable7;         // report column 7
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable8;         // report column 8
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable10;        // report columns 10, 12
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable11;        // report column 11
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable13;        // report column 13
+  TrackedArray2<double, kMaxCurvePoints, kMaxThrusts> MC_ReportTable14;        // report column 14
+  TrackedArray2<char, kMaxCurvePoints, kMaxThrusts> MC_Message1;               // run-message letter 1
+  TrackedArray2<char, kMaxCurvePoints, kMaxThrusts> MC_Message2;               // run-message letter 2
+  TrackedArray2<char, kMaxCurvePoints, kMaxThrusts> MC_Message3;               // run-message letter 3
+};
+
+// Brings the working record back to its fresh state without rebuilding it:
+// the fields from a fresh copy, the tables over the extent they used.
+void Reset_EI_Vars();
 
 TAVRO_RUN_RECORD(EI_Vars_t, EI_Vars)
 

@@ -67,6 +67,54 @@ struct Array2 {
   }
 };
 
+// Two-dimensional array, 1-based, that keeps the largest indices reached
+// through its writable accessor since it was last cleared. Everything outside
+// 1..Used1() x 1..Used2() is still zero, so Clear_Used() costs only what a run
+// touched and leaves the whole table zero.
+template <typename T, int N1, int N2>
+struct TrackedArray2 {
+  static constexpr int kSize1 = N1;
+  static constexpr int kSize2 = N2;
+  T v[N1 * N2]{};
+
+  T& operator()(int i, int j) {
+    Check(i, j);
+    if (i > used1_) used1_ = i;
+    if (j > used2_) used2_ = j;
+    return v[(i - 1) * N2 + (j - 1)];
+  }
+  const T& operator()(int i, int j) const {
+    Check(i, j);
+    return v[(i - 1) * N2 + (j - 1)];
+  }
+  // Zero over the extent used, and nothing used.
+  void Clear_Used() {
+    for (int i = 0; i < used1_; ++i) std::fill(v + i * N2, v + i * N2 + used2_, T{});
+    used1_ = used2_ = 0;
+  }
+  // Every entry x; a fill with zero costs only the extent used.
+  void Fill(const T& x) {
+    const T zero{};
+    if (std::memcmp(&x, &zero, sizeof(T)) == 0) {
+      Clear_Used();
+      return;
+    }
+    std::fill(v, v + N1 * N2, x);
+    used1_ = N1;
+    used2_ = N2;
+  }
+  int Used1() const { return used1_; }
+  int Used2() const { return used2_; }
+
+ private:
+  static void Check(int i, int j) {
+    if (i < 1 || i > N1) Index_Fault("Array2 first index", i, 1, N1);
+    if (j < 1 || j > N2) Index_Fault("Array2 second index", j, 1, N2);
+  }
+  int used1_ = 0;
+  int used2_ = 0;
+};
+
 // Three-dimensional array, 1-based in every index.
 template <typename T, int N1, int N2, int N3>
 struct Array3 {

@@ -1,0 +1,148 @@
+// Benchmarks of whole runs: the soft-clay steel pipe of the examples at 500
+// increments, as one reported load case, as a call of the entry with 1 and
+// with 10 load cases, a call whose input holds only the signature and END,
+// and the same small input as a whole process of the host program.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "control/analyses/analyses.h"
+#include "control/run_data/run_data.h"
+#include "control/tvrun.h"
+#include "report_io/report_io.h"
+
+extern char** environ;
+
+namespace tavro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped steel pipe in soft clay (24-in pipe, 60 ft, 20 kips) with the
+// number of increments and load cases given; case k carries 20 + k - 1 kips.
+std::string Steel_Pipe_Deck(int increments, int cases) {
+  std::ifstream in(fs::path(TAVRO_EXAMPLES_DIR) / "steel_pipe_soft_clay_us.inp");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string deck = ss.str();
+  const std::string inc = "NumberPileIncrements\n100\n";
+  const auto at = deck.find(inc);
+  if (at != std::string::npos) {
+    deck.replace(at, inc.size(), "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+  }
+  const std::string loading = "LOADING\n1\n1 1 20000 0 0 1 1\n";
+  const auto lat = deck.find(loading);
+  if (lat != std::string::npos) {
+    std::string block = "LOADING\n" + std::to_string(cases) + "\n";
+    for (int k = 1; k <= cases; ++k) {
+      block += std::to_string(k) + " 1 " + std::to_string(20000 + 1000 * (k - 1)) + " 0 0 1 1\n";
+    }
+    deck.replace(lat, loading.size(), block);
+  }
+  return deck;
+}
+
+// A private folder holding NAMES.DAT and the input; the entry runs in it.
+class BenchDir {
+ public:
+  explicit BenchDir(const std::string& deck) {
+    char tmpl[] = "/tmp/tavro-bench-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    old_ = fs::current_path();
+    std::ofstream(dir_ / "in.dat", std::ios::binary) << deck;
+    std::ofstream(dir_ / "NAMES.DAT") << (dir_ / "in.dat").string() << "\n"
+                                      << (dir_ / "out.txt").string() << "\n"
+                                      << (dir_ / "plot.txt").string() << "\n"
+                                      << (dir_ / "msg.txt").string() << "\n";
+    fs::current_path(dir_);
+  }
+  ~BenchDir() {
+    std::error_code ec;
+    fs::current_path(old_, ec);
+    fs::remove_all(dir_, ec);
+  }
+  BenchDir(const BenchDir&) = delete;
+  BenchDir& operator=(const BenchDir&) = delete;
+  const fs::path& Path() const { return dir_; }
+
+ private:
+  fs::path dir_, old_;
+};
+
+// One converged load case at 500 increments with its report and plot
+// records (written to /dev/null); the sections were computed once before.
+void BM_Load_Case_500_Reported(benchmark::State& state) {
+  Reset_To_Fresh_Process_State();
+  BenchDir dir(Steel_Pipe_Deck(500, 1));
+  if (Tavro_Run(kInterfaceVersion, 1, 0) != 0) {
+    state.SkipWithError("the set-up run did not end normally");
+    return;
+  }
+  for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->Open("/dev/null");
+  for (auto _ : state) {
+    RunState.ErrorStatus = 0;
+    Run_Load_Cases();
+  }
+  for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->Close();
+  if (RunState.i_Cases_Converged != 1) state.SkipWithError("the load case did not converge");
+}
+BENCHMARK(BM_Load_Case_500_Reported)->Unit(benchmark::kMillisecond);
+
+// A whole call of the entry: reading, echo, section, load cases, end.
+void BM_Run_Soft_Clay_500(benchmark::State& state) {
+  const int cases = static_cast<int>(state.range(0));
+  Reset_To_Fresh_Process_State();
+  BenchDir dir(Steel_Pipe_Deck(500, cases));
+  int result = 0;
+  for (auto _ : state) result = Tavro_Run(kInterfaceVersion, 1, 0);
+  if (result != 0 || RunState.i_Cases_Converged != cases) state.SkipWithError("the run did not end normally");
+}
+BENCHMARK(BM_Run_Soft_Clay_500)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// A call whose input is the signature and END: the fixed cost of a call.
+void BM_Run_Signature_Only(benchmark::State& state) {
+  Reset_To_Fresh_Process_State();
+  BenchDir dir("TAVROK11\nEND\n");
+  for (auto _ : state) {
+    const int result = Tavro_Run(kInterfaceVersion, 1, 0);
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_Run_Signature_Only)->Unit(benchmark::kMicrosecond);
+
+// The same input as a process of the host program: loading the library and
+// its start-up included.
+void BM_Process_Signature_Only(benchmark::State& state) {
+  BenchDir dir("TAVROK11\nEND\n");
+  const std::string host = TAVRO_HOST_PATH;
+  const std::string out = dir.Path().string();
+  const std::string input = (dir.Path() / "in.dat").string();
+  for (auto _ : state) {
+    char* argv[] = {const_cast<char*>(host.c_str()), const_cast<char*>("--out-dir"),
+                    const_cast<char*>(out.c_str()), const_cast<char*>(input.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 0, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, host.c_str(), &actions, nullptr, argv, environ) != 0 ||
+        waitpid(pid, &status, 0) != pid) {
+      posix_spawn_file_actions_destroy(&actions);
+      state.SkipWithError("the host program did not start");
+      return;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+  }
+}
+BENCHMARK(BM_Process_Signature_Only)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace tavro
