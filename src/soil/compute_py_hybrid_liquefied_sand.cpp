@@ -427,10 +427,10 @@ bool Hybrid_Liquefied_Sand_Station(PYStation& st) {
 
 }  // namespace soil
 
-void Compute_PY_Hybrid_Liquefied_Sand(int& L) {
+void Compute_PY_Hybrid_Liquefied_Sand(int& L, PYPassMode mode) {
   PYCallState = PYCallState_t{};
-  soil::Run_PY_Generator(L, soil::PY_Criterion(9), soil::Hybrid_Liquefied_Sand_Station);
-  if (Failed() || OptionFlags.PrintPYCurves == 0) return;
+  soil::Run_PY_Generator(L, soil::PY_Criterion(9), soil::Hybrid_Liquefied_Sand_Station, mode);
+  if (Failed() || mode != PYPassMode::kPrint) return;
   soil::Write_Hybrid_Note(PYCallState.i_HybridCurveCase);
 }
 
