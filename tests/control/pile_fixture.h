@@ -2,6 +2,8 @@
 // the solver, and capture of the report and runtime message files.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -84,7 +86,9 @@ class OutputCapture {
     std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
     for (char& c : test)
       if (c == '/') c = '_';
-    return std::string("/tmp/tavro_pr_") + what + "_" + test + ".txt";
+    // The process id keeps runs of the same test in other build trees apart.
+    return std::string("/tmp/tavro_pr_") + what + "_" + test + "_" + std::to_string(getpid()) +
+           ".txt";
   }
   // Closes the file (later writes are discarded) and returns what it holds.
   static std::string Read(TextOut& f, const std::string& path) {

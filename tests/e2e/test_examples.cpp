@@ -40,6 +40,8 @@ const Example kExamplesTable[] = {
     {"steel_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"elastic_pile_analyses_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"lrfd_elastic_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
+    {"drilled_shaft_stiffness_pushover_us.inp", "Result 0: the analysis ended normally", 0, true},
+    {"steel_pipe_buckling_length_us.inp", "Result 0: the analysis ended normally", 0, true},
 };
 
 class ExampleTest : public ::testing::TestWithParam<Example> {
