@@ -36,13 +36,6 @@ const char* const kSoilCriterionNames[kMaxSoilCriterionCodes] = {
     "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
     "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
-// Runtime errors 3-6: a line of NAMES.DAT (or the file it names) is unusable.
-const char* const kNameErrorText[4] = {
-    "The name of the input data file is corrupted.",
-    "The name of the output report file is corrupted.",
-    "The name of the plot output file is corrupted.",
-    "Name of runtime message file is corrupted"};
-
 // Runtime error 17: a blank name, in the order input, report, plot, message.
 const char* const kBlankNameText[4] = {
     "Input data filename information corrupted. No analysis was performed.",
@@ -62,19 +55,13 @@ FixedText<kFileNameLength>& File_Name(int k) {
   }
 }
 
-// Runtime errors 2-6 before the message file is open go to its fallback (stderr).
-void Name_Error(int n) {
-  TextOut& m = RunMsg();
-  m.Empty(2);
-  m.Line("**** Runtime Error No. " + std::to_string(n) + " ****");
-  m.Empty();
-  m.Line(kNameErrorText[n - 3]);
-  Record_Error(Runtime_Error_Code(n), 200 + n);
-}
+// Runtime errors 3-6: a line of NAMES.DAT (or the file it names) is unusable;
+// before the message file is open the block goes to its fallback (stderr).
+void Name_Error(int n) { Raise_Runtime_Error(n); }
 
 void Runtime_Error_17(const std::string& text) {
   std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%s\n", text.c_str());
-  Record_Error("RUN00017", 217);
+  Raise_Runtime_Error(17);
 }
 
 // Reset of the run data at the start of every call.
@@ -119,12 +106,7 @@ void Reset_Run_Data() {
 bool Read_Run_Control_File() {
   std::FILE* f = std::fopen("NAMES.DAT", "r");
   if (f == nullptr) {
-    TextOut& m = RunMsg();
-    m.Empty(2);
-    m.Line("**** Runtime Error No. 2 ****");
-    m.Empty();
-    m.Line("Contents of file NAMES.DAT is corrupted.");
-    Record_Error("RUN00002", 202);
+    Raise_Runtime_Error(2);
     return false;
   }
   for (int k = 0; k < 4; ++k) {
@@ -450,7 +432,7 @@ void Run_Sequence() {
     m.Empty();
     m.Line("Size of the input data file is 0 bytes. No analysis could be performed.");
     m.Empty();
-    Record_Error("INP00025", 125);
+    Raise_Input_Error(25);
     return;
   }
 
@@ -465,7 +447,7 @@ void Run_Sequence() {
     m.Empty();
     m.Line("The input file does not begin with a recognised file signature. No analysis was "
            "performed.");
-    Record_Error("INP00092", 192);
+    Raise_Input_Error(92);
     return;
   }
   RunMsg().Line("Reading of input data completed");

@@ -98,7 +98,7 @@ void Input_Error_99(const KeywordLine& line) {
     f->Line(line.Full());
     f->Empty(2);
   }
-  Record_Error(Input_Error_Code(99), 199);
+  Raise_Input_Error(99);
 }
 
 void Read_Title() {

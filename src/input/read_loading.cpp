@@ -66,7 +66,7 @@ void Soil_Movement_Error_53(int m) {
                      "The number of lines of soil movement data cannot be less than 2 or exceed "
                      "100.",
                      ""});
-  Record_Error(Input_Error_Code(53), 153);
+  Raise_Input_Error(53);
 }
 
 bool Read_Soil_Movement_Profile(int p) {

@@ -24,7 +24,7 @@ std::string I0(long long v) {
 // Error blocks of the LRFD sections go to the output report only.
 void LRFD_Error(int n, std::initializer_list<std::string_view> lines) {
   Write_Error_Lines(ErrorTarget::ReportOnly, lines);
-  Record_Error(Input_Error_Code(n), 100 + n);
+  Raise_Input_Error(n);
 }
 
 std::string Heading(int n) {

@@ -48,20 +48,11 @@ bool Read_Pile_Increments(const KeywordLine&) {
   int n = 0;
   if (!Read_Values(n)) return false;
   if (n < kMinPileIncrements) {
-    Write_Error_Lines(ErrorTarget::RunMsgThenReport,
-                      {"**** Input Data Error No. 55 ****", "",
-                       "Problem:  The number of pile increments is less than 40.", "",
-                       "Solution: Increase the number of pile increments to more than 40, "
-                       "preferably more than 100 increments."});
-    Record_Error(Input_Error_Code(55), 155);
+    Raise_Input_Error(55);
     return false;
   }
   if (n > kMaxPileIncrements) {
-    Write_Error_Lines(ErrorTarget::RunMsgThenReport,
-                      {"**** Input Data Error No. 56 ****", "",
-                       "Problem:  The number of pile increments is more than 500.", "",
-                       "Solution: Limit the number of pile increments to 500 or less."});
-    Record_Error(Input_Error_Code(56), 156);
+    Raise_Input_Error(56);
     return false;
   }
   RunOptions.NumberPileIncrements = n;
@@ -75,14 +66,7 @@ bool Read_Iterations_Limit(const KeywordLine&) {
     RunOptions.i_IterationsLimit = n;
     return true;
   }
-  const std::string problem = "Problem: Input value for iterations limit = " + std::to_string(n) +
-                              (n > kMaxIterations ? " and is more than 1,000 iteractions"
-                                                  : " and is less than 30 iteractions");
-  Write_Error_Lines(ErrorTarget::ReportOnly,
-                    {"***** Input Data Error No. 81 *****", "", problem,
-                     "Solution:  Correct input value to be between 30 and 1000 iterations.", "",
-                     ""});
-  Record_Error(Input_Error_Code(81), 181);
+  Raise_Input_Error(81, {std::to_string(n), n > kMaxIterations ? "more than 1,000" : "less than 30"});
   return false;
 }
 
@@ -93,21 +77,14 @@ bool Read_Deflection_Limit(const KeywordLine&) {
     RunOptions.rd_MaxDeflectionLimit = limit;
     return true;
   }
-  Write_Error_Lines(
-      ErrorTarget::ReportThenRunMsg,
-      {"", "**** Input Data Error No. 75 ****", "",
-       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-       "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
-       "meters.",
-       ""});
-  Record_Error(Input_Error_Code(75), 175);
+  Raise_Input_Error(75);
   return false;
 }
 
 void Tolerance_Error(int n, std::string_view problem, std::string_view recommended) {
   const std::string heading = "**** Input Data Error No. " + std::to_string(n) + " ****";
   Write_Error_Lines(ErrorTarget::RunMsgThenReport, {"", heading, "", problem, recommended, ""});
-  Record_Error(Input_Error_Code(n), 100 + n);
+  Raise_Input_Error(n);
 }
 
 bool Read_Tolerance(const KeywordLine&) {

@@ -349,7 +349,7 @@ void Section_Out_Of_Order(int expected, int found) {
     f->Line("The input line was unrecognized or is out-of-order");
     f->Empty(2);
   }
-  Record_Error(Input_Error_Code(99), 199);
+  Raise_Input_Error(99);
 }
 
 // Reads section s; false when an error has been recorded.

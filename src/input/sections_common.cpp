@@ -43,7 +43,7 @@ void Write_Input_Error_99_Block(const KeywordLine& line) {
 void Input_Error_95(std::string_view message) {
   Report().Empty();
   Report().Line(message);
-  Record_Error(Input_Error_Code(95), 195);
+  Raise_Input_Error(95);
 }
 
 bool Value_Refused(std::string_view what, double value) {

@@ -16,7 +16,7 @@ void Concrete_Curve_Error(std::initializer_list<std::string_view> lines, const K
     for (std::string_view l : lines) f->Line(l);
     Write_Input_Error_99_Block(*f, line);
   }
-  Record_Error(Input_Error_Code(99), 199);
+  Raise_Input_Error(99);
 }
 
 // Reads the given concrete stress-strain curve; `line` opened it.
@@ -81,7 +81,7 @@ void Read_Concrete() {
     Report().Empty();
     Report().Line("INPUT ERROR - Unrecognized command for concrete tensile strength option");
     Write_Input_Error_99_Block(line);
-    Record_Error(Input_Error_Code(99), 199);
+    Raise_Input_Error(99);
     return;
   }
   if (!Read_Block_Keyword(line)) return;

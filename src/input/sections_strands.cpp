@@ -170,7 +170,7 @@ void Read_Manual_Strands(PileSection_t& p) {
     Strand_Properties(j, p.StrandType, p.StrandSize(j));
     if (k != j) {
       Report().Line("INPUT ERROR - Input lines out-of-order for strand no. " + std::to_string(j));
-      Record_Error(Input_Error_Code(95), 195);
+      Raise_Input_Error(95);
       return;
     }
   }
@@ -214,7 +214,7 @@ void Read_Strands() {
   } else {
     Report().Line("INPUT ERROR - Unrecognized command for prestressing strand positioning option");
     Report().Empty();
-    Record_Error(Input_Error_Code(95), 195);
+    Raise_Input_Error(95);
   }
 }
 

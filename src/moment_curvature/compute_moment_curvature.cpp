@@ -36,7 +36,7 @@ constexpr double kTensionControlledConcreteStrain = 0.003;
 constexpr double kPrestressedMinDepthFraction = 0.1;  // c below 0.1 h stops the curve
 
 constexpr double kKilo = 1000.0;
-constexpr int kSearchFailed = 216;
+constexpr int kSearchFailed = Runtime_Error_Status(16);
 constexpr int kWarningFullCurve = 305;
 
 bool Is_Confined_Kind(int kind) {

@@ -3,6 +3,7 @@
 // curve at a given moment.
 #include <cmath>
 
+#include "control/run_data/error_catalogue.h"
 #include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
 
@@ -16,7 +17,7 @@ constexpr double kStepUS = 1e-7, kTolUS = 1e-6;
 constexpr double kStepSI = 2.54e-9, kTolSI = 2.54e-8;
 constexpr double kFlatStep = 1e-8;  // step taken where the derivative is zero
 constexpr int kMaxIterations = 1000;
-constexpr int kSearchFailed = 216;  // status of a failed search (no code text)
+constexpr int kSearchFailed = Runtime_Error_Status(16);  // status of a failed search (no code text)
 
 double Force_At(double y) {
   Compute_Axial_Thrust_Force(y);
@@ -24,7 +25,7 @@ double Force_At(double y) {
 }
 
 void Fail_Search() {
-  RunState.ErrorStatus = kSearchFailed;
+  Raise_Silent_Error(kSearchFailed);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void Lines_To_Report_Then_RunMsg(std::initializer_list<std::string_view> lines) 
 }
 
 void Record_Input_Error(int n) {
-  Record_Error(Input_Error_Code(n), 100 + n);
+  Raise_Input_Error(n);
 }
 
 std::string_view Layer_Criterion_Name(int layer) {

@@ -20,7 +20,7 @@ constexpr int kMaxBarsPerBundle = 3;
 constexpr std::string_view kSolutionGeometry = "Solution: Correct the pile geometry data.";
 constexpr std::string_view kSolutionPile = "Solution: Correct pile geometry data.";
 
-// A layout error block in the report; the status is set directly, no code text.
+// A layout error block in the report, then runtime error n.
 void Layout_Error(int n, std::string_view heading, std::string_view problem,
                   std::string_view solution) {
   TextOut& r = Report();
@@ -29,7 +29,7 @@ void Layout_Error(int n, std::string_view heading, std::string_view problem,
   r.Line(problem);
   r.Line(solution);
   r.Empty();
-  RunState.ErrorStatus = 200 + n;
+  Raise_Runtime_Error(n);
 }
 
 void Layout_Error_Upper(int n, std::string_view problem, std::string_view solution) {

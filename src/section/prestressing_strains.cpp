@@ -63,7 +63,7 @@ void Area_Error(int n, std::string_view what, double value) {
   Report().Line("An error occurred in the computation of stresses due to prestressing.");
   Report().Line("The computed area of " + std::string(what) + " in the section is less than 0.0.");
   Report().Line("The computed value is " + Format_Fixed(value, 0, 5, Report().Sep()));
-  Record_Error(Runtime_Error_Code(n), 200 + n);
+  Raise_Runtime_Error(n);
 }
 
 void Prestress_Block(double pi, double loss, double ac, double as, double fpc, double fc,

@@ -23,7 +23,7 @@ void Section_Internal_Error(std::string_view text) {
     f->Line(line);
     f->Empty();
   }
-  Record_Error("RUN00999", 999);
+  Raise_Error(kInternalErrorStatus);
 }
 
 }  // namespace tavro

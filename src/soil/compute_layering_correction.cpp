@@ -208,7 +208,7 @@ bool Layer_Phi(int a, const FrictionError& e, double& phi) {
       f->Line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
     }
   }
-  Record_Error(Input_Error_Code(e.number), 100 + e.number);
+  Raise_Input_Error(e.number);
   return false;
 }
 

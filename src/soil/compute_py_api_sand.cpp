@@ -54,7 +54,7 @@ void Zero_Friction_Error(int L) {
                      "Solution:  Check the friction angle values and revise the ",
                      "data to correct this problem.", ""});
   }
-  Record_Error("INP00001", 101);
+  Raise_Input_Error(1);
 }
 
 void Slope_Error(int L, double phi) {
@@ -82,7 +82,7 @@ void Slope_Error(int L, double phi) {
           "run.");
     }
   }
-  Record_Error("INP00002", 102);
+  Raise_Input_Error(2);
 }
 
 bool Default_k(ApiSandCurve& cv, double phi_r, double gamma) {

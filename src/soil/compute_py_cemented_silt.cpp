@@ -87,7 +87,7 @@ void Zero_Cohesion_Error(int L, double x, double c) {
     f->Line("Solution: Please revise and correct the input data. ");
     f->Line("          Both cohesion and friction angle should be non-zero for cemented silt.");
   }
-  Record_Error("INP00048", 148);
+  Raise_Input_Error(48);
 }
 
 void Zero_Friction_Error() {
@@ -99,7 +99,7 @@ void Zero_Friction_Error() {
                      "Both cohesion and friction angle must be non-zero for the cemented silt "
                      "soil."});
   }
-  Record_Error("INP00010", 110);
+  Raise_Input_Error(10);
 }
 
 void Slope_Above_Friction_Error(int L) {
@@ -114,7 +114,7 @@ void Slope_Above_Friction_Error(int L) {
                  "Solution: Set the value for slope angle to be less than the angle of friction ",
                  "          or convert the layer into an equivalent strength clay layer.", ""});
   }
-  Record_Error("RUN00023", 223);
+  Raise_Runtime_Error(23);
 }
 
 void Cohesionless_Slope_Error(int L) {
@@ -127,7 +127,7 @@ void Cohesionless_Slope_Error(int L) {
                      "Solution:  Set the value for slope angle to be less than ",
                      "the angle of friction.", ""});
   }
-  Record_Error("INP00011", 111);
+  Raise_Input_Error(11);
 }
 
 // Beyond 45 degrees of effective slope the factor F of the cohesive wedge
@@ -379,7 +379,7 @@ void Curve_Type_Error(const PYStation& st, const CementedCurve& cv) {
   Write_Curve_Type_Block(Report());
   Write_Block_Values(st, cv, true);
   Write_Curve_Type_Block(RunMsg());
-  Record_Error(Runtime_Error_Code(46), 246);
+  Raise_Runtime_Error(46);
 }
 
 void Print_Cemented_Silt(const PYStation& st, const CementedCurve& cv) {

@@ -52,7 +52,7 @@ bool Check_Cycles(int L) {
       "Solution: Revise the input data so that the number of cycles of loading is in the range "
       "of 1 to 10.");
   r.Empty();
-  Record_Error("INP00070", 170);
+  Raise_Input_Error(70);
   return false;
 }
 

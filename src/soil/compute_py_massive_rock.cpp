@@ -81,7 +81,7 @@ void Range_Error(int number, const std::string& what, int L, double top, double 
     f->Line("Please revise the input data for this layer.");
     f->Empty();
   }
-  RunState.ErrorStatus = 100 + number;
+  Raise_Silent_Error(Input_Error_Status(number));
 }
 
 void Value_Error(int number, const std::string& what, int L, const std::string& label,
@@ -96,7 +96,7 @@ void Value_Error(int number, const std::string& what, int L, const std::string& 
     f->Line("Please revise the input data for this layer.");
     f->Empty();
   }
-  RunState.ErrorStatus = 100 + number;
+  Raise_Silent_Error(Input_Error_Status(number));
 }
 
 // Linear value between the layer's two property points with the checks of
@@ -218,7 +218,7 @@ void Both_Moduli_Zero_Error() {
     f->Line("Solution: Correct the input data so that the input data for either Option ");
     f->Line("          1 or 2 input is valid.");
   }
-  RunState.ErrorStatus = 182;
+  Raise_Silent_Error(Input_Error_Status(82));
 }
 
 // The wedge resistance near the rock surface.

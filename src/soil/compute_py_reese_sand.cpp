@@ -78,7 +78,7 @@ void Zero_Friction_Error() {
                "Problem:  Zero was input for the friction angle for a sand when computing ",
                "          a p-y curve using the Reese et al. criteria.", "",
                "Solution: Check values of soil strength values and revise the input data.", ""});
-  Record_Error("INP00008", 108);
+  Raise_Input_Error(8);
 }
 
 void Friction_Warning() {
@@ -114,7 +114,7 @@ void Slope_Error(int L, double phi) {
       f->Line("The friction angle of this sand must be higher than the ground slope angle.");
     }
   }
-  Record_Error("INP00009", 109);
+  Raise_Input_Error(9);
 }
 
 void Modulus_Not_A_Number(const PYStation& st, const ReeseSandCurve& cv, bool small) {
@@ -142,7 +142,7 @@ void Modulus_Not_A_Number(const PYStation& st, const ReeseSandCurve& cv, bool sm
         "The friction angle of this soil must be higher than the ground slope angle in order to "
         "run.");
   }
-  RunState.ErrorStatus = small ? 232 : 231;
+  Raise_Runtime_Error(small ? 32 : 31);
 }
 
 bool Build_Reese_Sand_Curve(PYStation& st, ReeseSandCurve& cv) {

@@ -48,7 +48,7 @@ bool Default_Eps50(SoftClayCurve& cv, SoftClayKind kind) {
   if (cv.eps50 > 0) return true;
   const int units = RunOptions.IUNITS;
   if (units != i_Units_USCS && units != i_Units_SI) {
-    RunState.ErrorStatus = kind == SoftClayKind::kDefaultJ ? 237 : 238;
+    Raise_Runtime_Error(kind == SoftClayKind::kDefaultJ ? 37 : 38);
     return false;
   }
   cv.eps50 = kEps50Softest;
@@ -83,22 +83,10 @@ void Zero_Cohesion_Error(SoftClayKind kind) {
       f->Line("strength values and revise the input data.");
       f->Empty();
     }
-    Record_Error("INP00012", 112);
+    Raise_Input_Error(12);
     return;
   }
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    f->Line("**** Input Data Error No. 71 ****");
-    f->Empty();
-    Write_Lines(*f,
-                {"An error was detected that is related to an incompatibility between the input ",
-                 "data defining soil layering and soil shear strength values when computing a ",
-                 "p-y curve using the API soft clay criteria.",
-                 "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
-                 "Solution: Please compare the depth values for soil layering and soil shear ",
-                 "          strength values and revise the input data."});
-    f->Empty();
-  }
-  Record_Error("INP00071", 171);
+  Raise_Input_Error(71);
 }
 
 void Modulus_Not_A_Number(const PYStation& st, int n, bool api, bool computed) {
@@ -115,7 +103,7 @@ void Modulus_Not_A_Number(const PYStation& st, int n, bool api, bool computed) {
   r.Empty();
   r.Line(
       "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-  RunState.ErrorStatus = n;
+  Raise_Error(n);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void Zero_Cohesion_Error() {
                  "Solution:  Check and compare the values of shear strength and revise the ",
                  "input so that the strength values are correct for the soil type specified.", ""});
   }
-  Record_Error("INP00014", 114);
+  Raise_Input_Error(14);
 }
 
 bool Build_Curve(PYStation& st, FreeWaterCurve& cv) {

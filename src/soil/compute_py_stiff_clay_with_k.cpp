@@ -50,7 +50,7 @@ void Zero_Cohesion_Error() {
              "Solution:  Please check the values of soil shear strength and revise ",
              "the input data.", ""});
   }
-  Record_Error("INP00013", 113);
+  Raise_Input_Error(13);
 }
 
 bool Build_Curve(PYStation& st, WithKCurve& cv) {

@@ -46,7 +46,7 @@ void Zero_Cohesion_Error() {
              "input data.",
              ""});
   }
-  Record_Error("INP00013", 113);
+  Raise_Input_Error(13);
 }
 
 bool Build_Curve(PYStation& st, NoFreeWaterCurve& cv) {

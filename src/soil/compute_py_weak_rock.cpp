@@ -64,7 +64,7 @@ void Zero_Strength_Error(int L) {
     f->Empty();
     f->Line("Solution:  Check the input values for layer " + Int_Min(L));
   }
-  Record_Error("INP00062", 162);
+  Raise_Input_Error(62);
 }
 
 void Strength_Below_Top_Error() {
@@ -76,7 +76,7 @@ void Strength_Below_Top_Error() {
                      "Solution:  Check the depth values for soil layering and soil shear strength ",
                      "           values and correct the input data.", ""});
   }
-  Record_Error("INP00016", 116);
+  Raise_Input_Error(16);
 }
 
 void Krm_Error(int L, double x) {
@@ -103,7 +103,7 @@ void Krm_Error(int L, double x) {
     End_Report_Line();
   }
   r.Empty();
-  Record_Error(Input_Error_Code(63), 163);
+  Raise_Input_Error(63);
 }
 
 void Krm_Runtime_Error(int L) {
@@ -115,7 +115,7 @@ void Krm_Runtime_Error(int L) {
             Int_Min(L));
     f->Empty();
   }
-  Record_Error("RUN00022", 222);
+  Raise_Runtime_Error(22);
 }
 
 // E_ir of zero gives an infinite y_A (no resistance at all), a negative one

@@ -138,17 +138,7 @@ void Write_Layer_Lines(const PYStation& st, int layer_number_width) {
 }
 
 void PY_Not_Available(int code) {
-  const std::string line = std::string("p-y criterion ") +
-                           FixedText<8>(PY_Criterion(code).name).Str() +
-                           " is not available in this build.";
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    f->Line("**** Internal Error ****");
-    f->Empty();
-    f->Line(line);
-    f->Empty();
-  }
-  Record_Error("RUN00999", 999);
+  Raise_Not_Built(std::string("p-y criterion ") + FixedText<8>(PY_Criterion(code).name).Str());
 }
 
 }  // namespace tavro::soil

@@ -97,7 +97,7 @@ void Friction_Angle_Below_Profile(double x) {
                            "pile to correct this problem."});
     f->Empty();
   }
-  Record_Error("INP00004", 104);
+  Raise_Input_Error(4);
 }
 
 void Unit_Weight_Below_Profile(double z) {
@@ -131,7 +131,7 @@ void Unit_Weight_Below_Profile(double z) {
                        "          to be within the range of defined soil layers."});
     f->Empty();
   }
-  Record_Error("INP00015", 115);
+  Raise_Input_Error(15);
 }
 
 void Cohesion_Below_Profile(double z, double below) {
@@ -152,7 +152,7 @@ void Cohesion_Below_Profile(double z, double below) {
                            "          this problem."});
     f->Empty();
   }
-  Record_Error("INP00003", 103);
+  Raise_Input_Error(3);
 }
 
 // First positive unit weight (the last one when none is positive).
@@ -334,7 +334,7 @@ double fn_Layer_Table_Value(int L, double x) {
 double fn_WeakRock_Layer_Value(int L, double x) {
   const double top = SoilProfile.XLayerTop(L), bot = SoilProfile.XLayerBottom(L);
   if (top == bot) {
-    Record_Error("RUN00020", 220);
+    Raise_Runtime_Error(20);
     for (TextOut* f : {&Report(), &RunMsg()}) {
       f->Line("**** Runtime Error No. 20 ****");
       f->Empty();

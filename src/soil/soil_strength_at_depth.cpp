@@ -77,7 +77,7 @@ void Interface_Not_Found(double x, bool at_tip, int ktop, int kbot, bool qu) {
          soil::Fixed_Min(std::fabs(x - SoilProfile.XLayerBottom(ktop)), 6, r.Sep()));
   r.Line("DABS(X-XLayerTop(KBOT))    = " +
          soil::Fixed_Min(std::fabs(x - SoilProfile.XLayerTop(kbot)), 6, r.Sep()));
-  Record_Error("RUN00999", 999);
+  Raise_Error(kInternalErrorStatus);
 }
 
 std::string Code_Of_Layer(int L) {
@@ -125,7 +125,7 @@ void No_Interface_Rule(double x, int a, int b, int k, bool at_tip, int ktop, int
     r.Line(" i_SoilLayer_py_Type(JBOT/2)          = " + Code_Of_Layer(k / 2));
     r.Line(" i_SoilLayer_py_Type(JBOT/2+1)        = " + Code_Of_Layer(k / 2 + 1));
   }
-  Record_Error("RUN00030", 230);
+  Raise_Runtime_Error(30);
 }
 
 // Input Data Error 5: the depth lies below the deepest strength point.
@@ -177,7 +177,7 @@ void Below_Strength_Profile(double x, bool qu) {
     }
     f->Empty();
   }
-  Record_Error("INP00005", 105);
+  Raise_Input_Error(5);
 }
 
 // Input Data Error 60: zero depth increment between the two points of a layer.
@@ -203,7 +203,7 @@ void Zero_Depth_Increment(double x, bool qu) {
     }
     f->Empty();
   }
-  Record_Error("INP00060", 160);
+  Raise_Input_Error(60);
 }
 
 // Common lookup of fn_c and fn_HB_qu_at_Depth_X; qu selects the massive-rock strength.
@@ -328,7 +328,7 @@ double fn_RQD_at_Depth_X(double x) {
                          "maximum depth for RQD or shorten the pile to correct this ", "problem."});
       f->Empty();
     }
-    Record_Error("INP00031", 131);
+    Raise_Input_Error(31);
     return 0.0;
   }
   double r;
@@ -359,7 +359,7 @@ double fn_RQD_at_Depth_X(double x) {
     f->Line("The interpolated value of RQD = " + Format_Sci(r, 12, 4, f->Sep()) + " %");
     f->Empty();
   }
-  Record_Error("INP00049", 149);
+  Raise_Input_Error(49);
   return 0.0;
 }
 

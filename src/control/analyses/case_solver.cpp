@@ -298,7 +298,7 @@ void Report_Not_A_Number(int j, int i) {
     if (!std::isfinite(NodeArrays.Es_at_Node(n))) RunMsg().Line(head + "soil modulus Es" + at);
     if (!std::isfinite(NodeArrays.EI_at_Node(n))) RunMsg().Line(head + "EI" + at);
   }
-  RunState.ErrorStatus = 228;
+  Raise_Runtime_Error(28);
 }
 
 void Write_Deflection_Limit_Block(TextOut& f, bool message_file) {
@@ -328,7 +328,7 @@ void Report_Deflection_Limit(int j) {
   Case_Banner(Report(), j);
   Write_Deflection_Limit_Block(Report(), false);
   Write_Deflection_Limit_Block(RunMsg(), true);
-  Record_Error("RUN00009", 209);
+  Raise_Runtime_Error(9);
 }
 
 // The tolerance lines of the recommendations (limit text in inches or meters).

@@ -112,7 +112,7 @@ void Compute_Pile_Buckling() {
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);
   Report_Pile_Buckling();
-  if (bt.i_Buckling_Points == 0) RunState.ErrorStatus = 247;
+  if (bt.i_Buckling_Points == 0) Raise_Runtime_Error(47);
 }
 
 }  // namespace tavro

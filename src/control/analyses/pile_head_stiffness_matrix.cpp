@@ -37,7 +37,7 @@ void Not_A_Number(int iteration) {
   r.Line("An error has occured in computing pile-head stiffness matrix.");
   r.Line("Either top deflection or the maximum change in deflection is not-a-number ");
   r.Line("after iteration " + Format_Int(iteration) + " in the pile-head stiffness computations.");
-  RunState.ErrorStatus = 228;
+  Raise_Runtime_Error(28);
 }
 
 // The maxima of the cases cannot be formed: the run ends with runtime error 45.
@@ -49,7 +49,7 @@ void No_Maxima() {
   r.Line("The pile-head stiffness matrix cannot be formed because load case 1 has no solution");
   r.Line("or no pile-head deflection or rotation.");
   r.Empty();
-  Record_Error("RUN00045", 245);
+  Raise_Runtime_Error(45);
 }
 
 KmatSources Sources() {
@@ -94,14 +94,14 @@ bool Solve_Cases(int n) {
         Report().Line(
             "The analysis has reached the iterations limit. Please increase the maximum "
             "iterations allowed and repeat the analysis.");
-        Record_Error("RUN00045", 245);
+        Raise_Runtime_Error(45);
         return false;
       case CaseStatus::kDeflectionLimit:
         Failure_Lines(i, out.i_Iterations);
         Report().Line("Shear Force = " + Format_Fixed(c.Condition1, 15, 2, Report().Sep()));
         Report().Line("Moment      = " + Format_Fixed(c.Condition2, 15, 2, Report().Sep()));
         Report().Empty();
-        Record_Error("RUN00045", 245);
+        Raise_Runtime_Error(45);
         return false;
       case CaseStatus::kSolved:
         break;

@@ -31,7 +31,7 @@ void Not_A_Number(int step, int iteration) {
   r.Line("after iteration " + Format_Int(iteration) + " for pushover analysis.");
   r.Empty();
   r.Line("The pushover analysis step is " + Format_Int(step));
-  RunState.ErrorStatus = 228;
+  Raise_Runtime_Error(28);
 }
 
 void No_Solution(int iterations) {
@@ -48,7 +48,7 @@ void No_Solution(int iterations) {
     r.Line("tolerance in the Program Options and Settings and repeat the analysis.");
   }
   r.Empty();
-  RunState.ErrorStatus = 248;
+  Raise_Runtime_Error(48);
 }
 
 // Steps 1..p (and p+1..2p for both head conditions) in the load-case table;

@@ -85,7 +85,7 @@ void Report_Small_Pivot(int node, double pivot) {
   Write_Pivot_Block(Report(), "Problem:  Solution failed due to small pivot value in Gauss solver.",
                     node, pivot);
   Write_Pivot_Block(RunMsg(), "Problem:  Solution failed due to small pivot value.", node, pivot);
-  Record_Error("RUN00011", 211);
+  Raise_Runtime_Error(11);
 }
 
 bool Gauss_Eliminate_NoPivot(int n) {
@@ -123,7 +123,7 @@ void Solve_Pile_Deflections(int iteration) {
   if (n1 < 3 || n1 > kMaxNodes) {
     Report().Line("Internal error: the difference equations need 3 to 501 nodes; there are " +
                   Format_Int(n1) + ".");
-    Record_Error("", 999);
+    Raise_Error(kInternalErrorStatus);
     return;
   }
   const double h = st.IncrementLength;

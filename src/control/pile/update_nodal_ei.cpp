@@ -54,7 +54,7 @@ double Curve_Fault(int s, int t, const char* what) {
     f->Line(line);
     f->Empty();
   }
-  Record_Error("", 999);
+  Raise_Error(kInternalErrorStatus);
   return 0.0;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "control/run_data/error_catalogue.h"
 #include "report_io/report_io.h"
 
 namespace tavro {
@@ -45,12 +46,6 @@ const WarningText kWarningTexts[] = {
     {3264, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
 };
 
-std::string Code_Text(const char* prefix, int n) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%s%05d", prefix, n);
-  return buf;
-}
-
 void Write_Error_Block(std::string_view heading, std::initializer_list<std::string_view> lines) {
   for (TextOut* f : {&Report(), &RunMsg()}) {
     f->Empty(2);
@@ -78,8 +73,8 @@ const WarningText* Find_Warning_Text(int k) {
   return nullptr;
 }
 
-std::string Input_Error_Code(int n) { return Code_Text("INP", n); }
-std::string Runtime_Error_Code(int n) { return Code_Text("RUN", n); }
+std::string Input_Error_Code(int n) { return Error_Code_Text(Input_Error_Status(n)); }
+std::string Runtime_Error_Code(int n) { return Error_Code_Text(Runtime_Error_Status(n)); }
 
 void Record_Error(std::string_view code_text, int status) {
   if (status >= 1 && status <= 199) {
@@ -134,7 +129,7 @@ void Summarize_Warnings() {
 
 void Input_Data_Error(int n, std::initializer_list<std::string_view> lines) {
   Write_Error_Block("**** Input Data Error No. " + std::to_string(n) + " ****", lines);
-  Record_Error(Input_Error_Code(n), 100 + n);
+  Record_Numbered_Error(Input_Error_Status(n));
 }
 
 void Input_Error_Capacity(std::string_view section, std::string_view what, long long count,
@@ -175,7 +170,7 @@ void Input_Error_Bad_Value(std::string_view section, std::string_view what, doub
 
 void Runtime_Error(int n, std::initializer_list<std::string_view> lines) {
   Write_Error_Block("**** Runtime Error No. " + std::to_string(n) + " ****", lines);
-  Record_Error(Runtime_Error_Code(n), 200 + n);
+  Record_Numbered_Error(Runtime_Error_Status(n));
 }
 
 void Internal_Error(std::string_view what) {
@@ -183,7 +178,7 @@ void Internal_Error(std::string_view what) {
   RunMsg().Line("**** Internal Error ****");
   RunMsg().Empty();
   RunMsg().Line(std::string("The analysis stopped on an internal fault: ") + std::string(what));
-  Record_Error("RUN00999", 999);
+  Record_Numbered_Error(kInternalErrorStatus);
 }
 
 }  // namespace tavro

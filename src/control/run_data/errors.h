@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "control/run_data/error_catalogue.h"
 #include "control/run_data/run_data.h"
 
 namespace tavro {
@@ -16,6 +17,8 @@ inline bool Failed() { return RunState.ErrorStatus > 0; }
 
 // Records an error: the "ended prematurely" line for input errors (status
 // 1..199), the Input Data Error 25 block for status 125, then the status.
+// The low-level record under the catalogue (error_catalogue.h); raise an
+// error by its number with Raise_Error and its relatives, never here.
 void Record_Error(std::string_view code_text, int status);
 
 // Records a warning given as its negated number (-3042 for warning 3042).
@@ -37,6 +40,8 @@ const WarningText* Find_Warning_Text(int k);
 std::string Input_Error_Code(int n);
 std::string Runtime_Error_Code(int n);
 
+// The forms for errors whose lines are composed at the raise site; the number
+// must have its catalogue entry.
 // Input Data Error n in the common block form, written to the report and then
 // to the runtime message file: two empty lines, "**** Input Data Error No. n ****",
 // an empty line, the given lines, an empty line; then records "INP000nn", 100+n.

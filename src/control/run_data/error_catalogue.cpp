@@ -1,0 +1,276 @@
+#include "control/run_data/error_catalogue.h"
+
+#include <cstdio>
+#include <string>
+
+#include "control/run_data/errors.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+using F = ErrorFiles;
+
+// Every numbered error of the system. Entries written at the raise site carry
+// no text: their lines hold values in the middle or differ per file.
+constexpr ErrorEntry kErrors[] = {
+    // ---- Input Data Errors ----------------------------------------------------
+    {101, "API sand: zero friction angle", F::kAtRaiseSite, ""},
+    {102, "API sand: batter and slope above the friction angle", F::kAtRaiseSite, ""},
+    {103, "soil layering and soil properties incompatible", F::kAtRaiseSite, ""},
+    {104, "soil layering and unit weights incompatible", F::kAtRaiseSite, ""},
+    {105, "soil layering and shear strengths incompatible", F::kAtRaiseSite, ""},
+    {108, "sand: zero friction angle", F::kAtRaiseSite, ""},
+    {109, "sand: batter and slope above the friction angle", F::kAtRaiseSite, ""},
+    {110, "silt: zero friction angle", F::kAtRaiseSite, ""},
+    {111, "cemented c-phi soil: zero cohesion and friction angle", F::kAtRaiseSite, ""},
+    {112, "soft clay: zero or negative cohesion", F::kAtRaiseSite, ""},
+    {113, "stiff clay without free water: zero or negative cohesion", F::kAtRaiseSite, ""},
+    {114, "stiff clay with free water: zero or negative cohesion", F::kAtRaiseSite, ""},
+    {115, "soil layering and strain factors incompatible", F::kAtRaiseSite, ""},
+    {116, "weak rock: zero or negative compressive strength", F::kAtRaiseSite, ""},
+    {117, "pile sections: section lengths", F::kAtRaiseSite, ""},
+    {118, "pile sections: section dimensions", F::kAtRaiseSite, ""},
+    {119, "pile sections: section properties", F::kAtRaiseSite, ""},
+    {120, "pile sections: section moments of inertia", F::kAtRaiseSite, ""},
+    {121, "pile sections: section areas", F::kAtRaiseSite, ""},
+    {122, "pile sections: elastic moduli", F::kAtRaiseSite, ""},
+    {123, "soil layers: layer depths", F::kAtRaiseSite, ""},
+    {125, "empty input file", F::kAtRaiseSite, ""},
+    {127, "pile sections: total length", F::kAtRaiseSite, ""},
+    {128, "pile sections: pile length", F::kAtRaiseSite, ""},
+    {129, "loading: load values", F::kAtRaiseSite, ""},
+    {130, "loading: load case count", F::kAtRaiseSite, ""},
+    {131, "soil layering and friction angles incompatible", F::kAtRaiseSite, ""},
+    {148, "cemented c-phi soil: soil layering and strengths incompatible", F::kAtRaiseSite, ""},
+    {149, "soil layering and rock strengths incompatible", F::kAtRaiseSite, ""},
+    {150, "loading: distributed loads", F::kAtRaiseSite, ""},
+    {153, "loading: soil movement profile", F::kAtRaiseSite, ""},
+    {154, "tolerance on convergence", F::kAtRaiseSite, ""},
+    {155, "too few pile increments", F::kRunMsgThenReport,
+     "**** Input Data Error No. 55 ****\n"
+     "\n"
+     "Problem:  The number of pile increments is less than 40.\n"
+     "\n"
+     "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
+     "increments."},
+    {156, "too many pile increments", F::kRunMsgThenReport,
+     "**** Input Data Error No. 56 ****\n"
+     "\n"
+     "Problem:  The number of pile increments is more than 500.\n"
+     "\n"
+     "Solution: Limit the number of pile increments to 500 or less."},
+    {160, "soil layering and rock properties incompatible", F::kAtRaiseSite, ""},
+    {162, "weak rock: zero or negative rock mass modulus", F::kAtRaiseSite, ""},
+    {163, "weak rock: zero or negative RQD", F::kAtRaiseSite, ""},
+    {165, "tolerance on deflection", F::kAtRaiseSite, ""},
+    {166, "tolerance on convergence: too small", F::kAtRaiseSite, ""},
+    {167, "tolerance on convergence: too large", F::kAtRaiseSite, ""},
+    {168, "tolerance: other", F::kAtRaiseSite, ""},
+    {170, "loess: zero or negative cone tip resistance", F::kAtRaiseSite, ""},
+    {171, "soft clay with J: zero or negative cohesion", F::kRunMsgThenReport,
+     "**** Input Data Error No. 71 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility between the input \n"
+     "data defining soil layering and soil shear strength values when computing a \n"
+     "p-y curve using the API soft clay criteria.\n"
+     "Problem:  A negative or zero value of cohesion was input for a soft clay with J.\n"
+     "Solution: Please compare the depth values for soil layering and soil shear \n"
+     "          strength values and revise the input data.\n"},
+    {172, "LRFD: all load factors zero", F::kAtRaiseSite, ""},
+    {175, "deflection limit zero or negative", F::kReportThenRunMsg,
+     "\n"
+     "**** Input Data Error No. 75 ****\n"
+     "\n"
+     "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.\n"
+     "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
+     "meters.\n"},
+    {181, "iterations limit outside 30 to 1000", F::kReport,
+     "***** Input Data Error No. 81 *****\n"
+     "\n"
+     "Problem: Input value for iterations limit = {1} and is {2} iteractions\n"
+     "Solution:  Correct input value to be between 30 and 1000 iterations.\n"
+     "\n"},
+    {182, "massive rock: zero or negative uniaxial compressive strength", F::kAtRaiseSite, ""},
+    {183, "massive rock: Poisson's ratio outside the layer", F::kAtRaiseSite, ""},
+    {184, "massive rock: Poisson's ratio layer thickness", F::kAtRaiseSite, ""},
+    {185, "massive rock: Poisson's ratio out of range", F::kAtRaiseSite, ""},
+    {186, "massive rock: Poisson's ratio out of range", F::kAtRaiseSite, ""},
+    {187, "massive rock: rock mass modulus outside the layer", F::kAtRaiseSite, ""},
+    {188, "massive rock: rock mass modulus layer thickness", F::kAtRaiseSite, ""},
+    {189, "massive rock: negative rock mass modulus", F::kAtRaiseSite, ""},
+    {190, "a count over the capacity of its table", F::kAtRaiseSite, ""},
+    {191, "an unreadable number or an unexpected end of file", F::kAtRaiseSite, ""},
+    {192, "an unrecognised file signature", F::kAtRaiseSite, ""},
+    {193, "a value outside its table or dividing by zero", F::kAtRaiseSite, ""},
+    {194, "LRFD: load groups", F::kAtRaiseSite, ""},
+    {195, "section or LRFD data out of range", F::kAtRaiseSite, ""},
+    {196, "LRFD: distributed load points", F::kAtRaiseSite, ""},
+    {197, "LRFD: load type", F::kAtRaiseSite, ""},
+    {198, "LRFD: number of loads", F::kAtRaiseSite, ""},
+    {199, "unrecognised or out-of-order input line", F::kAtRaiseSite, ""},
+    // ---- Runtime Errors -------------------------------------------------------
+    {202, "NAMES.DAT unreadable", F::kRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 2 ****\n"
+     "\n"
+     "Contents of file NAMES.DAT is corrupted."},
+    {203, "input file name corrupted", F::kRunMsg,
+     "\n\n**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted."},
+    {204, "report file name corrupted", F::kRunMsg,
+     "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted."},
+    {205, "plot file name corrupted", F::kRunMsg,
+     "\n\n**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted."},
+    {206, "message file name corrupted", F::kRunMsg,
+     "\n\n**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted"},
+    {209, "deflection above the iteration limit", F::kAtRaiseSite, ""},
+    {210, "solver: singular equations", F::kAtRaiseSite, ""},
+    {211, "solver: not-a-number deflection", F::kAtRaiseSite, ""},
+    {213, "API sand default k in generic units", F::kAtRaiseSite, ""},
+    {214, "prestressing: negative concrete area", F::kAtRaiseSite, ""},
+    {215, "prestressing: negative steel area", F::kAtRaiseSite, ""},
+    {216, "neutral axis not found", F::kAtRaiseSite, ""},
+    {217, "a blank file name", F::kAtRaiseSite, ""},
+    {220, "soil modulus not-a-number", F::kAtRaiseSite, ""},
+    {222, "weak rock: zero or negative k_rm", F::kAtRaiseSite, ""},
+    {223, "cemented c-phi soil: curve undefined", F::kAtRaiseSite, ""},
+    {224, "moment-curvature: thrust above the compression capacity", F::kAtRaiseSite, ""},
+    {225, "moment-curvature: thrust above the tension capacity", F::kAtRaiseSite, ""},
+    {226, "moment-curvature: thrust above the compression capacity", F::kAtRaiseSite, ""},
+    {227, "moment-curvature: thrust above the tension capacity", F::kAtRaiseSite, ""},
+    {228, "case not solved: not-a-number result", F::kAtRaiseSite, ""},
+    {230, "soil strength not-a-number", F::kAtRaiseSite, ""},
+    {231, "sand: soil modulus not-a-number", F::kAtRaiseSite, ""},
+    {232, "sand: small-deflection modulus not-a-number", F::kAtRaiseSite, ""},
+    {233, "soft clay: default modulus not-a-number", F::kAtRaiseSite, ""},
+    {234, "soft clay: computed modulus not-a-number", F::kAtRaiseSite, ""},
+    {235, "API soft clay: default modulus not-a-number", F::kAtRaiseSite, ""},
+    {236, "API soft clay: computed modulus not-a-number", F::kAtRaiseSite, ""},
+    {237, "soft clay: default strain factor in generic units", F::kAtRaiseSite, ""},
+    {238, "soft clay with J: default strain factor in generic units", F::kAtRaiseSite, ""},
+    {239, "bar layout: bar larger than the section", F::kAtRaiseSite, ""},
+    {240, "bar layout: negative section dimension", F::kAtRaiseSite, ""},
+    {241, "bar layout: negative cover", F::kAtRaiseSite, ""},
+    {242, "bar layout: number of bundles out of range", F::kAtRaiseSite, ""},
+    {243, "bar layout: bars do not fit", F::kAtRaiseSite, ""},
+    {244, "bar layout: bars outside the section", F::kAtRaiseSite, ""},
+    {245, "pile-head stiffness matrix not formed", F::kAtRaiseSite, ""},
+    {246, "cemented c-phi soil: modulus not-a-number", F::kAtRaiseSite, ""},
+    {247, "buckling analysis without a point", F::kAtRaiseSite, ""},
+    {248, "pushover case not solved", F::kAtRaiseSite, ""},
+    {249, "moment-curvature: thrust above the compression capacity", F::kAtRaiseSite, ""},
+    {250, "moment-curvature: thrust above the tension capacity", F::kAtRaiseSite, ""},
+    // ---- Internal error -------------------------------------------------------
+    {kInternalErrorStatus, "internal fault", F::kAtRaiseSite, ""},
+};
+
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '1' &&
+        text[i + 1] <= '9') {
+      const std::size_t k = static_cast<std::size_t>(text[i + 1] - '1');
+      if (k < values.size()) out += values.begin()[k];
+      i += 2;
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+void Write_Text(TextOut& f, std::string_view text) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    f.Line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return;
+    start = end + 1;
+  }
+}
+
+// A raise of a number the catalogue does not hold is a fault of the code.
+void Missing_Entry(int status) {
+  Internal_Error("error status " + std::to_string(status) + " has no catalogue entry");
+}
+
+}  // namespace
+
+const ErrorEntry* Find_Error(int status) {
+  for (const ErrorEntry& e : kErrors) {
+    if (e.status == status) return &e;
+  }
+  return nullptr;
+}
+
+std::span<const ErrorEntry> Error_Catalogue() { return kErrors; }
+
+std::string Error_Code_Text(int status) {
+  char buf[16];
+  const char* prefix = status >= 100 && status < 200 ? "INP" : "RUN";
+  const int n = status == kInternalErrorStatus ? status : status % 100;
+  std::snprintf(buf, sizeof buf, "%s%05d", prefix, n);
+  return buf;
+}
+
+std::string Error_Block_Text(int status, std::initializer_list<std::string_view> values) {
+  const ErrorEntry* e = Find_Error(status);
+  if (e == nullptr || e->files == F::kAtRaiseSite) return {};
+  return Fill(e->text, values);
+}
+
+void Record_Numbered_Error(int status) {
+  if (Find_Error(status) == nullptr) {
+    Missing_Entry(status);
+    return;
+  }
+  Record_Error(Error_Code_Text(status), status);
+}
+
+void Raise_Error(int status, std::initializer_list<std::string_view> values) {
+  const ErrorEntry* e = Find_Error(status);
+  if (e == nullptr) {
+    Missing_Entry(status);
+    return;
+  }
+  const std::string text = Fill(e->text, values);
+  switch (e->files) {
+    case F::kAtRaiseSite: break;
+    case F::kReportThenRunMsg:
+      Write_Text(Report(), text);
+      Write_Text(RunMsg(), text);
+      break;
+    case F::kRunMsgThenReport:
+      Write_Text(RunMsg(), text);
+      Write_Text(Report(), text);
+      break;
+    case F::kReport: Write_Text(Report(), text); break;
+    case F::kRunMsg: Write_Text(RunMsg(), text); break;
+  }
+  Record_Error(Error_Code_Text(status), status);
+}
+
+void Raise_Silent_Error(int status) {
+  if (Find_Error(status) == nullptr) {
+    Missing_Entry(status);
+    return;
+  }
+  RunState.ErrorStatus = status;
+}
+
+void Raise_Not_Built(std::string_view service) {
+  const std::string line = std::string(service) + " is not available in this build.";
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    f->Empty(2);
+    f->Line("**** Internal Error ****");
+    f->Empty();
+    f->Line(line);
+    f->Empty();
+  }
+  Raise_Error(kInternalErrorStatus);
+}
+
+}  // namespace tavro

@@ -1,0 +1,268 @@
+// The error catalogue: code texts and statuses derived from the number, the
+// blocks it writes, and an entry for every number the sources raise.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/end_of_run.h"
+#include "control/run_data/error_catalogue.h"
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "report_io/report_io.h"
+#include "control/run_fixture.h"
+
+namespace tavro {
+namespace {
+
+using test::RunDir;
+
+class CatalogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_To_Fresh_Process_State();
+    ASSERT_TRUE(Report().Open(dir_.Path("out.txt").string()));
+    ASSERT_TRUE(RunMsg().Open(dir_.Path("msg.txt").string()));
+  }
+  void TearDown() override { Close_Run_Files(); }
+  void Close() { Close_Run_Files(); }
+  std::string Out() { return dir_.Read("out.txt"); }
+  std::string Msg() { return dir_.Read("msg.txt"); }
+  RunDir dir_;
+};
+
+std::string First_Line(std::string_view text) {
+  const std::size_t start = text.find_first_not_of('\n');
+  if (start == std::string_view::npos) return {};
+  return std::string(text.substr(start, text.find('\n', start) - start));
+}
+
+TEST(ErrorCatalogue, CodeTextStatusAndFirstLineOfEachKind) {
+  struct Case {
+    int status;
+    const char* code;
+    const char* first_line;  // "" for a block written at the raise site
+  };
+  const Case cases[] = {
+      {Input_Error_Status(12), "INP00012", ""},
+      {Input_Error_Status(55), "INP00055", "**** Input Data Error No. 55 ****"},
+      {Input_Error_Status(75), "INP00075", "**** Input Data Error No. 75 ****"},
+      {Input_Error_Status(93), "INP00093", ""},
+      {Input_Error_Status(99), "INP00099", ""},
+      {Runtime_Error_Status(2), "RUN00002", "**** Runtime Error No. 2 ****"},
+      {Runtime_Error_Status(6), "RUN00006", "**** Runtime Error No. 6 ****"},
+      {Runtime_Error_Status(9), "RUN00009", ""},
+      {Runtime_Error_Status(45), "RUN00045", ""},
+      {kInternalErrorStatus, "RUN00999", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    ASSERT_NE(Find_Error(c.status), nullptr);
+    EXPECT_EQ(Error_Code_Text(c.status), c.code);
+    EXPECT_EQ(First_Line(Error_Block_Text(c.status, {})), c.first_line);
+  }
+  EXPECT_EQ(Find_Error(100), nullptr);
+  EXPECT_EQ(Find_Error(200), nullptr);
+}
+
+// A block's heading names the entry's own number, and every entry is unique
+// and of a known kind, so a table row cannot drift from its number.
+TEST(ErrorCatalogue, EntriesAreUniqueAndHeadingsNameTheirNumber) {
+  std::set<int> seen;
+  const std::regex heading(R"(Error No\. (\d+) )");
+  for (const ErrorEntry& e : Error_Catalogue()) {
+    SCOPED_TRACE(e.status);
+    EXPECT_TRUE(seen.insert(e.status).second);
+    EXPECT_TRUE((e.status > 100 && e.status < 200) || (e.status > 200 && e.status < 300) ||
+                e.status == kInternalErrorStatus);
+    EXPECT_FALSE(e.title.empty());
+    EXPECT_EQ(e.files == ErrorFiles::kAtRaiseSite, e.text.empty());
+    std::smatch m;
+    const std::string text(e.text);
+    if (std::regex_search(text, m, heading)) {
+      EXPECT_EQ(std::stoi(m[1]), e.status % 100);
+    }
+  }
+}
+
+TEST_F(CatalogueTest, RaiseWritesTheBlockWithItsValuesThenRecords) {
+  Raise_Input_Error(81, {"12", "less than 30"});
+  EXPECT_EQ(RunState.ErrorStatus, 181);
+  Close();
+  EXPECT_EQ(Out(),
+            "***** Input Data Error No. 81 *****\n\n"
+            "Problem: Input value for iterations limit = 12 and is less than 30 iteractions\n"
+            "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n\n"
+            "\n\nTavro ended prematurely due to input error number INP00081\n");
+  EXPECT_EQ(Msg(), "");
+}
+
+TEST_F(CatalogueTest, RaiseWritesBothFilesInTheEntrysOrder) {
+  Raise_Input_Error(56);
+  Close();
+  const std::string block =
+      "**** Input Data Error No. 56 ****\n\n"
+      "Problem:  The number of pile increments is more than 500.\n\n"
+      "Solution: Limit the number of pile increments to 500 or less.\n";
+  EXPECT_EQ(Msg(), block);
+  EXPECT_EQ(Out(), block + "\n\nTavro ended prematurely due to input error number INP00056\n");
+}
+
+TEST_F(CatalogueTest, ErrorsWrittenAtTheRaiseSiteOnlyRecord) {
+  Raise_Runtime_Error(45);
+  EXPECT_EQ(RunState.ErrorStatus, 245);
+  Close();
+  EXPECT_EQ(Out(), "");
+  EXPECT_EQ(Msg(), "");
+}
+
+TEST_F(CatalogueTest, SilentErrorSetsTheStatusWithoutAnyLine) {
+  Raise_Silent_Error(Input_Error_Status(82));
+  EXPECT_EQ(RunState.ErrorStatus, 182);
+  Close();
+  EXPECT_EQ(Out(), "");
+}
+
+TEST_F(CatalogueTest, NumberWithoutEntryEndsAsInternalError) {
+  for (int status : {Input_Error_Status(7), Runtime_Error_Status(99)}) {
+    RunState.ErrorStatus = 0;
+    Raise_Error(status);
+    EXPECT_EQ(RunState.ErrorStatus, kInternalErrorStatus) << status;
+    RunState.ErrorStatus = 0;
+    Raise_Silent_Error(status);
+    EXPECT_EQ(RunState.ErrorStatus, kInternalErrorStatus) << status;
+  }
+  Close();
+  EXPECT_NE(Msg().find("error status 107 has no catalogue entry"), std::string::npos);
+}
+
+TEST_F(CatalogueTest, NotBuiltServiceEndsAsInternalErrorInTheOneForm) {
+  Raise_Not_Built("p-y criterion HyLiqSnd");
+  EXPECT_EQ(RunState.ErrorStatus, kInternalErrorStatus);
+  Close();
+  const std::string block =
+      "\n\n**** Internal Error ****\n\np-y criterion HyLiqSnd is not available in this build.\n\n";
+  EXPECT_EQ(Out(), block);
+  EXPECT_EQ(Msg(), block);
+}
+
+// ---- Every number raised in the sources has its entry ------------------------
+
+// The calls that take an error number as an argument: the catalogue's and the
+// registry's forms, and the local helpers that pass a number on to them.
+struct RaiseForm {
+  const char* name;
+  int argument;  // 0-based position of the number
+  int base;      // status = base + number
+  int span;      // numbers raised from one argument: number .. number + span
+};
+constexpr RaiseForm kRaiseForms[] = {
+    {"Raise_Input_Error", 0, 100, 0},   {"Raise_Runtime_Error", 0, 200, 0},
+    {"Raise_Error", 0, 0, 0},           {"Raise_Silent_Error", 0, 0, 0},
+    {"Input_Error_Status", 0, 100, 0},  {"Runtime_Error_Status", 0, 200, 0},
+    {"Input_Data_Error", 0, 100, 0},    {"Runtime_Error", 0, 200, 0},
+    {"LRFD_Error", 0, 100, 0},          {"Tolerance_Error", 0, 100, 0},
+    {"Record_Input_Error", 0, 100, 0},  {"Value_Error", 0, 100, 0},
+    {"Layer_Point_Value", 3, 100, 1},   {"Layout_Error", 0, 200, 0},
+    {"Layout_Error_Upper", 0, 200, 0},  {"Area_Error", 0, 200, 0},
+    {"Thrust_Error", 0, 200, 0},        {"Modulus_Not_A_Number", 1, 0, 0},
+};
+
+// The arguments of the call whose '(' is at open, split at top-level commas.
+std::vector<std::string> Arguments(const std::string& src, std::size_t open) {
+  std::vector<std::string> args(1);
+  int depth = 0;
+  for (std::size_t i = open + 1; i < src.size(); ++i) {
+    const char c = src[i];
+    if (c == '(' || c == '{' || c == '[') ++depth;
+    if (c == ')' || c == '}' || c == ']') {
+      if (depth == 0) return args;
+      --depth;
+    }
+    if (c == '"') {
+      const std::size_t end = src.find('"', i + 1);
+      args.back() += src.substr(i, end - i + 1);
+      i = end;
+      continue;
+    }
+    if (c == ',' && depth == 0) {
+      args.emplace_back();
+      continue;
+    }
+    args.back() += c;
+  }
+  return args;
+}
+
+// The literal numbers an argument can take: a literal, or both arms of a
+// choice between literals; none for a variable.
+std::vector<int> Literal_Numbers(const std::string& arg) {
+  static const std::regex literal(R"(^\s*(\d+)\s*$)");
+  static const std::regex choice(R"(\?\s*(\d+)\s*:\s*(\d+)\s*$)");
+  std::smatch m;
+  if (arg.find("kInternalErrorStatus") != std::string::npos) return {kInternalErrorStatus};
+  if (std::regex_match(arg, m, literal)) return {std::stoi(m[1])};
+  if (std::regex_search(arg, m, choice)) return {std::stoi(m[1]), std::stoi(m[2])};
+  return {};
+}
+
+struct Raise {
+  std::string where;
+  int status;
+};
+
+std::vector<Raise> Raises_In_Sources() {
+  std::vector<Raise> raises;
+  const std::filesystem::path root = std::filesystem::path(TAVRO_SOURCE_DIR) / "src";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(entry.path());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string src = ss.str();
+    for (const RaiseForm& form : kRaiseForms) {
+      const std::regex call("\\b" + std::string(form.name) + "\\s*\\(");
+      for (auto it = std::sregex_iterator(src.begin(), src.end(), call);
+           it != std::sregex_iterator(); ++it) {
+        const std::size_t open = static_cast<std::size_t>(it->position() + it->length() - 1);
+        const std::vector<std::string> args = Arguments(src, open);
+        if (static_cast<int>(args.size()) <= form.argument) continue;
+        const std::string where = entry.path().filename().string() + " " + form.name + "(" +
+                                  args[static_cast<std::size_t>(form.argument)] + ")";
+        for (int n : Literal_Numbers(args[static_cast<std::size_t>(form.argument)])) {
+          for (int k = 0; k <= form.span; ++k) raises.push_back({where, form.base + n + k});
+        }
+      }
+    }
+    // The friction-angle errors of the layering correction are table rows.
+    static const std::regex friction(R"(FrictionError\s+\w+\s*=\s*\{\s*(\d+))");
+    for (auto it = std::sregex_iterator(src.begin(), src.end(), friction);
+         it != std::sregex_iterator(); ++it) {
+      raises.push_back({entry.path().filename().string() + " FrictionError",
+                        100 + std::stoi((*it)[1])});
+    }
+  }
+  return raises;
+}
+
+TEST(ErrorCatalogue, EveryNumberRaisedInTheSourcesHasItsEntry) {
+  const std::vector<Raise> raises = Raises_In_Sources();
+  std::set<int> statuses;
+  for (const Raise& r : raises) {
+    statuses.insert(r.status);
+    EXPECT_NE(Find_Error(r.status), nullptr) << r.where << " raises status " << r.status;
+  }
+  // The scan sees the raise forms at all: a few numbers raised in known places.
+  for (int known : {101, 155, 171, 184, 193, 199, 202, 209, 216, 232, 237, 245, 250, 999}) {
+    EXPECT_TRUE(statuses.count(known)) << "the scan missed status " << known;
+  }
+}
+
+}  // namespace
+}  // namespace tavro
