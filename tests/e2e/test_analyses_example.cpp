@@ -1,6 +1,7 @@
-// The shipped example of the repeated analyses through the host program:
+// The shipped examples of the repeated analyses through the host program:
 // the stiffness matrix against the long-pile closed form, the pushover and
-// buckling records, and the deflection against pile length.
+// buckling records, and the deflection against pile length; the nonlinear
+// sections in soft clay with their analyses' reports.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,5 +85,57 @@ TEST(AnalysesExample, ElasticPileOnElasticSubgrade) {
     EXPECT_NE(report.str().find(block), std::string::npos) << block;
   }
 }
+
+// A drilled shaft with the stiffness matrix and pushover, a steel pipe with
+// buckling and deflection against length: both end normally with the
+// reports of their analyses and no other analysis's.
+struct AnalysesDeck {
+  const char* file;
+  std::vector<std::string> blocks, absent, records;
+};
+
+class NonlinearAnalysesExample : public ::testing::TestWithParam<AnalysesDeck> {};
+
+TEST_P(NonlinearAnalysesExample, EndsNormallyWithItsReports) {
+  const AnalysesDeck& d = GetParam();
+  char tmpl[] = "/tmp/tavro-analyses-XXXXXX";
+  const fs::path out = mkdtemp(tmpl);
+  const std::string cmd = "'" + (kBuild / "tavro").string() + "' --out-dir '" + out.string() +
+                          "' '" + (kExamples / d.file).string() + "' > /dev/null 2>&1";
+  const int raw = std::system(cmd.c_str());
+  const std::string stem = fs::path(d.file).stem().string();
+  const auto plot = Lines(out / (stem + ".plt"));
+  std::ifstream rf(out / (stem + ".out"));
+  std::stringstream report;
+  report << rf.rdbuf();
+  fs::remove_all(out);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 0);
+  for (const std::string& block : d.blocks) {
+    EXPECT_NE(report.str().find(block), std::string::npos) << block;
+  }
+  for (const std::string& block : d.absent) {
+    EXPECT_EQ(report.str().find(block), std::string::npos) << block;
+  }
+  for (const std::string& label : d.records) {
+    EXPECT_FALSE(Records(plot, label).empty()) << label;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, NonlinearAnalysesExample,
+    ::testing::Values(
+        AnalysesDeck{"drilled_shaft_stiffness_pushover_us.inp",
+                     {"Computed Pile-head Stiffness Matrix Values", "Results of Push-over Analysis",
+                      "The analysis ended normally."},
+                     {"Results of Pile Buckling Analysis", "Pile-head Deflection vs. Pile Length"},
+                     {"Line 14:", "Line 16:", "Line 17:"}},
+        AnalysesDeck{"steel_pipe_buckling_length_us.inp",
+                     {"Results of Pile Buckling Analysis", "Hyperbolic Fit of Pile Buckling Behavior",
+                      "Pile-head Deflection vs. Pile Length for Load Case 1",
+                      "The analysis ended normally."},
+                     {"Computed Pile-head Stiffness Matrix Values", "Results of Push-over Analysis"},
+                     {"Line 11a:", "Line 12:", "Line 17a:", "Line 18:"}}),
+    [](const auto& info) { return std::string(info.param.file).substr(0, 11); });
 
 }  // namespace

@@ -42,6 +42,8 @@ const Example kExamplesTable[] = {
     {"elastic_pile_analyses_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"lrfd_elastic_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"steel_pipe_hybrid_liquefied_sand_us.inp", "Result 0: the analysis ended normally", 0, true},
+    {"drilled_shaft_stiffness_pushover_us.inp", "Result 0: the analysis ended normally", 0, true},
+    {"steel_pipe_buckling_length_us.inp", "Result 0: the analysis ended normally", 0, true},
 };
 
 class ExampleTest : public ::testing::TestWithParam<Example> {

@@ -21,7 +21,6 @@ namespace {
 constexpr double kStartSoilModulus =
     50000.0;  // soil modulus of a node below ground before the first pass
 constexpr int kFirstAcceptedIteration = 6;  // no solution is accepted earlier
-constexpr int kFirstDeflectionLimitIteration = 11;
 
 // The two values of a case and the head values of its loading type.
 struct HeadValues {
@@ -86,14 +85,16 @@ double Axial_Load_In_Table_Units() {
 
 // ---- Set-up ------------------------------------------------------------------
 
-// The layers whose criterion asks for a pre-pass in the load cases, computed
-// once per case before the first pass.
-void Rock_Pre_Pass() {
+// The layers whose criterion asks for a pre-pass, computed once per case
+// before the first pass: those of every case (vuggy limestone), and those of
+// the load cases only (massive rock) when the case asks for them.
+void Rock_Pre_Pass(bool load_case_pre_pass) {
   const int layers = std::min(SoilProfile.i_Number_of_Layers, kMaxLayers);
   for (int L = 1; L <= layers; ++L) {
     if (SoilLayerIndex.i_TopNodeInLayer(L) == 0) continue;
     const PYCriterion_t* crit = Find_PY_Criterion(L);
     if (crit == nullptr || crit->pre_pass == PYPrePass::kNone) continue;
+    if (crit->pre_pass != PYPrePass::kEveryCase && !load_case_pre_pass) continue;
     PileAnalysisState.i_Layer_Top_Node = SoilLayerIndex.i_TopNodeInLayer(L);
     PileAnalysisState.i_Layer_Bottom_Node = SoilLayerIndex.i_BottomNodeInLayer(L);
     PYDirection.i_PY_Direction = 0;  // one curve direction, as in every solver pass
@@ -109,22 +110,29 @@ bool Set_Up_Case(const CaseDefinition& def) {
   PileAnalysisState_t& st = PileAnalysisState;
   NodeArrays_t& na = NodeArrays;
   LoadCaseState_t& cs = LoadCaseState;
-  const bool lrfd = def.i_LRFD_Combination > 0;
+  const bool lrfd = def.b_LRFD_Run || def.i_LRFD_Combination > 0;
   const int n_incr = RunOptions.NumberPileIncrements;
   const int n1 = n_incr + 1;
+  const double length = def.PileLength >= 0 ? def.PileLength : cs.PileLength0;
 
-  PileSections.PileLength = cs.PileLength0;
-  st.IncrementLength = cs.PileLength0 / n_incr;
+  PileSections.PileLength = length;
+  st.IncrementLength = length / n_incr;
   st.i_Number_of_Nodes = n1;
   RunState.ErrorStatus = 0;
   cs.i_Iteration = 1;
   cs.i_EI_Change_Counter = 0;
 
   const bool dist_load = def.i_DistLoad_Profile != kNoProfile;
-  RunState.i_DistLoad_Profile = dist_load ? def.i_DistLoad_Profile : 0;
+  if (dist_load) RunState.i_DistLoad_Profile = def.i_DistLoad_Profile;
   na.DistLoad_at_Node.Fill(1, kNodeResultSlots, 0.0);
   NodeLoadTerms.SoilMoveLoad_at_Node.Fill(0.0);
-  Compute_Side_Resistance_Moments();
+  // The couples depend only on the node spacing and the pile properties.
+  if (def.b_Side_Resistance) {
+    Compute_Side_Resistance_Moments();
+  } else {
+    na.SideRes1_at_Node.Fill(0.0);
+    na.SideRes1S_at_Node.Fill(0.0);
+  }
 
   // Nodes first, the tip exactly at the pile length, so the tip load sees x = L.
   const double cb = std::cos(SoilProfile.BatterAngle);
@@ -153,11 +161,11 @@ bool Set_Up_Case(const CaseDefinition& def) {
                   Format_Int(def.i_Announce_Load_Number));
   }
 
-  WarningRegistry.WarnCount.Fill(0);
+  if (def.b_Reset_Warning_Counts) WarningRegistry.WarnCount.Fill(0);
   na.Y_at_Node.Fill(1, kNodeResultSlots, 0.0);
   st.Y_Ghost0 = st.Y_GhostM1 = 0;
 
-  if (lrfd) {
+  if (def.i_LRFD_Combination > 0) {
     na.Load_at_Node.Fill(1, kNodeResultSlots, 0.0);
     na.DistLoad_at_Node.Fill(1, kNodeResultSlots, 0.0);
     for (int n = 1; n <= n1; ++n) na.DistLoad_at_Node(n) = fn_Factored_DistLoad(n, def.i_LRFD_Combination);
@@ -169,8 +177,13 @@ bool Set_Up_Case(const CaseDefinition& def) {
         PileAnalysisState.XGroundSurface > na.XV_at_Node(n) ? 0.0 : kStartSoilModulus;
   }
 
-  Rock_Pre_Pass();
+  Rock_Pre_Pass(def.b_Massive_Rock_Pre_Pass);
   if (Failed()) return false;
+  int first = 1;
+  if (def.Start_PY_Pass == StartPYPass::kBeforeHeadCondition) {
+    Compute_PY_For_All_Layers(first);
+    if (Failed()) return false;
+  }
 
   st.TipShear = 0;
   st.AxialLoad = def.AxialLoad;
@@ -190,8 +203,9 @@ bool Set_Up_Case(const CaseDefinition& def) {
     }
   }
 
-  int first = 1;
-  Compute_PY_For_All_Layers(first);
+  if (def.Start_PY_Pass == StartPYPass::kAfterStartStiffness) {
+    Compute_PY_For_All_Layers(first);
+  }
   // A generator's error ends the run with that error, before any solution.
   return !Failed();
 }
@@ -232,7 +246,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.status = CaseStatus::kSolved;
       return;
     }
-    if (i >= kFirstDeflectionLimitIteration &&
+    if (i >= def.i_First_Deflection_Limit_Iteration &&
         std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit) {
       out.status = CaseStatus::kDeflectionLimit;
       return;
@@ -466,15 +480,26 @@ CaseDefinition Prepare_Special_Case(int bc_type, double condition1, double condi
   def.Condition2 = condition2;
   def.AxialLoad = axial_load;
   def.i_DistLoad_Profile = kNoProfile;
-  def.i_SoilMove_Profile = kNoProfile;
+  const OptionFlags_t& o = OptionFlags;
+  def.i_SoilMove_Profile = (o.b_UseSoilMovement_ONE || o.b_UseSoilMovement_ALL) ? 0 : kNoProfile;
   def.i_LRFD_Combination = 0;
+  def.b_LRFD_Run = o.b_UseLRFD;
+  def.b_Side_Resistance = false;
+  def.PileLength = PileSections.PileLength;
   def.i_Announce_Load_Number = 0;
   def.b_Write_Iteration_Lines = false;
-  // The soil movement of the nodes persists from case to case; a special case
-  // carries none, so neither it nor its load term may act.
+  def.b_Reset_Warning_Counts = false;
+  def.b_Massive_Rock_Pre_Pass = false;
+  def.Start_PY_Pass = StartPYPass::kNone;
+  def.i_First_Deflection_Limit_Iteration = 11;
+  // The node terms persist from case to case; a special case starts with none
+  // (the soil movement of the nodes is assigned again only from its profile).
   SoilProfile.YSoil_at_Node.Fill(0.0);
   NodeLoadTerms.SoilMoveLoad_at_Node.Fill(0.0);
+  NodeArrays.Load_at_Node.Fill(0.0);
   NodeArrays.DistLoad_at_Node.Fill(0.0);
+  NodeArrays.SideRes1_at_Node.Fill(0.0);
+  NodeArrays.SideRes1S_at_Node.Fill(0.0);
   LoadCaseState.i_EI_Change_Counter = 0;
   return def;
 }
@@ -488,6 +513,7 @@ CaseDefinition Load_Case_Definition(int j) {
     def.Condition1 = LRFDTables.LRFD_Factored_H(j);
     def.Condition2 = LRFDTables.LRFD_Factored_M(j);
     def.i_LRFD_Combination = j;
+    def.b_LRFD_Run = true;
   } else {
     def.i_BC_Type = LoadCases.i_Load_Type(j);
     def.Condition1 = LoadCases.rd_Load_Condition1(j);

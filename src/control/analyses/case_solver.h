@@ -31,6 +31,14 @@ namespace tavro {
 
 // Where the node load terms of a case come from.
 inline constexpr int kNoProfile = -1;  // no such load on the case
+inline constexpr double kLoadCasePileLength = -1;  // the pile length kept before the load cases
+
+// When the p-y pass at the start deflections is made, before the first solution.
+enum class StartPYPass {
+  kAfterStartStiffness,  // after the head condition and the start stiffness (a load case)
+  kBeforeHeadCondition,  // after the rock pre-pass, before the head condition
+  kNone,                 // none: the first solution uses the start moduli
+};
 
 struct CaseDefinition {
   // Head condition: loading type 1 shear and moment, 2 shear and slope,
@@ -43,9 +51,18 @@ struct CaseDefinition {
   int i_DistLoad_Profile = kNoProfile;  // distributed load: 0 the common profile, c that of case c
   int i_SoilMove_Profile = kNoProfile;  // soil movement: 0 the common profile, c that of case c
   int i_LRFD_Combination = 0;           // > 0: factored distributed loads of this combination
+  // An LRFD run: the LRFD nodal loads are computed (with their report block) and
+  // no distributed-load profile applies; set with every LRFD combination.
+  bool b_LRFD_Run = false;
+  bool b_Side_Resistance = true;  // side-resistance couples computed on the case's grid, else 0
+  double PileLength = kLoadCasePileLength;  // the pile length of the case's grid
   // Flags.
   int i_Announce_Load_Number = 0;  // > 0: "Computing lateral response ..." line for this number
   bool b_Write_Iteration_Lines = true;  // progress lines in the runtime message file
+  bool b_Reset_Warning_Counts = true;   // the warning counts start again with the case
+  bool b_Massive_Rock_Pre_Pass = true;  // massive rock in the rock pre-pass (vuggy limestone always)
+  StartPYPass Start_PY_Pass = StartPYPass::kAfterStartStiffness;
+  int i_First_Deflection_Limit_Iteration = 11;  // the deflection limit applies from this iteration
 };
 
 enum class CaseStatus {
@@ -83,10 +100,15 @@ struct CaseOutcome {
 // the start, as every case starts without an error.
 CaseOutcome Solve_Case(const CaseDefinition& def);
 
-// A special case from a clean state: the given head condition and thrust, no
-// distributed load, no soil movement (the soil movement of the nodes and its
-// load term cleared), the stiffness-change counter at 0 and no progress
-// lines. Side resistance acts as the options say, as in every case.
+// A special case of the repeated analyses from a clean state, on the current
+// pile length: the given head condition and thrust; the node load terms, the
+// side-resistance couples and the soil movement of the nodes cleared; no
+// distributed load; the common soil-movement profile only under
+// UseSoilMovement ONE or ALL; under LRFD the LRFD nodal loads computed but
+// no combination applied; the stiffness-change counter at 0. Its set-up
+// makes the rock pre-pass of vuggy limestone only and no start p-y pass, its
+// iteration writes no progress lines and it keeps the warning counts of the
+// run. An analysis changes the fields it needs before solving it.
 CaseDefinition Prepare_Special_Case(int bc_type, double condition1, double condition2,
                                     double axial_load);
 

@@ -7,7 +7,7 @@
 
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
-#include "control/analyses/repeated_case.h"
+#include "control/analyses/case_solver.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -49,20 +49,21 @@ void Check_Capacity() {
   }
 }
 
-RepeatedCase Trial(double thrust) {
+// The trial at a thrust: the buckling head condition, the distributed load of
+// the profile the load cases left, a p-y pass at the start deflections.
+CaseDefinition Trial(double thrust) {
   const AnalysisControls_t& a = AnalysisControls;
-  RepeatedCase c;
-  c.load_type = a.i_Buckling_Head_Fixity + 1;
-  c.condition1 = a.rd_Buckling_Head_Shear;
+  int load_type = a.i_Buckling_Head_Fixity + 1;
+  double second = 0;
   switch (a.i_Buckling_Head_Fixity) {
-    case 0: c.condition2 = a.rd_Buckling_Head_Moment; break;
-    case 1: c.condition2 = a.rd_Buckling_Head_Slope; break;
-    case 2: c.condition2 = a.rd_Buckling_Head_Rot_Stiffness; break;
-    default: c.load_type = 0; break;
+    case 0: second = a.rd_Buckling_Head_Moment; break;
+    case 1: second = a.rd_Buckling_Head_Slope; break;
+    case 2: second = a.rd_Buckling_Head_Rot_Stiffness; break;
+    default: load_type = 0; break;
   }
-  c.axial_load = thrust;
-  c.dist_load_profile = RunState.i_DistLoad_Profile;
-  c.initial_py_pass = true;
+  CaseDefinition c = Prepare_Special_Case(load_type, a.rd_Buckling_Head_Shear, second, thrust);
+  c.i_DistLoad_Profile = RunState.i_DistLoad_Profile;
+  c.Start_PY_Pass = StartPYPass::kBeforeHeadCondition;
   return c;
 }
 
@@ -103,10 +104,10 @@ void Compute_Pile_Buckling() {
     RunMsg().Line("Computing lateral response of pile buckling trial " + Format_Int(k));
     const double thrust = Buckling_Trial_Thrust(k, n, a.rd_Buckling_Min_Compression,
                                                 a.rd_Buckling_Max_Compression);
-    const RepeatedCaseOutcome out = Solve_Repeated_Case(Trial(thrust));
-    if (out.end == RepeatedCaseEnd::kRunError) return;
+    const CaseOutcome out = Solve_Case(Trial(thrust));
+    if (out.status == CaseStatus::kRunError) return;
     // A trial without a solution (or with a non-finite one) ends the series.
-    if (out.end != RepeatedCaseEnd::kConverged) break;
+    if (out.status != CaseStatus::kSolved) break;
     Record_Point(thrust);
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);

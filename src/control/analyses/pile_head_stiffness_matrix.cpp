@@ -7,7 +7,7 @@
 
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
-#include "control/analyses/repeated_case.h"
+#include "control/analyses/case_solver.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -79,34 +79,31 @@ bool Solve_Cases(int n) {
     RunState.i_Kmat_Current_Case = i;
     RunMsg().Line("Computing pile response for pile-head stiffness matrix case " + Format_Int(i));
     NodeResults.rd_Max_Moment = NodeResults.rd_Max_Combined_Stress = NodeResults.rd_Max_Shear = 0;
-    RepeatedCase c;
-    c.load_type = lc.i_Load_Type(i);
-    c.condition1 = lc.rd_Load_Condition1(i);
-    c.condition2 = lc.rd_Load_Condition2(i);
-    c.axial_load = lc.rd_Load_Axial_Thrust(i);
-    c.first_deflection_limit_iteration = kFirstDeflectionLimitIteration;
-    const RepeatedCaseOutcome out = Solve_Repeated_Case(c);
-    switch (out.end) {
-      case RepeatedCaseEnd::kRunError:
+    CaseDefinition c = Prepare_Special_Case(lc.i_Load_Type(i), lc.rd_Load_Condition1(i),
+                                            lc.rd_Load_Condition2(i), lc.rd_Load_Axial_Thrust(i));
+    c.i_First_Deflection_Limit_Iteration = kFirstDeflectionLimitIteration;
+    const CaseOutcome out = Solve_Case(c);
+    switch (out.status) {
+      case CaseStatus::kRunError:
         return false;
-      case RepeatedCaseEnd::kNotANumber:
-        Not_A_Number(out.iterations);
+      case CaseStatus::kNotANumber:
+        Not_A_Number(out.i_Iterations);
         return false;
-      case RepeatedCaseEnd::kIterationLimit:
-        Failure_Lines(i, out.iterations);
+      case CaseStatus::kNoConvergence:
+        Failure_Lines(i, RunOptions.i_IterationsLimit + 1);
         Report().Line(
             "The analysis has reached the iterations limit. Please increase the maximum "
             "iterations allowed and repeat the analysis.");
         Raise_Runtime_Error(45);
         return false;
-      case RepeatedCaseEnd::kDeflectionLimit:
-        Failure_Lines(i, out.iterations);
-        Report().Line("Shear Force = " + Format_Fixed(c.condition1, 15, 2, Report().Sep()));
-        Report().Line("Moment      = " + Format_Fixed(c.condition2, 15, 2, Report().Sep()));
+      case CaseStatus::kDeflectionLimit:
+        Failure_Lines(i, out.i_Iterations);
+        Report().Line("Shear Force = " + Format_Fixed(c.Condition1, 15, 2, Report().Sep()));
+        Report().Line("Moment      = " + Format_Fixed(c.Condition2, 15, 2, Report().Sep()));
         Report().Empty();
         Raise_Runtime_Error(45);
         return false;
-      case RepeatedCaseEnd::kConverged:
+      case CaseStatus::kSolved:
         break;
     }
     int head = 1;

@@ -7,7 +7,7 @@
 
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
-#include "control/analyses/repeated_case.h"
+#include "control/analyses/case_solver.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -117,27 +117,27 @@ bool Solve_Steps(int steps) {
     po.PO_XHinge(s) = 0;
     NodeResults.rd_Max_Moment = NodeResults.rd_Max_Combined_Stress = NodeResults.rd_Max_Shear = 0;
     RunMsg().Line("Computing pile response for pushover case " + Format_Int(s));
-    RepeatedCase c;
-    c.load_type = lc.i_Load_Type(s);
-    c.condition1 = lc.rd_Load_Condition1(s);
-    c.condition2 = lc.rd_Load_Condition2(s);
-    c.axial_load = a.rd_Pushover_Axial_Thrust;
-    const RepeatedCaseOutcome out = Solve_Repeated_Case(c);
-    switch (out.end) {
-      case RepeatedCaseEnd::kRunError:
+    const CaseDefinition c =
+        Prepare_Special_Case(lc.i_Load_Type(s), lc.rd_Load_Condition1(s),
+                             lc.rd_Load_Condition2(s), a.rd_Pushover_Axial_Thrust);
+    const CaseOutcome out = Solve_Case(c);
+    switch (out.status) {
+      case CaseStatus::kRunError:
         return false;
-      case RepeatedCaseEnd::kNotANumber:
-        Not_A_Number(s, out.iterations);
+      case CaseStatus::kNotANumber:
+        Not_A_Number(s, out.i_Iterations);
         return false;
-      case RepeatedCaseEnd::kIterationLimit:
-      case RepeatedCaseEnd::kDeflectionLimit:
-        No_Solution(out.iterations);
+      case CaseStatus::kNoConvergence:
+        No_Solution(RunOptions.i_IterationsLimit + 1);
         return false;
-      case RepeatedCaseEnd::kConverged:
+      case CaseStatus::kDeflectionLimit:
+        No_Solution(out.i_Iterations);
+        return false;
+      case CaseStatus::kSolved:
         break;
     }
-    if (c.load_type == kPinnedHead) ++po.i_PO_Pinned_Steps;
-    if (c.load_type == kFixedHead) ++po.i_PO_Fixed_Steps;
+    if (c.i_BC_Type == kPinnedHead) ++po.i_PO_Pinned_Steps;
+    if (c.i_BC_Type == kFixedHead) ++po.i_PO_Fixed_Steps;
     Record_Step(s, s <= p ? 1 : 2);
     int step = s;
     Write_Pushover_Step_Plot(step, [](int n) { Compute_Node_Forces(n); });

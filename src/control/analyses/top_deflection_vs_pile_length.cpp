@@ -1,14 +1,15 @@
 // Pile-head deflection against pile length: one converged load case solved
 // again on piles shortened by 5 % of its length a trial, down to an embedded
 // length of 5 %; the head deflection and the largest moment and shear of each
-// trial are kept and reported. The pile length, the node spacing and the
-// summary-only option are those of the case again on every way out.
+// trial are kept and reported. The pile length, the node spacing, the
+// summary-only option and the case's own outcome are those of the case again
+// on every way out.
 #include <cmath>
 #include <string>
 
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
-#include "control/analyses/repeated_case.h"
+#include "control/analyses/case_solver.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -25,11 +26,15 @@ class KeepCaseState {
   KeepCaseState()
       : length_(PileSections.PileLength),
         increment_(PileAnalysisState.IncrementLength),
-        summary_only_(OptionFlags.b_PrintSummaryOnly) {}
+        summary_only_(OptionFlags.b_PrintSummaryOnly),
+        converged_(LoadCaseState.b_Case_Converged),
+        iteration_(LoadCaseState.i_Iteration) {}
   ~KeepCaseState() {
     PileSections.PileLength = length_;
     PileAnalysisState.IncrementLength = increment_;
     OptionFlags.b_PrintSummaryOnly = summary_only_;
+    LoadCaseState.b_Case_Converged = converged_;
+    LoadCaseState.i_Iteration = iteration_;
   }
   KeepCaseState(const KeepCaseState&) = delete;
   KeepCaseState& operator=(const KeepCaseState&) = delete;
@@ -38,6 +43,8 @@ class KeepCaseState {
  private:
   double length_, increment_;
   bool summary_only_;
+  bool converged_;  // the case's own outcome, which the trials overwrite
+  int iteration_;
 };
 
 void Record_Trial(int q) {
@@ -78,21 +85,18 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     NodeResults.rd_Max_Moment = NodeResults.rd_Max_Combined_Stress = NodeResults.rd_Max_Shear = 0;
     const double lt = Trial_Pile_Length(t, l0);
     if (Trial_Length_Too_Short(lt, l0, PileAnalysisState.XGroundSurface)) break;
-    PileSections.PileLength = lt;
     RunMsg().Line("Computing lateral response of pile for load case number " + Format_Int(q) +
                   ", trial length " + Format_Int(t));
-    RepeatedCase c;
-    c.load_type = lc.i_Load_Type(q);
-    c.condition1 = lc.rd_Load_Condition1(q);
-    c.condition2 = lc.rd_Load_Condition2(q);
-    c.axial_load = lc.rd_Load_Axial_Thrust(q);
-    c.dist_load_profile = RunState.i_DistLoad_Profile;
-    c.side_resistance = true;  // the couples follow the trial's node spacing
-    c.soil_move_profile = q;
-    c.initial_py_pass = true;
-    const RepeatedCaseOutcome out = Solve_Repeated_Case(c);
-    if (out.end == RepeatedCaseEnd::kRunError) return;
-    if (out.end != RepeatedCaseEnd::kConverged) break;
+    CaseDefinition c = Prepare_Special_Case(lc.i_Load_Type(q), lc.rd_Load_Condition1(q),
+                                            lc.rd_Load_Condition2(q), lc.rd_Load_Axial_Thrust(q));
+    c.PileLength = lt;
+    c.i_DistLoad_Profile = RunState.i_DistLoad_Profile;
+    c.b_Side_Resistance = true;  // the couples follow the trial's node spacing
+    if (OptionFlags.b_UseSoilMovement_ALL) c.i_SoilMove_Profile = q;
+    c.Start_PY_Pass = StartPYPass::kBeforeHeadCondition;
+    const CaseOutcome out = Solve_Case(c);
+    if (out.status == CaseStatus::kRunError) return;
+    if (out.status != CaseStatus::kSolved) break;
     Record_Trial(q);
   }
   Report_Top_Deflection_vs_Pile_Length(q);

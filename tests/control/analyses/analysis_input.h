@@ -47,7 +47,9 @@ struct PileInput {
     s += std::string("PrintPYCurves NO\n") +
          (summary_only ? "PrintSummaryOnly YES\n" : "PrintSummaryOnly NO\n1\n") +
          "PrintNarrowReport NO\nEND OPTIONS\n";
-    s += "SECTIONS\n1\n1\n" + section_type + "\n" + Num(L) + "\n2\n" + Num(E) + "\n";
+    s += "SECTIONS\n1\n1\n" + section_type + "\n" + Num(L) + "\n";
+    if (section_type == "12") s += "0\n0\n";  // the shear capacities at top and bottom
+    s += "2\n" + Num(E) + "\n";
     if (section_type == "12") s += Num(plastic_moment) + "\n" + Num(plastic_moment) + "\n";
     s += Num(D) + "\n" + Num(D) + "\n" + Num(A()) + "\n" + Num(A()) + "\n" + Num(I()) + "\n" +
          Num(I()) + "\n";

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,102 @@ TEST_F(AnalysesRunTest, FixedHeadPushoverUnderThrustImposesZeroSlope) {
   EXPECT_EQ(Records(plot, "Line 17:").size(), 3u);
   EXPECT_EQ(LoadCases.i_Number_of_Load_Cases, 1);
   EXPECT_TRUE(Has(dir.Read("out.txt"), "Results of Push-over Analysis"));
+}
+
+// An elastic-plastic pile pushed through a fine schedule around the head
+// deflection at which the largest moment of the linear long pile reaches Mp:
+// 2 beta^2 Mp / (0.3224 Es) with a free head (largest moment 0.3224 V / beta
+// at beta x = pi / 4), 2 beta^2 Mp / Es with a fixed head (head moment
+// V / (2 beta)).
+TEST_F(AnalysesRunTest, FirstPlasticHingeFormsWhereTheLinearPileReachesMp) {
+  constexpr double kMp = 2e6;  // in-lb
+  struct Head {
+    int fixity;
+    double factor;  // y at the hinge over 2 beta^2 Mp / Es
+    double depth;   // of the hinge, over 1 / beta
+  } heads[] = {{0, 1 / 0.3224, closed_form::kPi / 4}, {1, 1.0, 0.0}};
+  for (const Head& hd : heads) {
+    SCOPED_TRACE("fixity " + std::to_string(hd.fixity));
+    Reset_To_Fresh_Process_State();
+    PileInput in;
+    in.section_type = "12";
+    in.plastic_moment = kMp;
+    in.increments = 200;
+    in.iterations = 1000;  // the steps past the hinge converge slowly
+    in.tolerance = 1e-5;
+    const double es = Es(in), b = Beta(in);
+    const double yh = hd.factor * 2 * b * b * kMp / es;
+    in.options = "ComputeKmatrix NO\nComputePushover YES\nComputePileBuckling NO\n";
+    in.sections = "PILE PUSHOVER ANALYSIS  DATA\n" + std::to_string(hd.fixity) + "\n1\n41\n" +
+                  Num(1.2 * yh) + "\n" + Num(0.8 * yh) + "\n0\n0\n";
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
+    const PushoverTable_t& po = PushoverTable;
+    int first = 0;
+    for (int s = 1; s <= 41 && first == 0; ++s) {
+      if (po.i_PO_Hinge_Formed(s) == 1) first = s;
+    }
+    ASSERT_GT(first, 1) << "no hinge inside the schedule";
+    // The hinge forms at the first step reaching yh, to the 1 % steps of the schedule.
+    EXPECT_GE(po.PO_TopY(first), yh * (1 - 0.005));
+    EXPECT_LT(po.PO_TopY(first - 1), yh * (1 + 0.005));
+    EXPECT_EQ(po.PO_RunMsg(first), "PHinge1");
+    EXPECT_NEAR(po.PO_XHinge(first), hd.depth / b, 0.1 / b);
+    EXPECT_LE(po.PO_Mmax(first - 1), kMp);
+    const std::string out = dir.Read("out.txt");
+    EXPECT_TRUE(Has(out, "Results of Push-over Analysis"));
+    EXPECT_EQ(Records(dir.Lines("plot.txt"), "Line 17:").size(), 41u);
+  }
+}
+
+// Under LRFD the stiffness cases scale on combination 1 as analysed (its
+// factored head shear, moment and thrust), and the buckling trials run on
+// thrusts merged into the LRFD thrust list.
+TEST_F(AnalysesRunTest, LRFDStiffnessCasesAndBucklingFollowCombinationOne) {
+  std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/lrfd_elastic_pipe_soft_clay_us.inp");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::string text = ss.str();
+  ASSERT_FALSE(text.empty());
+  for (const char* option : {"ComputeKmatrix", "ComputePileBuckling"}) {
+    const std::string off = std::string(option) + " NO", on = std::string(option) + " YES";
+    ASSERT_NE(text.find(off), std::string::npos);
+    text.replace(text.find(off), off.size(), on);
+  }
+  text.replace(text.rfind("END"), 3,
+               "FOUNDATION STIFFNESS\n0\n5\n1\n"
+               "DATA PILE BUCKLING ANALYSIS\n0\n5\n1000\n0\n0\n0\n150000\n550000\nEND");
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(text), 0) << dir.Read("msg.txt");
+  // Combination 1 is 1.0 DL: shear 8000 lb, moment 100000 in-lb, thrust 100000 lb.
+  const double h1 = LRFDTables.LRFD_Factored_H(1), m1 = LRFDTables.LRFD_Factored_M(1);
+  const double p1 = LRFDTables.LRFD_Factored_P(1);
+  EXPECT_DOUBLE_EQ(h1, 8000);
+  EXPECT_DOUBLE_EQ(m1, 100000);
+  EXPECT_DOUBLE_EQ(p1, 100000);
+  const LoadCases_t& lc = LoadCases;
+  for (int i = 2; i <= 10; ++i) EXPECT_DOUBLE_EQ(lc.rd_Load_Axial_Thrust(i), p1) << i;
+  EXPECT_EQ(lc.i_Load_Type(5), 2);
+  EXPECT_DOUBLE_EQ(lc.rd_Load_Condition1(5), h1);
+  EXPECT_EQ(lc.i_Load_Type(10), 4);
+  EXPECT_DOUBLE_EQ(lc.rd_Load_Condition2(10), m1);
+  EXPECT_NEAR(CaseHeadResults.VHead_Case(5), h1, 1e-6 * h1);
+  EXPECT_NEAR(CaseHeadResults.MHead_Case(10), m1, 1e-6 * m1);
+  const std::string out = dir.Read("out.txt");
+  EXPECT_TRUE(Has(out, "Computed Pile-head Stiffness Matrix Values"));
+  // Every buckling trial converged, at a thrust of the list (kips in the tables).
+  const BucklingTable_t& bt = BucklingTable;
+  ASSERT_EQ(bt.i_Buckling_Points, 5);
+  for (int k = 1; k <= 5; ++k) {
+    const double p = 150000 + 100000 * (k - 1);
+    EXPECT_DOUBLE_EQ(bt.Buckling_Thrust(k), p);
+    bool listed = false;
+    for (int t = 1; t <= MPhiTables.i_Number_of_Thrusts; ++t) {
+      listed = listed || std::fabs(MPhiTables.rd_Axial_Thrust(t) - p / 1000) < 1e-9;
+    }
+    EXPECT_TRUE(listed) << p;
+  }
+  EXPECT_TRUE(Has(out, "Results of Pile Buckling Analysis"));
 }
 
 // Critical thrust of a long beam on a constant modulus with a free end: the

@@ -84,6 +84,7 @@ struct FailingCase {
   CaseStatus status;
   int iterations;  // where it ends
   int kept_lines;  // iteration lines kept for the report
+  int first_deflection_limit_iteration = 11;
 };
 
 class FailingCaseTest : public CaseSolverTest, public ::testing::WithParamInterface<FailingCase> {};
@@ -95,6 +96,7 @@ TEST_P(FailingCaseTest, ReturnsItsOutcomeWithoutWritingTheReport) {
   RunOptions.i_IterationsLimit = f.iterations_limit;
   CaseDefinition def = Prepare_Special_Case(1, f.shear, 0, 0);
   def.b_Write_Iteration_Lines = true;
+  def.i_First_Deflection_Limit_Iteration = f.first_deflection_limit_iteration;
   const CaseOutcome o = Solve_Case(def);
   EXPECT_EQ(o.status, f.status);
   EXPECT_EQ(o.i_Iterations, f.iterations);
@@ -117,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"NoConvergence", 1000, -1, 20, CaseStatus::kNoConvergence, 20, 5},
         FailingCase{"DeflectionLimit", 1e9, -1, 100, CaseStatus::kDeflectionLimit, 11, 0},
         FailingCase{"DeflectionLimitAmongTheLastFive", 1e9, -1, 13, CaseStatus::kDeflectionLimit,
-                    11, 3}),
+                    11, 3},
+        FailingCase{"DeflectionLimitFromIterationSix", 1e9, -1, 100,
+                    CaseStatus::kDeflectionLimit, 6, 0, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaseSolverTest, SpecialCaseCarriesNoTermOfTheLastOrdinaryCase) {
@@ -139,6 +143,41 @@ TEST_F(CaseSolverTest, SpecialCaseCarriesNoTermOfTheLastOrdinaryCase) {
     EXPECT_EQ(SoilProfile.YSoil_at_Node(n), 0.0) << n;
     EXPECT_EQ(NodeArrays.Load_at_Node(n), 0.0) << n;
   }
+}
+
+// A special case keeps the warnings counted so far in the run and carries no
+// side-resistance couple of the last load case; a load case starts its own
+// warning count. A trial length sets the grid and leaves the pile that length.
+TEST_F(CaseSolverTest, SpecialCaseKeepsTheRunsWarningsAndItsOwnGrid) {
+  test::OutputCapture out;
+  WarningRegistry.WarnCount(356) = 1;
+  for (int n = 1; n <= 101; ++n) {
+    NodeArrays.SideRes1_at_Node(n) = 7;
+    NodeArrays.SideRes1S_at_Node(n) = 7;
+  }
+  RunOptions.NumberPileIncrements = 500;  // beta h = 0.03 on the shorter pile
+  CaseDefinition def = Prepare_Special_Case(1, 1000, 0, 0);
+  def.PileLength = 600;
+  const CaseOutcome o = Solve_Case(def);
+  EXPECT_EQ(o.status, CaseStatus::kSolved);
+  EXPECT_EQ(WarningRegistry.WarnCount(356), 1);
+  for (int n = 1; n <= 101; n += 10) {
+    EXPECT_EQ(NodeArrays.SideRes1_at_Node(n), 0.0) << n;
+    EXPECT_EQ(NodeArrays.SideRes1S_at_Node(n), 0.0) << n;
+  }
+  EXPECT_EQ(PileSections.PileLength, 600);
+  EXPECT_EQ(PileAnalysisState.IncrementLength, 1.2);
+  EXPECT_EQ(NodeArrays.X_at_Node(501), 600);
+  closed_form::FinitePile exact(3e10, 50000, 600);
+  exact.Shear_Moment(1000, 0);
+  EXPECT_NEAR(o.Y_Head, exact.Y(0), 0.005 * exact.Y(0));
+
+  CaseDefinition load_case;  // the load case's defaults, on the length kept before the cases
+  load_case.Condition1 = 1000;
+  load_case.b_Write_Iteration_Lines = false;
+  EXPECT_EQ(Solve_Case(load_case).status, CaseStatus::kSolved);
+  EXPECT_EQ(WarningRegistry.WarnCount(356), 0);
+  EXPECT_EQ(PileSections.PileLength, 1200);
 }
 
 }  // namespace
