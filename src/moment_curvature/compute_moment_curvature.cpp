@@ -47,21 +47,11 @@ std::string Section_Name(int s) {
   return "Pile section " + Format_Int(s);
 }
 
-// Value line of the thrust errors: label, value as F15.3, the force unit.
-std::string Value_Line(const char* label, double value) {
-  return std::string(label) + Format_Fixed(value, 15, 3, Report().Sep()) + " " +
-         std::string(EI_Vars.ch_ForceUnit.Full());
-}
-
-constexpr const char* kSolutionCapacity =
-    "Solution: Change the properties of the section to increase the axial structural capacity.";
-constexpr const char* kSolutionBuckling =
-    "Solution: Enter a value smaller than the structural capacity or change the properties of "
-    "the section to increase the axial structural capacity.";
-
-void Thrust_Error(int n, const std::string& problem, const char* label1, double v1,
-                  const char* label2, double v2, const char* solution) {
-  Runtime_Error(n, {problem, Value_Line(label1, v1), Value_Line(label2, v2), "", solution});
+// Runtime errors 24-27, 49, 50: the case number (empty where the error has
+// none), the two values as F15.3 and the force unit.
+void Thrust_Error(int n, const std::string& case_no, double v1, double v2) {
+  Raise_Runtime_Error(n, {case_no, Format_Fixed(v1, 15, 3, Report().Sep()),
+                          Format_Fixed(v2, 15, 3, Report().Sep()), EI_Vars.ch_ForceUnit.Full()});
 }
 
 // Steel sections step in curvature from their yield strain; their constants
@@ -116,19 +106,11 @@ bool Check_LRFD_Thrusts() {
     const double x = e.SectionThrust(t);
     const std::string I = Format_Int(t);
     if (x > pn) {
-      Thrust_Error(26,
-                   "Problem:  The axial thrust loading for LRFD load case no. " + I +
-                       " exceeds the nominal axial compression capacity.",
-                   "          Factored axial thrust loading      = ", x,
-                   "          Nominal axial compression capacity = ", pn, kSolutionCapacity);
+      Thrust_Error(26, I, x, pn);
       return false;
     }
     if (x < pt) {
-      Thrust_Error(27,
-                   "Problem:  The axial thrust load for LRFD load case no. " + I +
-                       " exceeds the nominal axial tension capacity.",
-                   "          Factored axial thrust load     = ", x,
-                   "          Nominal axial tensile capacity = ", pt, kSolutionCapacity);
+      Thrust_Error(27, I, x, pt);
       return false;
     }
   }
@@ -144,19 +126,11 @@ bool Check_Conventional_Thrusts() {
     const double pmin = AnalysisControls.rd_Buckling_Min_Compression / f;
     const double pmax = AnalysisControls.rd_Buckling_Max_Compression / f;
     if (pmin > pn) {
-      Thrust_Error(49,
-                   "Problem:  The input value for minimum compresion load for buckling analysis "
-                   "exceeds the axial structural capacity in compression.",
-                   "          Minimum Compression Load, Buckling = ", pmin,
-                   "          Nominal axial compressive capacity = ", pn, kSolutionBuckling);
+      Thrust_Error(49, "", pmin, pn);
       return false;
     }
     if (pmax > pn) {
-      Thrust_Error(50,
-                   "Problem:  The input value for maximum compresion load for buckling analysis "
-                   "exceeds the axial structural capacity in compression.",
-                   "          Maximum Compression Load, Buckling = ", pmax,
-                   "          Nominal axial compressive capacity = ", pn, kSolutionBuckling);
+      Thrust_Error(50, "", pmax, pn);
       return false;
     }
   }
@@ -165,19 +139,11 @@ bool Check_Conventional_Thrusts() {
     const double x = e.SectionThrust(t);
     const std::string I = Format_Int(t);
     if (x > pn) {
-      Thrust_Error(24,
-                   "Problem:  The axial thrust load for load case no. " + I +
-                       " exceeds the axial structural capacity in compression.",
-                   "          Axial thrust load                  = ", x,
-                   "          Nominal axial compressive capacity = ", pn, kSolutionCapacity);
+      Thrust_Error(24, I, x, pn);
       return false;
     }
     if (x < pt) {
-      Thrust_Error(25,
-                   "Problem:  The axial thrust load for load case no. " + I +
-                       " exceeds the axial structural capacity in tension.",
-                   "          Axial thrust load              = ", x,
-                   "          Nominal axial tensile capacity = ", pt, kSolutionCapacity);
+      Thrust_Error(25, I, x, pt);
       return false;
     }
   }

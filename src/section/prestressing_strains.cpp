@@ -39,13 +39,8 @@ void Area_Value(std::string_view label, double v, int d) {
   Report().EndLine();
 }
 
-void Area_Error(int n, std::string_view what, double value) {
-  Report().Line("**** Runtime Error No. " + std::to_string(n) + " ****");
-  Report().Empty();
-  Report().Line("An error occurred in the computation of stresses due to prestressing.");
-  Report().Line("The computed area of " + std::string(what) + " in the section is less than 0.0.");
-  Report().Line("The computed value is " + Format_Fixed(value, 0, 5, Report().Sep()));
-  Raise_Runtime_Error(n);
+void Area_Error(int n, double value) {
+  Raise_Runtime_Error(n, {Format_Fixed(value, 0, 5, Report().Sep())});
 }
 
 void Prestress_Block(double pi, double loss, double ac, double as, double fpc, double fc,
@@ -102,11 +97,11 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   }
   EI_Vars.rd_TotalStrandArea = as;
   if (ac <= 0.0) {
-    Area_Error(14, "concrete", ac);
+    Area_Error(14, ac);
     return;
   }
   if (as <= 0.0) {
-    Area_Error(15, "steel", as);
+    Area_Error(15, as);
     return;
   }
   EI_Vars.SliceStrain.Fill(0.0);

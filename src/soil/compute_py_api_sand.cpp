@@ -47,15 +47,7 @@ struct ApiSandCurve {
 };
 
 void Zero_Friction_Error(int L) {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    Write_Lines(*f, {"**** Input Data Error No. 1 ****", "",
-                     "An error was detected in the input data when computing a p-y."});
-    f->Line("curve using the API sand criteria for layer " + Int_Min(L) + ".");
-    Write_Lines(*f, {"", "Problem:  A zero was input for the friction angle for sand.", "",
-                     "Solution:  Check the friction angle values and revise the ",
-                     "data to correct this problem.", ""});
-  }
-  Raise_Input_Error(1);
+  Raise_Input_Error(1, {Int_Min(L)});
 }
 
 void Slope_Error(int L, double phi) {

@@ -74,61 +74,21 @@ constexpr FrictionClass kFrictionClasses[3] = {
 constexpr double kHeavyUS = 0.04507112268518519, kHeavySI = 12.225;  // unit weight bound
 
 void Zero_Cohesion_Error(int L, double x, double c) {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    const char sep = f->Sep();
-    f->Line("**** Input Data Error No. 48 ****");
-    f->Empty();
-    f->Line("Problem:  A negative or zero value of cohesion was input for Layer " + Int_Min(L) +
-            ",");
-    f->Line("          a soil defined as cemented silt.");
-    f->Empty();
-    f->Line("          Layer = " + Int_Min(L) + ", Depth = " + Fixed_Min(x, 3, sep) + " " +
-            Length_Unit() + ", c = " + Fixed_Min(c, 4, sep) + " " + Unit(UnitLabels.c_Unit_Stress));
-    f->Empty();
-    f->Line("Solution: Please revise and correct the input data. ");
-    f->Line("          Both cohesion and friction angle should be non-zero for cemented silt.");
-  }
-  Raise_Input_Error(48);
+  const char sep = Report().Sep();
+  Raise_Input_Error(48, {Int_Min(L), Fixed_Min(x, 3, sep), Length_Unit(), Fixed_Min(c, 4, sep),
+                         Unit(UnitLabels.c_Unit_Stress)});
 }
 
 void Zero_Friction_Error() {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    Write_Lines(*f, {"**** Input Data Error No. 10 ****", "",
-                     "Problem:  A negative or zero value was input for the friction angle for a "
-                     "silt.",
-                     "", "Solution:  Please revise and correct the input data. ",
-                     "Both cohesion and friction angle must be non-zero for the cemented silt "
-                     "soil."});
-  }
   Raise_Input_Error(10);
 }
 
 void Slope_Above_Friction_Error(int L) {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    Write_Lines(*f,
-                {"**** Runtime Error No. 23 ****", "",
-                 "A runtime error occurred due to the input ground slope angle being greater "});
-    f->Line("than the angle of friction for cemented silt for layer " + Int_Min(L) + ".");
-    Write_Lines(*f,
-                {"", "Problem:  The angle of the ground slope can not be greater than the angle of ",
-                 "          friction for cemented silt.", "",
-                 "Solution: Set the value for slope angle to be less than the angle of friction ",
-                 "          or convert the layer into an equivalent strength clay layer.", ""});
-  }
-  Raise_Runtime_Error(23);
+  Raise_Runtime_Error(23, {Int_Min(L)});
 }
 
 void Cohesionless_Slope_Error(int L) {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    Write_Lines(*f, {"**** Input Data Error No. 11 ****", "",
-                     "An error was detected in the input data when computing a p-y."});
-    f->Line("curve using the criteria for silt for layer " + Int_Min(L) + ".");
-    Write_Lines(*f, {"", "Problem:  The angle of the ground slope can not be greater ",
-                     "than the internal friction angle of cohesionless silt.", "",
-                     "Solution:  Set the value for slope angle to be less than ",
-                     "the angle of friction.", ""});
-  }
-  Raise_Input_Error(11);
+  Raise_Input_Error(11, {Int_Min(L)});
 }
 
 // Beyond 45 degrees of effective slope the factor F of the cohesive wedge
@@ -366,22 +326,11 @@ void Write_Block_Values(const PYStation& st, const CementedCurve& cv, bool listi
   Value_Fixed("Pu = A Pu,phi", cv.p_u, 3, fpl);
 }
 
-void Write_Curve_Type_Block(TextOut& f) {
-  f.Empty(2);
-  f.Line("**** Runtime Error No. 46 ****");
-  f.Empty();
-  f.Line("Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
-  f.Line("Solution: Check the input data for the cemented c-phi soil layers.");
-  f.Empty();
-}
-
-// Runtime error 46: the block and the node's values in the report, then the
-// block in the runtime message file.
+// Runtime error 46: the block in the report and the runtime message file,
+// the node's values after it in the report.
 void Curve_Type_Error(const PYStation& st, const CementedCurve& cv) {
-  Write_Curve_Type_Block(Report());
-  Write_Block_Values(st, cv, true);
-  Write_Curve_Type_Block(RunMsg());
   Raise_Runtime_Error(46);
+  Write_Block_Values(st, cv, true);
 }
 
 void Print_Cemented_Silt(const PYStation& st, const CementedCurve& cv) {

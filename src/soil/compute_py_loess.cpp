@@ -39,21 +39,7 @@ double Load_Cycles() {
 bool Check_Cycles(int L) {
   const double N = Load_Cycles();
   if (!(std::fabs(N) > kMaxCycles)) return true;
-  TextOut& r = Report();
-  r.Empty(2);
-  r.Line("**** Input Data Error No. 70 ****");
-  r.Empty();
-  r.Line("Problem: Soil layer " + Int_Min(L) +
-         " is a loess and the input value for the number of cycles of loading = " +
-         Format_Fixed(N, 12, 1, r.Sep()));
-  r.Line(
-      "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles "
-      "of loading. ");
-  r.Line(
-      "Solution: Revise the input data so that the number of cycles of loading is in the range "
-      "of 1 to 10.");
-  r.Empty();
-  Raise_Input_Error(70);
+  Raise_Input_Error(70, {Int_Min(L), Format_Fixed(N, 12, 1, Report().Sep())});
   return false;
 }
 

@@ -73,12 +73,6 @@ struct ReeseSandCurve {
 };
 
 void Zero_Friction_Error() {
-  Write_Lines(RunMsg(),
-              {"**** Input Data Error No. 8 ****", "",
-               "An error was detected in the input data for friction angle.",
-               "Problem:  Zero was input for the friction angle for a sand when computing ",
-               "          a p-y curve using the Reese et al. criteria.", "",
-               "Solution: Check values of soil strength values and revise the input data.", ""});
   Raise_Input_Error(8);
 }
 

@@ -71,20 +71,6 @@ void Range_Warning(double c, bool at_interface) {
 
 void Zero_Cohesion_Error(SoftClayKind kind) {
   if (kind == SoftClayKind::kDefaultJ) {
-    for (TextOut* f : {&RunMsg(), &Report()}) {
-      f->Line("**** Input Data Error No. 12 ****");
-      f->Empty();
-      f->Line("An error was detected that is related to an incompatibility between the input ");
-      f->Line("data defining soil layering and soil shear strength values when computing a ");
-      f->Line(f == &RunMsg() ? "p-y curve using the Matlock soft clay criteria."
-                             : "p-y curve using the soft clay criteria.");
-      f->Empty();
-      f->Line("Problem:  A negative or zero value of cohesion was input for a soft clay soil.");
-      f->Empty();
-      f->Line("Solution:  Please check the depth values for soil layering and soil shear ");
-      f->Line("strength values and revise the input data.");
-      f->Empty();
-    }
     Raise_Input_Error(12);
     return;
   }

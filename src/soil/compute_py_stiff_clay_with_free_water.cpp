@@ -64,15 +64,6 @@ struct FreeWaterCurve {
 };
 
 void Zero_Cohesion_Error() {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    Write_Lines(*f,
-                {"**** Input Data Error No. 14 ****", "",
-                 "An error was detected in the input data used to compute p-y curves in ",
-                 "stiff clay with free water.", "",
-                 "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
-                 "Solution:  Check and compare the values of shear strength and revise the ",
-                 "input so that the strength values are correct for the soil type specified.", ""});
-  }
   Raise_Input_Error(14);
 }
 

@@ -58,25 +58,10 @@ bool Rock_Code(int code) {
 }
 
 void Zero_Strength_Error(int L) {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    f->Line("**** Input Data Error No. 62 ****");
-    f->Empty();
-    f->Line("Problem:   The input value for compressive strength is less than or equal to zero.");
-    f->Empty();
-    f->Line("Solution:  Check the input values for layer " + Int_Min(L));
-  }
-  Raise_Input_Error(62);
+  Raise_Input_Error(62, {Int_Min(L)});
 }
 
 void Strength_Below_Top_Error() {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    Write_Lines(*f, {"**** Input Data Error No. 16 ****", "",
-                     "An error was detected when computing the p-y curve for weak rock.",
-                     "Problem:   The input value for the compressive strength of a weak rock was ",
-                     "           input as negative or zero (0).", "",
-                     "Solution:  Check the depth values for soil layering and soil shear strength ",
-                     "           values and correct the input data.", ""});
-  }
   Raise_Input_Error(16);
 }
 
@@ -108,15 +93,7 @@ void Krm_Error(int L, double x) {
 }
 
 void Krm_Runtime_Error(int L) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    Write_Lines(*f, {"**** Runtime Error No. 22 ****", "",
-                     "An error was detected when computing the p-y curve for weak rock. ",
-                     "Problem:  The input value for k_rm is less than or equal to zero. "});
-    f->Line("Solution: Check the input values for weak rock properties in soil layer " +
-            Int_Min(L));
-    f->Empty();
-  }
-  Raise_Runtime_Error(22);
+  Raise_Runtime_Error(22, {Int_Min(L)});
 }
 
 // E_ir of zero gives an infinite y_A (no resistance at all), a negative one

@@ -139,15 +139,7 @@ double fn_Default_k_Sand(double phi_r, double gamma, int units) {
   const double phi = phi_r * 180.0 / std::numbers::pi;
   if (units != i_Units_USCS && units != i_Units_SI) {
     if (units != 3) return 0.0;
-    Runtime_Error(
-        13, {"Problem:  Generic units have been selected for use in computations in      ",
-             "combination with default values of k for a layer classified as API sand    ",
-             "criteria. This combination of data cannot be used because Tavro cannot     ",
-             "compute default values of subgrade modulus in generic units.               ", "",
-             "Solution:  You must select either US customary for SI units for the        ",
-             "units of computation to use a default value for subgrade subgrade modulus  ",
-             "for the API sand criteria or enter an appropriate proper value by entering ",
-             "a non-zero for k."});
+    Raise_Runtime_Error(13);
     return 0.0;
   }
   const bool submerged = units == i_Units_USCS ? gamma <= kWaterUS : gamma <= kWaterSI;

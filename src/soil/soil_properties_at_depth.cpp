@@ -136,24 +136,8 @@ void Unit_Weight_Below_Profile(double z) {
 }
 
 void Cohesion_Below_Profile(double z, double below) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Line("**** Input Data Error No. 3 ****");
-    f->Empty();
-    soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility",
-                           "between the input data defining the embedment of the pile and",
-                           "the maximum depth of the soil shear strength data."});
-    f->Empty();
-    f->Line("Problem:  The value for a pile station depth is " + Format_Sci(z, 12, 4, f->Sep()));
-    f->Line("          This depth is " + Format_Sci(below, 12, 4, f->Sep()) +
-            " below the deepest extent of the ");
-    f->Line("          input data for soil shear strength versus depth.");
-    f->Empty();
-    soil::Write_Lines(*f, {"Solution: Please revise the input data by either extending the maximum",
-                           "          depth for soil shear strength or shorten the pile to correct",
-                           "          this problem."});
-    f->Empty();
-  }
-  Raise_Input_Error(3);
+  Raise_Input_Error(3, {Format_Sci(z, 12, 4, Report().Sep()),
+                       Format_Sci(below, 12, 4, Report().Sep())});
 }
 
 // First positive unit weight (the last one when none is positive).
@@ -336,13 +320,6 @@ double fn_WeakRock_Layer_Value(int L, double x) {
   const double top = SoilProfile.XLayerTop(L), bot = SoilProfile.XLayerBottom(L);
   if (top == bot) {
     Raise_Runtime_Error(20);
-    for (TextOut* f : {&Report(), &RunMsg()}) {
-      f->Line("**** Runtime Error No. 20 ****");
-      f->Empty();
-      f->Line("Problem:  The top and bottom elevations for weak rock layer are equal.");
-      f->Line("Solution: Correct the input data for elevations defining weak rock layer.");
-      f->Empty();
-    }
     return 0.0;
   }
   return SoilProfile.kpy_LayerTop(L) +

@@ -296,34 +296,11 @@ void Report_Not_A_Number(int j, int i) {
   Raise_Runtime_Error(28);
 }
 
-void Write_Deflection_Limit_Block(TextOut& f, bool message_file) {
-  const std::string tab(10, ' ');
-  f.Empty(2);
-  f.Line("**** Runtime Error No. 9 ****");
-  f.Empty();
-  f.Line("An error in the analysis was detected by the program. ");
-  f.Empty();
-  f.Line(
-      "Problem:  The computed deflection is larger than the specified deflection iteration limit.");
-  f.Empty();
-  f.Line(tab + "The computed deflection of the pile head is " + Sci(f, LoadCaseState.Y1_Head) +
-         " " + std::string(UnitLabels.c_Unit_Length.Full()));
-  f.Line(tab + "The specified deflection iteration limit is    " +
-         Sci(f, RunOptions.rd_MaxDeflectionLimit) + " " +
-         std::string(UnitLabels.c_Unit_Length.Full()));
-  f.Line(tab + "This error may be due to overloading the pile or bad input data.");
-  f.Empty();
-  f.Line("Solution: Please check input values for pile loading and soil properties for accuracy ");
-  if (message_file) f.Empty();
-  f.Line(tab + "and/or increase the diameter and/or length of the pile if necessary.");
-  f.Empty();
-}
-
 void Report_Deflection_Limit(int j) {
   Case_Banner(Report(), j);
-  Write_Deflection_Limit_Block(Report(), false);
-  Write_Deflection_Limit_Block(RunMsg(), true);
-  Raise_Runtime_Error(9);
+  Raise_Runtime_Error(9, {Sci(Report(), LoadCaseState.Y1_Head),
+                          Sci(Report(), RunOptions.rd_MaxDeflectionLimit),
+                          UnitLabels.c_Unit_Length.Full()});
 }
 
 // The tolerance lines of the recommendations (limit text in inches or meters).

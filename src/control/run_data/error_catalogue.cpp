@@ -16,20 +16,102 @@ using F = ErrorFiles;
 // no text: their lines hold values in the middle or differ per file.
 constexpr ErrorEntry kErrors[] = {
     // ---- Input Data Errors ----------------------------------------------------
-    {101, "API sand: zero friction angle", F::kAtRaiseSite, ""},
+    {101, "API sand: zero friction angle", F::kRunMsgThenReport,
+     "**** Input Data Error No. 1 ****\n"
+     "\n"
+     "An error was detected in the input data when computing a p-y.\n"
+     "curve using the API sand criteria for layer {1}.\n"
+     "\n"
+     "Problem:  A zero was input for the friction angle for sand.\n"
+     "\n"
+     "Solution:  Check the friction angle values and revise the \n"
+     "data to correct this problem.\n"},
     {102, "API sand: batter and slope above the friction angle", F::kAtRaiseSite, ""},
-    {103, "soil layering and soil properties incompatible", F::kAtRaiseSite, ""},
+    {103, "soil layering and soil properties incompatible", F::kReportThenRunMsg,
+     "**** Input Data Error No. 3 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility\n"
+     "between the input data defining the embedment of the pile and\n"
+     "the maximum depth of the soil shear strength data.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {1}\n"
+     "          This depth is {2} below the deepest extent of the \n"
+     "          input data for soil shear strength versus depth.\n"
+     "\n"
+     "Solution: Please revise the input data by either extending the maximum\n"
+     "          depth for soil shear strength or shorten the pile to correct\n"
+     "          this problem.\n"},
     {104, "soil layering and unit weights incompatible", F::kAtRaiseSite, ""},
     {105, "soil layering and shear strengths incompatible", F::kAtRaiseSite, ""},
-    {108, "sand: zero friction angle", F::kAtRaiseSite, ""},
+    {108, "sand: zero friction angle", F::kRunMsg,
+     "**** Input Data Error No. 8 ****\n"
+     "\n"
+     "An error was detected in the input data for friction angle.\n"
+     "Problem:  Zero was input for the friction angle for a sand when computing \n"
+     "          a p-y curve using the Reese et al. criteria.\n"
+     "\n"
+     "Solution: Check values of soil strength values and revise the input data.\n"},
     {109, "sand: batter and slope above the friction angle", F::kAtRaiseSite, ""},
-    {110, "silt: zero friction angle", F::kAtRaiseSite, ""},
-    {111, "cemented c-phi soil: zero cohesion and friction angle", F::kAtRaiseSite, ""},
-    {112, "soft clay: zero or negative cohesion", F::kAtRaiseSite, ""},
+    {110, "silt: zero friction angle", F::kRunMsgThenReport,
+     "**** Input Data Error No. 10 ****\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for a silt.\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. \n"
+     "Both cohesion and friction angle must be non-zero for the cemented silt soil."},
+    {111, "cemented c-phi soil: zero cohesion and friction angle", F::kRunMsgThenReport,
+     "**** Input Data Error No. 11 ****\n"
+     "\n"
+     "An error was detected in the input data when computing a p-y.\n"
+     "curve using the criteria for silt for layer {1}.\n"
+     "\n"
+     "Problem:  The angle of the ground slope can not be greater \n"
+     "than the internal friction angle of cohesionless silt.\n"
+     "\n"
+     "Solution:  Set the value for slope angle to be less than \n"
+     "the angle of friction.\n"},
+    {112, "soft clay: zero or negative cohesion", F::kRunMsgThenReport,
+     "**** Input Data Error No. 12 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility between the input \n"
+     "data defining soil layering and soil shear strength values when computing a \n"
+     "p-y curve using the soft clay criteria.\n"
+     "\n"
+     "Problem:  A negative or zero value of cohesion was input for a soft clay soil.\n"
+     "\n"
+     "Solution:  Please check the depth values for soil layering and soil shear \n"
+     "strength values and revise the input data.\n",
+     "**** Input Data Error No. 12 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility between the input \n"
+     "data defining soil layering and soil shear strength values when computing a \n"
+     "p-y curve using the Matlock soft clay criteria.\n"
+     "\n"
+     "Problem:  A negative or zero value of cohesion was input for a soft clay soil.\n"
+     "\n"
+     "Solution:  Please check the depth values for soil layering and soil shear \n"
+     "strength values and revise the input data.\n"},
     {113, "stiff clay without free water: zero or negative cohesion", F::kAtRaiseSite, ""},
-    {114, "stiff clay with free water: zero or negative cohesion", F::kAtRaiseSite, ""},
+    {114, "stiff clay with free water: zero or negative cohesion", F::kReportThenRunMsg,
+     "**** Input Data Error No. 14 ****\n"
+     "\n"
+     "An error was detected in the input data used to compute p-y curves in \n"
+     "stiff clay with free water.\n"
+     "\n"
+     "Problem:  A zero was input for the cohesion of a stiff clay. \n"
+     "\n"
+     "Solution:  Check and compare the values of shear strength and revise the \n"
+     "input so that the strength values are correct for the soil type specified.\n"},
     {115, "soil layering and strain factors incompatible", F::kAtRaiseSite, ""},
-    {116, "weak rock: zero or negative compressive strength", F::kAtRaiseSite, ""},
+    {116, "weak rock: zero or negative compressive strength", F::kRunMsgThenReport,
+     "**** Input Data Error No. 16 ****\n"
+     "\n"
+     "An error was detected when computing the p-y curve for weak rock.\n"
+     "Problem:   The input value for the compressive strength of a weak rock was \n"
+     "           input as negative or zero (0).\n"
+     "\n"
+     "Solution:  Check the depth values for soil layering and soil shear strength \n"
+     "           values and correct the input data.\n"},
     {117, "pile sections: section lengths", F::kAtRaiseSite, ""},
     {118, "pile sections: section dimensions", F::kAtRaiseSite, ""},
     {119, "pile sections: section properties", F::kAtRaiseSite, ""},
@@ -43,7 +125,16 @@ constexpr ErrorEntry kErrors[] = {
     {129, "loading: load values", F::kAtRaiseSite, ""},
     {130, "loading: load case count", F::kAtRaiseSite, ""},
     {131, "soil layering and friction angles incompatible", F::kAtRaiseSite, ""},
-    {148, "cemented c-phi soil: soil layering and strengths incompatible", F::kAtRaiseSite, ""},
+    {148, "cemented c-phi soil: soil layering and strengths incompatible", F::kRunMsgThenReport,
+     "**** Input Data Error No. 48 ****\n"
+     "\n"
+     "Problem:  A negative or zero value of cohesion was input for Layer {1},\n"
+     "          a soil defined as cemented silt.\n"
+     "\n"
+     "          Layer = {1}, Depth = {2} {3}, c = {4} {5}\n"
+     "\n"
+     "Solution: Please revise and correct the input data. \n"
+     "          Both cohesion and friction angle should be non-zero for cemented silt."},
     {149, "soil layering and rock strengths incompatible", F::kAtRaiseSite, ""},
     {150, "loading: distributed loads", F::kAtRaiseSite, ""},
     {153, "loading: soil movement profile", F::kAtRaiseSite, ""},
@@ -62,13 +153,25 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution: Limit the number of pile increments to 500 or less."},
     {160, "soil layering and rock properties incompatible", F::kAtRaiseSite, ""},
-    {162, "weak rock: zero or negative rock mass modulus", F::kAtRaiseSite, ""},
+    {162, "weak rock: zero or negative rock mass modulus", F::kRunMsgThenReport,
+     "**** Input Data Error No. 62 ****\n"
+     "\n"
+     "Problem:   The input value for compressive strength is less than or equal to zero.\n"
+     "\n"
+     "Solution:  Check the input values for layer {1}"},
     {163, "weak rock: zero or negative RQD", F::kAtRaiseSite, ""},
     {165, "tolerance on deflection", F::kAtRaiseSite, ""},
     {166, "tolerance on convergence: too small", F::kAtRaiseSite, ""},
     {167, "tolerance on convergence: too large", F::kAtRaiseSite, ""},
     {168, "tolerance: other", F::kAtRaiseSite, ""},
-    {170, "loess: zero or negative cone tip resistance", F::kAtRaiseSite, ""},
+    {170, "loess: zero or negative cone tip resistance", F::kReport,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 70 ****\n"
+     "\n"
+     "Problem: Soil layer {1} is a loess and the input value for the number of cycles of loading = {2}\n"
+     "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. \n"
+     "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.\n"},
     {171, "soft clay with J: zero or negative cohesion", F::kRunMsgThenReport,
      "**** Input Data Error No. 71 ****\n"
      "\n"
@@ -125,21 +228,128 @@ constexpr ErrorEntry kErrors[] = {
      "\n\n**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted."},
     {206, "message file name corrupted", F::kRunMsg,
      "\n\n**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted"},
-    {209, "deflection above the iteration limit", F::kAtRaiseSite, ""},
+    {209, "deflection above the iteration limit", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 9 ****\n"
+     "\n"
+     "An error in the analysis was detected by the program. \n"
+     "\n"
+     "Problem:  The computed deflection is larger than the specified deflection iteration limit.\n"
+     "\n"
+     "          The computed deflection of the pile head is {1} {3}\n"
+     "          The specified deflection iteration limit is    {2} {3}\n"
+     "          This error may be due to overloading the pile or bad input data.\n"
+     "\n"
+     "Solution: Please check input values for pile loading and soil properties for accuracy \n"
+     "          and/or increase the diameter and/or length of the pile if necessary.\n",
+     "\n"
+     "\n"
+     "**** Runtime Error No. 9 ****\n"
+     "\n"
+     "An error in the analysis was detected by the program. \n"
+     "\n"
+     "Problem:  The computed deflection is larger than the specified deflection iteration limit.\n"
+     "\n"
+     "          The computed deflection of the pile head is {1} {3}\n"
+     "          The specified deflection iteration limit is    {2} {3}\n"
+     "          This error may be due to overloading the pile or bad input data.\n"
+     "\n"
+     "Solution: Please check input values for pile loading and soil properties for accuracy \n"
+     "\n"
+     "          and/or increase the diameter and/or length of the pile if necessary.\n"},
     {210, "solver: singular equations", F::kAtRaiseSite, ""},
     {211, "solver: not-a-number deflection", F::kAtRaiseSite, ""},
-    {213, "API sand default k in generic units", F::kAtRaiseSite, ""},
-    {214, "prestressing: negative concrete area", F::kAtRaiseSite, ""},
-    {215, "prestressing: negative steel area", F::kAtRaiseSite, ""},
+    {213, "API sand default k in generic units", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 13 ****\n"
+     "\n"
+     "Problem:  Generic units have been selected for use in computations in      \n"
+     "combination with default values of k for a layer classified as API sand    \n"
+     "criteria. This combination of data cannot be used because Tavro cannot     \n"
+     "compute default values of subgrade modulus in generic units.               \n"
+     "\n"
+     "Solution:  You must select either US customary for SI units for the        \n"
+     "units of computation to use a default value for subgrade subgrade modulus  \n"
+     "for the API sand criteria or enter an appropriate proper value by entering \n"
+     "a non-zero for k.\n"},
+    {214, "prestressing: negative concrete area", F::kReport,
+     "**** Runtime Error No. 14 ****\n"
+     "\n"
+     "An error occurred in the computation of stresses due to prestressing.\n"
+     "The computed area of concrete in the section is less than 0.0.\n"
+     "The computed value is {1}"},
+    {215, "prestressing: negative steel area", F::kReport,
+     "**** Runtime Error No. 15 ****\n"
+     "\n"
+     "An error occurred in the computation of stresses due to prestressing.\n"
+     "The computed area of steel in the section is less than 0.0.\n"
+     "The computed value is {1}"},
     {216, "neutral axis not found", F::kAtRaiseSite, ""},
     {217, "a blank file name", F::kAtRaiseSite, ""},
-    {220, "soil modulus not-a-number", F::kAtRaiseSite, ""},
-    {222, "weak rock: zero or negative k_rm", F::kAtRaiseSite, ""},
-    {223, "cemented c-phi soil: curve undefined", F::kAtRaiseSite, ""},
-    {224, "moment-curvature: thrust above the compression capacity", F::kAtRaiseSite, ""},
-    {225, "moment-curvature: thrust above the tension capacity", F::kAtRaiseSite, ""},
-    {226, "moment-curvature: thrust above the compression capacity", F::kAtRaiseSite, ""},
-    {227, "moment-curvature: thrust above the tension capacity", F::kAtRaiseSite, ""},
+    {220, "soil modulus not-a-number", F::kReportThenRunMsg,
+     "**** Runtime Error No. 20 ****\n"
+     "\n"
+     "Problem:  The top and bottom elevations for weak rock layer are equal.\n"
+     "Solution: Correct the input data for elevations defining weak rock layer.\n"},
+    {222, "weak rock: zero or negative k_rm", F::kReportThenRunMsg,
+     "**** Runtime Error No. 22 ****\n"
+     "\n"
+     "An error was detected when computing the p-y curve for weak rock. \n"
+     "Problem:  The input value for k_rm is less than or equal to zero. \n"
+     "Solution: Check the input values for weak rock properties in soil layer {1}\n"},
+    {223, "cemented c-phi soil: curve undefined", F::kRunMsgThenReport,
+     "**** Runtime Error No. 23 ****\n"
+     "\n"
+     "A runtime error occurred due to the input ground slope angle being greater \n"
+     "than the angle of friction for cemented silt for layer {1}.\n"
+     "\n"
+     "Problem:  The angle of the ground slope can not be greater than the angle of \n"
+     "          friction for cemented silt.\n"
+     "\n"
+     "Solution: Set the value for slope angle to be less than the angle of friction \n"
+     "          or convert the layer into an equivalent strength clay layer.\n"},
+    {224, "moment-curvature: thrust above the compression capacity", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 24 ****\n"
+     "\n"
+     "Problem:  The axial thrust load for load case no. {1} exceeds the axial structural capacity in compression.\n"
+     "          Axial thrust load                  = {2} {4}\n"
+     "          Nominal axial compressive capacity = {3} {4}\n"
+     "\n"
+     "Solution: Change the properties of the section to increase the axial structural capacity.\n"},
+    {225, "moment-curvature: thrust above the tension capacity", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 25 ****\n"
+     "\n"
+     "Problem:  The axial thrust load for load case no. {1} exceeds the axial structural capacity in tension.\n"
+     "          Axial thrust load              = {2} {4}\n"
+     "          Nominal axial tensile capacity = {3} {4}\n"
+     "\n"
+     "Solution: Change the properties of the section to increase the axial structural capacity.\n"},
+    {226, "moment-curvature: thrust above the compression capacity", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 26 ****\n"
+     "\n"
+     "Problem:  The axial thrust loading for LRFD load case no. {1} exceeds the nominal axial compression capacity.\n"
+     "          Factored axial thrust loading      = {2} {4}\n"
+     "          Nominal axial compression capacity = {3} {4}\n"
+     "\n"
+     "Solution: Change the properties of the section to increase the axial structural capacity.\n"},
+    {227, "moment-curvature: thrust above the tension capacity", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 27 ****\n"
+     "\n"
+     "Problem:  The axial thrust load for LRFD load case no. {1} exceeds the nominal axial tension capacity.\n"
+     "          Factored axial thrust load     = {2} {4}\n"
+     "          Nominal axial tensile capacity = {3} {4}\n"
+     "\n"
+     "Solution: Change the properties of the section to increase the axial structural capacity.\n"},
     {228, "case not solved: not-a-number result", F::kAtRaiseSite, ""},
     {230, "soil strength not-a-number", F::kAtRaiseSite, ""},
     {231, "sand: soil modulus not-a-number", F::kAtRaiseSite, ""},
@@ -157,11 +367,39 @@ constexpr ErrorEntry kErrors[] = {
     {243, "bar layout: bars do not fit", F::kAtRaiseSite, ""},
     {244, "bar layout: bars outside the section", F::kAtRaiseSite, ""},
     {245, "pile-head stiffness matrix not formed", F::kAtRaiseSite, ""},
-    {246, "cemented c-phi soil: modulus not-a-number", F::kAtRaiseSite, ""},
+    {246, "cemented c-phi soil: modulus not-a-number", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 46 ****\n"
+     "\n"
+     "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
+     "Solution: Check the input data for the cemented c-phi soil layers.\n"},
     {247, "buckling analysis without a point", F::kAtRaiseSite, ""},
     {248, "pushover case not solved", F::kAtRaiseSite, ""},
-    {249, "moment-curvature: thrust above the compression capacity", F::kAtRaiseSite, ""},
-    {250, "moment-curvature: thrust above the tension capacity", F::kAtRaiseSite, ""},
+    {249, "moment-curvature: thrust above the compression capacity", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 49 ****\n"
+     "\n"
+     "Problem:  The input value for minimum compresion load for buckling analysis "
+     "exceeds the axial structural capacity in compression.\n"
+     "          Minimum Compression Load, Buckling = {2} {4}\n"
+     "          Nominal axial compressive capacity = {3} {4}\n"
+     "\n"
+     "Solution: Enter a value smaller than the structural capacity or change the properties of "
+     "the section to increase the axial structural capacity.\n"},
+    {250, "moment-curvature: thrust above the tension capacity", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 50 ****\n"
+     "\n"
+     "Problem:  The input value for maximum compresion load for buckling analysis "
+     "exceeds the axial structural capacity in compression.\n"
+     "          Maximum Compression Load, Buckling = {2} {4}\n"
+     "          Nominal axial compressive capacity = {3} {4}\n"
+     "\n"
+     "Solution: Enter a value smaller than the structural capacity or change the properties of "
+     "the section to increase the axial structural capacity.\n"},
     // ---- Internal error -------------------------------------------------------
     {kInternalErrorStatus, "internal fault", F::kAtRaiseSite, ""},
 };
@@ -237,18 +475,19 @@ void Raise_Error(int status, std::initializer_list<std::string_view> values) {
     return;
   }
   const std::string text = Fill(e->text, values);
+  const std::string msg = e->msg_text.empty() ? text : Fill(e->msg_text, values);
   switch (e->files) {
     case F::kAtRaiseSite: break;
     case F::kReportThenRunMsg:
       Write_Text(Report(), text);
-      Write_Text(RunMsg(), text);
+      Write_Text(RunMsg(), msg);
       break;
     case F::kRunMsgThenReport:
-      Write_Text(RunMsg(), text);
+      Write_Text(RunMsg(), msg);
       Write_Text(Report(), text);
       break;
     case F::kReport: Write_Text(Report(), text); break;
-    case F::kRunMsg: Write_Text(RunMsg(), text); break;
+    case F::kRunMsg: Write_Text(RunMsg(), msg); break;
   }
   Record_Error(Error_Code_Text(status), status);
 }

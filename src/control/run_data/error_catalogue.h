@@ -28,6 +28,9 @@ struct ErrorEntry {
   // The block's lines separated by '\n' ("" an empty line); "{1}".."{9}" are
   // the values the raise names, in order.
   std::string_view text;
+  // The runtime message file's lines where they differ from the report's
+  // ("" when both files get text).
+  std::string_view msg_text = {};
 };
 
 // Status of internal error 999.

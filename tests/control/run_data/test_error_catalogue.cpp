@@ -49,14 +49,14 @@ TEST(ErrorCatalogue, CodeTextStatusAndFirstLineOfEachKind) {
     const char* first_line;  // "" for a block written at the raise site
   };
   const Case cases[] = {
-      {Input_Error_Status(12), "INP00012", ""},
+      {Input_Error_Status(12), "INP00012", "**** Input Data Error No. 12 ****"},
       {Input_Error_Status(55), "INP00055", "**** Input Data Error No. 55 ****"},
       {Input_Error_Status(75), "INP00075", "**** Input Data Error No. 75 ****"},
       {Input_Error_Status(93), "INP00093", ""},
       {Input_Error_Status(99), "INP00099", ""},
       {Runtime_Error_Status(2), "RUN00002", "**** Runtime Error No. 2 ****"},
       {Runtime_Error_Status(6), "RUN00006", "**** Runtime Error No. 6 ****"},
-      {Runtime_Error_Status(9), "RUN00009", ""},
+      {Runtime_Error_Status(9), "RUN00009", "**** Runtime Error No. 9 ****"},
       {Runtime_Error_Status(45), "RUN00045", ""},
       {kInternalErrorStatus, "RUN00999", ""},
   };
