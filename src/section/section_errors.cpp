@@ -15,15 +15,7 @@ void Section_Bad_Value(std::string_view what, double value) {
 }
 
 void Section_Internal_Error(std::string_view text) {
-  const std::string line = Current_Section_Name() + ": " + std::string(text);
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    f->Line("**** Internal Error ****");
-    f->Empty();
-    f->Line(line);
-    f->Empty();
-  }
-  Raise_Error(kInternalErrorStatus);
+  Raise_Internal_Error_Line(Current_Section_Name() + ": " + std::string(text));
 }
 
 }  // namespace tavro

@@ -500,8 +500,7 @@ void Raise_Silent_Error(int status) {
   RunState.ErrorStatus = status;
 }
 
-void Raise_Not_Built(std::string_view service) {
-  const std::string line = std::string(service) + " is not available in this build.";
+void Raise_Internal_Error_Line(std::string_view line) {
   for (TextOut* f : {&Report(), &RunMsg()}) {
     f->Empty(2);
     f->Line("**** Internal Error ****");
@@ -510,6 +509,10 @@ void Raise_Not_Built(std::string_view service) {
     f->Empty();
   }
   Raise_Error(kInternalErrorStatus);
+}
+
+void Raise_Not_Built(std::string_view service) {
+  Raise_Internal_Error_Line(std::string(service) + " is not available in this build.");
 }
 
 }  // namespace tavro

@@ -74,6 +74,10 @@ inline void Raise_Runtime_Error(int n, std::initializer_list<std::string_view> v
 // a case solve that did not converge, the massive rock layer checks).
 void Raise_Silent_Error(int status);
 
+// Internal error 999 with its block ("**** Internal Error ****" and the given
+// line) in the report and the runtime message file.
+void Raise_Internal_Error_Line(std::string_view line);
+
 // Ends the run at a service that is not built: internal error 999 with the
 // one "not built" line naming the service.
 void Raise_Not_Built(std::string_view service);
