@@ -29,7 +29,7 @@ void Runtime_Error_47() {
   r.Empty();
   r.Line("Problem: No computations for pile buckling were successful.");
   r.Line("         This may be due to either no pile-head loading being specified or ");
-  r.Line("         by specification of pile-head loading that is too high to obtain ");
+  r.Line("         by specifying pile-head loading that is too high to obtain ");
   r.Line("         a solution.");
   r.Line("Solution: Please revise the input data for control of pile buckling analyses.");
   r.Empty();
