@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 #include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
 #include "section/section.h"
@@ -37,9 +37,9 @@ void Recompute_Curve() {
 }
 
 long Allocations_Of(void (*work)()) {
-  mc_test::Start_Counting_Allocations();
+  test::Start_Counting_Allocations();
   work();
-  return mc_test::Stop_Counting_Allocations();
+  return test::Stop_Counting_Allocations();
 }
 
 // A 36 in drilled shaft with 20 bars (the concrete, bar and crack paths) or a

@@ -2,40 +2,19 @@
 // replacement of the global allocation functions, active only inside a scope.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "control/analyses/analyses.h"
 #include "control/pile/pile.h"
 #include "control/pile_fixture.h"
 #include "control/run_data/run_data.h"
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "support/allocation_counter.h"
 
 namespace tavro {
 namespace {
 
 long Allocations_Of(void (*work)()) {
-  g_allocations = 0;
-  g_counting = true;
+  test::Start_Counting_Allocations();
   work();
-  g_counting = false;
-  return g_allocations;
+  return test::Stop_Counting_Allocations();
 }
 
 TEST(SolverAllocation, OneSolveAndStiffnessUpdateAllocateNothing) {

@@ -3,10 +3,10 @@
 // that allocates, so the compiler never pairs them up in one unit.
 #pragma once
 
-namespace tavro::mc_test {
+namespace tavro::test {
 
 void Start_Counting_Allocations();
 // Stops counting and gives the number of allocations since the start.
 long Stop_Counting_Allocations();
 
-}  // namespace tavro::mc_test
+}  // namespace tavro::test

@@ -1,4 +1,4 @@
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 
 #include <cstdlib>
 #include <new>
@@ -20,7 +20,7 @@ void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
 
-namespace tavro::mc_test {
+namespace tavro::test {
 
 void Start_Counting_Allocations() {
   g_allocations = 0;
@@ -32,4 +32,4 @@ long Stop_Counting_Allocations() {
   return g_allocations;
 }
 
-}  // namespace tavro::mc_test
+}  // namespace tavro::test
