@@ -431,15 +431,17 @@ void Write_Text(TextOut& f, std::string_view text) {
 }
 
 // A raise of a number the catalogue does not hold is a fault of the code.
-void Missing_Entry(int status) {
-  Internal_Error("error status " + std::to_string(status) + " has no catalogue entry");
+void Missing_Entry(int status, int variant = 0) {
+  std::string what = "error status " + std::to_string(status);
+  if (variant != 0) what += " variant " + std::to_string(variant);
+  Internal_Error(what + " has no catalogue entry");
 }
 
 }  // namespace
 
-const ErrorEntry* Find_Error(int status) {
+const ErrorEntry* Find_Error(int status, int variant) {
   for (const ErrorEntry& e : kErrors) {
-    if (e.status == status) return &e;
+    if (e.status == status && e.variant == variant) return &e;
   }
   return nullptr;
 }
@@ -454,8 +456,9 @@ std::string Error_Code_Text(int status) {
   return buf;
 }
 
-std::string Error_Block_Text(int status, std::initializer_list<std::string_view> values) {
-  const ErrorEntry* e = Find_Error(status);
+std::string Error_Block_Text(int status, std::initializer_list<std::string_view> values,
+                             int variant) {
+  const ErrorEntry* e = Find_Error(status, variant);
   if (e == nullptr || e->files == F::kAtRaiseSite) return {};
   return Fill(e->text, values);
 }
@@ -468,10 +471,10 @@ void Record_Numbered_Error(int status) {
   Record_Error(Error_Code_Text(status), status);
 }
 
-void Raise_Error(int status, std::initializer_list<std::string_view> values) {
-  const ErrorEntry* e = Find_Error(status);
+void Raise_Error(int status, std::initializer_list<std::string_view> values, int variant) {
+  const ErrorEntry* e = Find_Error(status, variant);
   if (e == nullptr) {
-    Missing_Entry(status);
+    Missing_Entry(status, variant);
     return;
   }
   const std::string text = Fill(e->text, values);

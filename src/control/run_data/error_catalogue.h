@@ -31,6 +31,9 @@ struct ErrorEntry {
   // The runtime message file's lines where they differ from the report's
   // ("" when both files get text).
   std::string_view msg_text = {};
+  // Which of a number's texts this is: a number raised in several places
+  // with different wording has one entry per wording, 0 the first.
+  int variant = 0;
 };
 
 // Status of internal error 999.
@@ -39,8 +42,9 @@ inline constexpr int kInternalErrorStatus = 999;
 constexpr int Input_Error_Status(int n) { return 100 + n; }
 constexpr int Runtime_Error_Status(int n) { return 200 + n; }
 
-// The catalogue entry of a status, or nullptr when the system has none.
-const ErrorEntry* Find_Error(int status);
+// The catalogue entry of a status and variant, or nullptr when the system
+// has none.
+const ErrorEntry* Find_Error(int status, int variant = 0);
 
 // Every entry, for the checks of the table.
 std::span<const ErrorEntry> Error_Catalogue();
@@ -51,7 +55,8 @@ std::string Error_Code_Text(int status);
 
 // The catalogue's block of a status with the values put in, lines separated
 // by '\n' ("" for an entry written at the raise site or without an entry).
-std::string Error_Block_Text(int status, std::initializer_list<std::string_view> values);
+std::string Error_Block_Text(int status, std::initializer_list<std::string_view> values,
+                             int variant = 0);
 
 // Records the error of a status without writing a block: the form for errors
 // whose block the raise site writes itself. A status without an entry ends
@@ -60,13 +65,17 @@ void Record_Numbered_Error(int status);
 
 // Raises the error of a status: writes its block where the catalogue says,
 // then records it (the input errors' "ended prematurely" line, the status).
-// A status without an entry ends the run as internal error 999 naming it.
-void Raise_Error(int status, std::initializer_list<std::string_view> values = {});
-inline void Raise_Input_Error(int n, std::initializer_list<std::string_view> values = {}) {
-  Raise_Error(Input_Error_Status(n), values);
+// A value holding '\n' writes as several lines. A status or variant without
+// an entry ends the run as internal error 999 naming it.
+void Raise_Error(int status, std::initializer_list<std::string_view> values = {},
+                 int variant = 0);
+inline void Raise_Input_Error(int n, std::initializer_list<std::string_view> values = {},
+                              int variant = 0) {
+  Raise_Error(Input_Error_Status(n), values, variant);
 }
-inline void Raise_Runtime_Error(int n, std::initializer_list<std::string_view> values = {}) {
-  Raise_Error(Runtime_Error_Status(n), values);
+inline void Raise_Runtime_Error(int n, std::initializer_list<std::string_view> values = {},
+                                int variant = 0) {
+  Raise_Error(Runtime_Error_Status(n), values, variant);
 }
 
 // Sets the status of a catalogued error without any message or report line:

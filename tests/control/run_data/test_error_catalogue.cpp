@@ -73,11 +73,13 @@ TEST(ErrorCatalogue, CodeTextStatusAndFirstLineOfEachKind) {
 // A block's heading names the entry's own number, and every entry is unique
 // and of a known kind, so a table row cannot drift from its number.
 TEST(ErrorCatalogue, EntriesAreUniqueAndHeadingsNameTheirNumber) {
-  std::set<int> seen;
-  const std::regex heading(R"(Error No\. (\d+) )");
+  std::set<std::pair<int, int>> seen;
+  const std::regex heading(R"(Error No\.? ?(\d+)\.? )");
   for (const ErrorEntry& e : Error_Catalogue()) {
     SCOPED_TRACE(e.status);
-    EXPECT_TRUE(seen.insert(e.status).second);
+    SCOPED_TRACE(e.variant);
+    EXPECT_TRUE(seen.insert({e.status, e.variant}).second);
+    EXPECT_TRUE(e.variant == 0 || Find_Error(e.status, 0) != nullptr);
     EXPECT_TRUE((e.status > 100 && e.status < 200) || (e.status > 200 && e.status < 300) ||
                 e.status == kInternalErrorStatus);
     EXPECT_FALSE(e.title.empty());
@@ -137,8 +139,12 @@ TEST_F(CatalogueTest, NumberWithoutEntryEndsAsInternalError) {
     Raise_Silent_Error(status);
     EXPECT_EQ(RunState.ErrorStatus, kInternalErrorStatus) << status;
   }
+  RunState.ErrorStatus = 0;
+  Raise_Input_Error(56, {}, 7);
+  EXPECT_EQ(RunState.ErrorStatus, kInternalErrorStatus);
   Close();
   EXPECT_NE(Msg().find("error status 107 has no catalogue entry"), std::string::npos);
+  EXPECT_NE(Msg().find("error status 156 variant 7 has no catalogue entry"), std::string::npos);
 }
 
 TEST_F(CatalogueTest, NotBuiltServiceEndsAsInternalErrorInTheOneForm) {
