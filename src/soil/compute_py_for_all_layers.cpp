@@ -71,7 +71,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "Weak rock p-y curve depth (in), no. p-y points on curve no. ",
      "Weak rock p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
      "): y(in), p(lb/in), for weak rock", "): y(m),  p(kN/m),  for weak rock",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
     {11, Soil_Criterion_Name(11), Compute_PY_Vuggy_Limestone, false, false, PYRockRule::kMarkThenCount, false,
      "Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
      "Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
