@@ -77,7 +77,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
      "): y(in), p(lb/in), for vuggy limestone rock",
      "): y(m),  p(kN/m),  for vuggy limestone rock",
-     PYPrePass::kEveryCase, false},
+     PYPrePass::kEveryCase, true},
     {12, Soil_Criterion_Name(12), Compute_PY_Piedmont_Residual_Soil, false, false, PYRockRule::kMarkThenCount,
      false, "Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
      "Piedmont residual p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
