@@ -83,7 +83,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "Piedmont residual p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
      "): y(in), p(lb/in), for Piedmont residual soil",
      "): y(m),  p(kN/m),  for Piedmont residual soil",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
     {13, Soil_Criterion_Name(13), Compute_PY_Massive_Rock, false, false, PYRockRule::kMarkThenCount, false,
      "Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
      "Massive rock p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
