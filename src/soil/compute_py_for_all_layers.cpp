@@ -93,7 +93,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "Loess p-y curve depth (in), no. p-y points on curve no. ",
      "Loess p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
      "): y(in), p(lb/in), for Loess", "): y(m),  p(kN/m),  for Loess",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
     {15, Soil_Criterion_Name(15), Compute_PY_Cemented_Silt, true, true, PYRockRule::kMarkIfBelowRock, true,
      "Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
      "Cemented silt p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
