@@ -98,7 +98,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
      "Cemented silt p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
      "): y(in), p(lb/in), for cemented c-phi", "): y(m),  p(kN/m),  for cemented c-phi",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
     {16, Soil_Criterion_Name(16), Compute_PY_Elastic_Subgrade, false, false, PYRockRule::kMarkThenCount, true,
      "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
      "elastic subgrade p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
