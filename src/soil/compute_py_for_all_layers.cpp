@@ -103,7 +103,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
      "elastic subgrade p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
      "): y(in), p(lb/in), for elastic subgrade", "): y(m),  p(kN/m),  for elastic subgrade",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
     {17, Soil_Criterion_Name(17), Compute_PY_User_Input_Curves, false, false, PYRockRule::kNever, true,
      "User-input p-y curve depth (in), no. p-y points on curve no. ",
      "User-input p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
