@@ -109,7 +109,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "User-input p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
      "): y(in), p(lb/in), for user-input p-y curve",
      "): y(m),  p(kN/m),  for user-input p-y curve",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
 };
 // clang-format on
 
