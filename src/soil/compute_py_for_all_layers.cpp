@@ -66,7 +66,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ",
      nullptr, nullptr, "): y(in), p(lb/in), hybrid model for liquefied sand",
      "): y(m), p(kN/m), hybrid model for liquefied sand",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
     {10, Soil_Criterion_Name(10), Compute_PY_Weak_Rock, false, false, PYRockRule::kCountThenMark, true,
      "Weak rock p-y curve depth (in), no. p-y points on curve no. ",
      "Weak rock p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,
