@@ -31,7 +31,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ", nullptr,
      nullptr, "): y(in), p(lb/in), for static stiff clay w/free water",
      "): y(m),  p(kN/m),  for static stiff clay w/free water",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
     {4, Soil_Criterion_Name(4), Compute_PY_Stiff_Clay_Without_Free_Water, true, true,
      PYRockRule::kMarkIfBelowRock, true,
      "Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
