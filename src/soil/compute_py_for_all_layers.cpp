@@ -38,7 +38,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. ", nullptr,
      nullptr, "): y(in), p(lb/in), for stiff clay w/o water",
      "): y(m),  p(kN/m),  for stiff clay w/o water",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
     {5, Soil_Criterion_Name(5), Compute_PY_Stiff_Clay_With_K, true, true, PYRockRule::kMarkIfBelowRock, true,
      "Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ",
      "Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. ",
