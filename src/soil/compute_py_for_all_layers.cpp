@@ -44,7 +44,7 @@ const PYCriterion_t kPYCriteria[kNumPYCriteria] = {
      "Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. ",
      nullptr, nullptr, "): y(in), p(lb/in), for stiff clay w/o water with k",
      "): y(m),  p(kN/m),  for stiff clay w/o water with k",
-     PYPrePass::kNone, false},
+     PYPrePass::kNone, true},
     {6, Soil_Criterion_Name(6), Compute_PY_Reese_Sand, true, true, PYRockRule::kMarkIfBelowRock, true,
      "Reese sand p-y curve depth (in), no. p-y points on curve no. ",
      "Reese sand p-y curve depth (m), no. p-y points on curve no. ", nullptr, nullptr,

@@ -136,7 +136,7 @@ class StationCacheTest : public RockTest {
 // another deflection gives the moduli of a pass that builds them all, bit for
 // bit, from deflections of nothing to well past every curve's plateau.
 TEST_F(StationCacheTest, KeptCurvesGiveTheModuliOfRebuiltCurvesBitForBit) {
-  const int kCodes[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17};
+  const int kCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17};
   const double kHeadDeflections[] = {0.0, 1e-7, 0.002, 0.05, 0.4, 1.5, 6.0, 30.0, -0.7};
   for (int code : kCodes) {
     SCOPED_TRACE(Soil_Criterion_Name(code));
