@@ -151,8 +151,8 @@ BENCHMARK(BM_Process_Signature_Only)->Unit(benchmark::kMillisecond)->UseRealTime
 std::string Steel_Pipe_In(int code) {
   std::string deck = Steel_Pipe_Deck(500, 1);
   const std::string clay = "SOIL LAYERS\n1\n1 0 70\n50 400 0.02\n50 1000 0.02\n";
-  const std::string layer = code == 10 ? "SOIL LAYERS\n1\n10 0 70\n130 1000 2000 50 0.0005\n"
-                                         "130 1500 2000 60 0.0005\n"
+  const std::string layer = code == 10 ? "SOIL LAYERS\n1\n10 0 70\n130 300 2000 50 0.0005\n"
+                                         "130 400 2000 60 0.0005\n"
                                        : "SOIL LAYERS\n1\n14 0 70\n100 20\n100 40\n";
   const auto at = deck.find(clay);
   if (at != std::string::npos) deck.replace(at, clay.size(), layer);
