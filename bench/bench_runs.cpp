@@ -1,7 +1,8 @@
 // Benchmarks of whole runs: the soft-clay steel pipe of the examples at 500
 // increments, as one reported load case, as a call of the entry with 1 and
 // with 10 load cases, a call whose input holds only the signature and END,
-// and the same small input as a whole process of the host program.
+// and the same small input as a whole process of the host program; and the
+// reported load case of the same pile in weak rock and in loess.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -143,6 +144,37 @@ void BM_Process_Signature_Only(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Process_Signature_Only)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The steel pipe's load case at 500 increments in weak rock (code 10) or loess
+// (code 14) instead of the soft clay: the p-y stations of the criteria whose
+// curves are kept for the case.
+std::string Steel_Pipe_In(int code) {
+  std::string deck = Steel_Pipe_Deck(500, 1);
+  const std::string clay = "SOIL LAYERS\n1\n1 0 70\n50 400 0.02\n50 1000 0.02\n";
+  const std::string layer = code == 10 ? "SOIL LAYERS\n1\n10 0 70\n130 300 2000 50 0.0005\n"
+                                         "130 400 2000 60 0.0005\n"
+                                       : "SOIL LAYERS\n1\n14 0 70\n100 20\n100 40\n";
+  const auto at = deck.find(clay);
+  if (at != std::string::npos) deck.replace(at, clay.size(), layer);
+  return deck;
+}
+
+void BM_Load_Case_500_Criterion(benchmark::State& state) {
+  Reset_To_Fresh_Process_State();
+  BenchDir dir(Steel_Pipe_In(static_cast<int>(state.range(0))));
+  if (Tavro_Run(kInterfaceVersion, 1, 0) != 0) {
+    state.SkipWithError("the set-up run did not end normally");
+    return;
+  }
+  for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->Open("/dev/null");
+  for (auto _ : state) {
+    RunState.ErrorStatus = 0;
+    Run_Load_Cases();
+  }
+  for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->Close();
+  if (RunState.i_Cases_Converged != 1) state.SkipWithError("the load case did not converge");
+}
+BENCHMARK(BM_Load_Case_500_Criterion)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavro

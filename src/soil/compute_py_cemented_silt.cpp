@@ -369,14 +369,12 @@ void Print_Cemented_Silt(const PYStation& st, const CementedCurve& cv) {
   Write_PY_Curve(st, PY_Criterion(kCode), kPoints, y, p);
 }
 
-bool Cemented_Silt_Station(PYStation& st) {
+bool Build_Curve(PYStation& st, CementedCurve& cv) {
   if (!Read_Multipliers(st)) return false;
-  CementedCurve cv;
-  if (!Build_Cemented_Curve(st, cv)) return false;
-  if (st.print) {
-    Print_Cemented_Silt(st, cv);
-    return true;
-  }
+  return Build_Cemented_Curve(st, cv);
+}
+
+bool Modulus(const PYStation& st, const CementedCurve& cv) {
   const double y = Deflection_Entering(st);
   const double Es = y < kSmallY ? cv.E * st.pm / st.ym : st.pm * cv.p(y) / y / st.ym;
   if (Es < 0) {
@@ -388,6 +386,9 @@ bool Cemented_Silt_Station(PYStation& st) {
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
+
+constexpr PYStationFn Cemented_Silt_Station =
+    Curve_Station<CementedCurve, Build_Curve, Print_Cemented_Silt, Modulus>;
 
 }  // namespace
 

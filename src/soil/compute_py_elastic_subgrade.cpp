@@ -48,17 +48,27 @@ void Print_Elastic_Subgrade(const PYStation& st, double k) {
   Write_PY_Curve(st, PY_Criterion(16), kPoints, y, p);
 }
 
-bool Elastic_Subgrade_Station(PYStation& st) {
-  if (!Read_Multipliers(st)) return false;
+// The curve of a station: its subgrade modulus.
+struct SubgradeCurve {
   double k = 0;
-  if (!Subgrade_Modulus(st, k)) return false;
-  if (st.print) {
-    Print_Elastic_Subgrade(st, k);
-    return true;
-  }
-  Store_Modulus(st, PY_Criterion(16), st.pm * k * st.b / st.ym);
+};
+
+bool Build_Curve(PYStation& st, SubgradeCurve& cv) {
+  if (!Read_Multipliers(st)) return false;
+  return Subgrade_Modulus(st, cv.k);
+}
+
+void Print_Curve(const PYStation& st, const SubgradeCurve& cv) {
+  Print_Elastic_Subgrade(st, cv.k);
+}
+
+bool Modulus(const PYStation& st, const SubgradeCurve& cv) {
+  Store_Modulus(st, PY_Criterion(16), st.pm * cv.k * st.b / st.ym);
   return true;
 }
+
+constexpr PYStationFn Elastic_Subgrade_Station =
+    Curve_Station<SubgradeCurve, Build_Curve, Print_Curve, Modulus>;
 
 }  // namespace
 

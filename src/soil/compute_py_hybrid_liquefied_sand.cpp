@@ -397,21 +397,20 @@ void Write_Hybrid_Note(int c) {
   }
 }
 
-bool Hybrid_Liquefied_Sand_Station(PYStation& st) {
-  HybridCurve cv;
-  if (!Build_Hybrid_Curve(st, cv)) return false;
-  if (st.print) {
-    const HybridCase c = Classify(cv);
-    if (c == kNoCase) {
-      Internal_Error("the residual and dilative curves of hybrid liquefied sand layer " +
-                     Int_Min(st.L) + " at depth " + Fixed_Min(st.z, 3) + " " + Length_Unit() +
-                     " cross in a way their shapes exclude");
-      return false;
-    }
-    PYCallState.i_HybridCurveCase = c;
-    Print_Hybrid(st, cv, c);
-    return true;
+bool Print_Curve(const PYStation& st, const HybridCurve& cv) {
+  const HybridCase c = Classify(cv);
+  if (c == kNoCase) {
+    Internal_Error("the residual and dilative curves of hybrid liquefied sand layer " +
+                   Int_Min(st.L) + " at depth " + Fixed_Min(st.z, 3) + " " + Length_Unit() +
+                   " cross in a way their shapes exclude");
+    return false;
   }
+  PYCallState.i_HybridCurveCase = c;
+  Print_Hybrid(st, cv, c);
+  return true;
+}
+
+bool Modulus(const PYStation& st, const HybridCurve& cv) {
   const double y = Deflection_Entering(st);
   double Es = 0.0;
   if (y != 0) {
@@ -422,6 +421,9 @@ bool Hybrid_Liquefied_Sand_Station(PYStation& st) {
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
+
+constexpr PYStationFn Hybrid_Liquefied_Sand_Station =
+    Curve_Station<HybridCurve, Build_Hybrid_Curve, Print_Curve, Modulus>;
 
 }  // namespace
 

@@ -88,19 +88,15 @@ void Print_Curve(const PYStation& st, const LoessCurve& cv) {
   Write_PY_Curve(st, PY_Criterion(kCode), kPoints, y, p);
 }
 
-bool Station(PYStation& st) {
-  LoessCurve cv;
-  if (!Build_Curve(st, cv)) return false;
-  if (st.print) {
-    Print_Curve(st, cv);
-    return true;
-  }
+bool Modulus(const PYStation& st, const LoessCurve& cv) {
   const double y = Deflection_Entering(st);
   const double Es =
       (st.pm / st.ym) * cv.Ei / (1.0 + (y / cv.yr) * (1.0 + 0.1 * std::exp(-y / cv.yr)));
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
+
+constexpr PYStationFn Station = Curve_Station<LoessCurve, Build_Curve, Print_Curve, Modulus>;
 
 }  // namespace
 

@@ -128,21 +128,22 @@ void Print_Piedmont(const PYStation& st, const PiedmontCurve& cv) {
   Write_PY_Curve(st, PY_Criterion(kCode), kPoints, y, p);
 }
 
-bool Piedmont_Station(PYStation& st) {
+bool Build_Curve(PYStation& st, PiedmontCurve& cv) {
   if (!Read_Multipliers(st)) return false;
-  PiedmontCurve cv;
   cv.b = st.b;
   cv.type = SoilLayerIndex.i_FieldTest_Point(2 * st.L - 1);
-  if (!Piedmont_Initial_Modulus(st.L, RunOptions.IUNITS, st.z, cv.V, cv.E)) return false;
-  if (st.print) {
-    Print_Piedmont(st, cv);
-    return true;
-  }
+  return Piedmont_Initial_Modulus(st.L, RunOptions.IUNITS, st.z, cv.V, cv.E);
+}
+
+bool Modulus(const PYStation& st, const PiedmontCurve& cv) {
   const double y = Deflection_Entering(st);
   const double Es = y < 1e-14 ? cv.E * cv.b * st.pm / st.ym : cv.p(y) * st.pm / (y * st.ym);
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
+
+constexpr PYStationFn Piedmont_Station =
+    Curve_Station<PiedmontCurve, Build_Curve, Print_Piedmont, Modulus>;
 
 }  // namespace
 

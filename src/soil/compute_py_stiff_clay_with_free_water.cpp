@@ -206,13 +206,7 @@ void Print_Curve(const PYStation& st, const FreeWaterCurve& cv) {
                  cyc ? Cyclic_Row : nullptr);
 }
 
-bool Station(PYStation& st) {
-  FreeWaterCurve cv;
-  if (!Build_Curve(st, cv)) return false;
-  if (st.print) {
-    Print_Curve(st, cv);
-    return true;
-  }
+bool Modulus(const PYStation& st, const FreeWaterCurve& cv) {
   const double y = Deflection_Entering(st);
   double Es;
   if (y < kSmallY) {
@@ -227,6 +221,8 @@ bool Station(PYStation& st) {
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
+
+constexpr PYStationFn Station = Curve_Station<FreeWaterCurve, Build_Curve, Print_Curve, Modulus>;
 
 }  // namespace
 

@@ -145,18 +145,14 @@ void Print_Curve(const PYStation& st, const WithKCurve& cv) {
   Write_PY_Curve(st, PY_Criterion(kCode), kPoints, y, p);
 }
 
-bool Station(PYStation& st) {
-  WithKCurve cv;
-  if (!Build_Curve(st, cv)) return false;
-  if (st.print) {
-    Print_Curve(st, cv);
-    return true;
-  }
+bool Modulus(const PYStation& st, const WithKCurve& cv) {
   const double y = Deflection_Entering(st);
   const double Es = y < kSmallY ? cv.k_z0 : (st.pm / st.ym) * cv.p(y) / y;
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
+
+constexpr PYStationFn Station = Curve_Station<WithKCurve, Build_Curve, Print_Curve, Modulus>;
 
 }  // namespace
 

@@ -132,18 +132,14 @@ void Print_Curve(const PYStation& st, const NoFreeWaterCurve& cv) {
   Write_PY_Curve(st, PY_Criterion(kCode), kPoints, y, p);
 }
 
-bool Station(PYStation& st) {
-  NoFreeWaterCurve cv;
-  if (!Build_Curve(st, cv)) return false;
-  if (st.print) {
-    Print_Curve(st, cv);
-    return true;
-  }
+bool Modulus(const PYStation& st, const NoFreeWaterCurve& cv) {
   const double y = Deflection_Entering(st);
   const double Es = y < kSmallY * st.b ? cv.E_lim : cv.p(y) / y * (st.pm / st.ym);
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
+
+constexpr PYStationFn Station = Curve_Station<NoFreeWaterCurve, Build_Curve, Print_Curve, Modulus>;
 
 }  // namespace
 

@@ -76,14 +76,12 @@ void Print_User_Curves(const PYStation& st, const CurvePair& cp) {
   Write_PY_Curve(st, PY_Criterion(17), kPoints, y, p);
 }
 
-bool User_Curves_Station(PYStation& st) {
+bool Build_Curve(PYStation& st, CurvePair& cp) {
   if (!Read_Multipliers(st)) return false;
-  CurvePair cp;
-  if (!Locate(st, cp)) return false;
-  if (st.print) {
-    Print_User_Curves(st, cp);
-    return true;
-  }
+  return Locate(st, cp);
+}
+
+bool Modulus(const PYStation& st, const CurvePair& cp) {
   const double y = Deflection_Entering(st);
   double Es;
   if (y < kZeroY) {
@@ -96,6 +94,9 @@ bool User_Curves_Station(PYStation& st) {
   Store_Modulus(st, PY_Criterion(17), Es);
   return true;
 }
+
+constexpr PYStationFn User_Curves_Station =
+    Curve_Station<CurvePair, Build_Curve, Print_User_Curves, Modulus>;
 
 }  // namespace
 

@@ -83,9 +83,8 @@ void Print_Vuggy_Limestone(const PYStation& st, const VuggyCurve& cv) {
   Write_PY_Curve(st, PY_Criterion(kCode), kPoints, y, p);
 }
 
-bool Vuggy_Limestone_Station(PYStation& st) {
+bool Build_Curve(PYStation& st, VuggyCurve& cv) {
   if (!Read_Multipliers(st)) return false;
-  VuggyCurve cv;
   const double q_u = fn_c(st.z);
   if (Failed()) return false;
   cv.s_u = 0.5 * q_u;
@@ -99,16 +98,19 @@ bool Vuggy_Limestone_Station(PYStation& st) {
   // (b s_u - 0.8 b s_u) / (100 s_u) + y1 for every positive strength; the
   // closed value also holds at s_u = 0, where the quotient is 0/0.
   cv.y2 = kY2Factor * st.b;
-  if (st.print) {
-    Print_Vuggy_Limestone(st, cv);
-    return true;
-  }
+  return true;
+}
+
+bool Modulus(const PYStation& st, const VuggyCurve& cv) {
   // The deflection itself enters the curve: soil movement plays no part.
   const double y = std::fabs(NodeArrays.Y_at_Node(st.n)) / st.ym;
   const double Es = y < kSmallY ? cv.K_ir * st.pm / st.ym : cv.p(y) * st.pm / (y * st.ym);
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }
+
+constexpr PYStationFn Vuggy_Limestone_Station =
+    Curve_Station<VuggyCurve, Build_Curve, Print_Vuggy_Limestone, Modulus>;
 
 }  // namespace
 

@@ -218,15 +218,12 @@ void Print_Weak_Rock(const PYStation& st, const WeakRockCurve& cv) {
   Report().Empty();
 }
 
-bool Weak_Rock_Station(PYStation& st) {
-  if (PileAnalysisState.NumberOfCycles <= 0) PileAnalysisState.NumberOfCycles = 1;
+bool Build_Curve(PYStation& st, WeakRockCurve& cv) {
   if (!Read_Multipliers(st)) return false;
-  WeakRockCurve cv;
-  if (!Build_Weak_Rock_Curve(st, cv)) return false;
-  if (st.print) {
-    Print_Weak_Rock(st, cv);
-    return true;
-  }
+  return Build_Weak_Rock_Curve(st, cv);
+}
+
+bool Modulus(const PYStation& st, const WeakRockCurve& cv) {
   const double y = Deflection_Entering(st);
   double Es;
   if (cv.p_ur <= 0) {
@@ -238,6 +235,14 @@ bool Weak_Rock_Station(PYStation& st) {
   }
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
+}
+
+constexpr PYStationFn Weak_Rock_Curve_Station =
+    Curve_Station<WeakRockCurve, Build_Curve, Print_Weak_Rock, Modulus>;
+
+bool Weak_Rock_Station(PYStation& st) {
+  if (PileAnalysisState.NumberOfCycles <= 0) PileAnalysisState.NumberOfCycles = 1;
+  return Weak_Rock_Curve_Station(st);
 }
 
 }  // namespace

@@ -112,11 +112,10 @@ bool Check_Criterion_Code(int L);
 
 // The station function of a criterion built as a curve: Build computes what
 // does not depend on the deflection (false after recording an error), Print
-// writes the curve in print mode and Modulus gives the node its secant modulus
-// from the curve (false after recording an error). A kept curve is copied back
-// instead of built.
-template <class Curve, bool (*Build)(PYStation&, Curve&),
-          void (*Print)(const PYStation&, const Curve&),
+// writes the curve in print mode (returning void, or false after recording an
+// error) and Modulus gives the node its secant modulus from the curve (false
+// after recording an error). A kept curve is copied back instead of built.
+template <class Curve, bool (*Build)(PYStation&, Curve&), auto Print,
           bool (*Modulus)(const PYStation&, const Curve&)>
 bool Curve_Station(PYStation& st) {
   static_assert(std::is_trivially_copyable_v<Curve> && sizeof(Curve) <= kPYCurveBytes,
@@ -128,8 +127,12 @@ bool Curve_Station(PYStation& st) {
   }
   if (!Build(st, cv)) return false;
   if (st.print) {
-    Print(st, cv);
-    return true;
+    if constexpr (std::is_void_v<decltype(Print(st, cv))>) {
+      Print(st, cv);
+      return true;
+    } else {
+      return Print(st, cv);
+    }
   }
   if (st.keep != nullptr) Keep_Station_Curve(st, &cv, sizeof cv);
   return Modulus(st, cv);
