@@ -2,12 +2,15 @@
 // Digits are rounded here (half away from zero) from digits of the double
 // that are correct at the rounding place, so the result never depends on the
 // rounding mode or the rounding rule of the C library.
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "report_io/report_io.h"
 
@@ -95,9 +98,143 @@ void Round_To(Decimal& v, int keep) {
   while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
 }
 
+// Unsigned 128-bit integers: a double times or over a power of ten, exactly.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr int kWidePow10Max = 38;  // 10^38 < 2^127
+
+constexpr Wide Wide_Pow10(int k) {
+  Wide r = 1;
+  for (int i = 0; i < k; ++i) r *= 10;
+  return r;
+}
+
+constexpr auto kWidePow10 = [] {
+  struct {
+    Wide v[kWidePow10Max + 1];
+  } t{};
+  for (int k = 0; k <= kWidePow10Max; ++k) t.v[k] = Wide_Pow10(k);
+  return t;
+}();
+
+int Bit_Length(Wide x) {
+  const auto hi = static_cast<std::uint64_t>(x >> 64), lo = static_cast<std::uint64_t>(x);
+  if (hi != 0) return 128 - std::countl_zero(hi);
+  return 64 - std::countl_zero(lo);
+}
+
+// floor(mag / 10^p) and whether the remainder is at least half of 10^p, in
+// integers from the bits of mag (> 0, finite), so no rounding of any kind
+// enters. False when the numbers do not fit 128 bits.
+bool Scaled_Floor(double mag, int p, Wide& q, bool& half_up) {
+  const auto bits = std::bit_cast<std::uint64_t>(mag);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  // mag = m * 2^e, m odd.
+  const int tz = std::countr_zero(m);
+  m >>= tz;
+  e += tz;
+  half_up = false;
+  if (p <= 0) {
+    if (-p > kWidePow10Max) return false;
+    const Wide t = Wide{m} * kWidePow10.v[-p];
+    if (Bit_Length(Wide{m}) + Bit_Length(kWidePow10.v[-p]) > 127) return false;
+    if (e >= 0) {
+      if (Bit_Length(t) + e > 127) return false;
+      q = t << e;
+      return true;
+    }
+    const int s = -e;
+    if (s >= 128) {
+      q = 0;  // t < 2^127 <= 2^(s - 1): below one half
+      return true;
+    }
+    q = t >> s;
+    const Wide rem = t & ((Wide{1} << s) - 1);
+    half_up = rem >= (Wide{1} << (s - 1));
+    return true;
+  }
+  if (p > kWidePow10Max) return false;
+  const Wide ten_p = kWidePow10.v[p];
+  Wide num = m, den = ten_p;
+  if (e >= 0) {
+    if (Bit_Length(num) + e > 127) return false;
+    num <<= e;
+  } else {
+    if (Bit_Length(den) - e > 127) return false;
+    den <<= -e;
+  }
+  q = num / den;
+  const Wide rem = num % den;
+  half_up = rem >= den - rem;
+  return true;
+}
+
+// The integer n (< 10^19) times 10^p as digits, trailing zeros dropped.
+void From_Integer(std::uint64_t n, int p, Decimal& v) {
+  v.n = 0;
+  v.exp10 = 0;
+  if (n == 0) return;
+  char tmp[20];
+  int len = 0;
+  while (n != 0) {
+    tmp[len++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  for (int i = 0; i < len; ++i) v.d[i] = tmp[len - 1 - i];
+  v.n = len;
+  v.exp10 = len - 1 + p;
+  while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
+}
+
+constexpr std::uint64_t kMaxIntegerDigits = 10'000'000'000'000'000'000ULL;  // 10^19
+
+// mag rounded half away from zero at the place 10^p, when the integers fit.
+bool Integer_Rounding(double mag, int p, Decimal& v) {
+  Wide q = 0;
+  bool half_up = false;
+  if (!Scaled_Floor(mag, p, q, half_up)) return false;
+  const Wide n = q + (half_up ? 1 : 0);
+  if (n >= kMaxIntegerDigits) return false;
+  From_Integer(static_cast<std::uint64_t>(n), p, v);
+  return true;
+}
+
+// mag to d + 1 significant digits, half away from zero: the place of the first
+// digit E is guessed from the binary exponent and corrected until
+// floor(mag / 10^(E - d)) has d + 1 digits.
+bool Integer_Significant(double mag, int d, Decimal& v) {
+  if (d + 1 > kWidePow10Max) return false;
+  int exp2 = std::ilogb(mag);
+  int e10 = (exp2 * 78913) >> 18;  // floor(exp2 * log10(2)), at most one below
+  for (int tries = 0; tries < 3; ++tries) {
+    Wide q = 0;
+    bool half_up = false;
+    if (!Scaled_Floor(mag, e10 - d, q, half_up)) return false;
+    if (q >= kWidePow10.v[d + 1]) {
+      ++e10;
+    } else if (q < kWidePow10.v[d]) {
+      --e10;
+    } else {
+      const Wide n = q + (half_up ? 1 : 0);
+      if (n >= kMaxIntegerDigits) return false;
+      From_Integer(static_cast<std::uint64_t>(n), e10 - d, v);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The digits of mag >= 0 rounded half away from zero, at the place 10^-d
 // (fixed form) or to d + 1 significant digits (scientific form): the same
-// result as rounding the exact expansion. The first dropped digit of the
+// result as rounding the exact expansion. Where the integers fit, the rounding
+// is done in integers from the bits of the double (every field of the
+// system). Otherwise the first dropped digit of the
 // correctly rounded digits is that of the exact expansion unless rounding
 // carried into it, which leaves only zeros after it; only a dropped tail of
 // exactly 5000... can then hide a tie or a 4999... below, and only it takes
@@ -107,6 +244,7 @@ void Rounded_Decimal(double mag, bool fixed, int d, Decimal& v) {
   v.n = 0;
   v.exp10 = 0;
   if (mag == 0.0) return;
+  if (fixed ? Integer_Rounding(mag, -d, v) : Integer_Significant(mag, d, v)) return;
   auto keep_of = [&](const Decimal& x) { return fixed ? x.exp10 + d + 1 : d + 1; };
   Correct_Digits(mag, kFirstDigits, v);
   int keep = keep_of(v);
@@ -170,7 +308,7 @@ std::string Fixed_Text(double x, int w, int d, char sep) {
   if (no_integer_digits && (w <= 0 || static_cast<int>(s.size()) < w)) {
     s.insert(x < 0 ? 1 : 0, 1, '0');
   }
-  return Justify(s, w);
+  return Justify(std::move(s), w);
 }
 
 std::string Sci_Text(double x, int w, int d, char sep) {
@@ -190,7 +328,7 @@ std::string Sci_Text(double x, int w, int d, char sep) {
   if (ae > 99) s += static_cast<char>('0' + ae / 100);
   s += static_cast<char>('0' + ae / 10 % 10);
   s += static_cast<char>('0' + ae % 10);
-  return Justify(s, w);
+  return Justify(std::move(s), w);
 }
 
 // 10^k as the compiler rounds the literal (independent of the run-time
