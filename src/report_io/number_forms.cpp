@@ -290,45 +290,64 @@ std::string Non_Finite_Text(double x) {
   return x < 0 ? "-Inf" : "Inf";
 }
 
-// The fixed-point text of x with d decimals in w columns.
-std::string Fixed_Text(double x, int w, int d, char sep) {
-  if (d < 0) d = 0;
-  if (!std::isfinite(x)) return Justify(Non_Finite_Text(x), w);
-  Decimal v;
-  Rounded_Decimal(std::fabs(x), /*fixed=*/true, d, v);
-  std::string s;
-  if (x < 0) s += '-';
-  if (v.n > 0 && v.exp10 >= 0) {
-    for (int p = v.exp10; p >= 0; --p) s += Digit_At(v, p);
+// `lead` blanks, then the text of len characters that fill(at) writes,
+// right-justified in w columns: w asterisks when it does not fit, the text
+// alone for w <= 0. One string is built, in place.
+template <class Fill>
+std::string Field_Text(int len, int w, int lead, Fill fill) {
+  const int body = w > 0 ? w : len;
+  std::string s(static_cast<std::size_t>(lead + body), ' ');
+  if (w > 0 && len > w) {
+    s.replace(lead, body, body, '*');
+    return s;
   }
-  const bool no_integer_digits = !(v.n > 0 && v.exp10 >= 0);
-  s += sep;
-  for (int p = -1; p >= -d; --p) s += Digit_At(v, p);
-  // The single 0 before the point when the value is below 1 and there is room.
-  if (no_integer_digits && (w <= 0 || static_cast<int>(s.size()) < w)) {
-    s.insert(x < 0 ? 1 : 0, 1, '0');
-  }
-  return Justify(std::move(s), w);
+  fill(s.data() + lead + body - len);
+  return s;
 }
 
-std::string Sci_Text(double x, int w, int d, char sep) {
+// The fixed-point text of x with d decimals in w columns, after lead blanks.
+std::string Fixed_Text(double x, int w, int d, char sep, int lead = 0) {
   if (d < 0) d = 0;
-  if (!std::isfinite(x)) return Justify(Non_Finite_Text(x), w);
+  if (!std::isfinite(x)) return std::string(lead, ' ') + Justify(Non_Finite_Text(x), w);
+  Decimal v;
+  Rounded_Decimal(std::fabs(x), /*fixed=*/true, d, v);
+  const bool neg = x < 0;
+  const bool integer_digits = v.n > 0 && v.exp10 >= 0;
+  const int before_zero = (neg ? 1 : 0) + (integer_digits ? v.exp10 + 1 : 0) + 1 + d;
+  // The single 0 before the point when the value is below 1 and there is room.
+  const bool zero = !integer_digits && (w <= 0 || before_zero < w);
+  return Field_Text(before_zero + (zero ? 1 : 0), w, lead, [&](char* p) {
+    if (neg) *p++ = '-';
+    if (zero) *p++ = '0';
+    if (integer_digits) {
+      for (int place = v.exp10; place >= 0; --place) *p++ = Digit_At(v, place);
+    }
+    *p++ = sep;
+    for (int place = -1; place >= -d; --place) *p++ = Digit_At(v, place);
+  });
+}
+
+// The scientific text of x with d decimals in w columns, after lead blanks.
+std::string Sci_Text(double x, int w, int d, char sep, int lead = 0) {
+  if (d < 0) d = 0;
+  if (!std::isfinite(x)) return std::string(lead, ' ') + Justify(Non_Finite_Text(x), w);
   Decimal v;
   Rounded_Decimal(std::fabs(x), /*fixed=*/false, d, v);
-  std::string s;
-  if (x < 0) s += '-';
+  const bool neg = x < 0;
   const int e = v.n > 0 ? v.exp10 : 0;
-  s += v.n > 0 ? v.d[0] : '0';
-  s += sep;
-  for (int i = 1; i <= d; ++i) s += (i < v.n) ? v.d[i] : '0';
   const int ae = e < 0 ? -e : e;
-  if (ae <= 99) s += 'E';
-  s += e < 0 ? '-' : '+';
-  if (ae > 99) s += static_cast<char>('0' + ae / 100);
-  s += static_cast<char>('0' + ae / 10 % 10);
-  s += static_cast<char>('0' + ae % 10);
-  return Justify(std::move(s), w);
+  const int len = (neg ? 1 : 0) + 2 + d + (ae <= 99 ? 1 : 0) + 1 + (ae > 99 ? 3 : 2);
+  return Field_Text(len, w, lead, [&](char* p) {
+    if (neg) *p++ = '-';
+    *p++ = v.n > 0 ? v.d[0] : '0';
+    *p++ = sep;
+    for (int i = 1; i <= d; ++i) *p++ = (i < v.n) ? v.d[i] : '0';
+    if (ae <= 99) *p++ = 'E';
+    *p++ = e < 0 ? '-' : '+';
+    if (ae > 99) *p++ = static_cast<char>('0' + ae / 100);
+    *p++ = static_cast<char>('0' + ae / 10 % 10);
+    *p++ = static_cast<char>('0' + ae % 10);
+  });
 }
 
 // 10^k as the compiler rounds the literal (independent of the run-time
@@ -347,12 +366,6 @@ constexpr int kPow10High = kPow10Low + static_cast<int>(sizeof kPow10 / sizeof k
 double Pow10(int k) {
   k = k < kPow10Low ? kPow10Low : (k > kPow10High ? kPow10High : k);
   return kPow10[k - kPow10Low];
-}
-
-// A field of exactly w columns: a blank, then the form in w - 1 columns
-// (nothing more when w is 1).
-std::string Blank_Then(const std::string& inner, int inner_w) {
-  return inner_w <= 0 ? std::string(" ") : " " + inner;
 }
 
 }  // namespace
@@ -390,12 +403,15 @@ std::string Format_Real_Field(double x, int w, char sep) {
   }
   const double a = std::fabs(x);
   if (a < 1e-12) x = 0.0;
-  if (x == 0.0 || a < 1e-25) return Blank_Then(Fixed_Text(0.0, iw, w - 8, sep), iw);
-  if (a > Pow10(w - 3) - 1.0) return Blank_Then(Sci_Text(x, iw, w - 8, sep), iw);
-  if (a > 1000.0) return Blank_Then(Fixed_Text(x, iw, 0, sep), iw);
-  if (a > Pow10(9 - w)) return Blank_Then(Fixed_Text(x, iw, w - 6, sep), iw);
-  if (a >= Pow10(7 - w)) return Blank_Then(Fixed_Text(x, iw, w - 5, sep), iw);
-  return Blank_Then(Sci_Text(x, iw, w - 8, sep), iw);
+  // A field of exactly w columns: a blank, then the form in w - 1 columns
+  // (nothing more when w is 1).
+  if (iw <= 0) return std::string(" ");
+  if (x == 0.0 || a < 1e-25) return Fixed_Text(0.0, iw, w - 8, sep, 1);
+  if (a > Pow10(w - 3) - 1.0) return Sci_Text(x, iw, w - 8, sep, 1);
+  if (a > 1000.0) return Fixed_Text(x, iw, 0, sep, 1);
+  if (a > Pow10(9 - w)) return Fixed_Text(x, iw, w - 6, sep, 1);
+  if (a >= Pow10(7 - w)) return Fixed_Text(x, iw, w - 5, sep, 1);
+  return Sci_Text(x, iw, w - 8, sep, 1);
 }
 
 }  // namespace tavro
