@@ -51,10 +51,4 @@ void Record_Input_Error(int n) {
   Raise_Input_Error(n);
 }
 
-std::string_view Layer_Criterion_Name(int layer) {
-  const int code = SoilLayerIndex.i_SoilLayer_py_Type(layer);
-  if (code < 1 || code > kMaxSoilCriterionCodes) return {};
-  return SoilCriterionNames.c_Soil_Criterion_Name(code).Trimmed();
-}
-
 }  // namespace tavro
