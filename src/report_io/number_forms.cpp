@@ -2,12 +2,15 @@
 // Digits are rounded here (half away from zero) from digits of the double
 // that are correct at the rounding place, so the result never depends on the
 // rounding mode or the rounding rule of the C library.
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "report_io/report_io.h"
 
@@ -95,9 +98,143 @@ void Round_To(Decimal& v, int keep) {
   while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
 }
 
+// Unsigned 128-bit integers: a double times or over a power of ten, exactly.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr int kWidePow10Max = 38;  // 10^38 < 2^127
+
+constexpr Wide Wide_Pow10(int k) {
+  Wide r = 1;
+  for (int i = 0; i < k; ++i) r *= 10;
+  return r;
+}
+
+constexpr auto kWidePow10 = [] {
+  struct {
+    Wide v[kWidePow10Max + 1];
+  } t{};
+  for (int k = 0; k <= kWidePow10Max; ++k) t.v[k] = Wide_Pow10(k);
+  return t;
+}();
+
+int Bit_Length(Wide x) {
+  const auto hi = static_cast<std::uint64_t>(x >> 64), lo = static_cast<std::uint64_t>(x);
+  if (hi != 0) return 128 - std::countl_zero(hi);
+  return 64 - std::countl_zero(lo);
+}
+
+// floor(mag / 10^p) and whether the remainder is at least half of 10^p, in
+// integers from the bits of mag (> 0, finite), so no rounding of any kind
+// enters. False when the numbers do not fit 128 bits.
+bool Scaled_Floor(double mag, int p, Wide& q, bool& half_up) {
+  const auto bits = std::bit_cast<std::uint64_t>(mag);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  // mag = m * 2^e, m odd.
+  const int tz = std::countr_zero(m);
+  m >>= tz;
+  e += tz;
+  half_up = false;
+  if (p <= 0) {
+    if (-p > kWidePow10Max) return false;
+    const Wide t = Wide{m} * kWidePow10.v[-p];
+    if (Bit_Length(Wide{m}) + Bit_Length(kWidePow10.v[-p]) > 127) return false;
+    if (e >= 0) {
+      if (Bit_Length(t) + e > 127) return false;
+      q = t << e;
+      return true;
+    }
+    const int s = -e;
+    if (s >= 128) {
+      q = 0;  // t < 2^127 <= 2^(s - 1): below one half
+      return true;
+    }
+    q = t >> s;
+    const Wide rem = t & ((Wide{1} << s) - 1);
+    half_up = rem >= (Wide{1} << (s - 1));
+    return true;
+  }
+  if (p > kWidePow10Max) return false;
+  const Wide ten_p = kWidePow10.v[p];
+  Wide num = m, den = ten_p;
+  if (e >= 0) {
+    if (Bit_Length(num) + e > 127) return false;
+    num <<= e;
+  } else {
+    if (Bit_Length(den) - e > 127) return false;
+    den <<= -e;
+  }
+  q = num / den;
+  const Wide rem = num % den;
+  half_up = rem >= den - rem;
+  return true;
+}
+
+// The integer n (< 10^19) times 10^p as digits, trailing zeros dropped.
+void From_Integer(std::uint64_t n, int p, Decimal& v) {
+  v.n = 0;
+  v.exp10 = 0;
+  if (n == 0) return;
+  char tmp[20];
+  int len = 0;
+  while (n != 0) {
+    tmp[len++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  for (int i = 0; i < len; ++i) v.d[i] = tmp[len - 1 - i];
+  v.n = len;
+  v.exp10 = len - 1 + p;
+  while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
+}
+
+constexpr std::uint64_t kMaxIntegerDigits = 10'000'000'000'000'000'000ULL;  // 10^19
+
+// mag rounded half away from zero at the place 10^p, when the integers fit.
+bool Integer_Rounding(double mag, int p, Decimal& v) {
+  Wide q = 0;
+  bool half_up = false;
+  if (!Scaled_Floor(mag, p, q, half_up)) return false;
+  const Wide n = q + (half_up ? 1 : 0);
+  if (n >= kMaxIntegerDigits) return false;
+  From_Integer(static_cast<std::uint64_t>(n), p, v);
+  return true;
+}
+
+// mag to d + 1 significant digits, half away from zero: the place of the first
+// digit E is guessed from the binary exponent and corrected until
+// floor(mag / 10^(E - d)) has d + 1 digits.
+bool Integer_Significant(double mag, int d, Decimal& v) {
+  if (d + 1 > kWidePow10Max) return false;
+  int exp2 = std::ilogb(mag);
+  int e10 = (exp2 * 78913) >> 18;  // floor(exp2 * log10(2)), at most one below
+  for (int tries = 0; tries < 3; ++tries) {
+    Wide q = 0;
+    bool half_up = false;
+    if (!Scaled_Floor(mag, e10 - d, q, half_up)) return false;
+    if (q >= kWidePow10.v[d + 1]) {
+      ++e10;
+    } else if (q < kWidePow10.v[d]) {
+      --e10;
+    } else {
+      const Wide n = q + (half_up ? 1 : 0);
+      if (n >= kMaxIntegerDigits) return false;
+      From_Integer(static_cast<std::uint64_t>(n), e10 - d, v);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The digits of mag >= 0 rounded half away from zero, at the place 10^-d
 // (fixed form) or to d + 1 significant digits (scientific form): the same
-// result as rounding the exact expansion. The first dropped digit of the
+// result as rounding the exact expansion. Where the integers fit, the rounding
+// is done in integers from the bits of the double (every field of the
+// system). Otherwise the first dropped digit of the
 // correctly rounded digits is that of the exact expansion unless rounding
 // carried into it, which leaves only zeros after it; only a dropped tail of
 // exactly 5000... can then hide a tie or a 4999... below, and only it takes
@@ -107,6 +244,7 @@ void Rounded_Decimal(double mag, bool fixed, int d, Decimal& v) {
   v.n = 0;
   v.exp10 = 0;
   if (mag == 0.0) return;
+  if (fixed ? Integer_Rounding(mag, -d, v) : Integer_Significant(mag, d, v)) return;
   auto keep_of = [&](const Decimal& x) { return fixed ? x.exp10 + d + 1 : d + 1; };
   Correct_Digits(mag, kFirstDigits, v);
   int keep = keep_of(v);
@@ -152,45 +290,64 @@ std::string Non_Finite_Text(double x) {
   return x < 0 ? "-Inf" : "Inf";
 }
 
-// The fixed-point text of x with d decimals in w columns.
-std::string Fixed_Text(double x, int w, int d, char sep) {
-  if (d < 0) d = 0;
-  if (!std::isfinite(x)) return Justify(Non_Finite_Text(x), w);
-  Decimal v;
-  Rounded_Decimal(std::fabs(x), /*fixed=*/true, d, v);
-  std::string s;
-  if (x < 0) s += '-';
-  if (v.n > 0 && v.exp10 >= 0) {
-    for (int p = v.exp10; p >= 0; --p) s += Digit_At(v, p);
+// `lead` blanks, then the text of len characters that fill(at) writes,
+// right-justified in w columns: w asterisks when it does not fit, the text
+// alone for w <= 0. One string is built, in place.
+template <class Fill>
+std::string Field_Text(int len, int w, int lead, Fill fill) {
+  const int body = w > 0 ? w : len;
+  std::string s(static_cast<std::size_t>(lead + body), ' ');
+  if (w > 0 && len > w) {
+    s.replace(lead, body, body, '*');
+    return s;
   }
-  const bool no_integer_digits = !(v.n > 0 && v.exp10 >= 0);
-  s += sep;
-  for (int p = -1; p >= -d; --p) s += Digit_At(v, p);
-  // The single 0 before the point when the value is below 1 and there is room.
-  if (no_integer_digits && (w <= 0 || static_cast<int>(s.size()) < w)) {
-    s.insert(x < 0 ? 1 : 0, 1, '0');
-  }
-  return Justify(s, w);
+  fill(s.data() + lead + body - len);
+  return s;
 }
 
-std::string Sci_Text(double x, int w, int d, char sep) {
+// The fixed-point text of x with d decimals in w columns, after lead blanks.
+std::string Fixed_Text(double x, int w, int d, char sep, int lead = 0) {
   if (d < 0) d = 0;
-  if (!std::isfinite(x)) return Justify(Non_Finite_Text(x), w);
+  if (!std::isfinite(x)) return std::string(lead, ' ') + Justify(Non_Finite_Text(x), w);
+  Decimal v;
+  Rounded_Decimal(std::fabs(x), /*fixed=*/true, d, v);
+  const bool neg = x < 0;
+  const bool integer_digits = v.n > 0 && v.exp10 >= 0;
+  const int before_zero = (neg ? 1 : 0) + (integer_digits ? v.exp10 + 1 : 0) + 1 + d;
+  // The single 0 before the point when the value is below 1 and there is room.
+  const bool zero = !integer_digits && (w <= 0 || before_zero < w);
+  return Field_Text(before_zero + (zero ? 1 : 0), w, lead, [&](char* p) {
+    if (neg) *p++ = '-';
+    if (zero) *p++ = '0';
+    if (integer_digits) {
+      for (int place = v.exp10; place >= 0; --place) *p++ = Digit_At(v, place);
+    }
+    *p++ = sep;
+    for (int place = -1; place >= -d; --place) *p++ = Digit_At(v, place);
+  });
+}
+
+// The scientific text of x with d decimals in w columns, after lead blanks.
+std::string Sci_Text(double x, int w, int d, char sep, int lead = 0) {
+  if (d < 0) d = 0;
+  if (!std::isfinite(x)) return std::string(lead, ' ') + Justify(Non_Finite_Text(x), w);
   Decimal v;
   Rounded_Decimal(std::fabs(x), /*fixed=*/false, d, v);
-  std::string s;
-  if (x < 0) s += '-';
+  const bool neg = x < 0;
   const int e = v.n > 0 ? v.exp10 : 0;
-  s += v.n > 0 ? v.d[0] : '0';
-  s += sep;
-  for (int i = 1; i <= d; ++i) s += (i < v.n) ? v.d[i] : '0';
   const int ae = e < 0 ? -e : e;
-  if (ae <= 99) s += 'E';
-  s += e < 0 ? '-' : '+';
-  if (ae > 99) s += static_cast<char>('0' + ae / 100);
-  s += static_cast<char>('0' + ae / 10 % 10);
-  s += static_cast<char>('0' + ae % 10);
-  return Justify(s, w);
+  const int len = (neg ? 1 : 0) + 2 + d + (ae <= 99 ? 1 : 0) + 1 + (ae > 99 ? 3 : 2);
+  return Field_Text(len, w, lead, [&](char* p) {
+    if (neg) *p++ = '-';
+    *p++ = v.n > 0 ? v.d[0] : '0';
+    *p++ = sep;
+    for (int i = 1; i <= d; ++i) *p++ = (i < v.n) ? v.d[i] : '0';
+    if (ae <= 99) *p++ = 'E';
+    *p++ = e < 0 ? '-' : '+';
+    if (ae > 99) *p++ = static_cast<char>('0' + ae / 100);
+    *p++ = static_cast<char>('0' + ae / 10 % 10);
+    *p++ = static_cast<char>('0' + ae % 10);
+  });
 }
 
 // 10^k as the compiler rounds the literal (independent of the run-time
@@ -209,12 +366,6 @@ constexpr int kPow10High = kPow10Low + static_cast<int>(sizeof kPow10 / sizeof k
 double Pow10(int k) {
   k = k < kPow10Low ? kPow10Low : (k > kPow10High ? kPow10High : k);
   return kPow10[k - kPow10Low];
-}
-
-// A field of exactly w columns: a blank, then the form in w - 1 columns
-// (nothing more when w is 1).
-std::string Blank_Then(const std::string& inner, int inner_w) {
-  return inner_w <= 0 ? std::string(" ") : " " + inner;
 }
 
 }  // namespace
@@ -252,12 +403,15 @@ std::string Format_Real_Field(double x, int w, char sep) {
   }
   const double a = std::fabs(x);
   if (a < 1e-12) x = 0.0;
-  if (x == 0.0 || a < 1e-25) return Blank_Then(Fixed_Text(0.0, iw, w - 8, sep), iw);
-  if (a > Pow10(w - 3) - 1.0) return Blank_Then(Sci_Text(x, iw, w - 8, sep), iw);
-  if (a > 1000.0) return Blank_Then(Fixed_Text(x, iw, 0, sep), iw);
-  if (a > Pow10(9 - w)) return Blank_Then(Fixed_Text(x, iw, w - 6, sep), iw);
-  if (a >= Pow10(7 - w)) return Blank_Then(Fixed_Text(x, iw, w - 5, sep), iw);
-  return Blank_Then(Sci_Text(x, iw, w - 8, sep), iw);
+  // A field of exactly w columns: a blank, then the form in w - 1 columns
+  // (nothing more when w is 1).
+  if (iw <= 0) return std::string(" ");
+  if (x == 0.0 || a < 1e-25) return Fixed_Text(0.0, iw, w - 8, sep, 1);
+  if (a > Pow10(w - 3) - 1.0) return Sci_Text(x, iw, w - 8, sep, 1);
+  if (a > 1000.0) return Fixed_Text(x, iw, 0, sep, 1);
+  if (a > Pow10(9 - w)) return Fixed_Text(x, iw, w - 6, sep, 1);
+  if (a >= Pow10(7 - w)) return Fixed_Text(x, iw, w - 5, sep, 1);
+  return Sci_Text(x, iw, w - 8, sep, 1);
 }
 
 }  // namespace tavro

@@ -328,6 +328,22 @@ TEST(NumberForms, AgreeWithTheExactExpansion) {
     values.push_back(std::ldexp(mantissa + 0.5, static_cast<int>(seed % 160) - 80));
   }
   for (double x : {0.9995, 9.9995, 0.099995, 999999.5, 0.5, 2.5e-8, 5e-324, 1e300}) values.push_back(x);
+  // Short decimals whose shortest digits end in 5, or just beyond or below it,
+  // at every rounding place: the double lies on either side of the tie.
+  for (double x : {0.15, 0.35, 1.005, 2.675, 1.0005, 8.345, 1.2345, 1.23451, 1.23449, 0.000125,
+                   123456.785, 9.995, 99.95, 0.45, 4.35e-7, 1.0000000000000005, 7.000000000000005}) {
+    values.push_back(x);
+    values.push_back(std::nextafter(x, 0.0));
+    values.push_back(std::nextafter(x, 1e300));
+  }
+  // Where the integer rounding ends and the expansion takes over: 19 digits,
+  // 2^64, tiny values whose binary places outnumber 128 bits, long mantissas.
+  for (double x : {9.999999999999999e18, 1e19, 0x1p64, 9.5e18, 0x1p-126, 0x3p-127, 0x3p-128,
+                   0x1.fffffffffffffp-130, 0x1.fffffffffffffp+70, 0x1.fffffffffffffp-1,
+                   0x1.0000000000001p-60, 99999999.5, 0.99999995, 9.99999995e-6}) {
+    values.push_back(x);
+    values.push_back(std::nextafter(x, 0.0));
+  }
   for (double x : values) {
     for (int d = 0; d <= 12; ++d) {
       SCOPED_TRACE(testing::Message() << std::hexfloat << x << " d=" << d);
