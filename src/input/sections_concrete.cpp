@@ -157,8 +157,10 @@ void Read_Core() {
     if (line == k.text) kind = k.kind;
   }
   if (kind < 0) {
-    Input_Error_Bad_Value(Input_Section(), "the core line (none of the five core kinds)",
-                          std::string_view("\"" + line.Str() + "\""));
+    std::string quoted = "\"";
+    quoted += line.Str();
+    quoted += '"';
+    Input_Error_Bad_Value(Input_Section(), "the core line (none of the five core kinds)", quoted);
     return;
   }
   p.CoreKind = kind;
