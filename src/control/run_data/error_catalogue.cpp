@@ -112,18 +112,105 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution:  Check the depth values for soil layering and soil shear strength \n"
      "           values and correct the input data.\n"},
-    {117, "pile sections: section lengths", F::kAtRaiseSite, ""},
-    {118, "pile sections: section dimensions", F::kAtRaiseSite, ""},
-    {119, "pile sections: section properties", F::kAtRaiseSite, ""},
-    {120, "pile sections: section moments of inertia", F::kAtRaiseSite, ""},
-    {121, "pile sections: section areas", F::kAtRaiseSite, ""},
-    {122, "pile sections: elastic moduli", F::kAtRaiseSite, ""},
+    {117, "pile properties: number of points", F::kRunMsgThenReport,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 17 ****\n"
+     "\n"
+     "The number of points to define the pile properties is 2 to 40, not the input value of {1}\n"},
+    {117, "pile properties: one point only", F::kRunMsgThenReport,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 17 ****\n"
+     "\n"
+     "The number of points to define the pile properties is 2 to 40, not the input value of {1}\n"
+     "\n"
+     "The number of input values for pile diameter = 1 \n"
+     "Please add the properties for the tip of the pile.\n",
+     {}, 1},
+    {118, "soil profile above the pile tip", F::kRunMsgThenReport,
+     "**** Input Data Error No. 18 ****\n"
+     "\n"
+     "Problem: The depth at the bottom of the lowermost soil layer is {1}\n"
+     "         This depth is higher than the tip of the pile at {2}.\n"
+     "Solution: Increase the depth of the soil profile or shorten the pile length.\n"},
+    {119, "unit weights: first point below the ground surface", F::kRunMsgThenReport,
+     "**** Input Data Error No. 19 ****\n"
+     "\n"
+     "The depth of the first point of the data for effective unit\n"
+     "is located at {1} below the top of the pile.\n"
+     "The ground surface is located at {2}.\n"
+     "The first point for the effective unit weight should be located\n"
+     "at the same elevation as the ground surface.\n"},
+    {120, "soil profile: first depth not at the ground surface", F::kRunMsgThenReport,
+     "**** Input Data Error No. 20 ****\n"
+     "\n"
+     "Problem:  The first depth of the soil profile is located at {1}\n"
+     "          below the top of the pile.\n"
+     "          The ground surface is elevation is located at {2}.\n"
+     "Solution: Correct the input data so that the first depth of the soil profile \n"
+     "          data is be located at the same elevation as the ground surface.\n"},
+    {121, "p-multipliers: first depth above the ground surface", F::kRunMsgThenReport,
+     "**** Input Data Error No. 21 ****\n"
+     "\n"
+     "Problem:  The depth for the first data for p-multipliers is \n"
+     "          located at {1} below the top of the pile.\n"
+     "          The ground surface is located at {2}.\n"
+     "Solution: Correct the input data so that the first depth for \n"
+     "          the p-multiplier data is the same as the elevation as the \n"
+     "          ground surface.\n"},
+    {122, "cyclic loading: fewer than two cycles", F::kRunMsgThenReport,
+     "**** Input Data Error No. 22 ****\n"
+     "\n"
+     "Loading was specified as cyclic, but the number of cycles of \n"
+     "loading was specified as {1} (must range from 2 to 5000).\n"},
     {123, "soil layers: layer depths", F::kAtRaiseSite, ""},
     {125, "empty input file", F::kAtRaiseSite, ""},
-    {127, "pile sections: total length", F::kAtRaiseSite, ""},
-    {128, "pile sections: pile length", F::kAtRaiseSite, ""},
-    {129, "loading: load values", F::kAtRaiseSite, ""},
-    {130, "loading: load case count", F::kAtRaiseSite, ""},
+    {127, "pile properties: zero pile diameter", F::kReportThenRunMsg,
+     "\n"
+     "**** Input Data Error No. 27 ****\n"
+     "\n"
+     "Problem:  Zero values for one of the following values were entered for \n"
+     "          one or more values of pile diameter.\n"
+     "\n"
+     "Solution: NONE of these values may be zero. Correct the pile property \n"
+     "          data in your input data.\n"},
+    {128, "cyclic loading: cycles outside 2 to 5000", F::kRunMsgThenReport,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 28 ****\n"
+     "\n"
+     "Problem:  Cyclic loading type was specified and the number of cycles of loading\n"
+     "are outside the valid range of 2 to 5,000.\n"
+     "\n"
+     "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.\n"
+     "or specify static loading.\n"
+     "Number of cycles of loading = {1}\n"
+     "\n"},
+    {129, "p-y output depth above the ground surface", F::kRunMsgThenReport,
+     "**** Input Data Error No. 29 ****\n"
+     "\n"
+     "Problem:  A depth above the ground surface was specified for the printing \n"
+     "          of a p-y curve.\n"
+     "\n"
+     "Solution: Specify a depth between the ground surface and pile tip.\n",
+     "**** Input Data Error No. 29 ****\n"
+     "\n"
+     "Problem:  A depth above the ground surface was specified for the printing\n"
+     "of a p-y curve.\n"
+     "\n"
+     "Solution:  Specify a depth between the ground surface and pile tip.\n"},
+    {130, "p-y output depth below the pile tip", F::kRunMsgThenReport,
+     "**** Input Data Error No. 30 ****\n"
+     "\n"
+     "\n"
+     "Problem:  Printing of a p-y curve was specified below the pile tip.\n"
+     "\n"
+     "\n"
+     "Solution:  Specify printing depths only for depths above the pile tip.\n"
+     "\n"
+     "\n"
+     "Input Point {1} at {2} {3} was not printed because it is below the pile tip, at {4} {3}"},
     {131, "soil layering and friction angles incompatible", F::kAtRaiseSite, ""},
     {148, "cemented c-phi soil: soil layering and strengths incompatible", F::kRunMsgThenReport,
      "**** Input Data Error No. 48 ****\n"
@@ -136,8 +223,26 @@ constexpr ErrorEntry kErrors[] = {
      "Solution: Please revise and correct the input data. \n"
      "          Both cohesion and friction angle should be non-zero for cemented silt."},
     {149, "soil layering and rock strengths incompatible", F::kAtRaiseSite, ""},
-    {150, "loading: distributed loads", F::kAtRaiseSite, ""},
-    {153, "loading: soil movement profile", F::kAtRaiseSite, ""},
+    {150, "tip resistance curve: first point or order", F::kRunMsgThenReport,
+     "**** Input Data Error No. 50 ****\n"
+     "\n"
+     "Problem:   The input data for {1} resistance at the pile tip appears to be in \n"
+     "           error at point {2}.\n"
+     "\n"
+     "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n"
+     "           increase in {3} and magnitude.",
+     "**** Input Data Error No. 50 ****\n"
+     "\n"
+     "Problem:   The input data for {1} resistance at the pile tip appears to be in \n"
+     "           error at point {2}.\n"
+     "\n"
+     "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n"
+     "           increase in {4} and magnitude."},
+    {153, "soil movement: number of lines", F::kRunMsgThenReport,
+     "**** Input Data Error No. 53 ****\n"
+     "\n"
+     "Number of lines specified for soil movement data = {1}\n"
+     "The number of lines of soil movement data cannot be less than 2 or exceed 100.\n"},
     {154, "tolerance on convergence", F::kAtRaiseSite, ""},
     {155, "too few pile increments", F::kRunMsgThenReport,
      "**** Input Data Error No. 55 ****\n"
@@ -160,10 +265,30 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution:  Check the input values for layer {1}"},
     {163, "weak rock: zero or negative RQD", F::kAtRaiseSite, ""},
-    {165, "tolerance on deflection", F::kAtRaiseSite, ""},
-    {166, "tolerance on convergence: too small", F::kAtRaiseSite, ""},
-    {167, "tolerance on convergence: too large", F::kAtRaiseSite, ""},
-    {168, "tolerance: other", F::kAtRaiseSite, ""},
+    {165, "convergence tolerance below 1E-10 inches", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 65 ****\n"
+     "\n"
+     "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
+     "The recommended value for convergence tolerance is 0.00001 inches.\n"},
+    {166, "convergence tolerance above 0.1 inches", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 66 ****\n"
+     "\n"
+     "Input value for convergence tolerance is too large (more than 0.1 inches). \n"
+     "The recommended value for convergence tolerance is 0.00001 inches.\n"},
+    {167, "convergence tolerance below 2.5E-12 meters", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 67 ****\n"
+     "\n"
+     "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n"
+     "The recommended value for convergence tolerance is 2.54E-7 meters.\n"},
+    {168, "convergence tolerance above 2.54E-3 meters", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 68 ****\n"
+     "\n"
+     "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"
+     "The recommended value for convergence tolerance is 2.54E-7 meters.\n"},
     {170, "loess: zero or negative cone tip resistance", F::kReport,
      "\n"
      "\n"
@@ -181,7 +306,15 @@ constexpr ErrorEntry kErrors[] = {
      "Problem:  A negative or zero value of cohesion was input for a soft clay with J.\n"
      "Solution: Please compare the depth values for soil layering and soil shear \n"
      "          strength values and revise the input data.\n"},
-    {172, "LRFD: all load factors zero", F::kAtRaiseSite, ""},
+    {172, "LRFD: all load factors zero", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 72 *****\n"
+     "\n"
+     "All input load factors for LRFD analysis are zero.\n"
+     "\n"
+     "The number of the LRFD load combination in error is {1}\n"
+     "\n"},
     {175, "deflection limit zero or negative", F::kReportThenRunMsg,
      "\n"
      "**** Input Data Error No. 75 ****\n"
@@ -203,16 +336,116 @@ constexpr ErrorEntry kErrors[] = {
     {187, "massive rock: rock mass modulus outside the layer", F::kAtRaiseSite, ""},
     {188, "massive rock: rock mass modulus layer thickness", F::kAtRaiseSite, ""},
     {189, "massive rock: negative rock mass modulus", F::kAtRaiseSite, ""},
-    {190, "a count over the capacity of its table", F::kAtRaiseSite, ""},
-    {191, "an unreadable number or an unexpected end of file", F::kAtRaiseSite, ""},
+    {190, "a count over the capacity of its table", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 90 ****\n"
+     "\n"
+     "Section {1}: the number of {2} read is {3}.\n"
+     "The largest number this program can hold is {4}.\n"},
+    {191, "an unreadable number", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 91 ****\n"
+     "\n"
+     "Section {1}: a number could not be read from the line\n"
+     "{2}\n"},
+    {191, "an unexpected end of file", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 91 ****\n"
+     "\n"
+     "Section {1}: the input file ended before the data of the section were complete\n"
+     "(end of file; the input must end with the line \"END\")\n",
+     {}, 1},
     {192, "an unrecognised file signature", F::kAtRaiseSite, ""},
-    {193, "a value outside its table or dividing by zero", F::kAtRaiseSite, ""},
-    {194, "LRFD: load groups", F::kAtRaiseSite, ""},
-    {195, "section or LRFD data out of range", F::kAtRaiseSite, ""},
-    {196, "LRFD: distributed load points", F::kAtRaiseSite, ""},
-    {197, "LRFD: load type", F::kAtRaiseSite, ""},
-    {198, "LRFD: number of loads", F::kAtRaiseSite, ""},
-    {199, "unrecognised or out-of-order input line", F::kAtRaiseSite, ""},
+    {193, "a value outside its table or dividing by zero", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 93 ****\n"
+     "\n"
+     "Section {1}: the value {2} is not allowed for {3}.\n"
+     "Please correct the input data.\n"},
+    {193, "a section type that is not supported", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 93 ****\n"
+     "\n"
+     "Micropile sections are not supported.\n"
+     "Section {1} is of section type {2}.\n",
+     {}, 1},
+    {194, "LRFD: number of load combinations", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 94 *****\n"
+     "\n"
+     "Number of LRFD load combinations outside of the valid range of 1 to 100.\n"
+     "\n"
+     "Number of LRFD load combinations input is {1}\n"
+     "\n"},
+    {195, "LRFD: number of distributed load points", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 95 *****\n"
+     "\n"
+     "Number of distributed load points for LRFD load number {1} is outside of the valid range of 0 or 2 to 100.\n"
+     "\n"
+     "The input number of distributed load points is {2}\n"
+     "\n"},
+    {195, "section option line not recognised", F::kReport,
+     "\n"
+     "INPUT ERROR - Unrecognized command for {1} option",
+     {}, 1},
+    {195, "strand lines out of order", F::kReport,
+     "INPUT ERROR - Input lines out-of-order for strand no. {1}",
+     {}, 2},
+    {195, "strand positioning not recognised", F::kReport,
+     "INPUT ERROR - Unrecognized command for prestressing strand positioning option\n",
+     {}, 3},
+    {196, "LRFD: distributed load points out of order", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 96 *****\n"
+     "\n"
+     "Input appears to be out-of-order for LRFD distributed load {1}\n"
+     "\n"
+     "Input distributed load point is {2}\n"
+     " and the expected point number is {3}\n"
+     "\n"},
+    {197, "LRFD: loads out of order", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 97 *****\n"
+     "\n"
+     "Input appears to be out-of-order for LRFD loading\n"
+     "\n"
+     "Input load number is {1} and the expected load number is {2}\n"
+     "\n"},
+    {198, "LRFD: number of loads", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 98 *****\n"
+     "\n"
+     "Number of LRFD loads specified is {1}\n"
+     "This is outside of the valid range to 1 to 100\n"
+     "\n"},
+    {199, "unrecognised or out-of-order input line", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "***** Input Error No. 99 *****\n"
+     "\n"
+     "The following line is unrecognized or is out-of-order\n"
+     "\n"
+     "{1}\n"
+     "\n"},
+    {199, "section data out of order", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "***** Input Error No. 99 *****\n"
+     "\n"
+     "The input line was unrecognized or is out-of-order\n"
+     "\n",
+     {}, 1},
     // ---- Runtime Errors -------------------------------------------------------
     {202, "NAMES.DAT unreadable", F::kRunMsg,
      "\n"
