@@ -13,7 +13,7 @@ namespace {
 using F = ErrorFiles;
 
 // Every numbered error of the system. Entries written at the raise site carry
-// no text: their lines hold values in the middle or differ per file.
+// no text.
 constexpr ErrorEntry kErrors[] = {
     // ---- Input Data Errors ----------------------------------------------------
     {101, "API sand: zero friction angle", F::kRunMsgThenReport,
@@ -165,7 +165,12 @@ constexpr ErrorEntry kErrors[] = {
      "Loading was specified as cyclic, but the number of cycles of \n"
      "loading was specified as {1} (must range from 2 to 5000).\n"},
     {123, "soil layers: layer depths", F::kAtRaiseSite, ""},
-    {125, "empty input file", F::kAtRaiseSite, ""},
+    {125, "empty input file", F::kRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 25 ****\n"
+     "\n"
+     "Size of the input data file is 0 bytes. No analysis could be performed.\n"},
     {127, "pile properties: zero pile diameter", F::kReportThenRunMsg,
      "\n"
      "**** Input Data Error No. 27 ****\n"
@@ -358,7 +363,10 @@ constexpr ErrorEntry kErrors[] = {
      "Section {1}: the input file ended before the data of the section were complete\n"
      "(end of file; the input must end with the line \"END\")\n",
      {}, 1},
-    {192, "an unrecognised file signature", F::kAtRaiseSite, ""},
+    {192, "an unrecognised file signature", F::kRunMsg,
+     "**** Input Data Error No. 92 ****\n"
+     "\n"
+     "The input file does not begin with a recognised file signature. No analysis was performed."},
     {193, "a value outside its table or dividing by zero", F::kReportThenRunMsg,
      "\n"
      "\n"
@@ -492,7 +500,31 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "          and/or increase the diameter and/or length of the pile if necessary.\n"},
     {210, "solver: singular equations", F::kAtRaiseSite, ""},
-    {211, "solver: not-a-number deflection", F::kAtRaiseSite, ""},
+    {211, "solver: small pivot", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 11 ****\n"
+     "\n"
+     "Problem:  Solution failed due to small pivot value in Gauss solver.\n"
+     "          Node number = {1}\n"
+     "          Pivot value = {2}\n"
+     "\n"
+     "Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n"
+     "          Reduce the load on the pile and repeat the analysis.\n"
+     "          You may also consider increasing pile diameter or pile length.\n"
+     "\n",
+     "\n"
+     "\n"
+     "**** Runtime Error No. 11 ****\n"
+     "\n"
+     "Problem:  Solution failed due to small pivot value.\n"
+     "          Node number = {1}\n"
+     "          Pivot value = {3}\n"
+     "\n"
+     "Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n"
+     "          Reduce the load on the pile and repeat the analysis.\n"
+     "          You may also consider increasing pile diameter or pile length.\n"
+     "\n"},
     {213, "API sand default k in generic units", F::kReportThenRunMsg,
      "\n"
      "\n"
@@ -520,7 +552,10 @@ constexpr ErrorEntry kErrors[] = {
      "The computed area of steel in the section is less than 0.0.\n"
      "The computed value is {1}"},
     {216, "neutral axis not found", F::kAtRaiseSite, ""},
-    {217, "a blank file name", F::kAtRaiseSite, ""},
+    {217, "file names blank or the same", F::kStandardError,
+     "**** Runtime Error No. 17 ****\n"
+     "\n"
+     "{1}"},
     {220, "soil modulus not-a-number", F::kReportThenRunMsg,
      "**** Runtime Error No. 20 ****\n"
      "\n"
@@ -583,7 +618,35 @@ constexpr ErrorEntry kErrors[] = {
      "          Nominal axial tensile capacity = {3} {4}\n"
      "\n"
      "Solution: Change the properties of the section to increase the axial structural capacity.\n"},
-    {228, "case not solved: not-a-number result", F::kAtRaiseSite, ""},
+    {228, "case not solved: top deflection not-a-number", F::kReport,
+     "**** Runtime Error No. 28 ****\n"
+     "\n"
+     "An error has occured when computing pile-top deflection.\n"
+     "Top deflection is Not-A-Number after iteration {1}"},
+    {228, "case not solved: change in deflection not-a-number", F::kReport,
+     "**** Runtime Error No. 28 ****\n"
+     "\n"
+     "An error has occured when computing maximum change in deflections.\n"
+     "Maximum change in deflection is Not-A-Number after iteration {1}",
+     {}, 1},
+    {228, "pushover step not-a-number", F::kReport,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 28 ****\n"
+     "\n"
+     "An error has occured during pushover analysis.\n"
+     "Either top deflection or maximum change in deflection is not-a-number \n"
+     "after iteration {1} for pushover analysis.\n"
+     "\n"
+     "The pushover analysis step is {2}",
+     {}, 2},
+    {228, "stiffness matrix case not-a-number", F::kReport,
+     "**** Runtime Error No. 28 ****\n"
+     "\n"
+     "An error has occured in computing pile-head stiffness matrix.\n"
+     "Either top deflection or the maximum change in deflection is not-a-number \n"
+     "after iteration {1} in the pile-head stiffness computations.",
+     {}, 3},
     {230, "soil strength not-a-number", F::kAtRaiseSite, ""},
     {231, "sand: soil modulus not-a-number", F::kAtRaiseSite, ""},
     {232, "sand: small-deflection modulus not-a-number", F::kAtRaiseSite, ""},
@@ -593,13 +656,67 @@ constexpr ErrorEntry kErrors[] = {
     {236, "API soft clay: computed modulus not-a-number", F::kAtRaiseSite, ""},
     {237, "soft clay: default strain factor in generic units", F::kAtRaiseSite, ""},
     {238, "soft clay with J: default strain factor in generic units", F::kAtRaiseSite, ""},
-    {239, "bar layout: bar larger than the section", F::kAtRaiseSite, ""},
-    {240, "bar layout: negative section dimension", F::kAtRaiseSite, ""},
-    {241, "bar layout: negative cover", F::kAtRaiseSite, ""},
-    {242, "bar layout: number of bundles out of range", F::kAtRaiseSite, ""},
-    {243, "bar layout: bars do not fit", F::kAtRaiseSite, ""},
-    {244, "bar layout: bars outside the section", F::kAtRaiseSite, ""},
-    {245, "pile-head stiffness matrix not formed", F::kAtRaiseSite, ""},
+    {239, "bar layout: bar larger than the section", F::kReport,
+     "**** Runtime Error No. 39 ****\n"
+     "\n"
+     "Problem:  Input value for rebar diameter is greater than pile {1}.\n"
+     "Solution: Correct the pile geometry data.\n"},
+    {240, "bar layout: negative section dimension", F::kReport,
+     "**** Runtime Error No. 40 ****\n"
+     "\n"
+     "Problem:  Input pile {1} is less than zero.\n"
+     "Solution: Correct the pile geometry data.\n"},
+    {241, "bar layout: negative cover", F::kReport,
+     "**** Runtime Error No. 41 ****\n"
+     "\n"
+     "Problem:  Clear cover over rebar is less than zero.\n"
+     "Solution: Correct pile geometry data.\n"},
+    {242, "bar layout: number of bundles out of range", F::kReport,
+     "**** Runtime Error No. 42 ****\n"
+     "\n"
+     "Problem:  Number of bar bundles is less than zero or greater than 300.\n"
+     "Solution: Correct pile geometry data.\n"},
+    {243, "bar layout: number of bars per bundle out of range", F::kReport,
+     "**** Runtime Error No. 43 ****\n"
+     "\n"
+     "Problem:  Number of bars per bundle is less than zero or greater than 3.\n"
+     "Solution: Correct pile geometry data.\n"},
+    {244, "bar layout: no room for the bars", F::kReport,
+     "**** RUNTIME ERROR NO. 44 ****\n"
+     "\n"
+     "Problem:  Computed {1} of rebar {2} is less than or equal to zero.\n"
+     "Solution: Correct pile geometry data.\n"},
+    {245, "pile-head stiffness matrix not formed", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "A computational error occurred when computing the pile-head stiffness matrix\n"
+     "\n"
+     "The pile-head stiffness matrix cannot be formed because load case 1 has no solution\n"
+     "or no pile-head deflection or rotation.\n"},
+    {245, "stiffness matrix case over the iterations limit", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "A computational error occurred when computing the pile-head stiffness matrix\n"
+     "\n"
+     "Loading step = {1}\n"
+     "Iteration Count = {2}\n"
+     "\n"
+     "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the analysis.",
+     {}, 1},
+    {245, "stiffness matrix case over the deflection limit", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "A computational error occurred when computing the pile-head stiffness matrix\n"
+     "\n"
+     "Loading step = {1}\n"
+     "Iteration Count = {2}\n"
+     "\n"
+     "Shear Force = {3}\n"
+     "Moment      = {4}\n",
+     {}, 2},
     {246, "cemented c-phi soil: modulus not-a-number", F::kReportThenRunMsg,
      "\n"
      "\n"
@@ -607,9 +724,35 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
      "Solution: Check the input data for the cemented c-phi soil layers.\n"},
-    {247, "buckling analysis without a point", F::kAtRaiseSite, ""},
-    {248, "pushover case not solved", F::kAtRaiseSite, ""},
-    {249, "moment-curvature: thrust above the compression capacity", F::kReportThenRunMsg,
+    {247, "buckling analysis without a point", F::kReport,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 47 ****\n"
+     "\n"
+     "Problem: No computations for pile buckling were successful.\n"
+     "         This may be due to either no pile-head loading being specified or \n"
+     "         by specifying pile-head loading that is too high to obtain \n"
+     "         a solution.\n"
+     "Solution: Please revise the input data for control of pile buckling analyses.\n"},
+    {248, "pushover: iterations limit below 1000", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "**** Runtime Error No. 48 ****\n"
+     "\n"
+     "The limit on iterations has been reached in computing pile pushover analysis. \n"
+     "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+     "and Settings and repeat the analysis.\n"},
+    {248, "pushover: 1000 iterations reached", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "**** Runtime Error No. 48 ****\n"
+     "\n"
+     "The limit of 1000 iterations has been reached. Please increase the convergence\n"
+     "tolerance in the Program Options and Settings and repeat the analysis.\n",
+     {}, 1},
+    {249, "buckling analysis: minimum thrust above the compression capacity", F::kReportThenRunMsg,
      "\n"
      "\n"
      "**** Runtime Error No. 49 ****\n"
@@ -621,7 +764,7 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution: Enter a value smaller than the structural capacity or change the properties of "
      "the section to increase the axial structural capacity.\n"},
-    {250, "moment-curvature: thrust above the tension capacity", F::kReportThenRunMsg,
+    {250, "buckling analysis: maximum thrust above the compression capacity", F::kReportThenRunMsg,
      "\n"
      "\n"
      "**** Runtime Error No. 50 ****\n"
@@ -661,6 +804,11 @@ void Write_Text(TextOut& f, std::string_view text) {
     if (end == std::string_view::npos) return;
     start = end + 1;
   }
+}
+
+void Write_Standard_Error(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
 }
 
 // A raise of a number the catalogue does not hold is a fault of the code.
@@ -724,6 +872,7 @@ void Raise_Error(int status, std::initializer_list<std::string_view> values, int
       break;
     case F::kReport: Write_Text(Report(), text); break;
     case F::kRunMsg: Write_Text(RunMsg(), msg); break;
+    case F::kStandardError: Write_Standard_Error(text); break;
   }
   Record_Error(Error_Code_Text(status), status);
 }
