@@ -8,6 +8,7 @@
 #include "control/run_data/units.h"
 #include "report_io/report_io.h"
 #include "section/section.h"
+#include "support/mc_sections.h"
 
 namespace tavro {
 namespace {
@@ -29,30 +30,12 @@ void Set_Run(double thrust_step) {
 
 void Drilled_Shaft() {
   Set_Run(200);  // 0 to 1800 kips, up to 0.4 Pn
-  PileSection_t& ps = PileSection(1);
-  ps.SectionType = 1;
-  ps.SectionDiameter = 36;
-  ps.ConcreteFc = 4000;
-  ps.AggregateSize = 0.75;
-  ps.RebarFy = 60000;
-  ps.RebarE = 29e6;
-  ps.NumBars = 20;
-  ps.BarsPerBundle = 1;
-  ps.NumBundles = 20;
-  ps.BarDiameter = 1.0;
-  ps.BarArea = 0.79;
-  ps.CoverThickness = 3;
-  ps.b_RebarInCircle = true;
+  test::Set_Drilled_Shaft_36(PileSection(1));
 }
 
 void Steel_Pipe() {
   Set_Run(100);  // 0 to 900 kips, up to 0.5 Pn
-  PileSection_t& ps = PileSection(1);
-  ps.SectionType = 4;
-  ps.SectionDiameter = 24;
-  ps.WallThickness = 0.5;
-  ps.SteelFy = 50000;
-  ps.SteelE = 29e6;
+  test::Set_Steel_Pipe_24(PileSection(1));
 }
 
 void Run_Section(benchmark::State& state, void (*set_up)()) {

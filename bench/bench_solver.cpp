@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "control/analyses/analyses.h"
+#include "control/case_pile.h"
 #include "control/pile/pile.h"
 #include "control/closed_form.h"
 #include "control/run_data/run_data.h"
@@ -57,24 +58,8 @@ void BM_Converged_Load_Case(benchmark::State& state) {
     state.PauseTiming();
     Reset_To_Fresh_Process_State();
     for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->SetFallback(nullptr);  // discard output
-    RunOptions.IUNITS = i_Units_USCS;
-    RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
-    RunOptions.rd_ConvergenceTolerance = 1e-5;
-    RunOptions.rd_MaxDeflectionLimit = 100;
-    RunOptions.i_IterationsLimit = 100;
+    test::Set_Elastic_Case_Pile();
     RunOptions.NumberPileIncrements = 500;
-    PileSections.i_Number_of_Sections = 1;
-    PileSections.PileLength = 1200;
-    PileSection(1).SectionType = 11;
-    PileSection(1).ElasticShape = 7;
-    PileSection(1).ElasticModulus = 3e6;
-    auto& p = PilePropertyTable;
-    p.i_Num_PileProp_Points = 2;
-    p.PileProp_X(2) = 1200;
-    for (int i = 1; i <= 2; ++i) {
-      p.PileProp_Width(i) = 24, p.PileProp_I(i) = 1e4, p.PileProp_E(i) = 3e6, p.PileProp_A(i) = 452;
-    }
-    MPhiTables.i_Number_of_Thrusts = 1;
     LoadCases.i_Number_of_Load_Cases = RunState.i_Number_of_Cases_Run = 1;
     LoadCases.i_Load_Type(1) = 1;
     LoadCases.rd_Load_Condition1(1) = 1000;

@@ -14,9 +14,9 @@ namespace tavro {
 namespace {
 
 constexpr int kFirstCriterionCode = 1;
-constexpr int kLastCriterionCode = 18;  // 19 and 20 are "Undefined"
-constexpr int kMassRockCode = 13;
-constexpr int kUserPYCode = 17;
+constexpr int kLastCriterionCode = SoilCriterion::kFrozenSoil;  // 19 and 20 are "Undefined"
+constexpr int kMassRockCode = SoilCriterion::kMassiveRock;
+constexpr int kUserPYCode = SoilCriterion::kUserPY;
 
 // The property a value of a criterion line is read into.
 enum class Prop {

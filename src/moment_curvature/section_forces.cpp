@@ -101,6 +101,44 @@ void Compute_HPile_Force() {
                                  e.i_HPTopSlice, e.i_HPBotSlice);
 }
 
+namespace {
+
+// Each part of a section: its slice stresses, then its force. The parts are
+// evaluated in the order of their stresses (the core concrete starts from the
+// cracking state the concrete left), and the forces are summed in the order
+// each kind has always used.
+void Concrete_Part() {
+  Compute_Concrete_Stress();
+  Section_Concrete_Force();
+}
+
+void Rebar_Part() {
+  Compute_Rebar_Stress();
+  Compute_Rebar_Force();
+}
+
+void Casing_Part() {
+  Compute_Casing_Stress();
+  Compute_Casing_Force();
+}
+
+void Core_Part() {
+  Compute_Core_Stress();
+  Compute_Core_Force();
+}
+
+void Core_Concrete_Part() {
+  Compute_Core_Concrete_Stress();
+  Compute_Concrete_Force_Inside_Core();
+}
+
+void HPile_Part() {
+  Compute_HPile_Stress();
+  Compute_HPile_Force();
+}
+
+}  // namespace
+
 void Compute_Axial_Thrust_Force(double& depth) {
   EI_Vars_t& e = EI_Vars;
   Compute_Slice_Strains(e.MC_Curvature(e.i_curve, e.i_ThrustIndex), depth);
@@ -109,66 +147,42 @@ void Compute_Axial_Thrust_Force(double& depth) {
     case kSquarePile:
     case kDrilledShaftOrRoundPile:
     case kNoncircularPileShaft:
-      Compute_Concrete_Stress();
-      Compute_Rebar_Stress();
-      Section_Concrete_Force();
-      Compute_Rebar_Force();
-      e.rd_TotalAxialForce = e.rd_ConcreteForce + e.rd_RebarForce;
-      break;
     case kCompositePile:
-      Compute_Concrete_Stress();
-      Section_Concrete_Force();
-      Compute_Rebar_Stress();
-      Compute_Rebar_Force();
+      Concrete_Part();
+      Rebar_Part();
       e.rd_TotalAxialForce = e.rd_ConcreteForce + e.rd_RebarForce;
       break;
     case kSquarePileWithCore:
-      Compute_Concrete_Stress();
-      Compute_Rebar_Stress();
-      Compute_Core_Stress();
-      Section_Concrete_Force();
-      Compute_Rebar_Force();
-      Compute_Core_Force();
+      Concrete_Part();
+      Rebar_Part();
+      Core_Part();
       e.rd_TotalAxialForce = e.rd_ConcreteForce + e.rd_RebarForce + e.rd_CoreForce;
       break;
     case kDrilledShaftWithPipeInsert:
-      Compute_Concrete_Stress();
-      Section_Concrete_Force();
-      Compute_Rebar_Stress();
-      Compute_Rebar_Force();
-      Compute_Core_Stress();
-      Compute_Core_Force();
-      Compute_Core_Concrete_Stress();
-      Compute_Concrete_Force_Inside_Core();
+      Concrete_Part();
+      Rebar_Part();
+      Core_Part();
+      Core_Concrete_Part();
       e.rd_TotalAxialForce =
           e.rd_ConcreteForce + e.rd_RebarForce + e.rd_CoreForce + e.rd_CoreConcreteForce;
       break;
     case kDrilledShaftWithPermanentCasing:
-      Compute_Concrete_Stress();
-      Section_Concrete_Force();
-      Compute_Casing_Stress();
-      Compute_Casing_Force();
-      Compute_Rebar_Stress();
-      Compute_Rebar_Force();
+      Concrete_Part();
+      Casing_Part();
+      Rebar_Part();
       e.rd_TotalAxialForce = e.rd_ConcreteForce + e.rd_CasingForce + e.rd_RebarForce;
       break;
     case kDrilledShaftWithCasingAndCore:
-      Compute_Concrete_Stress();
-      Section_Concrete_Force();
-      Compute_Casing_Stress();
-      Compute_Casing_Force();
-      Compute_Rebar_Stress();
-      Compute_Rebar_Force();
-      Compute_Core_Stress();
-      Compute_Core_Force();
-      Compute_Core_Concrete_Stress();
-      Compute_Concrete_Force_Inside_Core();
+      Concrete_Part();
+      Casing_Part();
+      Rebar_Part();
+      Core_Part();
+      Core_Concrete_Part();
       e.rd_TotalAxialForce = e.rd_CasingForce + e.rd_CoreForce + e.rd_CoreConcreteForce +
                              e.rd_ConcreteForce + e.rd_RebarForce;
       break;
     case kSteelPipePile:
-      Compute_Casing_Stress();
-      Compute_Casing_Force();
+      Casing_Part();
       e.rd_TotalAxialForce = e.rd_CasingForce;
       break;
     case kRectangularPileConfined:
@@ -182,21 +196,16 @@ void Compute_Axial_Thrust_Force(double& depth) {
       break;
     case kDrilledShaftWithCasingAndHStrongCore:
     case kDrilledShaftWithCasingAndHWeakCore:
-      Compute_Concrete_Stress();
-      Section_Concrete_Force();
-      Compute_Casing_Stress();
-      Compute_Casing_Force();
-      Compute_Rebar_Stress();
-      Compute_Rebar_Force();
-      Compute_HPile_Stress();
-      Compute_HPile_Force();
+      Concrete_Part();
+      Casing_Part();
+      Rebar_Part();
+      HPile_Part();
       e.rd_TotalAxialForce =
           e.rd_ConcreteForce + e.rd_CasingForce + e.rd_RebarForce + e.rd_HPileForce;
       break;
     case kSteelHStrongPile:
     case kSteelHWeakPile:
-      Compute_HPile_Stress();
-      Compute_HPile_Force();
+      HPile_Part();
       e.rd_TotalAxialForce = e.rd_HPileForce;
       break;
     default:  // kinds 4 and 8 are never set up

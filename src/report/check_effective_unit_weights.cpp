@@ -1,7 +1,6 @@
 // Plausibility of the effective unit weights: soil and rock layers, each
 // against its own range. Messages only; no warning is recorded.
 #include <string>
-#include <string_view>
 
 #include "report/echo.h"
 #include "report_io/report_io.h"
@@ -17,8 +16,9 @@ struct Limits {
 };
 constexpr Limits kSoilUS{20, 140}, kRockUS{50, 150}, kSoilSI{3.15, 22}, kRockSI{7.9, 23.6};
 
-bool Is_Rock(std::string_view name) {
-  return name == "WeakRock" || name == "Vuggy LS" || name == "MassRock";
+bool Is_Rock(int code) {
+  return code == SoilCriterion::kWeakRock || code == SoilCriterion::kVuggyLimestone ||
+         code == SoilCriterion::kMassiveRock;
 }
 
 struct Extremes {
@@ -31,7 +31,7 @@ Extremes Scan(bool rock) {
   Extremes e;
   const auto& g = SoilProfile.Gamma_Point;
   for (int layer = 1; layer <= SoilProfile.i_Number_of_Layers; ++layer) {
-    if (Is_Rock(Layer_Criterion_Name(layer)) != rock) continue;
+    if (Is_Rock(Layer_Criterion_Code(layer)) != rock) continue;
     if (!e.any) {
       e.any = true;
       e.min = e.max = g(2 * layer - 1);

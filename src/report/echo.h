@@ -59,7 +59,4 @@ std::string U(const FixedText<N>& t) {
   return t.Str();
 }
 
-// The criterion name of a soil layer ("" for a code outside the name table).
-std::string_view Layer_Criterion_Name(int layer);
-
 }  // namespace tavro

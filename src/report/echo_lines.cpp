@@ -42,10 +42,4 @@ void Lines_To_RunMsg_Then_Report(std::initializer_list<std::string_view> lines) 
   Lines_To_Report(lines);
 }
 
-std::string_view Layer_Criterion_Name(int layer) {
-  const int code = SoilLayerIndex.i_SoilLayer_py_Type(layer);
-  if (code < 1 || code > kMaxSoilCriterionCodes) return {};
-  return SoilCriterionNames.c_Soil_Criterion_Name(code).Trimmed();
-}
-
 }  // namespace tavro

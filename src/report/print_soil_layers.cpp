@@ -231,31 +231,37 @@ enum class Own {
 };
 
 struct LayerBlock {
-  std::string_view name;     // criterion name
+  int code;                  // criterion code
   std::string_view heading;  // text after "Layer L"
   Own own;
 };
 
+// The block of every criterion with a generator (codes 1 to 17), by code.
 constexpr LayerBlock kBlocks[] = {
-    {"SoftClay", " is soft clay, p-y criteria by Matlock, 1970", Own::SoftClay},
-    {"SoftClyJ", " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
-     Own::SoftClayJ},
-    {"StfClyBW", " is stiff clay with water-induced erosion", Own::StiffClayBW},
-    {"StfClyAW", " is stiff clay without free water", Own::StiffClayAW},
-    {"StfClyAK", " is stiff clay with user-defined k-value", Own::StiffClayAK},
-    {"Sand", " is sand, p-y criteria by Reese et al., 1974", Own::Sand},
-    {"API Sand", " is sand, p-y criteria by API RP-2A, 1987", Own::Sand},
-    {"Liq Sand", " is liquefiable sand, by Rollins et al., 2004", Own::LiqSand},
-    {"HyLiqSnd", " is hybrid liquefied sand, by Franke & Rollins, 2013", Own::HybridSand},
-    {"WeakRock", " is weak rock, p-y criteria by Reese, 1997", Own::WeakRock},
-    {"Vuggy LS", " is strong rock (vuggy limestone)", Own::VuggyLimestone},
-    {"Cem Silt", " is silt/cemented soil", Own::CementedSilt},
-    {"KS Loess", " is loess silt", Own::Loess},
-    {"Piedmont", " is Piedmont residual soil", Own::Piedmont},
-    {"Elast SG", " is modelled using an elastic subgrade modulus", Own::ElasticSubgrade},
-    {"User p-y", " is modelled using user-specified p-y curves", Own::UserPY},
-    {"MassRock", " is massive rock, p-y criteria by Liang et al., 2009", Own::MassiveRock},
+    {SoilCriterion::kSoftClay, " is soft clay, p-y criteria by Matlock, 1970", Own::SoftClay},
+    {SoilCriterion::kSoftClayWithJ,
+     " is soft clay with user-defined J, p-y criteria by Matlock, 1970", Own::SoftClayJ},
+    {SoilCriterion::kStiffClayFreeWater, " is stiff clay with water-induced erosion",
+     Own::StiffClayBW},
+    {SoilCriterion::kStiffClayNoFreeWater, " is stiff clay without free water", Own::StiffClayAW},
+    {SoilCriterion::kStiffClayWithK, " is stiff clay with user-defined k-value", Own::StiffClayAK},
+    {SoilCriterion::kSand, " is sand, p-y criteria by Reese et al., 1974", Own::Sand},
+    {SoilCriterion::kApiSand, " is sand, p-y criteria by API RP-2A, 1987", Own::Sand},
+    {SoilCriterion::kLiquefiedSand, " is liquefiable sand, by Rollins et al., 2004", Own::LiqSand},
+    {SoilCriterion::kHybridLiquefiedSand, " is hybrid liquefied sand, by Franke & Rollins, 2013",
+     Own::HybridSand},
+    {SoilCriterion::kWeakRock, " is weak rock, p-y criteria by Reese, 1997", Own::WeakRock},
+    {SoilCriterion::kVuggyLimestone, " is strong rock (vuggy limestone)", Own::VuggyLimestone},
+    {SoilCriterion::kPiedmont, " is Piedmont residual soil", Own::Piedmont},
+    {SoilCriterion::kMassiveRock, " is massive rock, p-y criteria by Liang et al., 2009",
+     Own::MassiveRock},
+    {SoilCriterion::kLoess, " is loess silt", Own::Loess},
+    {SoilCriterion::kCementedSilt, " is silt/cemented soil", Own::CementedSilt},
+    {SoilCriterion::kElasticSubgrade, " is modelled using an elastic subgrade modulus",
+     Own::ElasticSubgrade},
+    {SoilCriterion::kUserPY, " is modelled using user-specified p-y curves", Own::UserPY},
 };
+static_assert(Holds_Criterion_Codes(kBlocks, 1, kNumPYCriteria));
 
 void Layer_Block(int layer, const LayerBlock& b) {
   const auto& s = SoilProfile;
@@ -386,13 +392,11 @@ void Print_Soil_Layers() {
   for (int layer = 1; layer <= n; ++layer) {
     // Every layer after the first starts at the bottom of the layer above.
     if (layer < n) s.XLayerTop(layer + 1) = s.XLayerBottom(layer);
-    const std::string_view name = Layer_Criterion_Name(layer);
-    for (const LayerBlock& b : kBlocks) {
-      if (b.name == name) {
-        Layer_Block(layer, b);
-        Report().Empty();
-        break;
-      }
+    // A layer whose criterion has no generator has no block.
+    const int code = Layer_Criterion_Code(layer);
+    if (code >= 1 && code <= kNumPYCriteria) {
+      Layer_Block(layer, kBlocks[code - 1]);
+      Report().Empty();
     }
   }
 

@@ -2,7 +2,6 @@
 // property columns that some layer of the profile uses.
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "report/cell_table.h"
 #include "report/echo.h"
@@ -58,11 +57,12 @@ void Write_Caption(int code, bool top) {
   Report().Put(top ? Caption_Text(c.top_blanks, c.top) : Caption_Text(c.bottom_blanks, c.bottom));
 }
 
-using Names = std::initializer_list<std::string_view>;
+namespace C = SoilCriterion;
+using Codes = std::initializer_list<int>;
 
-bool Is(std::string_view name, Names names) {
-  for (std::string_view n : names) {
-    if (n == name) return true;
+bool Is(int code, Codes codes) {
+  for (int c : codes) {
+    if (c == code) return true;
   }
   return false;
 }
@@ -73,33 +73,41 @@ constexpr int kInSituValue = 11;
 
 struct SummaryColumn {
   ColumnKind head;  // rows 1, 2 and the unit row (US / SI)
-  Names present;    // criteria that make the column present
+  Codes present;    // criterion codes that make the column present
 };
 
 const SummaryColumn kSummaryColumns[kColumns] = {
     {{" Cohesion ", "          ", "    psf   ", "    kPa   ", HeaderForm::AsIs10},
-     {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "HyLiqSnd"}},
+     {C::kSoftClay, C::kSoftClayWithJ, C::kStiffClayFreeWater, C::kStiffClayNoFreeWater,
+      C::kStiffClayWithK, C::kCementedSilt, C::kHybridLiquefiedSand}},
     {{" Angle of ", " Friction ", "    deg.  ", "   deg.   ", HeaderForm::AsIs10},
-     {"Sand", "API Sand", "Cem Silt"}},
+     {C::kSand, C::kApiSand, C::kCementedSilt}},
     {{" Uniaxial ", "    qu    ", "    psi   ", "    kPa   ", HeaderForm::AsIs10},
-     {"WeakRock", "Vuggy LS", "MassRock"}},
-    {{"          ", "   RQD %  ", "          ", "          ", HeaderForm::AsIs10}, {"WeakRock"}},
+     {C::kWeakRock, C::kVuggyLimestone, C::kMassiveRock}},
+    {{"          ", "   RQD %  ", "          ", "          ", HeaderForm::AsIs10}, {C::kWeakRock}},
     {{"    E50   ", "    or    ", "    krm   ", "    krm   ", HeaderForm::AsIs10},
-     {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "HyLiqSnd", "WeakRock"}},
-    {{"          ", "     J    ", "  Factor  ", "  Factor  ", HeaderForm::AsIs10}, {"SoftClyJ"}},
+     {C::kSoftClay, C::kStiffClayFreeWater, C::kStiffClayNoFreeWater, C::kStiffClayWithK,
+      C::kHybridLiquefiedSand, C::kWeakRock}},
+    {{"          ", "     J    ", "  Factor  ", "  Factor  ", HeaderForm::AsIs10},
+     {C::kSoftClayWithJ}},
     {{"          ", "    kpy   ", "    pci   ", "   kN/m3  ", HeaderForm::AsIs10},
-     {"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"}},
+     {C::kSand, C::kApiSand, C::kStiffClayFreeWater, C::kStiffClayWithK, C::kCementedSilt}},
     {{" Rock Mass", "  Modulus ", "    psi   ", "    kPa   ", HeaderForm::AsIs10},
-     {"WeakRock", "MassRock"}},
-    {{" Geologic ", " Strength ", "   Index  ", "   Index  ", HeaderForm::AsIs10}, {"MassRock"}},
+     {C::kWeakRock, C::kMassiveRock}},
+    {{" Geologic ", " Strength ", "   Index  ", "   Index  ", HeaderForm::AsIs10},
+     {C::kMassiveRock}},
     {{"  In-situ ", "   Test   ", "   Type   ", "   Type   ", HeaderForm::AsIs10},
-     {"Piedmont", "KS Loess", "HyLiqSnd"}},
+     {C::kPiedmont, C::kLoess, C::kHybridLiquefiedSand}},
     {{"  In-situ ", "   Test   ", " Property ", " Property ", HeaderForm::AsIs10},
-     {"Piedmont", "KS Loess", "HyLiqSnd"}},
-    {{"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3", HeaderForm::AsIs10}, {"Elast SG"}},
-    {{" Int. Rock", "  Modulus ", "    psi   ", "    kPa   ", HeaderForm::AsIs10}, {"MassRock"}},
-    {{"Hoek-Brown", " Material ", " Index, mi", " Index, mi", HeaderForm::AsIs10}, {"MassRock"}},
-    {{"          ", " Poisson's", "   Ratio  ", "   Ratio  ", HeaderForm::AsIs10}, {"MassRock"}},
+     {C::kPiedmont, C::kLoess, C::kHybridLiquefiedSand}},
+    {{"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3", HeaderForm::AsIs10},
+     {C::kElasticSubgrade}},
+    {{" Int. Rock", "  Modulus ", "    psi   ", "    kPa   ", HeaderForm::AsIs10},
+     {C::kMassiveRock}},
+    {{"Hoek-Brown", " Material ", " Index, mi", " Index, mi", HeaderForm::AsIs10},
+     {C::kMassiveRock}},
+    {{"          ", " Poisson's", "   Ratio  ", "   Ratio  ", HeaderForm::AsIs10},
+     {C::kMassiveRock}},
 };
 
 const char* const kDash = "    --    ";
@@ -112,7 +120,7 @@ void Dash(CellRow& row) {
 // The cell of column c (1-based) for layer L in the top (row 0) or bottom row.
 void Cell(CellRow& row, int c, int layer, int r) {
   const auto& s = SoilProfile;
-  const std::string_view name = Layer_Criterion_Name(layer);
+  const int code = Layer_Criterion_Code(layer);
   const int k = 2 * layer - 1 + r;
   const double kpy = r == 0 ? s.kpy_LayerTop(layer) : s.kpy_LayerBottom(layer);
   auto value_or_default = [&](double v) {
@@ -124,31 +132,31 @@ void Cell(CellRow& row, int c, int layer, int r) {
   };
   switch (c) {
     case 1:
-      if (Is(name, kSummaryColumns[0].present)) return row.Value(s.Cu_Point(k));
+      if (Is(code, kSummaryColumns[0].present)) return row.Value(s.Cu_Point(k));
       break;
     case 2:
-      if (Is(name, kSummaryColumns[1].present)) return row.Value(s.Phi_Point(k));
+      if (Is(code, kSummaryColumns[1].present)) return row.Value(s.Phi_Point(k));
       break;
     case 3:
-      if (name == "MassRock") return row.Value(s.quRock_Point(k));
-      if (Is(name, {"WeakRock", "Vuggy LS"})) return row.Value(s.Cu_Point(k));
+      if (code == C::kMassiveRock) return row.Value(s.quRock_Point(k));
+      if (Is(code, {C::kWeakRock, C::kVuggyLimestone})) return row.Value(s.Cu_Point(k));
       break;
     case 4:
-      if (name == "WeakRock") return row.Value(s.RQD_Point(k));
+      if (code == C::kWeakRock) return row.Value(s.RQD_Point(k));
       break;
     case 5:
-      if (name == "WeakRock") return row.Value(s.krm_Point(k));
-      if (Is(name, kSummaryColumns[4].present)) return value_or_default(s.E50_Point(k));
+      if (code == C::kWeakRock) return row.Value(s.krm_Point(k));
+      if (Is(code, kSummaryColumns[4].present)) return value_or_default(s.E50_Point(k));
       break;
     case 6:
-      if (name == "SoftClyJ") return row.Value(s.J_Point(k));
+      if (code == C::kSoftClayWithJ) return row.Value(s.J_Point(k));
       break;
     case 7:
-      if (Is(name, kSummaryColumns[6].present)) return value_or_default(kpy);
+      if (Is(code, kSummaryColumns[6].present)) return value_or_default(kpy);
       break;
     case 8:
-      if (name == "WeakRock") return value_or_default(kpy);
-      if (name == "MassRock") {
+      if (code == C::kWeakRock) return value_or_default(kpy);
+      if (code == C::kMassiveRock) {
         if (r == 0) {
           if (s.Erm_Point(k) > 0) return row.Value(s.Erm_Point(k));
           return row.Text("Internally");
@@ -157,19 +165,19 @@ void Cell(CellRow& row, int c, int layer, int r) {
       }
       break;
     case 9:
-      if (name == "MassRock") return row.Value(s.GSI_Point(k));
+      if (code == C::kMassiveRock) return row.Value(s.GSI_Point(k));
       break;
     case 12:
-      if (name == "Elast SG") return row.Value(s.kElastic_Point(k));
+      if (code == C::kElasticSubgrade) return row.Value(s.kElastic_Point(k));
       break;
     case 13:
-      if (name == "MassRock") return row.Value(s.Ei_Point(k));
+      if (code == C::kMassiveRock) return row.Value(s.Ei_Point(k));
       break;
     case 14:
-      if (name == "MassRock") return row.Value(HoekBrownIndex.mi_Point(k));
+      if (code == C::kMassiveRock) return row.Value(HoekBrownIndex.mi_Point(k));
       break;
     case 15:
-      if (name == "MassRock") return row.Value(s.Poisson_Point(k));
+      if (code == C::kMassiveRock) return row.Value(s.Poisson_Point(k));
       break;
     default:
       break;
@@ -180,13 +188,13 @@ void Cell(CellRow& row, int c, int layer, int r) {
 // The in-situ type and property cells (columns 10 and 11 together).
 void In_Situ_Cells(CellRow& row, int layer, int r) {
   const auto& s = SoilProfile;
-  const std::string_view name = Layer_Criterion_Name(layer);
+  const int code = Layer_Criterion_Code(layer);
   const int k = 2 * layer - 1 + r;
   auto pair = [&](const char* type, double v) {
     row.Text(type, false);
     row.Value(v);
   };
-  if (name == "Piedmont") {
+  if (code == C::kPiedmont) {
     switch (SoilLayerIndex.i_FieldTest_Point(k)) {
       case 1:
         return pair("    SPT      ", s.SPT_Point(k));
@@ -200,8 +208,8 @@ void In_Situ_Cells(CellRow& row, int layer, int r) {
         return row.Gap();
     }
   }
-  if (name == "KS Loess") return pair("    CPT      ", s.qc_Point(k));
-  if (name == "HyLiqSnd") return pair(" (N1)60-cs   ", s.SPT_Point(k));
+  if (code == C::kLoess) return pair("    CPT      ", s.qc_Point(k));
+  if (code == C::kHybridLiquefiedSand) return pair(" (N1)60-cs   ", s.SPT_Point(k));
   Dash(row);
   Dash(row);
 }
@@ -224,7 +232,7 @@ void Print_Soil_Property_Summary() {
   bool present[kColumns + 1] = {};
   for (int layer = 1; layer <= n; ++layer) {
     for (int c = 1; c <= kColumns; ++c) {
-      present[c] = present[c] || Is(Layer_Criterion_Name(layer), kSummaryColumns[c - 1].present);
+      present[c] = present[c] || Is(Layer_Criterion_Code(layer), kSummaryColumns[c - 1].present);
     }
   }
 

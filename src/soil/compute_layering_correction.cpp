@@ -15,7 +15,6 @@
 #include "report_io/unit_factors.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil.h"
-#include "soil/soil_layers.h"
 #include "soil/soil_messages.h"
 #include "soil/stiff_clay.h"
 
@@ -41,7 +40,7 @@ constexpr double kCemRatios[10] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6};
 constexpr double kCemAStatic[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.9, 0.88, 0.88};
 constexpr double kCemACyclic[10] = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.9, 0.88, 0.88};
 
-// The criteria the correction tells apart, by name in this order.
+// The criteria the correction tells apart.
 enum class Kind {
   kSoftClay,
   kSoftClayJ,
@@ -58,37 +57,39 @@ enum class Kind {
   kRock,
   kOther
 };
-struct KindName {
-  const char* name;
+struct KindOfCode {
+  int code;
   Kind kind;
 };
-constexpr KindName kKinds[] = {
-    {"SoftClay", Kind::kSoftClay},
-    {"SoftClyJ", Kind::kSoftClayJ},
-    {"StfClyBW", Kind::kStiffFreeWater},
-    {"StfClyAW", Kind::kStiffNoWater},
-    {"StfClyAK", Kind::kStiffWithK},
-    {"Sand    ", Kind::kSand},
-    {"API Sand", Kind::kApiSand},
-    {"Liq Sand", Kind::kLiqSand},
-    {"HyLiqSnd", Kind::kHybridLiqSand},
-    {"Cem Silt", Kind::kCemSilt},
-    {"User p-y", Kind::kUser},
-    {"KS Loess", Kind::kLoess},
-    // rock for the correction: it and every layer below keep their true depths
-    {"WeakRock", Kind::kRock},
-    {"Vuggy LS", Kind::kRock},
-    {"Piedmont", Kind::kRock},
-    {"MassRock", Kind::kRock},
-    {"Frz Soil", Kind::kRock},
+// Every criterion code and its kind; rock for the correction: it and every
+// layer below keep their true depths.
+constexpr KindOfCode kKinds[] = {
+    {SoilCriterion::kSoftClay, Kind::kSoftClay},
+    {SoilCriterion::kSoftClayWithJ, Kind::kSoftClayJ},
+    {SoilCriterion::kStiffClayFreeWater, Kind::kStiffFreeWater},
+    {SoilCriterion::kStiffClayNoFreeWater, Kind::kStiffNoWater},
+    {SoilCriterion::kStiffClayWithK, Kind::kStiffWithK},
+    {SoilCriterion::kSand, Kind::kSand},
+    {SoilCriterion::kApiSand, Kind::kApiSand},
+    {SoilCriterion::kLiquefiedSand, Kind::kLiqSand},
+    {SoilCriterion::kHybridLiquefiedSand, Kind::kHybridLiqSand},
+    {SoilCriterion::kWeakRock, Kind::kRock},
+    {SoilCriterion::kVuggyLimestone, Kind::kRock},
+    {SoilCriterion::kPiedmont, Kind::kRock},
+    {SoilCriterion::kMassiveRock, Kind::kRock},
+    {SoilCriterion::kLoess, Kind::kLoess},
+    {SoilCriterion::kCementedSilt, Kind::kCemSilt},
+    {SoilCriterion::kElasticSubgrade, Kind::kOther},
+    {SoilCriterion::kUserPY, Kind::kUser},
+    {SoilCriterion::kFrozenSoil, Kind::kRock},
+    {19, Kind::kOther},  // "Undefined"
+    {20, Kind::kOther},  // "Undefined"
 };
+static_assert(Holds_Criterion_Codes(kKinds, 1, kMaxSoilCriterionCodes));
 
 Kind Layer_Kind(int L) {
-  const std::string_view text = Layer_Criterion_Text(L);
-  for (const KindName& k : kKinds) {
-    if (Criterion_Text_Matches(text, k.name)) return k.kind;
-  }
-  return Kind::kOther;
+  const int code = Layer_Criterion_Code(L);
+  return code == 0 ? Kind::kOther : kKinds[code - 1].kind;
 }
 
 double Ground() {

@@ -95,13 +95,8 @@ double Slope_Factor(double s, double theta, double t) {
 
 bool Build_Api_Sand_Curve(PYStation& st, ApiSandCurve& cv) {
   const int L = st.L;
-  cv.gbar = fn_Gavg_to_Depth_X(st.z);
-  if (Failed()) return false;
-  const double gamma = fn_Gamma_at_Depth_X(st.z);
-  if (Failed()) return false;
-  cv.phi = fn_Phi_at_Depth_X(st.z);
-  if (Failed()) return false;
-  if (!Read_Multipliers(st)) return false;
+  double gamma = 0;
+  if (!Read_Sand_Station_Values(st, cv.gbar, gamma, cv.phi)) return false;
   const double phi_r = cv.phi * std::numbers::pi / 180.0;
 
   if (cv.phi < 20.0 || cv.phi > 48.0) Record_Warning(-303);

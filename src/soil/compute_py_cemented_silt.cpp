@@ -274,7 +274,6 @@ bool Build_Cemented_Curve(const PYStation& st, CementedCurve& cv) {
 }
 
 void Write_Block_Values(const PYStation& st, const CementedCurve& cv, bool listing) {
-  const bool us = RunOptions.IUNITS == i_Units_USCS;
   const std::string large = Unit(UnitLabels.c_Unit_Length_Large);
   const std::string len = Unit(UnitLabels.c_Unit_Length);
   const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
@@ -288,22 +287,8 @@ void Write_Block_Values(const PYStation& st, const CementedCurve& cv, bool listi
   }
   Value_Fixed("Equiv. depth of p-y curve below ground surface", Report_Length_Large(cv.z_eq), 3,
               large);
-  if (us) {
-    Value_Fixed("Pile diameter", st.b, 3, len);
-  } else {
-    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
-                Unit(UnitLabels.c_Unit_Length_Small));
-  }
-  Value_Fixed("Avg. eff. unit weight to depth", cv.gamma, 5,
-              Unit(UnitLabels.c_Unit_Subgrade_Modulus));
-  if (us) {
-    Value_Fixed("Average Effective Unit Weight", cv.gamma * kCubicInchesPerCubicFoot, 3,
-                Unit(UnitLabels.c_Unit_Unit_Weight));
-  }
-  Value_Fixed("Cohesion", cv.c, 3, Unit(UnitLabels.c_Unit_Stress));
-  if (us)
-    Value_Fixed("Cohesion", cv.c * kSquareInchesPerSquareFoot, 3,
-                Unit(UnitLabels.c_Unit_Stress_Large));
+  Write_Diameter_Weight_Strength_Lines(st, "Avg. eff. unit weight to depth",
+                                       "Average Effective Unit Weight", cv.gamma, "Cohesion", cv.c);
   Value_Fixed("Angle of friction, phi", cv.phi_deg, 3, "deg.");
   Value_Fixed("k (interp. from input)", cv.k, 3, Unit(UnitLabels.c_Unit_Subgrade_Modulus));
   if (!listing) {

@@ -13,6 +13,7 @@
 
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/py_generator.h"
 #include "soil/sand_resistance.h"
 #include "soil/sand_station.h"
@@ -33,8 +34,6 @@ constexpr double kM_per_ft = 0.3048;
 constexpr double kKNm3_per_pci = 271.4471312;
 constexpr double kLbin_per_kNm = 5.710146660845636;
 constexpr double kPcf_per_kNm3 = 6.36588050287927;
-constexpr double kPcf_per_pci = 1728.0;
-constexpr double kPsf_per_psi = 144.0;
 constexpr double kPsf_per_kPa = 20.8854351212083;
 constexpr double kJ = 0.5;                  // J of the residual curve
 constexpr double kPLimit = 15.0;            // kN/m, peak of the dilative curve before Pd
@@ -70,7 +69,7 @@ struct HybridCurve {
   double y_1i = 0, p_1i = 0;
 
   double Residual(double y) const { return Soft_Clay_Static_p(pu_res, y50, y); }
-  double D(double y) const { return Pd * r.A * std::pow(1000.0 * r.B * y, r.C); }
+  double D(double y) const { return Pd * r.A * std::pow(kMillimetresPerMetre * r.B * y, r.C); }
   double Dilative(double y) const { return y <= yu_dil ? D(y) : pu_dil; }
   // p (kN/m) at y (m), before multipliers.
   double p(double y) const { return std::min(Residual(y), Dilative(y)); }
@@ -105,7 +104,7 @@ void Residual_Strength_From_N(HybridCurve& cv) {
   const double N = cv.N;
   const double psf =
       N < 5.0 ? 0.0 : 0.083467 * N * N * N + 2.000777 * N * N - 12.642774 * N + 90.689977;
-  cv.Sr_psi = psf / kPsf_per_psi;
+  cv.Sr_psi = psf / kSquareInchesPerSquareFoot;
   cv.Sr_kPa = psf / kPsf_per_kPa;
 }
 
@@ -140,8 +139,8 @@ bool Build_Hybrid_Curve(PYStation& st, HybridCurve& cv) {
   } else {
     double sr = 0;
     if (!Layer_Value(st, sr_top, sr_bot, "residual strength", sr)) return false;
-    cv.Sr_psi = cv.us ? sr : sr * kPsf_per_kPa / kPsf_per_psi;
-    cv.Sr_kPa = cv.us ? sr * kPsf_per_psi / kPsf_per_kPa : sr;
+    cv.Sr_psi = cv.us ? sr : sr * kPsf_per_kPa / kSquareInchesPerSquareFoot;
+    cv.Sr_kPa = cv.us ? sr * kSquareInchesPerSquareFoot / kPsf_per_kPa : sr;
   }
 
   // eps50 as given at this node, else from the blow count.
@@ -169,11 +168,12 @@ bool Build_Hybrid_Curve(PYStation& st, HybridCurve& cv) {
   cv.yu_dil = P150 < kPLimit
                   ? kY150
                   : std::exp(std::log(cv.pu_dil / (cv.Pd * cv.r.A)) / cv.r.C - std::log(cv.r.B)) /
-                        1000.0;
+                        kMillimetresPerMetre;
 
   // Where D meets the rising residual curve.
-  const double base = std::pow(cv.y50, -1.0 / 3.0) * cv.pu_res /
-                      (2.0 * std::pow(1000.0, cv.r.C) * cv.Pd * cv.r.A * std::pow(cv.r.B, cv.r.C));
+  const double base =
+      std::pow(cv.y50, -1.0 / 3.0) * cv.pu_res /
+      (2.0 * std::pow(kMillimetresPerMetre, cv.r.C) * cv.Pd * cv.r.A * std::pow(cv.r.B, cv.r.C));
   cv.y_1i = std::pow(base, 1.0 / (cv.r.C - 1.0 / 3.0));
   cv.p_1i = cv.D(cv.y_1i);
   return true;
@@ -199,7 +199,7 @@ HybridCase Classify(const HybridCurve& cv) {
 
 // Where the dilative curve reaches the residual plateau (case 3), m.
 double Plateau_Crossing(const HybridCurve& cv) {
-  return std::pow(cv.pu_res / (cv.Pd * cv.r.A), 1.0 / cv.r.C) / (1000.0 * cv.r.B);
+  return std::pow(cv.pu_res / (cv.Pd * cv.r.A), 1.0 / cv.r.C) / (kMillimetresPerMetre * cv.r.B);
 }
 
 // Where the rising residual curve reaches the dilative peak (case 4), m.
@@ -264,7 +264,7 @@ void Print_Hybrid(const PYStation& st, const HybridCurve& cv, HybridCase c) {
   Report().Empty();
   if (us) {
     Value_Fixed("Depth of top of Layer " + Int_Min(st.L) + " below pile head",
-                SoilProfile.XLayerTop(st.L) / 12.0, 3, "ft");
+                SoilProfile.XLayerTop(st.L) / kInchesPerFoot, 3, "ft");
     Value_Fixed("Depth of p-y curve below pile head", cv.z_m / kM_per_ft, 3, "ft");
     Value_Fixed("Depth of p-y curve below ground surface", cv.zg_m / kM_per_ft, 3, "ft");
   } else {
@@ -278,8 +278,8 @@ void Print_Hybrid(const PYStation& st, const HybridCurve& cv, HybridCase c) {
   Write_Pile_Diameter_Line("Pile Diameter", st.b);
   Value_Fixed("Pile Diameter in meters ", cv.b_m, 3, "m");
   if (us) {
-    Value_Fixed("Average Effective Unit Weight", kPcf_per_kNm3 * cv.gbar_SI / kPcf_per_pci, 5,
-                "pci");
+    Value_Fixed("Average Effective Unit Weight",
+                kPcf_per_kNm3 * cv.gbar_SI / kCubicInchesPerCubicFoot, 5, "pci");
     Value_Fixed("Average Effective Unit Weight", kPcf_per_kNm3 * cv.gbar_SI, 3, "pcf");
   } else {
     Value_Fixed("Average Effective Unit Weight", cv.gbar_SI, 5, "kN/m3");
@@ -287,7 +287,7 @@ void Print_Hybrid(const PYStation& st, const HybridCurve& cv, HybridCase c) {
   if (cv.Sr_computed) {
     Value_Fixed("Input value for SPT blowcount (N1)60-cs", cv.N, 1, us ? "bl/ft" : "bl/0.3 m");
     Value_Fixed("Computed value for residual shear strength",
-                us ? cv.Sr_psi * kPsf_per_psi : cv.Sr_kPa, 4, us ? "psf" : "kPa");
+                us ? cv.Sr_psi * kSquareInchesPerSquareFoot : cv.Sr_kPa, 4, us ? "psf" : "kPa");
   }
   Value_Fixed(cv.eps50_given ? "Input value for Epsilon_50"
                              : "Value of Epsilon_50 computed from STP blowcount",

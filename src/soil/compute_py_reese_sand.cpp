@@ -142,13 +142,8 @@ void Modulus_Not_A_Number(const PYStation& st, const ReeseSandCurve& cv, bool sm
 
 bool Build_Reese_Sand_Curve(PYStation& st, ReeseSandCurve& cv) {
   const int L = st.L;
-  cv.gbar = fn_Gavg_to_Depth_X(st.z);
-  if (Failed()) return false;
-  const double gamma = fn_Gamma_at_Depth_X(st.z);
-  if (Failed()) return false;
-  cv.phi = fn_Phi_at_Depth_X(st.z);
-  if (Failed()) return false;
-  if (!Read_Multipliers(st)) return false;
+  double gamma = 0;
+  if (!Read_Sand_Station_Values(st, cv.gbar, gamma, cv.phi)) return false;
   const double phi_r = cv.phi * std::numbers::pi / 180.0;
 
   if (SoilProfile.kpy_LayerTop(L) <= 0) {

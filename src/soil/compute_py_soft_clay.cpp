@@ -285,29 +285,15 @@ void Write_Soft_Clay_Slope_Lines(const SoftClayCurve& cv) {
 namespace {
 
 void Print_Soft_Clay(const PYStation& st, const SoftClayCurve& cv) {
-  const bool us = RunOptions.IUNITS == i_Units_USCS;
   const bool cycles = PileAnalysisState.NumberOfCycles >= 2;
   const std::string fpl = Unit(UnitLabels.c_Unit_Force_per_Length);
   Write_Block_Heading(cycles
                           ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
                           : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
   Write_Soft_Clay_Depth_Lines(st, cv);
-  if (us) {
-    Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
-  } else {
-    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
-                Unit(UnitLabels.c_Unit_Length_Small));
-  }
-  Value_Fixed("Average effective unit weight", cv.gamma, 5,
-              Unit(UnitLabels.c_Unit_Subgrade_Modulus));
-  if (us) {
-    Value_Fixed("Average effective unit weight", cv.gamma * kCubicInchesPerCubicFoot, 3,
-                Unit(UnitLabels.c_Unit_Unit_Weight));
-  }
-  Value_Fixed("Undrained cohesion", cv.c, 3, Unit(UnitLabels.c_Unit_Stress));
-  if (us)
-    Value_Fixed("Undrained cohesion", cv.c * kSquareInchesPerSquareFoot, 3,
-                Unit(UnitLabels.c_Unit_Stress_Large));
+  Write_Diameter_Weight_Strength_Lines(st, "Average effective unit weight",
+                                       "Average effective unit weight", cv.gamma,
+                                       "Undrained cohesion", cv.c);
   Value_Fixed("Epsilon_50", cv.eps50, 4);
   Value_Fixed("J (default value)", cv.J, 4);
   Value_Fixed("Transition depth Xr", Report_Length_Large(cv.xr), 3,

@@ -54,7 +54,8 @@ struct WeakRockCurve {
 };
 
 bool Rock_Code(int code) {
-  return code == 10 || code == 11 || code == 13;
+  return code == SoilCriterion::kWeakRock || code == SoilCriterion::kVuggyLimestone ||
+         code == SoilCriterion::kMassiveRock;
 }
 
 void Zero_Strength_Error(int L) {

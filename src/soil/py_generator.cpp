@@ -7,6 +7,7 @@
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
 
@@ -228,6 +229,28 @@ void Write_Layer_Lines(const PYStation& st, int layer_number_width) {
               Report_Length_Large(SoilProfile.XLayerTop(st.L)), 3, large);
   Value_Fixed("Depth of p-y curve below pile head", Report_Length_Large(st.z), 3, large);
   Value_Fixed("Depth of p-y curve below ground surface", Report_Length_Large(st.z0), 3, large);
+}
+
+void Write_Diameter_Weight_Strength_Lines(const PYStation& st, std::string_view weight_label,
+                                          std::string_view weight_label_us, double gamma,
+                                          std::string_view strength_label, double c) {
+  const bool us = RunOptions.IUNITS == i_Units_USCS;
+  if (us) {
+    Value_Fixed("Pile diameter", st.b, 3, Unit(UnitLabels.c_Unit_Length));
+  } else {
+    Value_Fixed("Pile diameter", st.b * kMillimetresPerMetre, 3,
+                Unit(UnitLabels.c_Unit_Length_Small));
+  }
+  Value_Fixed(weight_label, gamma, 5, Unit(UnitLabels.c_Unit_Subgrade_Modulus));
+  if (us) {
+    Value_Fixed(weight_label_us, gamma * kCubicInchesPerCubicFoot, 3,
+                Unit(UnitLabels.c_Unit_Unit_Weight));
+  }
+  Value_Fixed(strength_label, c, 3, Unit(UnitLabels.c_Unit_Stress));
+  if (us) {
+    Value_Fixed(strength_label, c * kSquareInchesPerSquareFoot, 3,
+                Unit(UnitLabels.c_Unit_Stress_Large));
+  }
 }
 
 }  // namespace tavro::soil

@@ -97,6 +97,14 @@ void Write_PY_Curve(const PYStation& st, const PYCriterion_t& crit, int num_poin
 void Write_Block_Heading(std::string_view text);
 void Write_Layer_Lines(const PYStation& st, int layer_number_width);
 
+// The lines of a cohesive block after its depths: the pile diameter (in mm but
+// in US customary units), the average effective unit weight gamma in the
+// subgrade-modulus unit and, in US customary units, per cubic foot, and the
+// strength c per square inch and, in US customary units, per square foot.
+void Write_Diameter_Weight_Strength_Lines(const PYStation& st, std::string_view weight_label,
+                                          std::string_view weight_label_us, double gamma,
+                                          std::string_view strength_label, double c);
+
 // The dispatcher's rock counter and below-rock mark after layer L's generator.
 void Apply_Rock_Rule(int L, PYRockRule rule);
 // Refuses (Input Data Error 93) a layer whose criterion code lies outside the name table.

@@ -5,12 +5,23 @@
 
 #include "control/run_data/errors.h"
 #include "report_io/unit_factors.h"
+#include "soil/soil.h"
 #include "soil/soil_messages.h"
 
 namespace tavro::soil {
 
 namespace {
 constexpr double kAboveHead = -1.0e-8;  // a layer bottom above the pile head
+}
+
+bool Read_Sand_Station_Values(PYStation& st, double& gbar, double& gamma, double& phi) {
+  gbar = fn_Gavg_to_Depth_X(st.z);
+  if (Failed()) return false;
+  gamma = fn_Gamma_at_Depth_X(st.z);
+  if (Failed()) return false;
+  phi = fn_Phi_at_Depth_X(st.z);
+  if (Failed()) return false;
+  return Read_Multipliers(st);
 }
 
 double Sand_Wedge_Depth(const PYStation& st) {

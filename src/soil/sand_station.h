@@ -7,6 +7,11 @@
 
 namespace tavro::soil {
 
+// The soil values at a sand station's depth: the average effective unit weight
+// gbar above it, the unit weight gamma and the friction angle phi at it, then
+// the station's multipliers; false when a lookup recorded an error.
+bool Read_Sand_Station_Values(PYStation& st, double& gbar, double& gamma, double& phi);
+
 // Depth of the wedge z_u: below the first layer the layering-corrected depth
 // (the true depth under rock); the depth below the top of layer 1 whenever
 // layer 1 or 2 ends above the pile head.

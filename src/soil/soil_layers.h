@@ -25,11 +25,4 @@ inline bool Criterion_Text_Matches(std::string_view text10, std::string_view nam
   return text10.substr(0, 8) == name8 && text10[8] == ' ' && text10[9] == ' ';
 }
 
-// The layer's criterion name without trailing blanks ("" when out of range).
-inline std::string_view Layer_Criterion_Name(int L) {
-  std::string_view t = Layer_Criterion_Text(L);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return t;
-}
-
 }  // namespace tavro::soil

@@ -26,26 +26,47 @@ enum SoilInterfaceClass {
   kElasticSubgrade = 5
 };
 
-struct ClassName {
-  const char* name;
+struct ClassOfCode {
+  int code;
   int cls;
 };
 
+// The class of every criterion code; cemented silt, hybrid liquefied sand and
+// Piedmont soil are decided in Interface_Class.
+constexpr ClassOfCode kClasses[] = {
+    {SoilCriterion::kSoftClay, kCohesive},
+    {SoilCriterion::kSoftClayWithJ, kCohesive},
+    {SoilCriterion::kStiffClayFreeWater, kCohesive},
+    {SoilCriterion::kStiffClayNoFreeWater, kCohesive},
+    {SoilCriterion::kStiffClayWithK, kCohesive},
+    {SoilCriterion::kSand, kCohesionless},
+    {SoilCriterion::kApiSand, kCohesionless},
+    {SoilCriterion::kLiquefiedSand, kCohesionless},
+    {SoilCriterion::kHybridLiquefiedSand, kNone},
+    {SoilCriterion::kWeakRock, kRock},
+    {SoilCriterion::kVuggyLimestone, kRock},
+    {SoilCriterion::kPiedmont, kNone},
+    {SoilCriterion::kMassiveRock, kRock},
+    {SoilCriterion::kLoess, kCohesionless},
+    {SoilCriterion::kCementedSilt, kNone},
+    {SoilCriterion::kElasticSubgrade, kElasticSubgrade},
+    {SoilCriterion::kUserPY, kUserPY},
+    {SoilCriterion::kFrozenSoil, kNone},
+    {19, kNone},  // "Undefined"
+    {20, kNone},  // "Undefined"
+};
+static_assert(Holds_Criterion_Codes(kClasses, 1, kMaxSoilCriterionCodes));
+
 // Kind of a layer's soil at an interface; qu selects the massive-rock table.
 int Interface_Class(int L, double value_at_interface, bool qu) {
-  static constexpr ClassName kClasses[] = {
-      {"SoftClay", kCohesive},     {"StfClyBW", kCohesive},       {"StfClyAW", kCohesive},
-      {"StfClyAK", kCohesive},     {"SoftClyJ", kCohesive},       {"Sand", kCohesionless},
-      {"API Sand", kCohesionless}, {"Liq Sand", kCohesionless},   {"KS Loess", kCohesionless},
-      {"WeakRock", kRock},         {"Vuggy LS", kRock},           {"MassRock", kRock},
-      {"User p-y", kUserPY},       {"Elast SG", kElasticSubgrade}};
-  const std::string_view name = soil::Layer_Criterion_Name(L);
-  if (name == "Cem Silt") return value_at_interface > 0 ? kCohesive : kCohesionless;
-  if (!qu && (name == "HyLiqSnd" || name == "Piedmont")) return kCohesionless;
-  for (const ClassName& c : kClasses) {
-    if (name == c.name) return c.cls;
+  const int code = Layer_Criterion_Code(L);
+  if (code == 0) return kNone;
+  if (code == SoilCriterion::kCementedSilt)
+    return value_at_interface > 0 ? kCohesive : kCohesionless;
+  if (!qu && (code == SoilCriterion::kHybridLiquefiedSand || code == SoilCriterion::kPiedmont)) {
+    return kCohesionless;
   }
-  return kNone;
+  return kClasses[code - 1].cls;
 }
 
 const char* TF(bool b) {

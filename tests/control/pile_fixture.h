@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "control/case_pile.h"
 #include "control/pile/pile.h"
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"

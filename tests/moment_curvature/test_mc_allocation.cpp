@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/allocation_counter.h"
+#include "support/mc_sections.h"
 #include "control/run_data/run_data.h"
 #include "moment_curvature/mc_analysis.h"
 #include "section/section.h"
@@ -46,25 +47,9 @@ long Allocations_Of(void (*work)()) {
 // 24 in steel pipe (the all-steel path), under a compressive thrust.
 void Set_Section(PileSection_t& ps, bool shaft) {
   if (shaft) {
-    ps.SectionType = 1;
-    ps.SectionDiameter = 36;
-    ps.ConcreteFc = 4000;
-    ps.AggregateSize = 0.75;
-    ps.RebarFy = 60000;
-    ps.RebarE = 29e6;
-    ps.NumBars = 20;
-    ps.BarsPerBundle = 1;
-    ps.NumBundles = 20;
-    ps.BarDiameter = 1.0;
-    ps.BarArea = 0.79;
-    ps.CoverThickness = 3;
-    ps.b_RebarInCircle = true;
+    test::Set_Drilled_Shaft_36(ps);
   } else {
-    ps.SectionType = 4;
-    ps.SectionDiameter = 24;
-    ps.WallThickness = 0.5;
-    ps.SteelFy = 50000;
-    ps.SteelE = 29e6;
+    test::Set_Steel_Pipe_24(ps);
   }
   ps.b_ComputeElastoPlastic = true;
 }

@@ -13,6 +13,7 @@
 #include "section/section.h"
 #include "section/section_fixture.h"
 #include "strip_integration.h"
+#include "support/mc_sections.h"
 
 namespace tavro {
 namespace {
@@ -134,21 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SteelTest,
                          ::testing::Values(Pipe_Case(), H_Case(true), H_Case(false)),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// 36 in drilled shaft, f'c = 4 ksi, 20 #8 bars (60 ksi) on a circle, 3 in cover.
+// The 36 in drilled shaft of the shared sections.
 void Drilled_Shaft(PileSection_t& ps) {
-  ps.SectionType = 1;
-  ps.SectionDiameter = 36;
-  ps.ConcreteFc = 4000;
-  ps.AggregateSize = 0.75;
-  ps.RebarFy = 60000;
-  ps.RebarE = 29e6;
-  ps.NumBars = 20;
-  ps.BarsPerBundle = 1;
-  ps.NumBundles = 20;
-  ps.BarDiameter = 1.0;
-  ps.BarArea = 0.79;
-  ps.CoverThickness = 3;
-  ps.b_RebarInCircle = true;
+  test::Set_Drilled_Shaft_36(ps);
   ps.b_AdjustSoftening = false;  // softening allowed: the raw section moments
 }
 

@@ -3,7 +3,10 @@
 // criteria that both passes read.
 #pragma once
 
+#include <cstddef>
+
 #include "control/run_data/run_data_registry.h"
+#include "control/run_data/run_data_soil.h"
 #include "control/run_data/run_data_types.h"
 
 namespace tavro {
@@ -23,6 +26,46 @@ inline constexpr const char* kSoilCriterionNames[kMaxSoilCriterionCodes] = {
 // The name of criterion code 1..20.
 constexpr const char* Soil_Criterion_Name(int code) {
   return kSoilCriterionNames[code - 1];
+}
+
+// The criterion codes by name: the index of each criterion in kSoilCriterionNames.
+namespace SoilCriterion {
+inline constexpr int kSoftClay = 1;              // "SoftClay"
+inline constexpr int kSoftClayWithJ = 2;         // "SoftClyJ"
+inline constexpr int kStiffClayFreeWater = 3;    // "StfClyBW"
+inline constexpr int kStiffClayNoFreeWater = 4;  // "StfClyAW"
+inline constexpr int kStiffClayWithK = 5;        // "StfClyAK"
+inline constexpr int kSand = 6;                  // "Sand"
+inline constexpr int kApiSand = 7;               // "API Sand"
+inline constexpr int kLiquefiedSand = 8;         // "Liq Sand"
+inline constexpr int kHybridLiquefiedSand = 9;   // "HyLiqSnd"
+inline constexpr int kWeakRock = 10;             // "WeakRock"
+inline constexpr int kVuggyLimestone = 11;       // "Vuggy LS"
+inline constexpr int kPiedmont = 12;             // "Piedmont"
+inline constexpr int kMassiveRock = 13;          // "MassRock"
+inline constexpr int kLoess = 14;                // "KS Loess"
+inline constexpr int kCementedSilt = 15;         // "Cem Silt"
+inline constexpr int kElasticSubgrade = 16;      // "Elast SG"
+inline constexpr int kUserPY = 17;               // "User p-y"
+inline constexpr int kFrozenSoil = 18;           // "Frz Soil"
+}  // namespace SoilCriterion
+
+// The criterion code of layer L: 0 when the layer or its code lies outside the tables.
+inline int Layer_Criterion_Code(int L) {
+  if (L < 1 || L > kMaxLayers) return 0;
+  const int code = SoilLayerIndex.i_SoilLayer_py_Type(L);
+  return code >= 1 && code <= kMaxSoilCriterionCodes ? code : 0;
+}
+
+// True when a table of rows keyed by criterion code (`row.code`) holds the codes
+// first..last, each once and in order, so that the row of code c is rows[c - first].
+template <class Row, std::size_t N>
+constexpr bool Holds_Criterion_Codes(const Row (&rows)[N], int first, int last) {
+  if (static_cast<int>(N) != last - first + 1) return false;
+  for (std::size_t k = 0; k < N; ++k) {
+    if (rows[k].code != first + static_cast<int>(k)) return false;
+  }
+  return true;
 }
 
 // State of the p-y pass being run (solver pass or print pass).

@@ -77,7 +77,6 @@ void Convert_Input_Units_USCS() {
     RunState.b_Units_Converted = true;
     return;
   }
-  constexpr int kWeakRock = 10, kVuggyLimestone = 11;
 
   Multiply(PileSections.PileLength, kInchesPerFoot);
   Multiply(PileAnalysisState.XGroundSurface, kInchesPerFoot);
@@ -87,7 +86,7 @@ void Convert_Input_Units_USCS() {
   bool keeps_strength[kMaxLayerPoints + 1] = {};
   for (int L = 1; L <= SoilProfile.i_Number_of_Layers && L <= kMaxLayers; ++L) {
     const int code = SoilLayerIndex.i_SoilLayer_py_Type(L);
-    if (code == kWeakRock || code == kVuggyLimestone) {
+    if (code == SoilCriterion::kWeakRock || code == SoilCriterion::kVuggyLimestone) {
       keeps_strength[2 * L - 1] = keeps_strength[2 * L] = true;
     }
   }

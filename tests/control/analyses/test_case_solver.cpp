@@ -19,27 +19,7 @@ class CaseSolverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_To_Fresh_Process_State();
-    RunOptions.IUNITS = i_Units_USCS;
-    RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
-    RunOptions.rd_ConvergenceTolerance = 1e-5;
-    RunOptions.rd_MaxDeflectionLimit = 100;
-    RunOptions.i_IterationsLimit = 100;
-    RunOptions.NumberPileIncrements = 100;
-    UnitLabels.c_Unit_Length.Set("in");
-    // One elastic section, 1200 in long; no soil layers: the start modulus stays.
-    PileSections.i_Number_of_Sections = 1;
-    PileSections.PileLength = 1200;
-    PileSection(1).SectionType = 11;
-    PileSection(1).ElasticShape = 7;  // the station values stand
-    PileSection(1).ElasticModulus = 3e6;
-    auto& p = PilePropertyTable;
-    p.i_Num_PileProp_Points = 2;
-    p.PileProp_X(1) = 0, p.PileProp_X(2) = 1200;
-    for (int i = 1; i <= 2; ++i) {
-      p.PileProp_Width(i) = 24, p.PileProp_I(i) = 1e4, p.PileProp_E(i) = 3e6, p.PileProp_A(i) = 452;
-    }
-    MPhiTables.i_Number_of_Thrusts = 1;
-    MPhiTables.i_Num_Section_Thrusts(1) = 1;
+    test::Set_Elastic_Case_Pile();
     LoadCaseState.PileLength0 = PileSections.PileLength;
   }
   static std::array<double, 502> Deflections() {

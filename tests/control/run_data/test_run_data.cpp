@@ -2,6 +2,8 @@
 // texts, and the fresh-process reset of every registered record.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "control/run_data/run_data.h"
 
 namespace tavro {
@@ -54,6 +56,42 @@ TEST(RunDataTypes, FreshProcessStateClearsEveryRecord) {
   EXPECT_TRUE(RunFiles.c_Input_File_Name.IsBlank());
   EXPECT_FALSE(OptionFlags.b_UseLRFD);
   EXPECT_EQ(MPhiTables.rd_MPhi_Moment(20, 100, 150), 0.0);
+}
+
+TEST(SoilCriterionCodes, EachNamedCodeIndexesItsNameAndALayerOutsideTheTablesHasNone) {
+  namespace C = SoilCriterion;
+  const struct {
+    int code;
+    std::string_view name;
+  } cases[] = {{C::kSoftClay, "SoftClay"},
+               {C::kSoftClayWithJ, "SoftClyJ"},
+               {C::kStiffClayFreeWater, "StfClyBW"},
+               {C::kStiffClayNoFreeWater, "StfClyAW"},
+               {C::kStiffClayWithK, "StfClyAK"},
+               {C::kSand, "Sand    "},
+               {C::kApiSand, "API Sand"},
+               {C::kLiquefiedSand, "Liq Sand"},
+               {C::kHybridLiquefiedSand, "HyLiqSnd"},
+               {C::kWeakRock, "WeakRock"},
+               {C::kVuggyLimestone, "Vuggy LS"},
+               {C::kPiedmont, "Piedmont"},
+               {C::kMassiveRock, "MassRock"},
+               {C::kLoess, "KS Loess"},
+               {C::kCementedSilt, "Cem Silt"},
+               {C::kElasticSubgrade, "Elast SG"},
+               {C::kUserPY, "User p-y"},
+               {C::kFrozenSoil, "Frz Soil"}};
+  for (const auto& c : cases) EXPECT_EQ(Soil_Criterion_Name(c.code), c.name) << c.code;
+
+  Reset_To_Fresh_Process_State();
+  SoilLayerIndex.i_SoilLayer_py_Type(1) = C::kMassiveRock;
+  SoilLayerIndex.i_SoilLayer_py_Type(2) = kMaxSoilCriterionCodes + 1;
+  SoilLayerIndex.i_SoilLayer_py_Type(3) = -1;
+  EXPECT_EQ(Layer_Criterion_Code(1), C::kMassiveRock);
+  EXPECT_EQ(Layer_Criterion_Code(2), 0);
+  EXPECT_EQ(Layer_Criterion_Code(3), 0);
+  EXPECT_EQ(Layer_Criterion_Code(0), 0);
+  EXPECT_EQ(Layer_Criterion_Code(kMaxLayers + 1), 0);
 }
 
 }  // namespace
