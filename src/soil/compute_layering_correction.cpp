@@ -181,36 +181,22 @@ double Residual_Strength(int a, double z) {
 
 // ---- The friction angle of a frictional layer ---------------------------------
 
+// The friction-angle error of a criterion, in its layering-correction wording.
 struct FrictionError {
   int number;
-  const char* problem;
+  int variant;
 };
-constexpr FrictionError kSandPhiError = {
-    8,
-    "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria."};
-constexpr FrictionError kApiPhiError = {
-    1,
-    "Problem:  A negative or zero value was input for the friction angle for API Sand criteria."};
-constexpr FrictionError kSiltPhiError = {
-    10, "Problem:  A negative or zero value was input for the friction angle for a silt."};
+constexpr int kLayeringWording = 1;
+constexpr FrictionError kSandPhiError = {8, kLayeringWording};
+constexpr FrictionError kApiPhiError = {1, kLayeringWording};
+constexpr FrictionError kSiltPhiError = {10, kLayeringWording};
 
 // phi of the layer's top point, else of its bottom point; false after the error.
 bool Layer_Phi(int a, const FrictionError& e, double& phi) {
   phi = SoilProfile.Phi_Point(2 * a - 1);
   if (phi < kMinPhi) phi = SoilProfile.Phi_Point(2 * a);
   if (phi >= kMinPhi) return true;
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    f->Line("**** Input Data Error No. " + Int_Min(e.number) + " ****");
-    f->Empty();
-    f->Line(e.problem);
-    f->Line("          Layer = " + Format_Int(a, 10));
-    f->Empty();
-    f->Line("Solution:  Please revise and correct the input data. ");
-    if (e.number == 10) {
-      f->Line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
-    }
-  }
-  Raise_Input_Error(e.number);
+  Raise_Input_Error(e.number, {Format_Int(a, 10)}, e.variant);
   return false;
 }
 

@@ -50,32 +50,15 @@ void Zero_Friction_Error(int L) {
   Raise_Input_Error(1, {Int_Min(L)});
 }
 
+// Input Data Error 2, with the slope and friction angle when the ground slope
+// alone is steeper than the sand.
+constexpr int kSlopeAboveFriction = 1;
+
 void Slope_Error(int L, double phi) {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    Write_Lines(*f,
-                {"**** Input Data Error No. 2 ****", "",
-                 "An error was detected in the input data when computing a p-y curve using the "});
-    f->Line("API criteria for sand for layer " + Int_Min(L) + ".");
-    Write_Lines(*f,
-                {"", "Problem:  The combined angles of pile batter and ground slope can not be ",
-                 "          greater than the internal friction angle of the sand.", "",
-                 "Solution: Set the combined values for pile batter and ground slope angle to ",
-                 "          be less than the angle of friction.", ""});
-  }
   const double slope = SoilProfile.GroundSlopeAngle * 180.0 / std::numbers::pi;
-  if (slope > phi) {
-    for (TextOut* f : {&Report(), &RunMsg()}) {
-      f->Line("In this case, for layer " + Int_Min(L) + " the ground slope angle is " +
-              Fixed_Min(slope, 2, f->Sep()) + " degrees ");
-      f->Line("and is greater than the friction angle of " + Fixed_Min(phi, 2, f->Sep()) +
-              " degrees. ");
-      f->Empty();
-      f->Line(
-          "The friction angle of this soil must be higher than the ground slope angle in order to "
-          "run.");
-    }
-  }
-  Raise_Input_Error(2);
+  const char sep = Report().Sep();
+  Raise_Input_Error(2, {Int_Min(L), Fixed_Min(slope, 2, sep), Fixed_Min(phi, 2, sep)},
+                    slope > phi ? kSlopeAboveFriction : 0);
 }
 
 bool Default_k(ApiSandCurve& cv, double phi_r, double gamma) {

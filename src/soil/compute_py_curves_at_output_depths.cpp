@@ -19,20 +19,10 @@ constexpr double kSlopeTol = 1e-14;  // |slope - batter| above this gives two cu
 
 // A depth above the ground surface: the non-fatal Input Data Error 23.
 void Depth_Above_Ground(int f, double depth) {
-  for (TextOut* out : {&Report(), &RunMsg()}) {
-    const std::string unit = soil::Length_Unit();
-    out->Line("**** Input Data Error No. 23 (This error is non-fatal) ****");
-    out->Empty();
-    out->Line("p-y curves cannot be generated at depth number " + soil::Int_Min(f));
-    out->Line("The specified depth for the generated p-y curve is " +
-              soil::Fixed_Min(depth, 3, out->Sep()) + " " + unit);
-    out->Line("This depth is above the ground surface for this soil profile.");
-    out->Empty();
-    out->Line("The elevation of the ground surface is " +
-              soil::Fixed_Min(PileAnalysisState.XGroundSurface, 3, out->Sep()) + " " + unit +
-              " below the top of the pile.");
-    out->Empty();
-  }
+  const char sep = Report().Sep();
+  Raise_Input_Error(23, {soil::Int_Min(f), soil::Fixed_Min(depth, 3, sep),
+                         soil::Fixed_Min(PileAnalysisState.XGroundSurface, 3, sep),
+                         soil::Length_Unit()});
   PlotRecord().R(depth).I5(0).Label("Line 7:  p-y curve depth, no. p-y points");
 }
 

@@ -63,59 +63,27 @@ std::string Depth_Text(double x) {
   return Fixed_Min(x, 3) + " " + Length_Unit();
 }
 
-// The blocks of input errors 83 to 89: status set directly, no code text.
-void Range_Error(int number, const std::string& what, int L, double top, double bottom,
-                 const double* x) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    f->Line("***** Input Error No. " + Int_Min(number) + " *****");
-    f->Empty();
-    f->Line(what + Int_Min(L) + ".");
-    f->Empty();
-    f->Line("Top depth of layer         = ," + Depth_Text(top));
-    f->Line("Bottom depth of layer      = ," + Depth_Text(bottom));
-    if (x != nullptr) {
-      f->Line("Nodal point depth of layer = ," + Depth_Text(*x));
-    } else {
-      f->Empty();
-    }
-    f->Line("Please revise the input data for this layer.");
-    f->Empty();
-  }
-  Raise_Silent_Error(Input_Error_Status(number));
+// Input errors 83 to 89 (the catalogue sets their status alone, with no
+// code text): the layer, its depths and the node's depth or the value.
+void Range_Error(int number, int L, double top, double bottom, double x) {
+  Raise_Input_Error(number, {Int_Min(L), Depth_Text(top), Depth_Text(bottom), Depth_Text(x)});
 }
 
-void Value_Error(int number, const std::string& what, int L, const std::string& label,
-                 double v) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    f->Line("***** Input Error No. " + Int_Min(number) + " *****");
-    f->Empty();
-    f->Line(what + Int_Min(L) + ".");
-    f->Empty();
-    f->Line(label + Format_Sci(v, 10, 3, f->Sep()));
-    f->Line("Please revise the input data for this layer.");
-    f->Empty();
-  }
-  Raise_Silent_Error(Input_Error_Status(number));
+void Value_Error(int number, int L, double v) {
+  Raise_Input_Error(number, {Int_Min(L), Format_Sci(v, 10, 3, Report().Sep())});
 }
 
 // Linear value between the layer's two property points with the checks of
 // one property (first_error: the depth range error; then the thickness).
 bool Layer_Point_Value(int L, double x, const Array1<double, kMaxLayerPoints>& v, int first_error,
-                       const char* name, double& value) {
+                       double& value) {
   const double top = SoilProfile.XSoil_Point(2 * L - 1), bottom = SoilProfile.XSoil_Point(2 * L);
   if (x < top || x > bottom) {
-    Range_Error(first_error,
-                std::string("The nodal point depth is out-of-range for ") + name + " for layer ",
-                L, top, bottom, &x);
+    Range_Error(first_error, L, top, bottom, x);
     return false;
   }
   if (bottom - top <= 0) {
-    Range_Error(first_error + 1,
-                std::string("The depth range for ") + name +
-                    " is less than or equal to zero for layer ",
-                L, top, bottom, nullptr);
+    Range_Error(first_error + 1, L, top, bottom, x);
     return false;
   }
   value = v(2 * L - 1) + (x - top) * (v(2 * L) - v(2 * L - 1)) / (bottom - top);
@@ -126,19 +94,13 @@ bool Layer_Point_Value(int L, double x, const Array1<double, kMaxLayerPoints>& v
 // range checks (input errors 83 to 86 and 87 to 89); 0 after an error.
 double fn_Poisson_at_Depth_X(int L, double x) {
   double nu = 0;
-  if (!Layer_Point_Value(L, x, SoilProfile.Poisson_Point, 83, "Poisson's ratio", nu)) return 0.0;
+  if (!Layer_Point_Value(L, x, SoilProfile.Poisson_Point, 83, nu)) return 0.0;
   if (nu <= 0) {
-    Value_Error(85,
-                "The interpolated value for Poisson's ratio is less than or equal to zero for "
-                "layer ",
-                L, "Interpolated value of Poisson's ratio = ", nu);
+    Value_Error(85, L, nu);
     return 0.0;
   }
   if (nu >= 0.5) {
-    Value_Error(86,
-                "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for "
-                "layer ",
-                L, "Interpolated value of Poisson's ratio = ", nu);
+    Value_Error(86, L, nu);
     return 0.0;
   }
   return nu;
@@ -146,10 +108,9 @@ double fn_Poisson_at_Depth_X(int L, double x) {
 
 double fn_Erm_at_Depth_X(int L, double x) {
   double E = 0;
-  if (!Layer_Point_Value(L, x, SoilProfile.Erm_Point, 87, "rock mass modulus", E)) return 0.0;
+  if (!Layer_Point_Value(L, x, SoilProfile.Erm_Point, 87, E)) return 0.0;
   if (E < 0) {
-    Value_Error(89, "The interpolated value for rock mass modulus is less than zero for layer ",
-                L, "Interpolated value of rock mass modulus = ", E);
+    Value_Error(89, L, E);
     return 0.0;
   }
   return E;
@@ -208,18 +169,7 @@ double Print_EI(const PYStation& st) {
 }
 
 void Both_Moduli_Zero_Error() {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Line("**** Input Data Error No. 82 ****");
-    f->Empty();
-    f->Line(f == &Report()
-                ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
-                : "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ");
-    f->Line("          for massive rock properties are both equal to zero.");
-    f->Empty();
-    f->Line("Solution: Correct the input data so that the input data for either Option ");
-    f->Line("          1 or 2 input is valid.");
-  }
-  Raise_Silent_Error(Input_Error_Status(82));
+  Raise_Input_Error(82);
 }
 
 // The wedge resistance near the rock surface.

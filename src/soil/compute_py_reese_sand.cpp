@@ -86,58 +86,26 @@ void Friction_Warning() {
   Record_Warning(-302);
 }
 
+// Input Data Error 9 and runtime errors 31 and 32 name the slope and friction
+// angle when the ground slope alone is steeper than the sand.
+constexpr int kSlopeAboveFriction = 1;
+
 void Slope_Error(int L, double phi) {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    Write_Lines(*f, {"**** Input Data Error No. 9 ****", "",
-                     "An error was found in the input data when computing a p-y curve using the "});
-    f->Line("Reese sand criteria for layer " + Int_Min(L) + ".");
-    Write_Lines(*f,
-                {"", "Problem:  The angle of the ground slope can not be greater than the ",
-                 "          friction angle of the sand because the slope would be unstable.", "",
-                 "Solution: Set the value for slope angle to be less than the angle of "
-                 "friction.",
-                 ""});
-  }
   const double slope = SoilProfile.GroundSlopeAngle * 180.0 / std::numbers::pi;
-  if (slope > phi) {
-    for (TextOut* f : {&Report(), &RunMsg()}) {
-      f->Line("In this case, the ground slope angle for layer " + Int_Min(L) + " is " +
-              Fixed_Min(slope, 2, f->Sep()) + " degrees ");
-      f->Line("and is greater than the sand's friction angle of " + Fixed_Min(phi, 2, f->Sep()) +
-              " degrees. ");
-      f->Empty();
-      f->Line("The friction angle of this sand must be higher than the ground slope angle.");
-    }
-  }
-  Raise_Input_Error(9);
+  const char sep = Report().Sep();
+  Raise_Input_Error(9, {Int_Min(L), Fixed_Min(slope, 2, sep), Fixed_Min(phi, 2, sep)},
+                    slope > phi ? kSlopeAboveFriction : 0);
 }
 
 void Modulus_Not_A_Number(const PYStation& st, const ReeseSandCurve& cv, bool small) {
-  TextOut& r = Report();
-  r.Line(small ? "**** Runtime Error No. 32 ****" : "**** Runtime Error No. 31 ****");
-  r.Empty();
-  r.Line("The computed value of soil modulus computed in Reese Sand is not-a-number for ");
+  const char sep = Report().Sep();
   const double depth = Report_Length_Large(PileAnalysisState.XGroundSurface + cv.z_g);
-  r.Line("node number " + Int_Min(st.n) +
-         (small ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ") +
-         Fixed_Min(depth, 3, r.Sep()) + " " + Unit(UnitLabels.c_Unit_Length_Large));
-  r.Empty();
-  Write_Lines(r,
-              {"This problem is usually due to a required soil property being left equal to zero ",
-               "or the combined effect of pile batter and ground slope exceeding the friction ",
-               "angle of one of the sand layers.", ""});
   const double slope = SoilProfile.GroundSlopeAngle * 180.0 / std::numbers::pi;
-  if (slope > cv.phi) {
-    r.Line("In this case, for layer " + Int_Min(st.L) + " the ground slope angle is " +
-           Fixed_Min(slope, 2, r.Sep()) + " degrees ");
-    r.Line("and is greater than the friction angle of " + Fixed_Min(cv.phi, 2, r.Sep()) +
-           " degrees. ");
-    r.Empty();
-    r.Line(
-        "The friction angle of this soil must be higher than the ground slope angle in order to "
-        "run.");
-  }
-  Raise_Runtime_Error(small ? 32 : 31);
+  Raise_Runtime_Error(small ? 32 : 31,
+                      {Int_Min(st.n), Fixed_Min(depth, 3, sep),
+                       Unit(UnitLabels.c_Unit_Length_Large), Int_Min(st.L),
+                       Fixed_Min(slope, 2, sep), Fixed_Min(cv.phi, 2, sep)},
+                      slope > cv.phi ? kSlopeAboveFriction : 0);
 }
 
 bool Build_Reese_Sand_Curve(PYStation& st, ReeseSandCurve& cv) {

@@ -77,21 +77,9 @@ void Zero_Cohesion_Error(SoftClayKind kind) {
   Raise_Input_Error(71);
 }
 
-void Modulus_Not_A_Number(const PYStation& st, int n, bool api, bool computed) {
-  TextOut& r = Report();
-  if (!api) {
-    r.Line(computed ? "**** Runtime Error No. 34 ****" : "**** Runtime Error No. 33 ****");
-  } else {
-    r.Line(computed ? "**** Runtime Error No 36. ****" : "**** Runtime Error No. 35 ****");
-  }
-  r.Empty();
-  r.Line(std::string(computed ? "The computed value" : "The default value") +
-         " of soil modulus computed in " + (api ? "API soft clay" : "soft clay") +
-         " is not-a-number for node number " + Int_Min(st.n));
-  r.Empty();
-  r.Line(
-      "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-  Raise_Error(n);
+// Runtime errors 33 to 36 (status n): the modulus is not a number at the node.
+void Modulus_Not_A_Number(const PYStation& st, int n) {
+  Raise_Error(n, {Int_Min(st.n)});
 }
 
 }  // namespace
@@ -216,13 +204,13 @@ bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCur
   if (y < kSmallY * cv.y50) {
     Es = st.pm * cv.E_lim / st.ym;
     if (!std::isfinite(Es)) {
-      Modulus_Not_A_Number(st, api ? 235 : 233, api, false);
+      Modulus_Not_A_Number(st, api ? 235 : 233);
       return false;
     }
   } else {
     Es = cv.p(y) * st.pm / (st.ym * y);
     if (!std::isfinite(Es)) {
-      Modulus_Not_A_Number(st, api ? 236 : 234, api, true);
+      Modulus_Not_A_Number(st, api ? 236 : 234);
       return false;
     }
   }

@@ -44,15 +44,11 @@ struct WithKCurve {
   }
 };
 
+// Input Data Error 13 in the wording of the criterion with k.
+constexpr int kStiffClayWithKWording = 1;
+
 void Zero_Cohesion_Error() {
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    Write_Lines(
-        *f, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-             "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-             "Solution:  Please check the values of soil shear strength and revise ",
-             "the input data.", ""});
-  }
-  Raise_Input_Error(13);
+  Raise_Input_Error(13, {}, kStiffClayWithKWording);
 }
 
 bool Build_Curve(PYStation& st, WithKCurve& cv) {

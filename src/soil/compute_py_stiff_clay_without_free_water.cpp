@@ -40,14 +40,6 @@ struct NoFreeWaterCurve {
 };
 
 void Zero_Cohesion_Error() {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    Write_Lines(
-        *f, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-             "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-             "Solution: Please check the values of soil shear strength and revise the "
-             "input data.",
-             ""});
-  }
   Raise_Input_Error(13);
 }
 

@@ -66,31 +66,16 @@ void Strength_Below_Top_Error() {
   Raise_Input_Error(16);
 }
 
+// Input Data Error 63; the report lists the property points, one line each.
 void Krm_Error(int L, double x) {
-  const std::string unit = Length_Unit();
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    f->Line("**** Input Data Error No. 63 ****");
-    f->Empty();
-    f->Line("Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
-    f->Line("          or greater than 0.01 at depth = " + Fixed_Min(x, 3, f->Sep()) + " " + unit);
-  }
-  TextOut& r = Report();
-  r.Line("Solution: Check the input values for layer " + Int_Min(L));
-  r.Empty();
-  r.Line("The input data are:");
-  r.Empty();
-  r.Line("   Depth        k_rm   ");
-  r.Line("   " + unit);
-  r.Line("----------   ----------");
+  const char sep = Report().Sep();
+  std::string points;
   const int n = SoilLayerIndex.i_Number_of_Soil_Points;
   for (int k = 1; k <= n && k <= kMaxLayerPoints; ++k) {
-    Write_Real_Field(SoilProfile.XSoil_Point(k), 10);
-    Write_Blanks(3);
-    Write_Real_Field(SoilProfile.krm_Point(k), 10);
-    End_Report_Line();
+    points += Format_Real_Field(SoilProfile.XSoil_Point(k), 10, sep) + "   " +
+              Format_Real_Field(SoilProfile.krm_Point(k), 10, sep) + "\n";
   }
-  r.Empty();
-  Raise_Input_Error(63);
+  Raise_Input_Error(63, {Fixed_Min(x, 3, sep), Length_Unit(), Int_Min(L), points});
 }
 
 void Krm_Runtime_Error(int L) {

@@ -70,69 +70,32 @@ bool Message_Depth(double z, double& shown) {
   return false;
 }
 
+// Input Data Error 4: the depth (none in generic units) with the unit words of
+// the report and of the message file.
 void Friction_Angle_Below_Profile(double x) {
   double shown = 0;
-  const bool has_depth = Message_Depth(x, shown);
-  const bool us = RunOptions.IUNITS == i_Units_USCS;
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    const bool report = (f == &Report());
-    f->Empty();
-    f->Line("**** Input Data Error No. 4 ****");
-    f->Empty();
-    f->Line(report ? "An error was detected that is related to an incompatibility                 "
-                   : "An error was detected that is related to an incompatibility");
-    f->Line("between the input data defining the embedment of the pile and");
-    f->Line("the maximum depth of the soil shear strength data.");
-    f->Empty();
-    std::string problem = "Problem:  The value for a pile station depth is ";
-    if (has_depth) {
-      problem += soil::Fixed_Min(shown, 3, f->Sep());
-      problem += us ? (report ? " feet." : " feet") : (report ? " meters." : " meters");
-    }
-    f->Line(problem);
-    f->Line("This depth is below the deepest extent of the input data for");
-    f->Line("soil friction angle versus depth.");
-    f->Empty();
-    soil::Write_Lines(*f, {"Solution:  Please revise the input data by either extending ",
-                           "the maximum depth for soil friction angle or shorten the ",
-                           "pile to correct this problem."});
-    f->Empty();
+  if (!Message_Depth(x, shown)) {
+    Raise_Input_Error(4);
+    return;
   }
-  Raise_Input_Error(4);
+  const bool us = RunOptions.IUNITS == i_Units_USCS;
+  Raise_Input_Error(4, {soil::Fixed_Min(shown, 3, Report().Sep()), us ? " feet." : " meters.",
+                        us ? " feet" : " meters"});
 }
+
+// Input Data Error 15: the depth and the unit words of the report and of the
+// message file; in generic units the block has no depth line.
+constexpr int kUnitWeightNoDepthLine = 1;
 
 void Unit_Weight_Below_Profile(double z) {
   double shown = 0;
-  const bool has_depth = Message_Depth(z, shown);
-  const bool us = RunOptions.IUNITS == i_Units_USCS;
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    const bool report = (f == &Report());
-    f->Empty();
-    f->Line("**** Input Data Error No. 15 ****");
-    f->Empty();
-    f->Line("An error was encountered due to an incompatibility between the data ");
-    f->Line("defining pile penetration depth and effective unit weights versus depth. ");
-    f->Empty();
-    if (has_depth) {
-      f->Line("Problem:  The value for a pile nodal depth is " +
-              soil::Fixed_Min(shown, 4, f->Sep()) +
-              (us ? (report ? " ft" : " feet.") : (report ? " m " : " meters. ")));
-    }
-    if (report) {
-      f->Line("          The pile penetration depth is below the deepest extent of the input ");
-      f->Line("          data for effective unit weight versus depth.");
-    } else {
-      f->Line("          This depth is below the deepest extent of the input data for");
-      f->Line("          effective unit weight versus depth.");
-    }
-    f->Empty();
-    soil::Write_Lines(*f,
-                      {"Solution: Please revise the input data by either extending the maximum",
-                       "          depth for effective unit weight or shorten the length of pile",
-                       "          to be within the range of defined soil layers."});
-    f->Empty();
+  if (!Message_Depth(z, shown)) {
+    Raise_Input_Error(15, {}, kUnitWeightNoDepthLine);
+    return;
   }
-  Raise_Input_Error(15);
+  const bool us = RunOptions.IUNITS == i_Units_USCS;
+  Raise_Input_Error(15, {soil::Fixed_Min(shown, 4, Report().Sep()), us ? " ft" : " m ",
+                         us ? " feet." : " meters. "});
 }
 
 void Cohesion_Below_Profile(double z, double below) {

@@ -15,7 +15,6 @@ namespace tavro {
 namespace {
 
 constexpr double kTol = 1e-6;  // depth tolerance of the strength lookups (length unit)
-constexpr const char* kSupportAddress = "the program's technical support";
 
 enum SoilInterfaceClass {
   kNone = 0,
@@ -106,125 +105,42 @@ std::string Code_Of_Layer(int L) {
   return soil::Int_Min(SoilLayerIndex.i_SoilLayer_py_Type(L));
 }
 
+// The massive-rock wording of runtime error 30 and input errors 5 and 60
+// (fn_HB_qu_at_Depth_X).
+constexpr int kRockStrengthWording = 1;
+
 // Runtime Error 30: no interface rule for the pair of soil classes (report only).
 void No_Interface_Rule(double x, int a, int b, int k, bool at_tip, int ktop, int kbot, bool qu) {
-  TextOut& r = Report();
-  r.Empty(2);
-  r.Line(" ***** Runtime Error No. 30 *****");
-  r.Empty();
+  const char sep = Report().Sep();
   if (!qu) {
-    r.Line(std::string("Error in fn_c, please report by email to ") + kSupportAddress);
-    r.Empty();
-    r.Line("X depth value for f(c) = " + Format_Fixed(x, 6, 2, r.Sep()) +
-           " inches = " + Format_Fixed(x / 12.0, 6, 2, r.Sep()) + " ft");
-    r.Line("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
-    r.Line("Soil type above        = " + soil::Int_Min(a) + " = " +
-           std::string(soil::Layer_Criterion_Text(ktop)));
-    r.Line("Soil type below        = " + soil::Int_Min(b) + " = " +
-           std::string(soil::Layer_Criterion_Text(kbot)));
-    r.Line("cohesionless           = 2");
-    r.Line("cohesive               = 1");
-    r.Line("JBOT index             = " + soil::Int_Min(k) +
-           " = index number of strength value below depth in question");
-    r.Line(std::string("At tip condition       = ") + TF(at_tip) + ", T = true, F = false");
-    r.Line("i_SoilLayer_py_Type(JBOT/2)   = " + Code_Of_Layer(k / 2));
-    r.Line("i_SoilLayer_py_Type(JBOT/2+1) = " + Code_Of_Layer(k / 2 + 1));
-  } else {
-    r.Line(std::string(" Error in fn_HB_qu_at_Depth_X, please report this error and your data file "
-                       "by email to ") +
-           kSupportAddress);
-    r.Empty();
-    r.Line(" X value for f(qu) = " + soil::Fixed_Min(x, 6, r.Sep()));
-    r.Line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
-    r.Line(" Soil type above        = " + soil::Int_Min(a));
-    r.Line(" Soil type below        = " + soil::Int_Min(b));
-    r.Line(" cohesionless           = 2");
-    r.Line(" cohesive               = 1");
-    r.Line(" JBOT index             = " + soil::Int_Min(k) +
-           " = index number of strength value below depth in question");
-    r.Line(std::string(" At tip condition       = ") + TF(at_tip) + ", T = true, F = false");
-    r.Line(" i_SoilLayer_py_Type(JBOT/2)          = " + Code_Of_Layer(k / 2));
-    r.Line(" i_SoilLayer_py_Type(JBOT/2+1)        = " + Code_Of_Layer(k / 2 + 1));
+    Raise_Runtime_Error(
+        30, {Format_Fixed(x, 6, 2, sep), Format_Fixed(x / 12.0, 6, 2, sep),
+             soil::Int_Min(a) + " = " + std::string(soil::Layer_Criterion_Text(ktop)),
+             soil::Int_Min(b) + " = " + std::string(soil::Layer_Criterion_Text(kbot)),
+             soil::Int_Min(k), TF(at_tip), Code_Of_Layer(k / 2), Code_Of_Layer(k / 2 + 1)});
+    return;
   }
-  Raise_Runtime_Error(30);
+  Raise_Runtime_Error(30,
+                      {soil::Fixed_Min(x, 6, sep), soil::Int_Min(a), soil::Int_Min(b),
+                       soil::Int_Min(k), TF(at_tip), Code_Of_Layer(k / 2), Code_Of_Layer(k / 2 + 1)},
+                      kRockStrengthWording);
 }
 
 // Input Data Error 5: the depth lies below the deepest strength point.
 void Below_Strength_Profile(double x, bool qu) {
   const int n = SoilLayerIndex.i_Number_of_Soil_Points;
   const double deepest = n >= 1 ? SoilProfile.XSoil_Point(n) : 0.0;
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    const std::string xs = soil::Fixed_Min(x, 4, f->Sep()) + " " + soil::Length_Unit();
-    const std::string ds = soil::Fixed_Min(deepest, 4, f->Sep()) + " " + soil::Length_Unit();
-    f->Line("**** Input Data Error No. 5 ****");
-    f->Empty();
-    if (!qu) {
-      soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility between ",
-                             "the input data defining pile embedment depth and values of shear ",
-                             "strength of soil versus depth."});
-      f->Empty();
-      f->Line("Problem:  The value for a pile station depth is " + xs);
-      f->Line("          This depth is below the deepest extent of the input curve for ");
-      f->Line("          shear strength of soil versus depth at " + ds);
-      f->Empty();
-      soil::Write_Lines(*f, {"Solution: Please revise the input data by either extending the ",
-                             "          maximum depth for shear strength of soil or shorten the ",
-                             "          pile to be entirely within the defined soil layers."});
-    } else {
-      if (f == &Report()) {
-        soil::Write_Lines(*f,
-                          {"An error was detected that is related to an incompatibility between ",
-                           "the input data defining pile embedment depth and values of uniaxial ",
-                           "compressive strength of rock versus depth."});
-      } else {
-        soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility ",
-                               "between the input data defining pile embedment depth and rock ",
-                               "uniaxial compressive strength values versus depth."});
-      }
-      f->Empty();
-      f->Line("Problem:  The value for a pile station depth is " + xs);
-      f->Line("This depth is below the deepest extent of the input curve for ");
-      f->Line("uniaxial compressive strength versus depth at " + ds);
-      f->Empty();
-      if (f == &Report()) {
-        soil::Write_Lines(*f, {"Solution:  Please revise the input data by either extending the ",
-                               "maximum depth for uniaxial compressive strength or shorten the "});
-      } else {
-        soil::Write_Lines(*f,
-                          {"Solution:  Please revise the input data by either extending ",
-                           "the maximum depth for uniaxial compressive strength or shorten the "});
-      }
-      f->Line("pile to be entirely within the defined soil layers.");
-    }
-    f->Empty();
-  }
-  Raise_Input_Error(5);
+  const char sep = Report().Sep();
+  Raise_Input_Error(5,
+                    {soil::Fixed_Min(x, 4, sep) + " " + soil::Length_Unit(),
+                     soil::Fixed_Min(deepest, 4, sep) + " " + soil::Length_Unit()},
+                    qu ? kRockStrengthWording : 0);
 }
 
 // Input Data Error 60: zero depth increment between the two points of a layer.
 void Zero_Depth_Increment(double x, bool qu) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Line("**** Input Data Error No. 60 ****");
-    f->Empty();
-    f->Line("An error was found in the strength of soil input data when interpolating ");
-    f->Line("to obtain values of cohesion or uniaxial compressive strength.");
-    f->Empty();
-    f->Line("Problem:  The depth increment between the upper and lower soil depths in a ");
-    if (!qu) {
-      f->Line("          layer is zero. The depth of computation is " +
-              soil::Fixed_Min(x, 3, f->Sep()) + " " + soil::Length_Unit());
-      f->Empty();
-      f->Line("Solution: Examine the program output file to find the depth in question");
-      f->Line("          and correct the soil layer depth values. ");
-    } else {
-      f->Line("layer is zero. The depth of computation is " + soil::Fixed_Min(x, 3, f->Sep()));
-      f->Empty();
-      f->Line("Solution:  Examine the program output file to find the depth in question");
-      f->Line("and correct the soil layer depth values. ");
-    }
-    f->Empty();
-  }
-  Raise_Input_Error(60);
+  Raise_Input_Error(60, {soil::Fixed_Min(x, 3, Report().Sep()), soil::Length_Unit()},
+                    qu ? kRockStrengthWording : 0);
 }
 
 // Common lookup of fn_c and fn_HB_qu_at_Depth_X; qu selects the massive-rock strength.
@@ -333,23 +249,7 @@ double fn_RQD_at_Depth_X(double x) {
     }
   }
   if (n < 2 || k == 0) {
-    for (TextOut* f : {&Report(), &RunMsg()}) {
-      f->Line("**** Input Data Error No. 31 ****");
-      f->Empty();
-      soil::Write_Lines(*f, {"An error was detected that is related to an incompatibility",
-                             "between the input data defining the embedment of the pile and",
-                             "the maximum depth of the soil shear strength data."});
-      f->Empty();
-      f->Line("Problem:  The value for a pile station depth is " + Format_Sci(x, 12, 4, f->Sep()));
-      soil::Write_Lines(*f, {"This depth is below the deepest extent of the input data for",
-                             "RQD versus depth."});
-      f->Empty();
-      soil::Write_Lines(*f,
-                        {"Solution:  Revise the input data by either extending the ",
-                         "maximum depth for RQD or shorten the pile to correct this ", "problem."});
-      f->Empty();
-    }
-    Raise_Input_Error(31);
+    Raise_Input_Error(31, {Format_Sci(x, 12, 4, Report().Sep())});
     return 0.0;
   }
   double r;
@@ -367,20 +267,7 @@ double fn_RQD_at_Depth_X(double x) {
     r = dz > 0 ? R(k - 1) + (R(k) - R(k - 1)) / dz * (x - XS(k - 1)) : R(k);
   }
   if (r >= 0 && r <= 100) return r;
-  for (TextOut* f : {&RunMsg(), &Report()}) {
-    f->Line("**** Input Data Error No. 49 ****");
-    f->Empty();
-    soil::Write_Lines(*f,
-                      {"Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
-                       "was found to be invalid because it was either less than zero or more than ",
-                       "100 percent."});
-    f->Empty();
-    f->Line("Solution:  Check your input data and revise in the data for RQD.");
-    f->Empty();
-    f->Line("The interpolated value of RQD = " + Format_Sci(r, 12, 4, f->Sep()) + " %");
-    f->Empty();
-  }
-  Raise_Input_Error(49);
+  Raise_Input_Error(49, {Format_Sci(r, 12, 4, Report().Sep())});
   return 0.0;
 }
 

@@ -275,6 +275,10 @@ TEST_F(LayeringTest, FrictionalSearchesAndTheirFrictionAngleErrors) {
       const std::string report = Report_Text(), msg = Msg_Text();
       EXPECT_NE(msg.find(block), std::string::npos) << r.code;
       EXPECT_NE(report.find(block), std::string::npos) << r.code;
+      // The one block of the error, not the generators' wording as well.
+      EXPECT_EQ(msg.find("Input Data Error No."), msg.rfind("Input Data Error No.")) << r.code;
+      EXPECT_EQ(report.find("Input Data Error No."), report.rfind("Input Data Error No."))
+          << r.code;
       EXPECT_EQ(
           report.find("Both cohesion and friction angle must be non-zero") != std::string::npos,
           r.code == 15);

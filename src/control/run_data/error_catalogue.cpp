@@ -26,7 +26,42 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution:  Check the friction angle values and revise the \n"
      "data to correct this problem.\n"},
-    {102, "API sand: batter and slope above the friction angle", F::kAtRaiseSite, ""},
+    {101, "layering correction: zero friction angle of an API sand layer", F::kRunMsgThenReport,
+     "**** Input Data Error No. 1 ****\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for API Sand criteria.\n"
+     "          Layer = {1}\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. ",
+     {}, 1},
+    {102, "API sand: batter and slope above the friction angle", F::kRunMsgThenReport,
+     "**** Input Data Error No. 2 ****\n"
+     "\n"
+     "An error was detected in the input data when computing a p-y curve using the \n"
+     "API criteria for sand for layer {1}.\n"
+     "\n"
+     "Problem:  The combined angles of pile batter and ground slope can not be \n"
+     "          greater than the internal friction angle of the sand.\n"
+     "\n"
+     "Solution: Set the combined values for pile batter and ground slope angle to \n"
+     "          be less than the angle of friction.\n"},
+    {102, "API sand: batter and slope above the friction angle", F::kRunMsgThenReport,
+     "**** Input Data Error No. 2 ****\n"
+     "\n"
+     "An error was detected in the input data when computing a p-y curve using the \n"
+     "API criteria for sand for layer {1}.\n"
+     "\n"
+     "Problem:  The combined angles of pile batter and ground slope can not be \n"
+     "          greater than the internal friction angle of the sand.\n"
+     "\n"
+     "Solution: Set the combined values for pile batter and ground slope angle to \n"
+     "          be less than the angle of friction.\n"
+     "\n"
+     "In this case, for layer {1} the ground slope angle is {2} degrees \n"
+     "and is greater than the friction angle of {3} degrees. \n"
+     "\n"
+     "The friction angle of this soil must be higher than the ground slope angle in order to run.",
+     {}, 1},
     {103, "soil layering and soil properties incompatible", F::kReportThenRunMsg,
      "**** Input Data Error No. 3 ****\n"
      "\n"
@@ -41,8 +76,76 @@ constexpr ErrorEntry kErrors[] = {
      "Solution: Please revise the input data by either extending the maximum\n"
      "          depth for soil shear strength or shorten the pile to correct\n"
      "          this problem.\n"},
-    {104, "soil layering and unit weights incompatible", F::kAtRaiseSite, ""},
-    {105, "soil layering and shear strengths incompatible", F::kAtRaiseSite, ""},
+    {104, "soil layering and friction angles incompatible", F::kReportThenRunMsg,
+     "\n"
+     "**** Input Data Error No. 4 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility                 \n"
+     "between the input data defining the embedment of the pile and\n"
+     "the maximum depth of the soil shear strength data.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {1}{2}\n"
+     "This depth is below the deepest extent of the input data for\n"
+     "soil friction angle versus depth.\n"
+     "\n"
+     "Solution:  Please revise the input data by either extending \n"
+     "the maximum depth for soil friction angle or shorten the \n"
+     "pile to correct this problem.\n",
+     "\n"
+     "**** Input Data Error No. 4 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility\n"
+     "between the input data defining the embedment of the pile and\n"
+     "the maximum depth of the soil shear strength data.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {1}{3}\n"
+     "This depth is below the deepest extent of the input data for\n"
+     "soil friction angle versus depth.\n"
+     "\n"
+     "Solution:  Please revise the input data by either extending \n"
+     "the maximum depth for soil friction angle or shorten the \n"
+     "pile to correct this problem.\n"},
+    {105, "soil layering and shear strengths incompatible", F::kReportThenRunMsg,
+     "**** Input Data Error No. 5 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility between \n"
+     "the input data defining pile embedment depth and values of shear \n"
+     "strength of soil versus depth.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {1}\n"
+     "          This depth is below the deepest extent of the input curve for \n"
+     "          shear strength of soil versus depth at {2}\n"
+     "\n"
+     "Solution: Please revise the input data by either extending the \n"
+     "          maximum depth for shear strength of soil or shorten the \n"
+     "          pile to be entirely within the defined soil layers.\n"},
+    {105, "soil layering and rock strengths incompatible", F::kReportThenRunMsg,
+     "**** Input Data Error No. 5 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility between \n"
+     "the input data defining pile embedment depth and values of uniaxial \n"
+     "compressive strength of rock versus depth.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {1}\n"
+     "This depth is below the deepest extent of the input curve for \n"
+     "uniaxial compressive strength versus depth at {2}\n"
+     "\n"
+     "Solution:  Please revise the input data by either extending the \n"
+     "maximum depth for uniaxial compressive strength or shorten the \n"
+     "pile to be entirely within the defined soil layers.\n",
+     "**** Input Data Error No. 5 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility \n"
+     "between the input data defining pile embedment depth and rock \n"
+     "uniaxial compressive strength values versus depth.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {1}\n"
+     "This depth is below the deepest extent of the input curve for \n"
+     "uniaxial compressive strength versus depth at {2}\n"
+     "\n"
+     "Solution:  Please revise the input data by either extending \n"
+     "the maximum depth for uniaxial compressive strength or shorten the \n"
+     "pile to be entirely within the defined soil layers.\n", 1},
     {108, "sand: zero friction angle", F::kRunMsg,
      "**** Input Data Error No. 8 ****\n"
      "\n"
@@ -51,7 +154,40 @@ constexpr ErrorEntry kErrors[] = {
      "          a p-y curve using the Reese et al. criteria.\n"
      "\n"
      "Solution: Check values of soil strength values and revise the input data.\n"},
-    {109, "sand: batter and slope above the friction angle", F::kAtRaiseSite, ""},
+    {108, "layering correction: zero friction angle of a sand layer", F::kRunMsgThenReport,
+     "**** Input Data Error No. 8 ****\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.\n"
+     "          Layer = {1}\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. ",
+     {}, 1},
+    {109, "sand: batter and slope above the friction angle", F::kRunMsgThenReport,
+     "**** Input Data Error No. 9 ****\n"
+     "\n"
+     "An error was found in the input data when computing a p-y curve using the \n"
+     "Reese sand criteria for layer {1}.\n"
+     "\n"
+     "Problem:  The angle of the ground slope can not be greater than the \n"
+     "          friction angle of the sand because the slope would be unstable.\n"
+     "\n"
+     "Solution: Set the value for slope angle to be less than the angle of friction.\n"},
+    {109, "sand: batter and slope above the friction angle", F::kRunMsgThenReport,
+     "**** Input Data Error No. 9 ****\n"
+     "\n"
+     "An error was found in the input data when computing a p-y curve using the \n"
+     "Reese sand criteria for layer {1}.\n"
+     "\n"
+     "Problem:  The angle of the ground slope can not be greater than the \n"
+     "          friction angle of the sand because the slope would be unstable.\n"
+     "\n"
+     "Solution: Set the value for slope angle to be less than the angle of friction.\n"
+     "\n"
+     "In this case, the ground slope angle for layer {1} is {2} degrees \n"
+     "and is greater than the sand's friction angle of {3} degrees. \n"
+     "\n"
+     "The friction angle of this sand must be higher than the ground slope angle.",
+     {}, 1},
     {110, "silt: zero friction angle", F::kRunMsgThenReport,
      "**** Input Data Error No. 10 ****\n"
      "\n"
@@ -59,6 +195,15 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution:  Please revise and correct the input data. \n"
      "Both cohesion and friction angle must be non-zero for the cemented silt soil."},
+    {110, "layering correction: zero friction angle of a silt layer", F::kRunMsgThenReport,
+     "**** Input Data Error No. 10 ****\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for a silt.\n"
+     "          Layer = {1}\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. \n"
+     "Both cohesion and friction angle must be non-zero for the cemented silt soil.",
+     {}, 1},
     {111, "cemented c-phi soil: zero cohesion and friction angle", F::kRunMsgThenReport,
      "**** Input Data Error No. 11 ****\n"
      "\n"
@@ -91,7 +236,22 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution:  Please check the depth values for soil layering and soil shear \n"
      "strength values and revise the input data.\n"},
-    {113, "stiff clay without free water: zero or negative cohesion", F::kAtRaiseSite, ""},
+    {113, "stiff clay without free water: zero or negative cohesion", F::kReportThenRunMsg,
+     "**** Input Data Error No. 13 ****\n"
+     "\n"
+     "An error was detected in the input data.\n"
+     "Problem:  Zero was input for cohesion of stiff clay without free water.\n"
+     "\n"
+     "Solution: Please check the values of soil shear strength and revise the input data.\n"},
+    {113, "stiff clay with k: zero or negative cohesion", F::kRunMsgThenReport,
+     "**** Input Data Error No. 13 ****\n"
+     "\n"
+     "An error was detected in the input data.\n"
+     "Problem:  Zero was input for cohesion of stiff clay without free water.\n"
+     "\n"
+     "Solution:  Please check the values of soil shear strength and revise \n"
+     "the input data.\n",
+     {}, 1},
     {114, "stiff clay with free water: zero or negative cohesion", F::kReportThenRunMsg,
      "**** Input Data Error No. 14 ****\n"
      "\n"
@@ -102,7 +262,58 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution:  Check and compare the values of shear strength and revise the \n"
      "input so that the strength values are correct for the soil type specified.\n"},
-    {115, "soil layering and strain factors incompatible", F::kAtRaiseSite, ""},
+    {115, "soil layering and unit weights incompatible", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 15 ****\n"
+     "\n"
+     "An error was encountered due to an incompatibility between the data \n"
+     "defining pile penetration depth and effective unit weights versus depth. \n"
+     "\n"
+     "Problem:  The value for a pile nodal depth is {1}{2}\n"
+     "          The pile penetration depth is below the deepest extent of the input \n"
+     "          data for effective unit weight versus depth.\n"
+     "\n"
+     "Solution: Please revise the input data by either extending the maximum\n"
+     "          depth for effective unit weight or shorten the length of pile\n"
+     "          to be within the range of defined soil layers.\n",
+     "\n"
+     "**** Input Data Error No. 15 ****\n"
+     "\n"
+     "An error was encountered due to an incompatibility between the data \n"
+     "defining pile penetration depth and effective unit weights versus depth. \n"
+     "\n"
+     "Problem:  The value for a pile nodal depth is {1}{3}\n"
+     "          This depth is below the deepest extent of the input data for\n"
+     "          effective unit weight versus depth.\n"
+     "\n"
+     "Solution: Please revise the input data by either extending the maximum\n"
+     "          depth for effective unit weight or shorten the length of pile\n"
+     "          to be within the range of defined soil layers.\n"},
+    {115, "soil layering and unit weights incompatible", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 15 ****\n"
+     "\n"
+     "An error was encountered due to an incompatibility between the data \n"
+     "defining pile penetration depth and effective unit weights versus depth. \n"
+     "\n"
+     "          The pile penetration depth is below the deepest extent of the input \n"
+     "          data for effective unit weight versus depth.\n"
+     "\n"
+     "Solution: Please revise the input data by either extending the maximum\n"
+     "          depth for effective unit weight or shorten the length of pile\n"
+     "          to be within the range of defined soil layers.\n",
+     "\n"
+     "**** Input Data Error No. 15 ****\n"
+     "\n"
+     "An error was encountered due to an incompatibility between the data \n"
+     "defining pile penetration depth and effective unit weights versus depth. \n"
+     "\n"
+     "          This depth is below the deepest extent of the input data for\n"
+     "          effective unit weight versus depth.\n"
+     "\n"
+     "Solution: Please revise the input data by either extending the maximum\n"
+     "          depth for effective unit weight or shorten the length of pile\n"
+     "          to be within the range of defined soil layers.\n", 1},
     {116, "weak rock: zero or negative compressive strength", F::kRunMsgThenReport,
      "**** Input Data Error No. 16 ****\n"
      "\n"
@@ -164,7 +375,14 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Loading was specified as cyclic, but the number of cycles of \n"
      "loading was specified as {1} (must range from 2 to 5000).\n"},
-    {123, "soil layers: layer depths", F::kAtRaiseSite, ""},
+    {123, "p-y output depth above the ground surface (non-fatal)", F::kReportThenRunMsgNonFatal,
+     "**** Input Data Error No. 23 (This error is non-fatal) ****\n"
+     "\n"
+     "p-y curves cannot be generated at depth number {1}\n"
+     "The specified depth for the generated p-y curve is {2} {4}\n"
+     "This depth is above the ground surface for this soil profile.\n"
+     "\n"
+     "The elevation of the ground surface is {3} {4} below the top of the pile.\n"},
     {125, "empty input file", F::kRunMsg,
      "\n"
      "\n"
@@ -216,7 +434,20 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "\n"
      "Input Point {1} at {2} {3} was not printed because it is below the pile tip, at {4} {3}"},
-    {131, "soil layering and friction angles incompatible", F::kAtRaiseSite, ""},
+    {131, "soil layering and RQD incompatible", F::kReportThenRunMsg,
+     "**** Input Data Error No. 31 ****\n"
+     "\n"
+     "An error was detected that is related to an incompatibility\n"
+     "between the input data defining the embedment of the pile and\n"
+     "the maximum depth of the soil shear strength data.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {1}\n"
+     "This depth is below the deepest extent of the input data for\n"
+     "RQD versus depth.\n"
+     "\n"
+     "Solution:  Revise the input data by either extending the \n"
+     "maximum depth for RQD or shorten the pile to correct this \n"
+     "problem.\n"},
     {148, "cemented c-phi soil: soil layering and strengths incompatible", F::kRunMsgThenReport,
      "**** Input Data Error No. 48 ****\n"
      "\n"
@@ -227,7 +458,16 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution: Please revise and correct the input data. \n"
      "          Both cohesion and friction angle should be non-zero for cemented silt."},
-    {149, "soil layering and rock strengths incompatible", F::kAtRaiseSite, ""},
+    {149, "weak rock: RQD outside 0 to 100 percent", F::kRunMsgThenReport,
+     "**** Input Data Error No. 49 ****\n"
+     "\n"
+     "Problem:  The interpolated value of RQD used for p-y curves in weak rock \n"
+     "was found to be invalid because it was either less than zero or more than \n"
+     "100 percent.\n"
+     "\n"
+     "Solution:  Check your input data and revise in the data for RQD.\n"
+     "\n"
+     "The interpolated value of RQD = {1} %\n"},
     {150, "tip resistance curve: first point or order", F::kRunMsgThenReport,
      "**** Input Data Error No. 50 ****\n"
      "\n"
@@ -262,14 +502,52 @@ constexpr ErrorEntry kErrors[] = {
      "Problem:  The number of pile increments is more than 500.\n"
      "\n"
      "Solution: Limit the number of pile increments to 500 or less."},
-    {160, "soil layering and rock properties incompatible", F::kAtRaiseSite, ""},
+    {160, "soil layering: zero depth increment in a layer", F::kReportThenRunMsg,
+     "**** Input Data Error No. 60 ****\n"
+     "\n"
+     "An error was found in the strength of soil input data when interpolating \n"
+     "to obtain values of cohesion or uniaxial compressive strength.\n"
+     "\n"
+     "Problem:  The depth increment between the upper and lower soil depths in a \n"
+     "          layer is zero. The depth of computation is {1} {2}\n"
+     "\n"
+     "Solution: Examine the program output file to find the depth in question\n"
+     "          and correct the soil layer depth values. \n"},
+    {160, "soil layering: zero depth increment in a layer", F::kReportThenRunMsg,
+     "**** Input Data Error No. 60 ****\n"
+     "\n"
+     "An error was found in the strength of soil input data when interpolating \n"
+     "to obtain values of cohesion or uniaxial compressive strength.\n"
+     "\n"
+     "Problem:  The depth increment between the upper and lower soil depths in a \n"
+     "layer is zero. The depth of computation is {1}\n"
+     "\n"
+     "Solution:  Examine the program output file to find the depth in question\n"
+     "and correct the soil layer depth values. \n",
+     {}, 1},
     {162, "weak rock: zero or negative rock mass modulus", F::kRunMsgThenReport,
      "**** Input Data Error No. 62 ****\n"
      "\n"
      "Problem:   The input value for compressive strength is less than or equal to zero.\n"
      "\n"
      "Solution:  Check the input values for layer {1}"},
-    {163, "weak rock: zero or negative RQD", F::kAtRaiseSite, ""},
+    {163, "weak rock: k_rm zero, negative or above 0.01", F::kRunMsgThenReport,
+     "**** Input Data Error No. 63 ****\n"
+     "\n"
+     "Problem:  The input value for k_rm for weak rock is less than or equal to zero \n"
+     "          or greater than 0.01 at depth = {1} {2}\n"
+     "Solution: Check the input values for layer {3}\n"
+     "\n"
+     "The input data are:\n"
+     "\n"
+     "   Depth        k_rm   \n"
+     "   {2}\n"
+     "----------   ----------\n"
+     "{4}",
+     "**** Input Data Error No. 63 ****\n"
+     "\n"
+     "Problem:  The input value for k_rm for weak rock is less than or equal to zero \n"
+     "          or greater than 0.01 at depth = {1} {2}"},
     {165, "convergence tolerance below 1E-10 inches", F::kRunMsgThenReport,
      "\n"
      "**** Input Data Error No. 65 ****\n"
@@ -333,14 +611,92 @@ constexpr ErrorEntry kErrors[] = {
      "Problem: Input value for iterations limit = {1} and is {2} iteractions\n"
      "Solution:  Correct input value to be between 30 and 1000 iterations.\n"
      "\n"},
-    {182, "massive rock: zero or negative uniaxial compressive strength", F::kAtRaiseSite, ""},
-    {183, "massive rock: Poisson's ratio outside the layer", F::kAtRaiseSite, ""},
-    {184, "massive rock: Poisson's ratio layer thickness", F::kAtRaiseSite, ""},
-    {185, "massive rock: Poisson's ratio out of range", F::kAtRaiseSite, ""},
-    {186, "massive rock: Poisson's ratio out of range", F::kAtRaiseSite, ""},
-    {187, "massive rock: rock mass modulus outside the layer", F::kAtRaiseSite, ""},
-    {188, "massive rock: rock mass modulus layer thickness", F::kAtRaiseSite, ""},
-    {189, "massive rock: negative rock mass modulus", F::kAtRaiseSite, ""},
+    {182, "massive rock: intact and rock mass moduli both zero", F::kReportThenRunMsgStatusOnly,
+     "**** Input Data Error No. 82 ****\n"
+     "\n"
+     "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus \n"
+     "          for massive rock properties are both equal to zero.\n"
+     "\n"
+     "Solution: Correct the input data so that the input data for either Option \n"
+     "          1 or 2 input is valid.",
+     "**** Input Data Error No. 82 ****\n"
+     "\n"
+     "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus \n"
+     "          for massive rock properties are both equal to zero.\n"
+     "\n"
+     "Solution: Correct the input data so that the input data for either Option \n"
+     "          1 or 2 input is valid."},
+    {183, "massive rock: Poisson's ratio outside the layer", F::kReportThenRunMsgStatusOnly,
+     "\n"
+     "\n"
+     "***** Input Error No. 83 *****\n"
+     "\n"
+     "The nodal point depth is out-of-range for Poisson's ratio for layer {1}.\n"
+     "\n"
+     "Top depth of layer         = ,{2}\n"
+     "Bottom depth of layer      = ,{3}\n"
+     "Nodal point depth of layer = ,{4}\n"
+     "Please revise the input data for this layer.\n"},
+    {184, "massive rock: Poisson's ratio layer thickness", F::kReportThenRunMsgStatusOnly,
+     "\n"
+     "\n"
+     "***** Input Error No. 84 *****\n"
+     "\n"
+     "The depth range for Poisson's ratio is less than or equal to zero for layer {1}.\n"
+     "\n"
+     "Top depth of layer         = ,{2}\n"
+     "Bottom depth of layer      = ,{3}\n"
+     "\n"
+     "Please revise the input data for this layer.\n"},
+    {185, "massive rock: Poisson's ratio zero or negative", F::kReportThenRunMsgStatusOnly,
+     "\n"
+     "\n"
+     "***** Input Error No. 85 *****\n"
+     "\n"
+     "The interpolated value for Poisson's ratio is less than or equal to zero for layer {1}.\n"
+     "\n"
+     "Interpolated value of Poisson's ratio = {2}\n"
+     "Please revise the input data for this layer.\n"},
+    {186, "massive rock: Poisson's ratio 0.5 or more", F::kReportThenRunMsgStatusOnly,
+     "\n"
+     "\n"
+     "***** Input Error No. 86 *****\n"
+     "\n"
+     "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer {1}.\n"
+     "\n"
+     "Interpolated value of Poisson's ratio = {2}\n"
+     "Please revise the input data for this layer.\n"},
+    {187, "massive rock: rock mass modulus outside the layer", F::kReportThenRunMsgStatusOnly,
+     "\n"
+     "\n"
+     "***** Input Error No. 87 *****\n"
+     "\n"
+     "The nodal point depth is out-of-range for rock mass modulus for layer {1}.\n"
+     "\n"
+     "Top depth of layer         = ,{2}\n"
+     "Bottom depth of layer      = ,{3}\n"
+     "Nodal point depth of layer = ,{4}\n"
+     "Please revise the input data for this layer.\n"},
+    {188, "massive rock: rock mass modulus layer thickness", F::kReportThenRunMsgStatusOnly,
+     "\n"
+     "\n"
+     "***** Input Error No. 88 *****\n"
+     "\n"
+     "The depth range for rock mass modulus is less than or equal to zero for layer {1}.\n"
+     "\n"
+     "Top depth of layer         = ,{2}\n"
+     "Bottom depth of layer      = ,{3}\n"
+     "\n"
+     "Please revise the input data for this layer.\n"},
+    {189, "massive rock: negative rock mass modulus", F::kReportThenRunMsgStatusOnly,
+     "\n"
+     "\n"
+     "***** Input Error No. 89 *****\n"
+     "\n"
+     "The interpolated value for rock mass modulus is less than zero for layer {1}.\n"
+     "\n"
+     "Interpolated value of rock mass modulus = {2}\n"
+     "Please revise the input data for this layer.\n"},
     {190, "a count over the capacity of its table", F::kReportThenRunMsg,
      "\n"
      "\n"
@@ -647,13 +1003,113 @@ constexpr ErrorEntry kErrors[] = {
      "Either top deflection or the maximum change in deflection is not-a-number \n"
      "after iteration {1} in the pile-head stiffness computations.",
      {}, 3},
-    {230, "soil strength not-a-number", F::kAtRaiseSite, ""},
-    {231, "sand: soil modulus not-a-number", F::kAtRaiseSite, ""},
-    {232, "sand: small-deflection modulus not-a-number", F::kAtRaiseSite, ""},
-    {233, "soft clay: default modulus not-a-number", F::kAtRaiseSite, ""},
-    {234, "soft clay: computed modulus not-a-number", F::kAtRaiseSite, ""},
-    {235, "API soft clay: default modulus not-a-number", F::kAtRaiseSite, ""},
-    {236, "API soft clay: computed modulus not-a-number", F::kAtRaiseSite, ""},
+    {230, "soil strength: no rule for the pair of soil classes", F::kReport,
+     "\n"
+     "\n"
+     " ***** Runtime Error No. 30 *****\n"
+     "\n"
+     "Error in fn_c, please report by email to the program's technical support\n"
+     "\n"
+     "X depth value for f(c) = {1} inches = {2} ft\n"
+     "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)\n"
+     "Soil type above        = {3}\n"
+     "Soil type below        = {4}\n"
+     "cohesionless           = 2\n"
+     "cohesive               = 1\n"
+     "JBOT index             = {5} = index number of strength value below depth in question\n"
+     "At tip condition       = {6}, T = true, F = false\n"
+     "i_SoilLayer_py_Type(JBOT/2)   = {7}\n"
+     "i_SoilLayer_py_Type(JBOT/2+1) = {8}"},
+    {230, "rock strength: no rule for the pair of soil classes", F::kReport,
+     "\n"
+     "\n"
+     " ***** Runtime Error No. 30 *****\n"
+     "\n"
+     " Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to the program's technical support\n"
+     "\n"
+     " X value for f(qu) = {1}\n"
+     " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)\n"
+     " Soil type above        = {2}\n"
+     " Soil type below        = {3}\n"
+     " cohesionless           = 2\n"
+     " cohesive               = 1\n"
+     " JBOT index             = {4} = index number of strength value below depth in question\n"
+     " At tip condition       = {5}, T = true, F = false\n"
+     " i_SoilLayer_py_Type(JBOT/2)          = {6}\n"
+     " i_SoilLayer_py_Type(JBOT/2+1)        = {7}",
+     {}, 1},
+    {231, "sand: soil modulus not-a-number", F::kReport,
+     "**** Runtime Error No. 31 ****\n"
+     "\n"
+     "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+     "node number {1}. Depth of node below pile head = {2} {3}\n"
+     "\n"
+     "This problem is usually due to a required soil property being left equal to zero \n"
+     "or the combined effect of pile batter and ground slope exceeding the friction \n"
+     "angle of one of the sand layers.\n"},
+    {231, "sand: soil modulus not-a-number", F::kReport,
+     "**** Runtime Error No. 31 ****\n"
+     "\n"
+     "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+     "node number {1}. Depth of node below pile head = {2} {3}\n"
+     "\n"
+     "This problem is usually due to a required soil property being left equal to zero \n"
+     "or the combined effect of pile batter and ground slope exceeding the friction \n"
+     "angle of one of the sand layers.\n"
+     "\n"
+     "In this case, for layer {4} the ground slope angle is {5} degrees \n"
+     "and is greater than the friction angle of {6} degrees. \n"
+     "\n"
+     "The friction angle of this soil must be higher than the ground slope angle in order to run.",
+     {}, 1},
+    {232, "sand: small-deflection modulus not-a-number", F::kReport,
+     "**** Runtime Error No. 32 ****\n"
+     "\n"
+     "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+     "node number {1}. Nodal depth below pile head = {2} {3}\n"
+     "\n"
+     "This problem is usually due to a required soil property being left equal to zero \n"
+     "or the combined effect of pile batter and ground slope exceeding the friction \n"
+     "angle of one of the sand layers.\n"},
+    {232, "sand: small-deflection modulus not-a-number", F::kReport,
+     "**** Runtime Error No. 32 ****\n"
+     "\n"
+     "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+     "node number {1}. Nodal depth below pile head = {2} {3}\n"
+     "\n"
+     "This problem is usually due to a required soil property being left equal to zero \n"
+     "or the combined effect of pile batter and ground slope exceeding the friction \n"
+     "angle of one of the sand layers.\n"
+     "\n"
+     "In this case, for layer {4} the ground slope angle is {5} degrees \n"
+     "and is greater than the friction angle of {6} degrees. \n"
+     "\n"
+     "The friction angle of this soil must be higher than the ground slope angle in order to run.",
+     {}, 1},
+    {233, "soft clay: default modulus not-a-number", F::kReport,
+     "**** Runtime Error No. 33 ****\n"
+     "\n"
+     "The default value of soil modulus computed in soft clay is not-a-number for node number {1}\n"
+     "\n"
+     "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
+    {234, "soft clay: computed modulus not-a-number", F::kReport,
+     "**** Runtime Error No. 34 ****\n"
+     "\n"
+     "The computed value of soil modulus computed in soft clay is not-a-number for node number {1}\n"
+     "\n"
+     "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
+    {235, "API soft clay: default modulus not-a-number", F::kReport,
+     "**** Runtime Error No. 35 ****\n"
+     "\n"
+     "The default value of soil modulus computed in API soft clay is not-a-number for node number {1}\n"
+     "\n"
+     "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
+    {236, "API soft clay: computed modulus not-a-number", F::kReport,
+     "**** Runtime Error No 36. ****\n"
+     "\n"
+     "The computed value of soil modulus computed in API soft clay is not-a-number for node number {1}\n"
+     "\n"
+     "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
     {237, "soft clay: default strain factor in generic units", F::kAtRaiseSite, ""},
     {238, "soft clay with J: default strain factor in generic units", F::kAtRaiseSite, ""},
     {239, "bar layout: bar larger than the section", F::kReport,
@@ -872,6 +1328,12 @@ void Raise_Error(int status, std::initializer_list<std::string_view> values, int
       break;
     case F::kReport: Write_Text(Report(), text); break;
     case F::kRunMsg: Write_Text(RunMsg(), msg); break;
+    case F::kReportThenRunMsgStatusOnly:
+    case F::kReportThenRunMsgNonFatal:
+      Write_Text(Report(), text);
+      Write_Text(RunMsg(), msg);
+      if (e->files == F::kReportThenRunMsgStatusOnly) RunState.ErrorStatus = status;
+      return;
     case F::kStandardError: Write_Standard_Error(text); break;
   }
   Record_Error(Error_Code_Text(status), status);

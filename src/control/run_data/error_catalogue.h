@@ -20,6 +20,11 @@ enum class ErrorFiles : unsigned char {
   kRunMsgThenReport,
   kReport,
   kRunMsg,
+  // The report then the message file; the status is set with no other line
+  // (no "ended prematurely" line).
+  kReportThenRunMsgStatusOnly,
+  // The report then the message file; a non-fatal error: nothing is recorded.
+  kReportThenRunMsgNonFatal,
   kStandardError,
 };
 
@@ -66,8 +71,8 @@ std::string Error_Block_Text(int status, std::initializer_list<std::string_view>
 void Record_Numbered_Error(int status);
 
 // Raises the error of a status: writes its block where the catalogue says,
-// then records it (the input errors' "ended prematurely" line, the status).
-// A value holding '\n' writes as several lines. A status or variant without
+// then records it (the input errors' "ended prematurely" line, the status),
+// unless the entry's kind says otherwise (status only, or non-fatal). A value holding '\n' writes as several lines. A status or variant without
 // an entry ends the run as internal error 999 naming it.
 void Raise_Error(int status, std::initializer_list<std::string_view> values = {},
                  int variant = 0);
@@ -82,7 +87,7 @@ inline void Raise_Runtime_Error(int n, std::initializer_list<std::string_view> v
 
 // Sets the status of a catalogued error without any message or report line:
 // for failures a caller handles or reports itself (the neutral-axis search,
-// a case solve that did not converge, the massive rock layer checks).
+// a case solve that did not converge).
 void Raise_Silent_Error(int status);
 
 // Internal error 999 with its block ("**** Internal Error ****" and the given

@@ -193,6 +193,56 @@ TEST_F(CatalogueTest, RaisedBlocksPutEachValueInItsWordingAndFiles) {
       "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n";
   EXPECT_EQ(Out(), head + "           increase in rotationn and magnitude.\n" + ended + "INP00050\n");
   EXPECT_EQ(Msg(), head + "           increase in rotation and magnitude.\n");
+
+// Values put in per file, a variant's added paragraph, a listing given as one
+// value, and the kinds that set the status alone or record nothing.
+TEST_F(CatalogueTest, BlocksByVariantValuesAndKind) {
+  struct Case {
+    int status, variant;
+    const char* v[4];
+    const char* report;  // a part of the report
+    const char* msg;     // a part of the message file
+    bool ended;          // the "ended prematurely" line follows
+    int recorded;        // the run status afterwards
+  };
+  const Case cases[] = {
+      {104, 0, {"12.500", " feet.", " feet"}, "pile station depth is 12.500 feet.\nThis depth",
+       "pile station depth is 12.500 feet\nThis depth", true, 104},
+      {104, 0, {}, "pile station depth is \nThis depth", "pile station depth is \nThis depth",
+       true, 104},
+      {102, 1, {"3", "32.00", "30.00"},
+       "friction.\n\nIn this case, for layer 3 the ground slope angle is 32.00 degrees \n"
+       "and is greater than the friction angle of 30.00 degrees. \n\nThe friction",
+       "for layer 3 the ground slope angle is 32.00 degrees", true, 102},
+      {163, 0, {"0.000", "in", "1", "       0.0       0.02\n      10.0       0.02\n"},
+       "----------   ----------\n       0.0       0.02\n      10.0       0.02\n\n\n\nTavro",
+       "at depth = 0.000 in\n", true, 163},
+      {163, 0, {"0.000", "in", "1", ""}, "----------   ----------\n\n\n\nTavro",
+       "at depth = 0.000 in\n", true, 163},
+      {182, 0, {}, "Intact Rock Modulus and Rock Mass", "Intact Rock Modulus, and Rock Mass",
+       false, 182},
+      {184, 0, {"2", "5.000 in", "5.000 in", "5.000 in"},
+       "Bottom depth of layer      = ,5.000 in\n\nPlease revise", "zero for layer 2.\n", false,
+       184},
+      {123, 0, {"2", "-5.000", "10.000", "in"},
+       "generated p-y curve is -5.000 in\nThis depth", "surface is 10.000 in below", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    SCOPED_TRACE(c.report);
+    Close();
+    SetUp();
+    Raise_Error(c.status, {c.v[0] ? c.v[0] : "", c.v[1] ? c.v[1] : "", c.v[2] ? c.v[2] : "",
+                           c.v[3] ? c.v[3] : ""},
+                c.variant);
+    EXPECT_EQ(RunState.ErrorStatus, c.recorded);
+    Close();
+    const std::string out = Out(), msg = Msg();
+    EXPECT_NE(out.find(c.report), std::string::npos) << out;
+    EXPECT_NE(msg.find(c.msg), std::string::npos) << msg;
+    EXPECT_EQ(out.find("ended prematurely") != std::string::npos, c.ended);
+    EXPECT_EQ(msg.find("ended prematurely"), std::string::npos);
+  }
 }
 
 TEST_F(CatalogueTest, ErrorsWrittenAtTheRaiseSiteOnlyRecord) {
@@ -252,8 +302,7 @@ constexpr RaiseForm kRaiseForms[] = {
     {"Raise_Error", 0, 0, 0},           {"Raise_Silent_Error", 0, 0, 0},
     {"Input_Error_Status", 0, 100, 0},  {"Runtime_Error_Status", 0, 200, 0},
     {"Value_Error", 0, 100, 0},
-    {"Layer_Point_Value", 3, 100, 1},   {"Layout_Error", 0, 200, 0},
-    {"Layout_Error_Upper", 0, 200, 0},  {"Area_Error", 0, 200, 0},
+    {"Layer_Point_Value", 3, 100, 1},   {"Area_Error", 0, 200, 0},
     {"Thrust_Error", 0, 200, 0},        {"Modulus_Not_A_Number", 1, 0, 0},
 };
 
