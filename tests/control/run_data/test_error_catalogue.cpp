@@ -193,6 +193,7 @@ TEST_F(CatalogueTest, RaisedBlocksPutEachValueInItsWordingAndFiles) {
       "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n";
   EXPECT_EQ(Out(), head + "           increase in rotationn and magnitude.\n" + ended + "INP00050\n");
   EXPECT_EQ(Msg(), head + "           increase in rotation and magnitude.\n");
+}
 
 // Values put in per file, a variant's added paragraph, a listing given as one
 // value, and the kinds that set the status alone or record nothing.
