@@ -108,8 +108,9 @@ std::int32_t End_Of_Run() {
     Summarize_Warnings();  // before the report is open only its count matters
     const int kinds = WarningRegistry.i_Number_of_Warnings;
     if (kinds == 1) {
+      const auto& counts = WarningRegistry.WarnCount;  // a read lists no kind
       for (int k = 1; k <= kMaxWarningKinds; ++k) {
-        if (WarningRegistry.WarnCount(k) != 0) result = -k;
+        if (counts(k) != 0) result = -k;
       }
     } else if (kinds > 1) {
       result = -300;

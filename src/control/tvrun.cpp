@@ -62,10 +62,11 @@ void Runtime_Error_17(const std::string& text) { Raise_Runtime_Error(17, {text})
 void Reset_Run_Data() {
   Restore_As_Read_Units();
   RunState.i_EI_Change_Limit = 3;
+  Set_EI_Enumeration_Codes();
   for (int k = 1; k <= kMaxSoilCriterionCodes; ++k) {
     SoilCriterionNames.c_Soil_Criterion_Name(k).Set(Soil_Criterion_Name(k));
   }
-  WarningRegistry.WarnCount.Fill(0);
+  WarningRegistry.WarnCount.Clear_Used();
   WarningRegistry.i_Number_of_Warnings = 0;
   PilePropertyTable.i_Num_PileProp_Points = 0;
   RunState.ErrorStatus = 0;

@@ -161,7 +161,7 @@ bool Set_Up_Case(const CaseDefinition& def) {
                   Format_Int(def.i_Announce_Load_Number));
   }
 
-  if (def.b_Reset_Warning_Counts) WarningRegistry.WarnCount.Fill(0);
+  if (def.b_Reset_Warning_Counts) WarningRegistry.WarnCount.Clear_Used();
   na.Y_at_Node.Fill(1, kNodeResultSlots, 0.0);
   st.Y_Ghost0 = st.Y_GhostM1 = 0;
 

@@ -100,9 +100,10 @@ void Record_Warning(int code) {
 }
 
 void Summarize_Warnings() {
+  const auto& counts = WarningRegistry.WarnCount;  // a read lists no kind
   int kinds = 0;
   for (int k = 1; k <= kMaxWarningKinds; ++k) {
-    if (WarningRegistry.WarnCount(k) != 0) ++kinds;
+    if (counts(k) != 0) ++kinds;
   }
   WarningRegistry.i_Number_of_Warnings = kinds;
   TextOut& r = Report();
@@ -114,7 +115,7 @@ void Summarize_Warnings() {
   }
   Print_Section_Heading("Summary of Warning Messages");
   for (int k = 1; k <= kMaxWarningKinds; ++k) {
-    const int count = WarningRegistry.WarnCount(k);
+    const int count = counts(k);
     if (count == 0) continue;
     r.Put("The following warning was reported ");
     r.Int(count);

@@ -21,6 +21,17 @@ void Reset_To_Fresh_Process_State() {
   for (int i = 0; i < g_NumResets; ++i) g_Resets[i]();
 }
 
+void Set_EI_Enumeration_Codes() {
+  const auto number = [](auto& codes) {
+    for (int k = codes.kLow; k <= codes.kHigh; ++k) codes(k) = k;
+  };
+  EI_Vars_Fields_t& e = EI_Vars;
+  number(e.ConcreteLawCodes);
+  number(e.SectionMaterialCodes);
+  number(e.ReinforcementKindCodes);
+  number(e.PileSectionKindCodes);
+}
+
 void Reset_EI_Vars() {
   // Every table of the derived part is listed below.
   static_assert(sizeof(EI_Vars_t) == sizeof(EI_Vars_Fields_t) +
@@ -28,6 +39,7 @@ void Reset_EI_Vars() {
                                          3 * sizeof(TrackedArray2<char, kMaxCurvePoints, kMaxThrusts>));
   static const EI_Vars_Fields_t kFresh{};
   static_cast<EI_Vars_Fields_t&>(EI_Vars) = kFresh;
+  Set_EI_Enumeration_Codes();
   EI_Vars_t& e = EI_Vars;
   for (auto* t : {&e.MC_Curvature, &e.MC_Moment, &e.MC_EI, &e.MC_NeutralAxis, &e.MC_MaxCompStrain,
                   &e.MC_OppositeFibreStrain, &e.MC_BarStrain, &e.MC_ReportTable7, &e.MC_ReportTable8,

@@ -45,9 +45,13 @@ struct RunFiles_t {
   FixedText<kFileNameLength> c_Run_Message_File_Name;
 };
 
+inline constexpr int kMaxListedWarningKinds = 64;  // kinds a clear visits one by one
+
 struct WarningRegistry_t {
   int i_Number_of_Warnings = 0;                 // non-zero once any warning was recorded
-  Array1<int, kMaxWarningKinds> WarnCount;      // times warning k was recorded (<= 10000)
+  // Times warning k was recorded (<= 10000); the kinds counted since the last
+  // clear are listed, so a clear touches only those.
+  ListedArray1<int, kMaxWarningKinds, kMaxListedWarningKinds> WarnCount;
 };
 
 struct SoilCriterionNames_t {

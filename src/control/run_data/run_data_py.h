@@ -155,7 +155,7 @@ struct PYStationEntry_t {
   int code = 0;             // criterion of the build
   int L = 0;                // layer of the build
   double x_along = 0, z = 0;  // station position of the build
-  double b = 0, pm = 1, ym = 1;  // the station's width and multipliers
+  double b = 0, pm = 0, ym = 0;  // the station's width and multipliers (set by a build)
   bool at_node = false;     // PYPassState.b_AtNode after the build
   PYCallState_t call;       // PYCallState after the build
   int num_warnings = 0;     // warnings the build recorded, recorded again at every reuse

@@ -108,12 +108,11 @@ struct EI_Vars_Fields_t {
   int i_NumStations = 0;          // stations along the section (1)
   double rd_StationPosition = 0;  // position of the station (0)
 
-  // -- Enumeration codes
-  Array1<int, 7> ConcreteLawCodes{{1, 2, 3, 4, 5, 6, 7}};
-  Array1<int, 3> SectionMaterialCodes{{1, 2, 3}};
-  Array1<int, 10> ReinforcementKindCodes{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
-  Array1<int, kNumPileSectionKinds> PileSectionKindCodes{
-      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}};
+  // -- Enumeration codes (k at element k), stored by Set_EI_Enumeration_Codes
+  Array1<int, 7> ConcreteLawCodes;
+  Array1<int, 3> SectionMaterialCodes;
+  Array1<int, 10> ReinforcementKindCodes;
+  Array1<int, kNumPileSectionKinds> PileSectionKindCodes;
   int i_PileSectionKind = 0;    // PileSectionKind 1-17 (0: none for this section type)
   int i_ReinforcementKind = 0;  // 1 none, 2 bars, 3 and above strands
 
@@ -301,8 +300,13 @@ struct EI_Vars_t : EI_Vars_Fields_t {
   TrackedArray2<char, kMaxCurvePoints, kMaxThrusts> MC_Message3;               // run-message letter 3
 };
 
-// Brings the working record back to its fresh state without rebuilding it:
-// the fields from a fresh copy, the tables over the extent they used.
+// Stores the enumeration codes of the working record (the entry does it at
+// every call; a fresh process holds zeros there until then).
+void Set_EI_Enumeration_Codes();
+
+// Brings the working record back to the state the entry leaves it in without
+// rebuilding it: the fields from a fresh copy and the enumeration codes, the
+// tables over the extent they used.
 void Reset_EI_Vars();
 
 TAVRO_RUN_RECORD(EI_Vars_t, EI_Vars)

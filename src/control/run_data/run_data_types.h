@@ -115,6 +115,53 @@ struct TrackedArray2 {
   int used2_ = 0;
 };
 
+// One-dimensional array, 1-based, that lists the entries reached through its
+// writable accessor since it was last cleared (at most MaxListed of them;
+// beyond that the next clear clears the whole table). Everything not listed
+// is still zero, so Clear_Used() costs only what a run touched. Reads that
+// must not list an entry go through a const view.
+template <typename T, int Hi, int MaxListed>
+struct ListedArray1 {
+  static constexpr int kHigh = Hi;
+  T v[Hi]{};
+
+  T& operator()(int i) {
+    Check(i);
+    if (!listed_[i - 1]) {
+      listed_[i - 1] = true;
+      if (num_listed_ < MaxListed) list_[num_listed_] = i;
+      ++num_listed_;
+    }
+    return v[i - 1];
+  }
+  const T& operator()(int i) const {
+    Check(i);
+    return v[i - 1];
+  }
+  // Zero over the entries listed, and nothing listed.
+  void Clear_Used() {
+    if (num_listed_ > MaxListed) {
+      std::fill(v, v + Hi, T{});
+      std::fill(listed_, listed_ + Hi, false);
+    } else {
+      for (int k = 0; k < num_listed_; ++k) {
+        v[list_[k] - 1] = T{};
+        listed_[list_[k] - 1] = false;
+      }
+    }
+    num_listed_ = 0;
+  }
+  int Num_Listed() const { return num_listed_; }
+
+ private:
+  static void Check(int i) {
+    if (i < 1 || i > Hi) Index_Fault("Array1", i, 1, Hi);
+  }
+  bool listed_[Hi]{};
+  int list_[MaxListed]{};
+  int num_listed_ = 0;  // entries listed since the last clear (may exceed MaxListed)
+};
+
 // Three-dimensional array, 1-based in every index.
 template <typename T, int N1, int N2, int N3>
 struct Array3 {
@@ -138,17 +185,27 @@ struct Array3 {
   }
 };
 
+// N blanks, what a text that was never set reads as.
+template <int N>
+struct BlankChars {
+  char c[N];
+  constexpr BlankChars() : c{} {
+    for (char& ch : c) ch = ' ';
+  }
+};
+template <int N>
+inline constexpr BlankChars<N> kBlankChars{};
+
 // Text of exactly N characters, padded with blanks. Comparisons ignore
 // trailing blanks on both sides, as the input and the criterion names expect.
-// A default-constructed text is all blanks.
+// A default-constructed text holds zeros and reads as all blanks, so a record
+// of texts can start in zeroed storage; the first Set writes the blanks.
 template <int N>
 struct FixedText {
   static constexpr int kLength = N;
   char c[N];
 
-  constexpr FixedText() : c{} {
-    for (int i = 0; i < N; ++i) c[i] = ' ';
-  }
+  constexpr FixedText() : c{} {}
   FixedText(std::string_view s) : FixedText() { Set(s); }  // NOLINT: implicit by design
 
   void Set(std::string_view s) {
@@ -158,9 +215,13 @@ struct FixedText {
   }
   void Clear() { std::memset(c, ' ', N); }
   // All N characters, trailing blanks included.
-  std::string_view Full() const { return std::string_view(c, N); }
+  std::string_view Full() const {
+    if (Never_Set()) return std::string_view(kBlankChars<N>.c, N);
+    return std::string_view(c, N);
+  }
   // The text without trailing blanks.
   std::string_view Trimmed() const {
+    if (Never_Set()) return {};
     int n = N;
     while (n > 0 && c[n - 1] == ' ') --n;
     return std::string_view(c, static_cast<std::size_t>(n));
@@ -176,6 +237,16 @@ struct FixedText {
   template <int M>
   friend bool operator==(const FixedText& a, const FixedText<M>& b) {
     return a.Trimmed() == b.Trimmed();
+  }
+
+ private:
+  // All zeros: the state of zeroed storage (Set pads with blanks, so only a
+  // text of N zero characters would look the same).
+  bool Never_Set() const {
+    for (int i = 0; i < N; ++i) {
+      if (c[i] != '\0') return false;
+    }
+    return true;
   }
 };
 

@@ -44,6 +44,26 @@ TEST(RunDataTypes, TextsArePaddedAndCompareWithoutTrailingBlanks) {
   EXPECT_TRUE(FixedText<4>().IsBlank());
 }
 
+// A text in zeroed storage (never set) reads as blanks everywhere a text is read.
+TEST(RunDataTypes, ANeverSetTextReadsAsBlanks) {
+  const FixedText<6> fresh;
+  EXPECT_EQ(fresh.c[0], '\0');
+  EXPECT_EQ(fresh.Full(), "      ");
+  EXPECT_EQ(fresh.Trimmed(), "");
+  EXPECT_EQ(fresh.Str(), "");
+  EXPECT_TRUE(fresh == "");
+  EXPECT_TRUE(fresh == FixedText<3>("   "));
+  EXPECT_FALSE(fresh == "a");
+  FixedText<6> t = fresh;
+  t.Set("ab");
+  EXPECT_EQ(t.Full(), "ab    ");
+  t.Set("");
+  EXPECT_EQ(t.Full(), "      ");
+  // A text that holds a zero after its first character is not a fresh one.
+  t.Set(std::string_view("a\0b", 3));
+  EXPECT_EQ(t.Trimmed(), std::string_view("a\0b", 3));
+}
+
 TEST(RunDataTypes, FreshProcessStateClearsEveryRecord) {
   RunState.ErrorStatus = 150;
   NodeArrays.Y_at_Node(7) = 3.0;
