@@ -56,10 +56,7 @@ FixedText<kFileNameLength>& File_Name(int k) {
 // before the message file is open the block goes to its fallback (stderr).
 void Name_Error(int n) { Raise_Runtime_Error(n); }
 
-void Runtime_Error_17(const std::string& text) {
-  std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%s\n", text.c_str());
-  Raise_Runtime_Error(17);
-}
+void Runtime_Error_17(const std::string& text) { Raise_Runtime_Error(17, {text}); }
 
 // Reset of the run data at the start of every call.
 void Reset_Run_Data() {
@@ -448,12 +445,6 @@ void Run_Sequence() {
   std::error_code ec;
   const auto size = std::filesystem::file_size(RunFiles.c_Input_File_Name.Str(), ec);
   if (!ec && size == 0) {
-    TextOut& m = RunMsg();
-    m.Empty(2);
-    m.Line("**** Input Data Error No. 25 ****");
-    m.Empty();
-    m.Line("Size of the input data file is 0 bytes. No analysis could be performed.");
-    m.Empty();
     Raise_Input_Error(25);
     return;
   }
@@ -464,11 +455,6 @@ void Run_Sequence() {
     if (Failed()) return;
   } else {
     // Stale or empty run data must not be analysed as if they were this input.
-    TextOut& m = RunMsg();
-    m.Line("**** Input Data Error No. 92 ****");
-    m.Empty();
-    m.Line("The input file does not begin with a recognised file signature. No analysis was "
-           "performed.");
     Raise_Input_Error(92);
     return;
   }

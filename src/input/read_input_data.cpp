@@ -88,18 +88,7 @@ void Write_Error_Lines(ErrorTarget target, std::initializer_list<std::string_vie
   }
 }
 
-void Input_Error_99(const KeywordLine& line) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    f->Line("***** Input Error No. 99 *****");
-    f->Empty();
-    f->Line("The following line is unrecognized or is out-of-order");
-    f->Empty();
-    f->Line(line.Full());
-    f->Empty(2);
-  }
-  Raise_Input_Error(99);
-}
+void Input_Error_99(const KeywordLine& line) { Raise_Input_Error(99, {line.Full()}); }
 
 void Read_Title() {
   RunMsg().Line("Reading title data");

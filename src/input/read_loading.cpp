@@ -59,13 +59,7 @@ bool Read_Distributed_Profile(int p, int& m) {
 }
 
 void Soil_Movement_Error_53(int m) {
-  Write_Error_Lines(ErrorTarget::RunMsgThenReport,
-                    {"**** Input Data Error No. 53 ****", "",
-                     "Number of lines specified for soil movement data = " + std::to_string(m),
-                     "The number of lines of soil movement data cannot be less than 2 or exceed "
-                     "100.",
-                     ""});
-  Raise_Input_Error(53);
+  Raise_Input_Error(53, {std::to_string(m)});
 }
 
 bool Read_Soil_Movement_Profile(int p) {

@@ -21,16 +21,6 @@ std::string I0(long long v) {
   return std::to_string(v);
 }
 
-// Error blocks of the LRFD sections go to the output report only.
-void LRFD_Error(int n, std::initializer_list<std::string_view> lines) {
-  Write_Error_Lines(ErrorTarget::ReportOnly, lines);
-  Raise_Input_Error(n);
-}
-
-std::string Heading(int n) {
-  return "***** Input Data Error No. " + I0(n) + " *****";
-}
-
 bool Read_Distributed_Points(int g, int m) {
   auto& in = LRFDLoadInput;
   for (int k = 1; k <= m; ++k) {
@@ -38,10 +28,7 @@ bool Read_Distributed_Points(int g, int m) {
     double& depth = in.LRFD_DistLoad_X(k, g);
     if (!Read_Values(point, depth, in.LRFD_DistLoad_W(k, g))) return false;
     if (point != k) {
-      LRFD_Error(96, {"", "", Heading(96), "",
-                      "Input appears to be out-of-order for LRFD distributed load " + I0(g), "",
-                      "Input distributed load point is " + I0(point),
-                      " and the expected point number is " + I0(k), "", ""});
+      Raise_Input_Error(96, {I0(g), I0(point), I0(k)});
       return false;
     }
     // Equal depths make a step; a shallower depth would fold the profile back.
@@ -62,10 +49,7 @@ bool Read_LRFD_Load(int g) {
     return false;
   }
   if (number != g) {
-    LRFD_Error(
-        97, {"", "", Heading(97), "", "Input appears to be out-of-order for LRFD loading", "",
-             "Input load number is " + I0(number) + " and the expected load number is " + I0(g), "",
-             ""});
+    Raise_Input_Error(97, {I0(number), I0(g)});
     return false;
   }
   // The per-type totals and nodal loads exist for the thirteen load types only.
@@ -75,10 +59,7 @@ bool Read_LRFD_Load(int g) {
   }
   in.i_LRFD_Load_Type(g) = type;
   if (m != 0 && (m < kMinDistPoints || m > kMaxLRFDDistPoints)) {
-    LRFD_Error(95, {"", "", Heading(95), "",
-                    "Number of distributed load points for LRFD load number " + I0(g) +
-                        " is outside of the valid range of 0 or 2 to 100.",
-                    "", "The input number of distributed load points is " + I0(m), "", ""});
+    Raise_Input_Error(95, {I0(g), I0(m)});
     return false;
   }
   in.i_LRFD_Num_Dist_Points(g) = m;
@@ -104,8 +85,7 @@ bool Read_Combination(int i) {
   in.LRFD_V_Resistance(i) = phi_v > 0 ? phi_v : kDefaultResistance;
   if (sum <= 0) {
     // The section reads on; the keyword loop stops after it.
-    LRFD_Error(72, {"", "", Heading(72), "", "All input load factors for LRFD analysis are zero.",
-                    "", "The number of the LRFD load combination in error is " + I0(i), "", ""});
+    Raise_Input_Error(72, {I0(i)});
   }
   return true;
 }
@@ -117,8 +97,7 @@ void Read_LRFD_Loads() {
   int n = 0;
   if (!Read_Values(n)) return;
   if (n < 1 || n > kMaxLRFDLoads) {
-    LRFD_Error(98, {"", "", Heading(98), "", "Number of LRFD loads specified is " + I0(n),
-                    "This is outside of the valid range to 1 to 100", "", ""});
+    Raise_Input_Error(98, {I0(n)});
     return;
   }
   LRFDLoadInput.i_Number_of_LRFD_Loads = n;
@@ -132,9 +111,7 @@ void Read_LRFD_Factors() {
   int n = 0;
   if (!Read_Values(n)) return;
   if (n < 1 || n > kMaxLRFDCombinations) {
-    LRFD_Error(94, {"", "", Heading(94), "",
-                    "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-                    "Number of LRFD load combinations input is " + I0(n), "", ""});
+    Raise_Input_Error(94, {I0(n)});
     return;
   }
   LRFDLoadInput.i_Number_of_LRFD_Combinations = n;

@@ -81,43 +81,25 @@ bool Read_Deflection_Limit(const KeywordLine&) {
   return false;
 }
 
-void Tolerance_Error(int n, std::string_view problem, std::string_view recommended) {
-  const std::string heading = "**** Input Data Error No. " + std::to_string(n) + " ****";
-  Write_Error_Lines(ErrorTarget::RunMsgThenReport, {"", heading, "", problem, recommended, ""});
-  Raise_Input_Error(n);
-}
-
 bool Read_Tolerance(const KeywordLine&) {
   double t = 0;
   if (!Read_Values(t)) return false;
-  constexpr const char* kUSCSRecommended =
-      "The recommended value for convergence tolerance is 0.00001 inches.";
-  constexpr const char* kSIRecommended =
-      "The recommended value for convergence tolerance is 2.54E-7 meters.";
   if (RunOptions.IUNITS == i_Units_USCS) {
     if (t < kMinToleranceUSCS) {
-      Tolerance_Error(
-          65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
-          kUSCSRecommended);
+      Raise_Input_Error(65);
       return false;
     }
     if (t > kMaxToleranceUSCS) {
-      Tolerance_Error(
-          66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
-          kUSCSRecommended);
+      Raise_Input_Error(66);
       return false;
     }
   } else if (RunOptions.IUNITS == i_Units_SI) {
     if (t < kMinToleranceSI) {
-      Tolerance_Error(
-          67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
-          kSIRecommended);
+      Raise_Input_Error(67);
       return false;
     }
     if (t > kMaxToleranceSI) {
-      Tolerance_Error(
-          68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-          kSIRecommended);
+      Raise_Input_Error(68);
       return false;
     }
   }

@@ -341,14 +341,8 @@ void Section_Out_Of_Order(int expected, int found) {
   r.Empty();
   r.Line("Expecting section number " + std::to_string(expected) + ", but section number " +
          std::to_string(found) + " was found");
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    f->Line("***** Input Error No. 99 *****");
-    f->Empty();
-    f->Line("The input line was unrecognized or is out-of-order");
-    f->Empty(2);
-  }
-  Raise_Input_Error(99);
+  constexpr int kSectionOutOfOrder = 1;  // the wording of error 99 without the line
+  Raise_Input_Error(99, {}, kSectionOutOfOrder);
 }
 
 // Reads section s; false when an error has been recorded.

@@ -25,25 +25,9 @@ void Progress_Line(std::string_view text) {
   RunMsg().Line(std::string(text) + std::to_string(RunState.i_Current_Section));
 }
 
-void Write_Input_Error_99_Block(TextOut& f, const KeywordLine& line) {
-  f.Empty(2);
-  f.Line("***** Input Error No. 99 *****");
-  f.Empty();
-  f.Line("The following line is unrecognized or is out-of-order");
-  f.Empty();
-  f.Line(line.Full());
-  f.Empty(2);
-}
-
-void Write_Input_Error_99_Block(const KeywordLine& line) {
-  Write_Input_Error_99_Block(Report(), line);
-  Write_Input_Error_99_Block(RunMsg(), line);
-}
-
-void Input_Error_95(std::string_view message) {
-  Report().Empty();
-  Report().Line(message);
-  Raise_Input_Error(95);
+void Input_Error_95(std::string_view option) {
+  constexpr int kUnrecognisedOption = 1;  // the wording of error 95 for a section option
+  Raise_Input_Error(95, {option}, kUnrecognisedOption);
 }
 
 bool Value_Refused(std::string_view what, double value) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "control/run_data/errors.h"
+#include "input/input_readers.h"
 #include "input/sections_readers.h"
 #include "report_io/report_io.h"
 
@@ -10,13 +11,12 @@ namespace tavro {
 namespace {
 
 // The report and then the runtime message file each receive the message
-// lines and the Input Error 99 block showing `line`; recorded as 99.
+// lines ahead of the Input Error 99 block showing `line`.
 void Concrete_Curve_Error(std::initializer_list<std::string_view> lines, const KeywordLine& line) {
   for (TextOut* f : {&Report(), &RunMsg()}) {
     for (std::string_view l : lines) f->Line(l);
-    Write_Input_Error_99_Block(*f, line);
   }
-  Raise_Input_Error(99);
+  Input_Error_99(line);
 }
 
 // Reads the given concrete stress-strain curve; `line` opened it.
@@ -80,8 +80,7 @@ void Read_Concrete() {
   } else {
     Report().Empty();
     Report().Line("INPUT ERROR - Unrecognized command for concrete tensile strength option");
-    Write_Input_Error_99_Block(line);
-    Raise_Input_Error(99);
+    Input_Error_99(line);
     return;
   }
   if (!Read_Block_Keyword(line)) return;
@@ -106,7 +105,7 @@ void Read_Softening_Option() {
   } else if (line == "Adjust Softening of Moment Curvature") {
     p.b_AdjustSoftening = true;
   } else {
-    Input_Error_95("INPUT ERROR - Unrecognized command for adjust softening option");
+    Input_Error_95("adjust softening");
   }
 }
 
@@ -120,7 +119,7 @@ void Read_Confinement() {
     return;
   }
   if (!(line == "Confined Section")) {
-    Input_Error_95("INPUT ERROR - Unrecognized command for confined option");
+    Input_Error_95("confined");
     return;
   }
   p.b_Confined = true;

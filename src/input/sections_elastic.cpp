@@ -192,7 +192,7 @@ void Read_ElastoPlastic_Option() {
   } else if (line == "Compute ElastoPlastic Moment Curvature") {
     p.b_ComputeElastoPlastic = true;
   } else {
-    Input_Error_95("INPUT ERROR - Unrecognized command for elastoplastic option");
+    Input_Error_95("elastoplastic");
   }
 }
 

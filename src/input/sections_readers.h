@@ -62,12 +62,9 @@ bool Read_Block_Keyword(KeywordLine& line);
 // Writes "<text><section number>" to the runtime message file.
 void Progress_Line(std::string_view text);
 
-// The "***** Input Error No. 99 *****" block showing `line`, written to one
-// file, or to the report and then to the runtime message file (no record).
-void Write_Input_Error_99_Block(TextOut& f, const KeywordLine& line);
-void Write_Input_Error_99_Block(const KeywordLine& line);
-// The report line(s) of an unrecognised block line, then records "INP00095", 195.
-void Input_Error_95(std::string_view message);
+// Input Data Error 95 for a section option line that names none of the
+// option's choices (`option` names the option).
+void Input_Error_95(std::string_view option);
 // Input Data Error 93 for the current section: `what` may not take `value`.
 bool Value_Refused(std::string_view what, double value);
 

@@ -131,8 +131,7 @@ void Read_Rebar() {
   } else if (line == "Rebar Arrangement Not Same As Section Above") {
     p.b_RebarSameAsAbove = false;
   } else {
-    Input_Error_95(
-        "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    Input_Error_95("rebar continuation from section above");
     return;
   }
   if (!Read_Block_Keyword(line)) return;

@@ -11,6 +11,8 @@ namespace tavro {
 
 namespace {
 
+// The wordings of Input Data Error 95 for the strand lines.
+constexpr int kStrandOutOfOrder = 2, kStrandPositioningUnknown = 3;
 constexpr double kInch = 0.0254;  // metres per inch
 constexpr int kLayoutCircle = 0;
 constexpr int kLayoutSquareA = 1;
@@ -169,8 +171,7 @@ void Read_Manual_Strands(PileSection_t& p) {
     p.BarY(j) = SI_Input() ? y / kSI_Length : y;
     Strand_Properties(j, p.StrandType, p.StrandSize(j));
     if (k != j) {
-      Report().Line("INPUT ERROR - Input lines out-of-order for strand no. " + std::to_string(j));
-      Raise_Input_Error(95);
+      Raise_Input_Error(95, {std::to_string(j)}, kStrandOutOfOrder);
       return;
     }
   }
@@ -212,9 +213,7 @@ void Read_Strands() {
   } else if (line == "Manually-positioned strands") {
     Read_Manual_Strands(p);
   } else {
-    Report().Line("INPUT ERROR - Unrecognized command for prestressing strand positioning option");
-    Report().Empty();
-    Raise_Input_Error(95);
+    Raise_Input_Error(95, {}, kStrandPositioningUnknown);
   }
 }
 

@@ -50,12 +50,8 @@ std::string Sci(double x, int w, int d);
 // The same lines to the runtime message file and then to the report (or the
 // report first); an empty text is an empty line.
 void Lines_To_RunMsg_Then_Report(std::initializer_list<std::string_view> lines);
-void Lines_To_Report_Then_RunMsg(std::initializer_list<std::string_view> lines);
 void Lines_To_Report(std::initializer_list<std::string_view> lines);
 void Lines_To_RunMsg(std::initializer_list<std::string_view> lines);
-
-// Record_Error with the input error's code text and status 100 + n.
-void Record_Input_Error(int n);
 
 // Unit text without trailing blanks.
 template <int N>

@@ -42,13 +42,4 @@ void Lines_To_RunMsg_Then_Report(std::initializer_list<std::string_view> lines) 
   Lines_To_Report(lines);
 }
 
-void Lines_To_Report_Then_RunMsg(std::initializer_list<std::string_view> lines) {
-  Lines_To_Report(lines);
-  Lines_To_RunMsg(lines);
-}
-
-void Record_Input_Error(int n) {
-  Raise_Input_Error(n);
-}
-
 }  // namespace tavro

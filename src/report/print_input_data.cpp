@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "control/run_data/error_catalogue.h"
 #include "control/run_data/errors.h"
 #include "report/echo.h"
 #include "report/report.h"
@@ -180,13 +181,7 @@ void Print_Soil_Movements() {
 void Check_Cycles_In_Range() {
   const double n = PileAnalysisState.NumberOfCycles;
   if (n >= kMinCycles && n <= kMaxCycles) return;
-  Lines_To_RunMsg_Then_Report(
-      {"", "", "**** Input Data Error No. 28 ****", "",
-       "Problem:  Cyclic loading type was specified and the number of cycles of loading",
-       "are outside the valid range of 2 to 5,000.", "",
-       "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
-       "or specify static loading.", "Number of cycles of loading = " + Cycles_Text(n, 0), "", ""});
-  Record_Input_Error(28);
+  Raise_Input_Error(28, {Cycles_Text(n, 0)});
 }
 
 void Print_Cyclic_Loading() {
@@ -226,17 +221,8 @@ void Print_Side_Resistance() {
 bool Check_Pile_Property_Points() {  // error 17
   const int n = PilePropertyTable.i_Num_PileProp_Points;
   if (n >= kMinPilePropPoints && n <= kMaxPilePropPoints) return true;
-  const std::string count = Int_Min(n);
-  Lines_To_RunMsg_Then_Report(
-      {"", "", "**** Input Data Error No. 17 ****", "",
-       "The number of points to define the pile properties is 2 to 40, not the input value of " +
-           count,
-       ""});
-  if (n == 1) {
-    Lines_To_RunMsg_Then_Report({"The number of input values for pile diameter = 1 ",
-                                 "Please add the properties for the tip of the pile.", ""});
-  }
-  Record_Input_Error(17);
+  constexpr int kCountOutOfRange = 0, kTipMissing = 1;  // wordings of error 17
+  Raise_Input_Error(17, {Int_Min(n)}, n == 1 ? kTipMissing : kCountOutOfRange);
   return false;
 }
 
@@ -246,12 +232,7 @@ bool Check_Profile_Reaches_Tip() {  // error 18
   // Without any layer the profile ends at the ground surface.
   const double bottom = n >= 1 ? SoilProfile.XLayerBottom(n) : PileAnalysisState.XGroundSurface;
   if (n >= 1 && !(length > bottom)) return true;
-  Lines_To_RunMsg_Then_Report(
-      {"**** Input Data Error No. 18 ****", "",
-       "Problem: The depth at the bottom of the lowermost soil layer is " + Sci(bottom, 12, 4),
-       "         This depth is higher than the tip of the pile at " + Sci(length, 12, 4) + ".",
-       "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
-  Record_Input_Error(18);
+  Raise_Input_Error(18, {Sci(bottom, 12, 4), Sci(length, 12, 4)});
   return false;
 }
 
@@ -259,25 +240,11 @@ bool Check_First_Soil_Point() {  // errors 19 and 20
   const double first = SoilProfile.XGamma_Point(1);
   const double ground = PileAnalysisState.XGroundSurface;
   if (first > ground) {
-    Lines_To_RunMsg_Then_Report(
-        {"**** Input Data Error No. 19 ****", "",
-         "The depth of the first point of the data for effective unit",
-         "is located at " + Fixed(first, 12, 4) + " below the top of the pile.",
-         "The ground surface is located at " + Fixed(ground, 12, 4) + ".",
-         "The first point for the effective unit weight should be located",
-         "at the same elevation as the ground surface.", ""});
-    Record_Input_Error(19);
+    Raise_Input_Error(19, {Fixed(first, 12, 4), Fixed(ground, 12, 4)});
     return false;
   }
   if (!(first == ground)) {
-    Lines_To_RunMsg_Then_Report(
-        {"**** Input Data Error No. 20 ****", "",
-         "Problem:  The first depth of the soil profile is located at " + Fixed_Min(first, 4),
-         "          below the top of the pile.",
-         "          The ground surface is elevation is located at " + Fixed_Min(ground, 4) + ".",
-         "Solution: Correct the input data so that the first depth of the soil profile ",
-         "          data is be located at the same elevation as the ground surface.", ""});
-    Record_Input_Error(20);
+    Raise_Input_Error(20, {Fixed_Min(first, 4), Fixed_Min(ground, 4)});
     return false;
   }
   return true;
@@ -288,15 +255,7 @@ bool Check_First_Modifier_Depth() {  // error 21
   const double first = SoilProfile.PYMod_Depth(1);
   const double ground = PileAnalysisState.XGroundSurface;
   if (!(ground > first)) return true;
-  Lines_To_RunMsg_Then_Report(
-      {"**** Input Data Error No. 21 ****", "",
-       "Problem:  The depth for the first data for p-multipliers is ",
-       "          located at " + Sci(first, 12, 4) + " below the top of the pile.",
-       "          The ground surface is located at " + Sci(ground, 12, 4) + ".",
-       "Solution: Correct the input data so that the first depth for ",
-       "          the p-multiplier data is the same as the elevation as the ",
-       "          ground surface.", ""});
-  Record_Input_Error(21);
+  Raise_Input_Error(21, {Sci(first, 12, 4), Sci(ground, 12, 4)});
   return false;
 }
 
@@ -304,11 +263,7 @@ bool Check_Cycles_At_Least_Two() {  // error 22
   if (!OptionFlags.b_Loading_Cyclic) return true;
   const double n = PileAnalysisState.NumberOfCycles;
   if (n >= kMinCycles) return true;
-  Lines_To_RunMsg_Then_Report(
-      {"**** Input Data Error No. 22 ****", "",
-       "Loading was specified as cyclic, but the number of cycles of ",
-       "loading was specified as " + Cycles_Text(n, 12) + " (must range from 2 to 5000).", ""});
-  Record_Input_Error(22);
+  Raise_Input_Error(22, {Cycles_Text(n, 12)});
   return false;
 }
 

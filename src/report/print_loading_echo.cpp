@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/run_data/error_catalogue.h"
 #include "report/echo.h"
 #include "report_io/report_io.h"
 
@@ -55,27 +56,11 @@ bool Case_Has_Profile(int j) {
 }
 
 // Input error 50 for a tip curve at point k (k = 1: the first point is not 0).
+// The last line names the x-values, worded in each file as the two have it.
 void Tip_Curve_Error(bool moment, int k) {
-  const std::string problem = std::string("Problem:   The input data for ") +
-                              (moment ? "moment" : "shear") +
-                              " resistance at the pile tip appears to be in ";
-  const std::string where = k == 1 ? std::string("           error at point 1.")
-                                   : "           error at point " + Int_Min(k) + ".";
-  const std::string runmsg_last = !moment
-                                      ? "           increase in deflection and magnitude."
-                                      : (k == 1 ? "           increase in totation and magnitude."
-                                                : "           increase in rotation and magnitude.");
-  const std::string report_last =
-      !moment ? "           increase in deflection and magnitude."
-              : (k == 1 ? "           increase in rotation and magnitude."
-                        : "           increase in rotationn and magnitude.");
-  const char* solution =
-      "Solution:  Check that the first point is (0,0) and that the x-values sucessively ";
-  Lines_To_RunMsg(
-      {"**** Input Data Error No. 50 ****", "", problem, where, "", solution, runmsg_last});
-  Lines_To_Report(
-      {"**** Input Data Error No. 50 ****", "", problem, where, "", solution, report_last});
-  Record_Input_Error(50);
+  const char* runmsg_x = !moment ? "deflection" : (k == 1 ? "totation" : "rotation");
+  const char* report_x = !moment ? "deflection" : (k == 1 ? "rotation" : "rotationn");
+  Raise_Input_Error(50, {moment ? "moment" : "shear", Int_Min(k), report_x, runmsg_x});
 }
 
 // The first point at which x fails (0 when the curve is sound): x(1) must be 0
@@ -300,27 +285,12 @@ void Print_PY_Output_Depths() {
       out.Rec(count).PY_Output_Depth = x;
       OptionFlags.PrintPYCurves = 1;
     } else if (x > tip) {
-      Lines_To_RunMsg_Then_Report(
-          {"**** Input Data Error No. 30 ****", "", "",
-           "Problem:  Printing of a p-y curve was specified below the pile tip.", "", "",
-           "Solution:  Specify printing depths only for depths above the pile tip.", "", "",
-           "Input Point " + Int_Min(f) + " at " + Fixed_Min(x, 2) + " " + large +
-               " was not printed because it is below the pile tip, at " + Fixed_Min(tip, 2) + " " +
-               large});
       depths = count;
-      Record_Input_Error(30);
+      Raise_Input_Error(30, {Int_Min(f), Fixed_Min(x, 2), large, Fixed_Min(tip, 2)});
       return;
     } else {
-      Lines_To_RunMsg({"**** Input Data Error No. 29 ****", "",
-                       "Problem:  A depth above the ground surface was specified for the printing",
-                       "of a p-y curve.", "",
-                       "Solution:  Specify a depth between the ground surface and pile tip.", ""});
-      Lines_To_Report({"**** Input Data Error No. 29 ****", "",
-                       "Problem:  A depth above the ground surface was specified for the printing ",
-                       "          of a p-y curve.", "",
-                       "Solution: Specify a depth between the ground surface and pile tip.", ""});
       depths = count;
-      Record_Input_Error(29);
+      Raise_Input_Error(29);
       return;
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/run_data/error_catalogue.h"
 #include "control/run_data/errors.h"
 #include "report/echo.h"
 #include "report/pile_section_lines.h"
@@ -229,13 +230,7 @@ void Print_Pile_Sections() {
   bool flagged = false;
   for (int i = 1; i <= rows; ++i) flagged = flagged || table.PileProp_Width(i) <= 0;
   if (flagged) {
-    Lines_To_Report_Then_RunMsg(
-        {"", "**** Input Data Error No. 27 ****", "",
-         "Problem:  Zero values for one of the following values were entered for ",
-         "          one or more values of pile diameter.", "",
-         "Solution: NONE of these values may be zero. Correct the pile property ",
-         "          data in your input data.", ""});
-    Record_Input_Error(27);
+    Raise_Input_Error(27);
     return;
   }
   Report().Empty(3);

@@ -17,7 +17,8 @@ void Write_Pushover_Plot_Header();
 void Write_Pushover_Step_Plot(int& step, void (*node_forces)(int));
 void Report_Pushover_Results();
 // Buckling: the results section with the points, the fit and plot Lines 17a
-// and 18 (BucklingTable as the analysis left it).
+// and 18 (BucklingTable as the analysis left it); without any point it raises
+// runtime error 47.
 void Report_Pile_Buckling();
 // Pile-head deflection against pile length of load case q: the table and
 // plot Line 11a with its Line 12 records, or Line 11b.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/run_data/error_catalogue.h"
 #include "control/run_data/run_data.h"
 #include "report/echo.h"
 #include "report/head_condition_lines.h"
@@ -19,19 +20,6 @@ void Limited_By(const char* first, const char* second) {
   r.Empty();
   r.Line(first);
   r.Line(second);
-  r.Empty();
-}
-
-void Runtime_Error_47() {
-  TextOut& r = Report();
-  r.Empty(2);
-  r.Line("**** Runtime Error No. 47 ****");
-  r.Empty();
-  r.Line("Problem: No computations for pile buckling were successful.");
-  r.Line("         This may be due to either no pile-head loading being specified or ");
-  r.Line("         by specifying pile-head loading that is too high to obtain ");
-  r.Line("         a solution.");
-  r.Line("Solution: Please revise the input data for control of pile buckling analyses.");
   r.Empty();
 }
 
@@ -112,7 +100,7 @@ void Report_Pile_Buckling() {
 
   const int recorded = bt.i_Buckling_Points;
   if (recorded < 1) {
-    Runtime_Error_47();
+    Raise_Runtime_Error(47);
     PlotRecord().Zero5().R(0.0).R(0.0).Label(
         "Line 18: Number of buckling points computed, Vtop, Mtop");
     return;

@@ -17,41 +17,19 @@ constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kBarDiameterLimit = 100.0;  // larger magnitudes are taken as 0
 constexpr int kMaxBarsPerBundle = 3;
 
-constexpr std::string_view kSolutionGeometry = "Solution: Correct the pile geometry data.";
-constexpr std::string_view kSolutionPile = "Solution: Correct pile geometry data.";
-
-// A layout error block in the report, then runtime error n.
-void Layout_Error(int n, std::string_view heading, std::string_view problem,
-                  std::string_view solution) {
-  TextOut& r = Report();
-  r.Line(heading);
-  r.Empty();
-  r.Line(problem);
-  r.Line(solution);
-  r.Empty();
-  Raise_Runtime_Error(n);
-}
-
-void Layout_Error_Upper(int n, std::string_view problem, std::string_view solution) {
-  Layout_Error(n, "**** Runtime Error No. " + std::to_string(n) + " ****", problem, solution);
-}
-
 // Checks 41-43 shared by both layouts; true when one of them was found.
 bool Check_Cover_Bundles(double cover, int bundles, int u) {
   bool bad = false;
   if (!(cover > 0)) {
-    Layout_Error_Upper(41, "Problem:  Clear cover over rebar is less than zero.", kSolutionPile);
+    Raise_Runtime_Error(41);
     bad = true;
   }
   if (bundles < 1 || bundles > kMaxBarPositions) {
-    Layout_Error_Upper(42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
-                       kSolutionPile);
+    Raise_Runtime_Error(42);
     bad = true;
   }
   if (u < 1 || u > kMaxBarsPerBundle) {
-    Layout_Error_Upper(43,
-                       "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-                       kSolutionPile);
+    Raise_Runtime_Error(43);
     bad = true;
   }
   return bad;
@@ -86,22 +64,18 @@ void Layout_Rebar_Circular(BarPositions& x, BarPositions& y, const double& D, co
                            double& d, const int& bundles, const int& u, bool& done) {
   done = false;
   if (d > D) {
-    Layout_Error_Upper(39,
-                       "Problem:  Input value for rebar diameter is greater than pile diameter.",
-                       kSolutionGeometry);
+    Raise_Runtime_Error(39, {"diameter"});
     return;
   }
   if (!(D > 0)) {
-    Layout_Error_Upper(40, "Problem:  Input pile diameter is less than zero.", kSolutionGeometry);
+    Raise_Runtime_Error(40, {"diameter"});
     return;
   }
   bool bad = Check_Cover_Bundles(cover, bundles, u);
   if (std::fabs(d) > kBarDiameterLimit) d = 0;
   const double R = (D - d) / 2 - cover;
   if (!(R > 0)) {
-    Layout_Error(44, "**** RUNTIME ERROR NO. 44 ****",
-                 "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-                 kSolutionPile);
+    Raise_Runtime_Error(44, {"diameter", "circle"});
     bad = true;
   }
   if (bad) return;
@@ -139,21 +113,19 @@ void Layout_Rebar_Rectangular(BarPositions& x, BarPositions& y, const double& W,
                               const int& ny, const int& u, bool& done) {
   done = false;
   if (d > W) {
-    Layout_Error_Upper(39, "Problem:  Input value for rebar diameter is greater than pile width.",
-                       kSolutionGeometry);
+    Raise_Runtime_Error(39, {"width"});
     return;
   }
   if (d > H) {
-    Layout_Error_Upper(39, "Problem:  Input value for rebar diameter is greater than pile depth.",
-                       kSolutionGeometry);
+    Raise_Runtime_Error(39, {"depth"});
     return;
   }
   if (!(W > 0)) {
-    Layout_Error_Upper(40, "Problem:  Input pile width is less than zero.", kSolutionGeometry);
+    Raise_Runtime_Error(40, {"width"});
     return;
   }
   if (!(H > 0)) {
-    Layout_Error_Upper(40, "Problem:  Input pile depth is less than zero.", kSolutionGeometry);
+    Raise_Runtime_Error(40, {"depth"});
     return;
   }
   bool bad = Check_Cover_Bundles(cover, bundles, u);
@@ -161,15 +133,11 @@ void Layout_Rebar_Rectangular(BarPositions& x, BarPositions& y, const double& W,
   const double bw = (W - d) / 2 - cover;
   const double bh = (H - d) / 2 - cover;
   if (!(bw > 0)) {
-    Layout_Error(44, "**** RUNTIME ERROR NO. 44 ****",
-                 "Problem:  Computed width of rebar layout is less than or equal to zero.",
-                 kSolutionPile);
+    Raise_Runtime_Error(44, {"width", "layout"});
     bad = true;
   }
   if (!(bh > 0)) {
-    Layout_Error(44, "**** RUNTIME ERROR NO. 44 ****",
-                 "Problem:  Computed depth of rebar layout is less than or equal to zero.",
-                 kSolutionPile);
+    Raise_Runtime_Error(44, {"depth", "layout"});
     bad = true;
   }
   if (bad) return;

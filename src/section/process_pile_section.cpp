@@ -424,9 +424,8 @@ void Process_Pile_Section() {
     return;
   }
   if (info->road == StiffnessRoad::kRefused) {
-    Input_Data_Error(93, {"Micropile sections are not supported.",
-                          "Section " + Format_Int(s) + " is of section type " +
-                              Format_Int(ps.SectionType) + "."});
+    constexpr int kSectionTypeRefused = 1;  // the wording of error 93 for a refused type
+    Raise_Input_Error(93, {Format_Int(s), Format_Int(ps.SectionType)}, kSectionTypeRefused);
     return;
   }
   const int kind = Choose_Kind(s, ps, *info);

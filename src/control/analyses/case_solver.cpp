@@ -274,17 +274,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
 // ---- Cases without a solution ---------------------------------------------
 
 void Report_Not_A_Number(int j, int i) {
-  TextOut& r = Report();
-  Case_Banner(r, j);
-  r.Line("**** Runtime Error No. 28 ****");
-  r.Empty();
-  if (!std::isfinite(NodeArrays.Y_at_Node(1))) {
-    r.Line("An error has occured when computing pile-top deflection.");
-    r.Line("Top deflection is Not-A-Number after iteration " + Format_Int(i));
-  } else {
-    r.Line("An error has occured when computing maximum change in deflections.");
-    r.Line("Maximum change in deflection is Not-A-Number after iteration " + Format_Int(i));
-  }
+  Case_Banner(Report(), j);
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
   const std::string head = "Iteration " + Format_Int(i) + ", computed ";
   for (int n = 1; n <= n1; ++n) {
@@ -293,7 +283,9 @@ void Report_Not_A_Number(int j, int i) {
     if (!std::isfinite(NodeArrays.Es_at_Node(n))) RunMsg().Line(head + "soil modulus Es" + at);
     if (!std::isfinite(NodeArrays.EI_at_Node(n))) RunMsg().Line(head + "EI" + at);
   }
-  Raise_Runtime_Error(28);
+  constexpr int kTopDeflection = 0, kChangeInDeflection = 1;  // wordings of error 28
+  Raise_Runtime_Error(28, {Format_Int(i)},
+                      std::isfinite(NodeArrays.Y_at_Node(1)) ? kChangeInDeflection : kTopDeflection);
 }
 
 void Report_Deflection_Limit(int j) {

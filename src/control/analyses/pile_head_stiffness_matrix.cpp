@@ -20,37 +20,16 @@ namespace {
 
 constexpr int kFirstDeflectionLimitIteration = 6;
 
-void Failure_Lines(int i, int iterations) {
-  TextOut& r = Report();
-  r.Empty(3);
-  r.Line("A computational error occurred when computing the pile-head stiffness matrix");
-  r.Empty();
-  r.Line("Loading step = " + Format_Int(i));
-  r.Line("Iteration Count = " + Format_Int(iterations));
-  r.Empty();
-}
+// The wordings of runtime error 45.
+constexpr int kNoMaxima = 0, kIterationsLimit = 1, kDeflectionLimit = 2;
 
 void Not_A_Number(int iteration) {
-  TextOut& r = Report();
-  r.Line("**** Runtime Error No. 28 ****");
-  r.Empty();
-  r.Line("An error has occured in computing pile-head stiffness matrix.");
-  r.Line("Either top deflection or the maximum change in deflection is not-a-number ");
-  r.Line("after iteration " + Format_Int(iteration) + " in the pile-head stiffness computations.");
-  Raise_Runtime_Error(28);
+  constexpr int kStiffnessCase = 3;  // the wording of error 28 for a stiffness case
+  Raise_Runtime_Error(28, {Format_Int(iteration)}, kStiffnessCase);
 }
 
 // The maxima of the cases cannot be formed: the run ends with runtime error 45.
-void No_Maxima() {
-  TextOut& r = Report();
-  r.Empty(3);
-  r.Line("A computational error occurred when computing the pile-head stiffness matrix");
-  r.Empty();
-  r.Line("The pile-head stiffness matrix cannot be formed because load case 1 has no solution");
-  r.Line("or no pile-head deflection or rotation.");
-  r.Empty();
-  Raise_Runtime_Error(45);
-}
+void No_Maxima() { Raise_Runtime_Error(45, {}, kNoMaxima); }
 
 KmatSources Sources() {
   const KmatCases_t& k = KmatCases;
@@ -90,18 +69,15 @@ bool Solve_Cases(int n) {
         Not_A_Number(out.i_Iterations);
         return false;
       case CaseStatus::kNoConvergence:
-        Failure_Lines(i, RunOptions.i_IterationsLimit + 1);
-        Report().Line(
-            "The analysis has reached the iterations limit. Please increase the maximum "
-            "iterations allowed and repeat the analysis.");
-        Raise_Runtime_Error(45);
+        Raise_Runtime_Error(45, {Format_Int(i), Format_Int(RunOptions.i_IterationsLimit + 1)},
+                            kIterationsLimit);
         return false;
       case CaseStatus::kDeflectionLimit:
-        Failure_Lines(i, out.i_Iterations);
-        Report().Line("Shear Force = " + Format_Fixed(c.Condition1, 15, 2, Report().Sep()));
-        Report().Line("Moment      = " + Format_Fixed(c.Condition2, 15, 2, Report().Sep()));
-        Report().Empty();
-        Raise_Runtime_Error(45);
+        Raise_Runtime_Error(45,
+                            {Format_Int(i), Format_Int(out.i_Iterations),
+                             Format_Fixed(c.Condition1, 15, 2, Report().Sep()),
+                             Format_Fixed(c.Condition2, 15, 2, Report().Sep())},
+                            kDeflectionLimit);
         return false;
       case CaseStatus::kSolved:
         break;

@@ -22,33 +22,13 @@ constexpr int kPinnedHead = 4, kFixedHead = 5;  // load types of the two series
 constexpr int kUserList = 2;                     // distribution of user deflections
 
 void Not_A_Number(int step, int iteration) {
-  TextOut& r = Report();
-  r.Empty(2);
-  r.Line("**** Runtime Error No. 28 ****");
-  r.Empty();
-  r.Line("An error has occured during pushover analysis.");
-  r.Line("Either top deflection or maximum change in deflection is not-a-number ");
-  r.Line("after iteration " + Format_Int(iteration) + " for pushover analysis.");
-  r.Empty();
-  r.Line("The pushover analysis step is " + Format_Int(step));
-  Raise_Runtime_Error(28);
+  constexpr int kPushoverStep = 2;  // the wording of error 28 for a pushover step
+  Raise_Runtime_Error(28, {Format_Int(iteration), Format_Int(step)}, kPushoverStep);
 }
 
 void No_Solution(int iterations) {
-  TextOut& r = Report();
-  r.Empty(3);
-  r.Line("**** Runtime Error No. 48 ****");
-  r.Empty();
-  if (iterations < 1000) {
-    r.Line("The limit on iterations has been reached in computing pile pushover analysis. ");
-    r.Line("Please increase the maximum number of iterations to 1000 in the Program Options ");
-    r.Line("and Settings and repeat the analysis.");
-  } else {
-    r.Line("The limit of 1000 iterations has been reached. Please increase the convergence");
-    r.Line("tolerance in the Program Options and Settings and repeat the analysis.");
-  }
-  r.Empty();
-  Raise_Runtime_Error(48);
+  constexpr int kRaiseIterations = 0, kRaiseTolerance = 1;  // wordings of error 48
+  Raise_Runtime_Error(48, {}, iterations < 1000 ? kRaiseIterations : kRaiseTolerance);
 }
 
 // Steps 1..p (and p+1..2p for both head conditions) in the load-case table;

@@ -39,19 +39,9 @@ double Curve_Value(const Array1<double, kMaxTipPoints>& xs, const Array1<double,
   return ys(n);
 }
 
-void Write_Pivot_Block(TextOut& f, const char* problem, int node, double pivot) {
+// The head equations that failed, after the error block of each file.
+void Write_Head_Equations(TextOut& f) {
   const SolverWork_t& w = SolverWork;
-  f.Empty(2);
-  f.Line("**** Runtime Error No. 11 ****");
-  f.Empty();
-  f.Line(problem);
-  f.Line("          Node number = " + Format_Int(node));
-  f.Line("          Pivot value = " + Format_Sci(pivot, 12, 5, f.Sep()));
-  f.Empty();
-  f.Line("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
-  f.Line("          Reduce the load on the pile and repeat the analysis.");
-  f.Line("          You may also consider increasing pile diameter or pile length.");
-  f.Empty(2);
   f.Line("[A] matrix ");
   f.Empty();
   for (int i = 1; i <= 5; ++i) {
@@ -82,10 +72,10 @@ void Write_Pivot_Block(TextOut& f, const char* problem, int node, double pivot) 
 }  // namespace
 
 void Report_Small_Pivot(int node, double pivot) {
-  Write_Pivot_Block(Report(), "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                    node, pivot);
-  Write_Pivot_Block(RunMsg(), "Problem:  Solution failed due to small pivot value.", node, pivot);
-  Raise_Runtime_Error(11);
+  Raise_Runtime_Error(11, {Format_Int(node), Format_Sci(pivot, 12, 5, Report().Sep()),
+                           Format_Sci(pivot, 12, 5, RunMsg().Sep())});
+  Write_Head_Equations(Report());
+  Write_Head_Equations(RunMsg());
 }
 
 bool Gauss_Eliminate_NoPivot(int n) {

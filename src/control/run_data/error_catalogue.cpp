@@ -13,7 +13,7 @@ namespace {
 using F = ErrorFiles;
 
 // Every numbered error of the system. Entries written at the raise site carry
-// no text: their lines hold values in the middle or differ per file.
+// no text.
 constexpr ErrorEntry kErrors[] = {
     // ---- Input Data Errors ----------------------------------------------------
     {101, "API sand: zero friction angle", F::kRunMsgThenReport,
@@ -323,12 +323,58 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution:  Check the depth values for soil layering and soil shear strength \n"
      "           values and correct the input data.\n"},
-    {117, "pile sections: section lengths", F::kAtRaiseSite, ""},
-    {118, "pile sections: section dimensions", F::kAtRaiseSite, ""},
-    {119, "pile sections: section properties", F::kAtRaiseSite, ""},
-    {120, "pile sections: section moments of inertia", F::kAtRaiseSite, ""},
-    {121, "pile sections: section areas", F::kAtRaiseSite, ""},
-    {122, "pile sections: elastic moduli", F::kAtRaiseSite, ""},
+    {117, "pile properties: number of points", F::kRunMsgThenReport,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 17 ****\n"
+     "\n"
+     "The number of points to define the pile properties is 2 to 40, not the input value of {1}\n"},
+    {117, "pile properties: one point only", F::kRunMsgThenReport,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 17 ****\n"
+     "\n"
+     "The number of points to define the pile properties is 2 to 40, not the input value of {1}\n"
+     "\n"
+     "The number of input values for pile diameter = 1 \n"
+     "Please add the properties for the tip of the pile.\n",
+     {}, 1},
+    {118, "soil profile above the pile tip", F::kRunMsgThenReport,
+     "**** Input Data Error No. 18 ****\n"
+     "\n"
+     "Problem: The depth at the bottom of the lowermost soil layer is {1}\n"
+     "         This depth is higher than the tip of the pile at {2}.\n"
+     "Solution: Increase the depth of the soil profile or shorten the pile length.\n"},
+    {119, "unit weights: first point below the ground surface", F::kRunMsgThenReport,
+     "**** Input Data Error No. 19 ****\n"
+     "\n"
+     "The depth of the first point of the data for effective unit\n"
+     "is located at {1} below the top of the pile.\n"
+     "The ground surface is located at {2}.\n"
+     "The first point for the effective unit weight should be located\n"
+     "at the same elevation as the ground surface.\n"},
+    {120, "soil profile: first depth not at the ground surface", F::kRunMsgThenReport,
+     "**** Input Data Error No. 20 ****\n"
+     "\n"
+     "Problem:  The first depth of the soil profile is located at {1}\n"
+     "          below the top of the pile.\n"
+     "          The ground surface is elevation is located at {2}.\n"
+     "Solution: Correct the input data so that the first depth of the soil profile \n"
+     "          data is be located at the same elevation as the ground surface.\n"},
+    {121, "p-multipliers: first depth above the ground surface", F::kRunMsgThenReport,
+     "**** Input Data Error No. 21 ****\n"
+     "\n"
+     "Problem:  The depth for the first data for p-multipliers is \n"
+     "          located at {1} below the top of the pile.\n"
+     "          The ground surface is located at {2}.\n"
+     "Solution: Correct the input data so that the first depth for \n"
+     "          the p-multiplier data is the same as the elevation as the \n"
+     "          ground surface.\n"},
+    {122, "cyclic loading: fewer than two cycles", F::kRunMsgThenReport,
+     "**** Input Data Error No. 22 ****\n"
+     "\n"
+     "Loading was specified as cyclic, but the number of cycles of \n"
+     "loading was specified as {1} (must range from 2 to 5000).\n"},
     {123, "p-y output depth above the ground surface (non-fatal)", F::kReportThenRunMsgNonFatal,
      "**** Input Data Error No. 23 (This error is non-fatal) ****\n"
      "\n"
@@ -337,11 +383,57 @@ constexpr ErrorEntry kErrors[] = {
      "This depth is above the ground surface for this soil profile.\n"
      "\n"
      "The elevation of the ground surface is {3} {4} below the top of the pile.\n"},
-    {125, "empty input file", F::kAtRaiseSite, ""},
-    {127, "pile sections: total length", F::kAtRaiseSite, ""},
-    {128, "pile sections: pile length", F::kAtRaiseSite, ""},
-    {129, "loading: load values", F::kAtRaiseSite, ""},
-    {130, "loading: load case count", F::kAtRaiseSite, ""},
+    {125, "empty input file", F::kRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 25 ****\n"
+     "\n"
+     "Size of the input data file is 0 bytes. No analysis could be performed.\n"},
+    {127, "pile properties: zero pile diameter", F::kReportThenRunMsg,
+     "\n"
+     "**** Input Data Error No. 27 ****\n"
+     "\n"
+     "Problem:  Zero values for one of the following values were entered for \n"
+     "          one or more values of pile diameter.\n"
+     "\n"
+     "Solution: NONE of these values may be zero. Correct the pile property \n"
+     "          data in your input data.\n"},
+    {128, "cyclic loading: cycles outside 2 to 5000", F::kRunMsgThenReport,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 28 ****\n"
+     "\n"
+     "Problem:  Cyclic loading type was specified and the number of cycles of loading\n"
+     "are outside the valid range of 2 to 5,000.\n"
+     "\n"
+     "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.\n"
+     "or specify static loading.\n"
+     "Number of cycles of loading = {1}\n"
+     "\n"},
+    {129, "p-y output depth above the ground surface", F::kRunMsgThenReport,
+     "**** Input Data Error No. 29 ****\n"
+     "\n"
+     "Problem:  A depth above the ground surface was specified for the printing \n"
+     "          of a p-y curve.\n"
+     "\n"
+     "Solution: Specify a depth between the ground surface and pile tip.\n",
+     "**** Input Data Error No. 29 ****\n"
+     "\n"
+     "Problem:  A depth above the ground surface was specified for the printing\n"
+     "of a p-y curve.\n"
+     "\n"
+     "Solution:  Specify a depth between the ground surface and pile tip.\n"},
+    {130, "p-y output depth below the pile tip", F::kRunMsgThenReport,
+     "**** Input Data Error No. 30 ****\n"
+     "\n"
+     "\n"
+     "Problem:  Printing of a p-y curve was specified below the pile tip.\n"
+     "\n"
+     "\n"
+     "Solution:  Specify printing depths only for depths above the pile tip.\n"
+     "\n"
+     "\n"
+     "Input Point {1} at {2} {3} was not printed because it is below the pile tip, at {4} {3}"},
     {131, "soil layering and RQD incompatible", F::kReportThenRunMsg,
      "**** Input Data Error No. 31 ****\n"
      "\n"
@@ -376,8 +468,26 @@ constexpr ErrorEntry kErrors[] = {
      "Solution:  Check your input data and revise in the data for RQD.\n"
      "\n"
      "The interpolated value of RQD = {1} %\n"},
-    {150, "loading: distributed loads", F::kAtRaiseSite, ""},
-    {153, "loading: soil movement profile", F::kAtRaiseSite, ""},
+    {150, "tip resistance curve: first point or order", F::kRunMsgThenReport,
+     "**** Input Data Error No. 50 ****\n"
+     "\n"
+     "Problem:   The input data for {1} resistance at the pile tip appears to be in \n"
+     "           error at point {2}.\n"
+     "\n"
+     "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n"
+     "           increase in {3} and magnitude.",
+     "**** Input Data Error No. 50 ****\n"
+     "\n"
+     "Problem:   The input data for {1} resistance at the pile tip appears to be in \n"
+     "           error at point {2}.\n"
+     "\n"
+     "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n"
+     "           increase in {4} and magnitude."},
+    {153, "soil movement: number of lines", F::kRunMsgThenReport,
+     "**** Input Data Error No. 53 ****\n"
+     "\n"
+     "Number of lines specified for soil movement data = {1}\n"
+     "The number of lines of soil movement data cannot be less than 2 or exceed 100.\n"},
     {154, "tolerance on convergence", F::kAtRaiseSite, ""},
     {155, "too few pile increments", F::kRunMsgThenReport,
      "**** Input Data Error No. 55 ****\n"
@@ -438,10 +548,30 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Problem:  The input value for k_rm for weak rock is less than or equal to zero \n"
      "          or greater than 0.01 at depth = {1} {2}"},
-    {165, "tolerance on deflection", F::kAtRaiseSite, ""},
-    {166, "tolerance on convergence: too small", F::kAtRaiseSite, ""},
-    {167, "tolerance on convergence: too large", F::kAtRaiseSite, ""},
-    {168, "tolerance: other", F::kAtRaiseSite, ""},
+    {165, "convergence tolerance below 1E-10 inches", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 65 ****\n"
+     "\n"
+     "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
+     "The recommended value for convergence tolerance is 0.00001 inches.\n"},
+    {166, "convergence tolerance above 0.1 inches", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 66 ****\n"
+     "\n"
+     "Input value for convergence tolerance is too large (more than 0.1 inches). \n"
+     "The recommended value for convergence tolerance is 0.00001 inches.\n"},
+    {167, "convergence tolerance below 2.5E-12 meters", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 67 ****\n"
+     "\n"
+     "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n"
+     "The recommended value for convergence tolerance is 2.54E-7 meters.\n"},
+    {168, "convergence tolerance above 2.54E-3 meters", F::kRunMsgThenReport,
+     "\n"
+     "**** Input Data Error No. 68 ****\n"
+     "\n"
+     "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"
+     "The recommended value for convergence tolerance is 2.54E-7 meters.\n"},
     {170, "loess: zero or negative cone tip resistance", F::kReport,
      "\n"
      "\n"
@@ -459,7 +589,15 @@ constexpr ErrorEntry kErrors[] = {
      "Problem:  A negative or zero value of cohesion was input for a soft clay with J.\n"
      "Solution: Please compare the depth values for soil layering and soil shear \n"
      "          strength values and revise the input data.\n"},
-    {172, "LRFD: all load factors zero", F::kAtRaiseSite, ""},
+    {172, "LRFD: all load factors zero", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 72 *****\n"
+     "\n"
+     "All input load factors for LRFD analysis are zero.\n"
+     "\n"
+     "The number of the LRFD load combination in error is {1}\n"
+     "\n"},
     {175, "deflection limit zero or negative", F::kReportThenRunMsg,
      "\n"
      "**** Input Data Error No. 75 ****\n"
@@ -559,16 +697,119 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Interpolated value of rock mass modulus = {2}\n"
      "Please revise the input data for this layer.\n"},
-    {190, "a count over the capacity of its table", F::kAtRaiseSite, ""},
-    {191, "an unreadable number or an unexpected end of file", F::kAtRaiseSite, ""},
-    {192, "an unrecognised file signature", F::kAtRaiseSite, ""},
-    {193, "a value outside its table or dividing by zero", F::kAtRaiseSite, ""},
-    {194, "LRFD: load groups", F::kAtRaiseSite, ""},
-    {195, "section or LRFD data out of range", F::kAtRaiseSite, ""},
-    {196, "LRFD: distributed load points", F::kAtRaiseSite, ""},
-    {197, "LRFD: load type", F::kAtRaiseSite, ""},
-    {198, "LRFD: number of loads", F::kAtRaiseSite, ""},
-    {199, "unrecognised or out-of-order input line", F::kAtRaiseSite, ""},
+    {190, "a count over the capacity of its table", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 90 ****\n"
+     "\n"
+     "Section {1}: the number of {2} read is {3}.\n"
+     "The largest number this program can hold is {4}.\n"},
+    {191, "an unreadable number", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 91 ****\n"
+     "\n"
+     "Section {1}: a number could not be read from the line\n"
+     "{2}\n"},
+    {191, "an unexpected end of file", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 91 ****\n"
+     "\n"
+     "Section {1}: the input file ended before the data of the section were complete\n"
+     "(end of file; the input must end with the line \"END\")\n",
+     {}, 1},
+    {192, "an unrecognised file signature", F::kRunMsg,
+     "**** Input Data Error No. 92 ****\n"
+     "\n"
+     "The input file does not begin with a recognised file signature. No analysis was performed."},
+    {193, "a value outside its table or dividing by zero", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 93 ****\n"
+     "\n"
+     "Section {1}: the value {2} is not allowed for {3}.\n"
+     "Please correct the input data.\n"},
+    {193, "a section type that is not supported", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Input Data Error No. 93 ****\n"
+     "\n"
+     "Micropile sections are not supported.\n"
+     "Section {1} is of section type {2}.\n",
+     {}, 1},
+    {194, "LRFD: number of load combinations", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 94 *****\n"
+     "\n"
+     "Number of LRFD load combinations outside of the valid range of 1 to 100.\n"
+     "\n"
+     "Number of LRFD load combinations input is {1}\n"
+     "\n"},
+    {195, "LRFD: number of distributed load points", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 95 *****\n"
+     "\n"
+     "Number of distributed load points for LRFD load number {1} is outside of the valid range of 0 or 2 to 100.\n"
+     "\n"
+     "The input number of distributed load points is {2}\n"
+     "\n"},
+    {195, "section option line not recognised", F::kReport,
+     "\n"
+     "INPUT ERROR - Unrecognized command for {1} option",
+     {}, 1},
+    {195, "strand lines out of order", F::kReport,
+     "INPUT ERROR - Input lines out-of-order for strand no. {1}",
+     {}, 2},
+    {195, "strand positioning not recognised", F::kReport,
+     "INPUT ERROR - Unrecognized command for prestressing strand positioning option\n",
+     {}, 3},
+    {196, "LRFD: distributed load points out of order", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 96 *****\n"
+     "\n"
+     "Input appears to be out-of-order for LRFD distributed load {1}\n"
+     "\n"
+     "Input distributed load point is {2}\n"
+     " and the expected point number is {3}\n"
+     "\n"},
+    {197, "LRFD: loads out of order", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 97 *****\n"
+     "\n"
+     "Input appears to be out-of-order for LRFD loading\n"
+     "\n"
+     "Input load number is {1} and the expected load number is {2}\n"
+     "\n"},
+    {198, "LRFD: number of loads", F::kReport,
+     "\n"
+     "\n"
+     "***** Input Data Error No. 98 *****\n"
+     "\n"
+     "Number of LRFD loads specified is {1}\n"
+     "This is outside of the valid range to 1 to 100\n"
+     "\n"},
+    {199, "unrecognised or out-of-order input line", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "***** Input Error No. 99 *****\n"
+     "\n"
+     "The following line is unrecognized or is out-of-order\n"
+     "\n"
+     "{1}\n"
+     "\n"},
+    {199, "section data out of order", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "***** Input Error No. 99 *****\n"
+     "\n"
+     "The input line was unrecognized or is out-of-order\n"
+     "\n",
+     {}, 1},
     // ---- Runtime Errors -------------------------------------------------------
     {202, "NAMES.DAT unreadable", F::kRunMsg,
      "\n"
@@ -615,7 +856,31 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "          and/or increase the diameter and/or length of the pile if necessary.\n"},
     {210, "solver: singular equations", F::kAtRaiseSite, ""},
-    {211, "solver: not-a-number deflection", F::kAtRaiseSite, ""},
+    {211, "solver: small pivot", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 11 ****\n"
+     "\n"
+     "Problem:  Solution failed due to small pivot value in Gauss solver.\n"
+     "          Node number = {1}\n"
+     "          Pivot value = {2}\n"
+     "\n"
+     "Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n"
+     "          Reduce the load on the pile and repeat the analysis.\n"
+     "          You may also consider increasing pile diameter or pile length.\n"
+     "\n",
+     "\n"
+     "\n"
+     "**** Runtime Error No. 11 ****\n"
+     "\n"
+     "Problem:  Solution failed due to small pivot value.\n"
+     "          Node number = {1}\n"
+     "          Pivot value = {3}\n"
+     "\n"
+     "Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n"
+     "          Reduce the load on the pile and repeat the analysis.\n"
+     "          You may also consider increasing pile diameter or pile length.\n"
+     "\n"},
     {213, "API sand default k in generic units", F::kReportThenRunMsg,
      "\n"
      "\n"
@@ -643,7 +908,10 @@ constexpr ErrorEntry kErrors[] = {
      "The computed area of steel in the section is less than 0.0.\n"
      "The computed value is {1}"},
     {216, "neutral axis not found", F::kAtRaiseSite, ""},
-    {217, "a blank file name", F::kAtRaiseSite, ""},
+    {217, "file names blank or the same", F::kStandardError,
+     "**** Runtime Error No. 17 ****\n"
+     "\n"
+     "{1}"},
     {220, "soil modulus not-a-number", F::kReportThenRunMsg,
      "**** Runtime Error No. 20 ****\n"
      "\n"
@@ -706,7 +974,35 @@ constexpr ErrorEntry kErrors[] = {
      "          Nominal axial tensile capacity = {3} {4}\n"
      "\n"
      "Solution: Change the properties of the section to increase the axial structural capacity.\n"},
-    {228, "case not solved: not-a-number result", F::kAtRaiseSite, ""},
+    {228, "case not solved: top deflection not-a-number", F::kReport,
+     "**** Runtime Error No. 28 ****\n"
+     "\n"
+     "An error has occured when computing pile-top deflection.\n"
+     "Top deflection is Not-A-Number after iteration {1}"},
+    {228, "case not solved: change in deflection not-a-number", F::kReport,
+     "**** Runtime Error No. 28 ****\n"
+     "\n"
+     "An error has occured when computing maximum change in deflections.\n"
+     "Maximum change in deflection is Not-A-Number after iteration {1}",
+     {}, 1},
+    {228, "pushover step not-a-number", F::kReport,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 28 ****\n"
+     "\n"
+     "An error has occured during pushover analysis.\n"
+     "Either top deflection or maximum change in deflection is not-a-number \n"
+     "after iteration {1} for pushover analysis.\n"
+     "\n"
+     "The pushover analysis step is {2}",
+     {}, 2},
+    {228, "stiffness matrix case not-a-number", F::kReport,
+     "**** Runtime Error No. 28 ****\n"
+     "\n"
+     "An error has occured in computing pile-head stiffness matrix.\n"
+     "Either top deflection or the maximum change in deflection is not-a-number \n"
+     "after iteration {1} in the pile-head stiffness computations.",
+     {}, 3},
     {230, "soil strength: no rule for the pair of soil classes", F::kReport,
      "\n"
      "\n"
@@ -816,13 +1112,67 @@ constexpr ErrorEntry kErrors[] = {
      "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
     {237, "soft clay: default strain factor in generic units", F::kAtRaiseSite, ""},
     {238, "soft clay with J: default strain factor in generic units", F::kAtRaiseSite, ""},
-    {239, "bar layout: bar larger than the section", F::kAtRaiseSite, ""},
-    {240, "bar layout: negative section dimension", F::kAtRaiseSite, ""},
-    {241, "bar layout: negative cover", F::kAtRaiseSite, ""},
-    {242, "bar layout: number of bundles out of range", F::kAtRaiseSite, ""},
-    {243, "bar layout: bars do not fit", F::kAtRaiseSite, ""},
-    {244, "bar layout: bars outside the section", F::kAtRaiseSite, ""},
-    {245, "pile-head stiffness matrix not formed", F::kAtRaiseSite, ""},
+    {239, "bar layout: bar larger than the section", F::kReport,
+     "**** Runtime Error No. 39 ****\n"
+     "\n"
+     "Problem:  Input value for rebar diameter is greater than pile {1}.\n"
+     "Solution: Correct the pile geometry data.\n"},
+    {240, "bar layout: negative section dimension", F::kReport,
+     "**** Runtime Error No. 40 ****\n"
+     "\n"
+     "Problem:  Input pile {1} is less than zero.\n"
+     "Solution: Correct the pile geometry data.\n"},
+    {241, "bar layout: negative cover", F::kReport,
+     "**** Runtime Error No. 41 ****\n"
+     "\n"
+     "Problem:  Clear cover over rebar is less than zero.\n"
+     "Solution: Correct pile geometry data.\n"},
+    {242, "bar layout: number of bundles out of range", F::kReport,
+     "**** Runtime Error No. 42 ****\n"
+     "\n"
+     "Problem:  Number of bar bundles is less than zero or greater than 300.\n"
+     "Solution: Correct pile geometry data.\n"},
+    {243, "bar layout: number of bars per bundle out of range", F::kReport,
+     "**** Runtime Error No. 43 ****\n"
+     "\n"
+     "Problem:  Number of bars per bundle is less than zero or greater than 3.\n"
+     "Solution: Correct pile geometry data.\n"},
+    {244, "bar layout: no room for the bars", F::kReport,
+     "**** RUNTIME ERROR NO. 44 ****\n"
+     "\n"
+     "Problem:  Computed {1} of rebar {2} is less than or equal to zero.\n"
+     "Solution: Correct pile geometry data.\n"},
+    {245, "pile-head stiffness matrix not formed", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "A computational error occurred when computing the pile-head stiffness matrix\n"
+     "\n"
+     "The pile-head stiffness matrix cannot be formed because load case 1 has no solution\n"
+     "or no pile-head deflection or rotation.\n"},
+    {245, "stiffness matrix case over the iterations limit", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "A computational error occurred when computing the pile-head stiffness matrix\n"
+     "\n"
+     "Loading step = {1}\n"
+     "Iteration Count = {2}\n"
+     "\n"
+     "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the analysis.",
+     {}, 1},
+    {245, "stiffness matrix case over the deflection limit", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "A computational error occurred when computing the pile-head stiffness matrix\n"
+     "\n"
+     "Loading step = {1}\n"
+     "Iteration Count = {2}\n"
+     "\n"
+     "Shear Force = {3}\n"
+     "Moment      = {4}\n",
+     {}, 2},
     {246, "cemented c-phi soil: modulus not-a-number", F::kReportThenRunMsg,
      "\n"
      "\n"
@@ -830,9 +1180,35 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
      "Solution: Check the input data for the cemented c-phi soil layers.\n"},
-    {247, "buckling analysis without a point", F::kAtRaiseSite, ""},
-    {248, "pushover case not solved", F::kAtRaiseSite, ""},
-    {249, "moment-curvature: thrust above the compression capacity", F::kReportThenRunMsg,
+    {247, "buckling analysis without a point", F::kReport,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 47 ****\n"
+     "\n"
+     "Problem: No computations for pile buckling were successful.\n"
+     "         This may be due to either no pile-head loading being specified or \n"
+     "         by specifying pile-head loading that is too high to obtain \n"
+     "         a solution.\n"
+     "Solution: Please revise the input data for control of pile buckling analyses.\n"},
+    {248, "pushover: iterations limit below 1000", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "**** Runtime Error No. 48 ****\n"
+     "\n"
+     "The limit on iterations has been reached in computing pile pushover analysis. \n"
+     "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+     "and Settings and repeat the analysis.\n"},
+    {248, "pushover: 1000 iterations reached", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "**** Runtime Error No. 48 ****\n"
+     "\n"
+     "The limit of 1000 iterations has been reached. Please increase the convergence\n"
+     "tolerance in the Program Options and Settings and repeat the analysis.\n",
+     {}, 1},
+    {249, "buckling analysis: minimum thrust above the compression capacity", F::kReportThenRunMsg,
      "\n"
      "\n"
      "**** Runtime Error No. 49 ****\n"
@@ -844,7 +1220,7 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution: Enter a value smaller than the structural capacity or change the properties of "
      "the section to increase the axial structural capacity.\n"},
-    {250, "moment-curvature: thrust above the tension capacity", F::kReportThenRunMsg,
+    {250, "buckling analysis: maximum thrust above the compression capacity", F::kReportThenRunMsg,
      "\n"
      "\n"
      "**** Runtime Error No. 50 ****\n"
@@ -884,6 +1260,11 @@ void Write_Text(TextOut& f, std::string_view text) {
     if (end == std::string_view::npos) return;
     start = end + 1;
   }
+}
+
+void Write_Standard_Error(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
 }
 
 // A raise of a number the catalogue does not hold is a fault of the code.
@@ -953,6 +1334,7 @@ void Raise_Error(int status, std::initializer_list<std::string_view> values, int
       Write_Text(RunMsg(), msg);
       if (e->files == F::kReportThenRunMsgStatusOnly) RunState.ErrorStatus = status;
       return;
+    case F::kStandardError: Write_Standard_Error(text); break;
   }
   Record_Error(Error_Code_Text(status), status);
 }

@@ -11,8 +11,9 @@
 namespace tavro {
 
 // Where the catalogue writes an error's block. kAtRaiseSite: the raise site
-// composes and writes the block itself (values inside its lines, per-file
-// variants); the catalogue only records the error.
+// composes and writes the block itself; the catalogue only records the error.
+// kStandardError: the standard error stream, for errors found before the
+// output files are open.
 enum class ErrorFiles : unsigned char {
   kAtRaiseSite,
   kReportThenRunMsg,
@@ -24,6 +25,7 @@ enum class ErrorFiles : unsigned char {
   kReportThenRunMsgStatusOnly,
   // The report then the message file; a non-fatal error: nothing is recorded.
   kReportThenRunMsgNonFatal,
+  kStandardError,
 };
 
 struct ErrorEntry {

@@ -10,6 +10,10 @@ namespace tavro {
 
 namespace {
 
+// The wordings of Input Data Errors 91 and 93 raised here (catalogue variants).
+constexpr int kUnreadableNumber = 0, kEndOfFile = 1;
+constexpr int kValueNotAllowed = 0;
+
 // Every warning kind the system records, with the lines the summary prints.
 const WarningText kWarningTexts[] = {
     {302, {"", "**** Warning ****", "", "An unreasonable value was input for friction angle has been specified", "for a soil layer defined using the sand criteria. The input value is", "either smaller than 20 degrees or higher than 48 degrees. The input", "data should be checked for correctness.", ""}},
@@ -45,16 +49,6 @@ const WarningText kWarningTexts[] = {
     {3263, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 23.94 kPa.", "Please check your input data for correctness.", ""}},
     {3264, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
 };
-
-void Write_Error_Block(std::string_view heading, std::initializer_list<std::string_view> lines) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    f->Line(heading);
-    f->Empty();
-    for (std::string_view l : lines) f->Line(l);
-    f->Empty();
-  }
-}
 
 std::string Quote(std::string_view s) {
   std::string q = "\"";
@@ -133,35 +127,22 @@ void Summarize_Warnings() {
   }
 }
 
-void Input_Data_Error(int n, std::initializer_list<std::string_view> lines) {
-  Write_Error_Block("**** Input Data Error No. " + std::to_string(n) + " ****", lines);
-  Record_Numbered_Error(Input_Error_Status(n));
-}
-
 void Input_Error_Capacity(std::string_view section, std::string_view what, long long count,
                           long long limit) {
-  const std::string l1 = "Section " + Quote(section) + ": the number of " + std::string(what) +
-                         " read is " + std::to_string(count) + ".";
-  const std::string l2 = "The largest number this program can hold is " + std::to_string(limit) + ".";
-  Input_Data_Error(90, {l1, l2});
+  Raise_Input_Error(90, {Quote(section), what, std::to_string(count), std::to_string(limit)});
 }
 
 void Input_Error_Unreadable(std::string_view section, std::string_view line) {
-  const std::string l1 = "Section " + Quote(section) + ": a number could not be read from the line";
-  Input_Data_Error(91, {l1, Quote(line)});
+  Raise_Input_Error(91, {Quote(section), Quote(line)}, kUnreadableNumber);
 }
 
 void Input_Error_End_Of_File(std::string_view section) {
-  const std::string l1 = "Section " + Quote(section) +
-                         ": the input file ended before the data of the section were complete";
-  Input_Data_Error(91, {l1, "(end of file; the input must end with the line \"END\")"});
+  Raise_Input_Error(91, {Quote(section)}, kEndOfFile);
 }
 
 void Input_Error_Bad_Value(std::string_view section, std::string_view what,
                            std::string_view value) {
-  const std::string l1 = "Section " + Quote(section) + ": the value " + std::string(value) +
-                         " is not allowed for " + std::string(what) + ".";
-  Input_Data_Error(93, {l1, "Please correct the input data."});
+  Raise_Input_Error(93, {Quote(section), value, what}, kValueNotAllowed);
 }
 
 void Input_Error_Bad_Value(std::string_view section, std::string_view what, double value) {
@@ -172,11 +153,6 @@ void Input_Error_Bad_Value(std::string_view section, std::string_view what, doub
     std::snprintf(buf, sizeof buf, "%s", std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf"));
   }
   Input_Error_Bad_Value(section, what, std::string_view(buf));
-}
-
-void Runtime_Error(int n, std::initializer_list<std::string_view> lines) {
-  Write_Error_Block("**** Runtime Error No. " + std::to_string(n) + " ****", lines);
-  Record_Numbered_Error(Runtime_Error_Status(n));
 }
 
 void Internal_Error(std::string_view what) {

@@ -40,13 +40,6 @@ const WarningText* Find_Warning_Text(int k);
 std::string Input_Error_Code(int n);
 std::string Runtime_Error_Code(int n);
 
-// The forms for errors whose lines are composed at the raise site; the number
-// must have its catalogue entry.
-// Input Data Error n in the common block form, written to the report and then
-// to the runtime message file: two empty lines, "**** Input Data Error No. n ****",
-// an empty line, the given lines, an empty line; then records "INP000nn", 100+n.
-void Input_Data_Error(int n, std::initializer_list<std::string_view> lines);
-
 // The numbered errors that the whole reader and the model use where the
 // system has no error of its own: 90 a count over its table's capacity, 91 an
 // unreadable number or unexpected end of file, 92 an unrecognised file
@@ -58,11 +51,6 @@ void Input_Error_End_Of_File(std::string_view section);                        /
 void Input_Error_Bad_Value(std::string_view section, std::string_view what,
                            std::string_view value);                            // 93
 void Input_Error_Bad_Value(std::string_view section, std::string_view what, double value);
-
-// Runtime Error n block ("**** Runtime Error No. n ****", "Problem:  ...",
-// "Solution: ...") written to the report and the runtime message file, then
-// recorded as "RUN000nn", 200+n.
-void Runtime_Error(int n, std::initializer_list<std::string_view> lines);
 
 // Records internal error 999 with a line naming the fault in the runtime
 // message file (or its fallback).

@@ -52,12 +52,13 @@ TEST(ErrorCatalogue, CodeTextStatusAndFirstLineOfEachKind) {
       {Input_Error_Status(12), "INP00012", "**** Input Data Error No. 12 ****"},
       {Input_Error_Status(55), "INP00055", "**** Input Data Error No. 55 ****"},
       {Input_Error_Status(75), "INP00075", "**** Input Data Error No. 75 ****"},
-      {Input_Error_Status(93), "INP00093", ""},
-      {Input_Error_Status(99), "INP00099", ""},
+      {Input_Error_Status(93), "INP00093", "**** Input Data Error No. 93 ****"},
+      {Input_Error_Status(99), "INP00099", "***** Input Error No. 99 *****"},
       {Runtime_Error_Status(2), "RUN00002", "**** Runtime Error No. 2 ****"},
       {Runtime_Error_Status(6), "RUN00006", "**** Runtime Error No. 6 ****"},
       {Runtime_Error_Status(9), "RUN00009", "**** Runtime Error No. 9 ****"},
-      {Runtime_Error_Status(45), "RUN00045", ""},
+      {Runtime_Error_Status(45), "RUN00045",
+       "A computational error occurred when computing the pile-head stiffness matrix"},
       {kInternalErrorStatus, "RUN00999", ""},
   };
   for (const Case& c : cases) {
@@ -115,6 +116,85 @@ TEST_F(CatalogueTest, RaiseWritesBothFilesInTheEntrysOrder) {
   EXPECT_EQ(Out(), block + "\n\nTavro ended prematurely due to input error number INP00056\n");
 }
 
+// Each value lands at its own placeholder of the wording raised, in the files
+// the entry names: per-file wordings, per-file values, variants, stderr.
+TEST_F(CatalogueTest, RaisedBlocksPutEachValueInItsWordingAndFiles) {
+  struct Case {
+    int status;
+    int variant;
+    std::vector<std::string> values;
+    const char* out;
+    const char* msg;
+    const char* stderr_text;
+  };
+  const std::string ended = "\n\nTavro ended prematurely due to input error number ";
+  const Case cases[] = {
+      {Runtime_Error_Status(45), 2, {"3", "7", "1.50", "2.25"},
+       "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+       "Loading step = 3\nIteration Count = 7\n\nShear Force = 1.50\nMoment      = 2.25\n\n",
+       "", ""},
+      {Runtime_Error_Status(48), 1, {},
+       "\n\n\n**** Runtime Error No. 48 ****\n\n"
+       "The limit of 1000 iterations has been reached. Please increase the convergence\n"
+       "tolerance in the Program Options and Settings and repeat the analysis.\n\n",
+       "", ""},
+      {Runtime_Error_Status(28), 2, {"12", "4"},
+       "\n\n**** Runtime Error No. 28 ****\n\nAn error has occured during pushover analysis.\n"
+       "Either top deflection or maximum change in deflection is not-a-number \n"
+       "after iteration 12 for pushover analysis.\n\nThe pushover analysis step is 4\n",
+       "", ""},
+      {Runtime_Error_Status(11), 0, {"8", "1.0E-20", "1,0E-20"},
+       "\n\n**** Runtime Error No. 11 ****\n\n"
+       "Problem:  Solution failed due to small pivot value in Gauss solver.\n"
+       "          Node number = 8\n          Pivot value = 1.0E-20\n\n"
+       "Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n"
+       "          Reduce the load on the pile and repeat the analysis.\n"
+       "          You may also consider increasing pile diameter or pile length.\n\n\n",
+       "\n\n**** Runtime Error No. 11 ****\n\n"
+       "Problem:  Solution failed due to small pivot value.\n"
+       "          Node number = 8\n          Pivot value = 1,0E-20\n\n"
+       "Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n"
+       "          Reduce the load on the pile and repeat the analysis.\n"
+       "          You may also consider increasing pile diameter or pile length.\n\n\n",
+       ""},
+      {Runtime_Error_Status(17), 0, {"The name of the input file is blank."}, "", "",
+       "**** Runtime Error No. 17 ****\n\nThe name of the input file is blank.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    SCOPED_TRACE(c.variant);
+    Close();
+    Reset_To_Fresh_Process_State();
+    ASSERT_TRUE(Report().Open(dir_.Path("out.txt").string()));
+    ASSERT_TRUE(RunMsg().Open(dir_.Path("msg.txt").string()));
+    std::vector<std::string_view> v(c.values.begin(), c.values.end());
+    v.resize(4);
+    ::testing::internal::CaptureStderr();
+    Raise_Error(c.status, {v[0], v[1], v[2], v[3]}, c.variant);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(RunState.ErrorStatus, c.status);
+    Close();
+    EXPECT_EQ(Out(), c.out);
+    EXPECT_EQ(Msg(), c.msg);
+    EXPECT_EQ(err, c.stderr_text);
+  }
+  // An input error's wordings differ per file in its last line; the record
+  // line follows the report's block.
+  Close();
+  Reset_To_Fresh_Process_State();
+  ASSERT_TRUE(Report().Open(dir_.Path("out.txt").string()));
+  ASSERT_TRUE(RunMsg().Open(dir_.Path("msg.txt").string()));
+  Raise_Input_Error(50, {"moment", "3", "rotationn", "rotation"});
+  Close();
+  const std::string head =
+      "**** Input Data Error No. 50 ****\n\n"
+      "Problem:   The input data for moment resistance at the pile tip appears to be in \n"
+      "           error at point 3.\n\n"
+      "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n";
+  EXPECT_EQ(Out(), head + "           increase in rotationn and magnitude.\n" + ended + "INP00050\n");
+  EXPECT_EQ(Msg(), head + "           increase in rotation and magnitude.\n");
+}
+
 // Values put in per file, a variant's added paragraph, a listing given as one
 // value, and the kinds that set the status alone or record nothing.
 TEST_F(CatalogueTest, BlocksByVariantValuesAndKind) {
@@ -167,8 +247,8 @@ TEST_F(CatalogueTest, BlocksByVariantValuesAndKind) {
 }
 
 TEST_F(CatalogueTest, ErrorsWrittenAtTheRaiseSiteOnlyRecord) {
-  Raise_Runtime_Error(45);
-  EXPECT_EQ(RunState.ErrorStatus, 245);
+  Raise_Error(kInternalErrorStatus);
+  EXPECT_EQ(RunState.ErrorStatus, kInternalErrorStatus);
   Close();
   EXPECT_EQ(Out(), "");
   EXPECT_EQ(Msg(), "");
@@ -222,11 +302,8 @@ constexpr RaiseForm kRaiseForms[] = {
     {"Raise_Input_Error", 0, 100, 0},   {"Raise_Runtime_Error", 0, 200, 0},
     {"Raise_Error", 0, 0, 0},           {"Raise_Silent_Error", 0, 0, 0},
     {"Input_Error_Status", 0, 100, 0},  {"Runtime_Error_Status", 0, 200, 0},
-    {"Input_Data_Error", 0, 100, 0},    {"Runtime_Error", 0, 200, 0},
-    {"LRFD_Error", 0, 100, 0},          {"Tolerance_Error", 0, 100, 0},
-    {"Record_Input_Error", 0, 100, 0},  {"Value_Error", 0, 100, 0},
-    {"Layer_Point_Value", 3, 100, 1},   {"Layout_Error", 0, 200, 0},
-    {"Layout_Error_Upper", 0, 200, 0},  {"Area_Error", 0, 200, 0},
+    {"Value_Error", 0, 100, 0},
+    {"Layer_Point_Value", 3, 100, 1},   {"Area_Error", 0, 200, 0},
     {"Thrust_Error", 0, 200, 0},        {"Modulus_Not_A_Number", 1, 0, 0},
 };
 
