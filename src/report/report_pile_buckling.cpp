@@ -100,7 +100,6 @@ void Report_Pile_Buckling() {
 
   const int recorded = bt.i_Buckling_Points;
   if (recorded < 1) {
-    Raise_Runtime_Error(47);
     PlotRecord().Zero5().R(0.0).R(0.0).Label(
         "Line 18: Number of buckling points computed, Vtop, Mtop");
     return;

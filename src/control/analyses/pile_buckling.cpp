@@ -111,7 +111,8 @@ void Compute_Pile_Buckling() {
     Record_Point(thrust);
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);
-  Report_Pile_Buckling();  // without a point it ends the run with runtime error 47
+  Report_Pile_Buckling();
+  if (bt.i_Buckling_Points == 0) Raise_Runtime_Error(47);
 }
 
 }  // namespace tavro

@@ -157,6 +157,14 @@ TEST_F(CatalogueTest, RaisedBlocksPutEachValueInItsWordingAndFiles) {
        "          Reduce the load on the pile and repeat the analysis.\n"
        "          You may also consider increasing pile diameter or pile length.\n\n\n",
        ""},
+      {Runtime_Error_Status(47), 0, {},
+       "\n\n**** Runtime Error No. 47 ****\n\n"
+       "Problem: No computations for pile buckling were successful.\n"
+       "         This may be due to either no pile-head loading being specified or \n"
+       "         by specifying pile-head loading that is too high to obtain \n"
+       "         a solution.\n"
+       "Solution: Please revise the input data for control of pile buckling analyses.\n\n",
+       "", ""},
       {Runtime_Error_Status(17), 0, {"The name of the input file is blank."}, "", "",
        "**** Runtime Error No. 17 ****\n\nThe name of the input file is blank.\n"},
   };
