@@ -406,5 +406,35 @@ TEST(ErrorCatalogue, EveryNumberRaisedInTheSourcesHasItsEntry) {
   }
 }
 
+// A numbered error's block is the catalogue's: no other source writes an
+// error heading, but for the two kept at their sites, runtime error 10 (a
+// case without a solution, which ends the case, not the run) and the
+// report's block of Input Data Error 25 written after its record.
+TEST(ErrorCatalogue, ErrorHeadingsAreWrittenOnlyByTheCatalogue) {
+  const std::filesystem::path root = std::filesystem::path(TAVRO_SOURCE_DIR) / "src";
+  const std::regex heading(R"((Input Data|Runtime) Error No\.? ?(\d+))");
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "error_catalogue.cpp" || name == "error_catalogue.h") continue;
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(entry.path());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string src = ss.str();
+    for (auto it = std::sregex_iterator(src.begin(), src.end(), heading);
+         it != std::sregex_iterator(); ++it) {
+      found.insert(name + ": " + (*it)[0].str());
+    }
+  }
+  const std::set<std::string> kept = {
+      "case_solver.cpp: Runtime Error No. 10",
+      "run_load_cases.cpp: Runtime Error No. 10",
+      "errors.cpp: Input Data Error No. 25",
+  };
+  EXPECT_EQ(found, kept);
+}
+
 }  // namespace
 }  // namespace tavro
