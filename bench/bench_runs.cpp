@@ -79,9 +79,11 @@ class BenchDir {
 
 // One converged load case at 500 increments with its report and plot
 // records (written to /dev/null); the sections were computed once before.
-void BM_Load_Case_500_Reported(benchmark::State& state) {
+// Repeats the load cases of a deck after one set-up run of it, writing to
+// /dev/null.
+void Repeat_Load_Cases(benchmark::State& state, const std::string& deck) {
   Reset_To_Fresh_Process_State();
-  BenchDir dir(Steel_Pipe_Deck(500, 1));
+  BenchDir dir(deck);
   if (Tavro_Run(kInterfaceVersion, 1, 0) != 0) {
     state.SkipWithError("the set-up run did not end normally");
     return;
@@ -93,6 +95,10 @@ void BM_Load_Case_500_Reported(benchmark::State& state) {
   }
   for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->Close();
   if (RunState.i_Cases_Converged != 1) state.SkipWithError("the load case did not converge");
+}
+
+void BM_Load_Case_500_Reported(benchmark::State& state) {
+  Repeat_Load_Cases(state, Steel_Pipe_Deck(500, 1));
 }
 BENCHMARK(BM_Load_Case_500_Reported)->Unit(benchmark::kMillisecond);
 
@@ -160,19 +166,7 @@ std::string Steel_Pipe_In(int code) {
 }
 
 void BM_Load_Case_500_Criterion(benchmark::State& state) {
-  Reset_To_Fresh_Process_State();
-  BenchDir dir(Steel_Pipe_In(static_cast<int>(state.range(0))));
-  if (Tavro_Run(kInterfaceVersion, 1, 0) != 0) {
-    state.SkipWithError("the set-up run did not end normally");
-    return;
-  }
-  for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->Open("/dev/null");
-  for (auto _ : state) {
-    RunState.ErrorStatus = 0;
-    Run_Load_Cases();
-  }
-  for (TextOut* f : {&Report(), &RunMsg(), &Plot()}) f->Close();
-  if (RunState.i_Cases_Converged != 1) state.SkipWithError("the load case did not converge");
+  Repeat_Load_Cases(state, Steel_Pipe_In(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_Load_Case_500_Criterion)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 

@@ -358,8 +358,9 @@ struct Raise {
   int status;
 };
 
-std::vector<Raise> Raises_In_Sources() {
-  std::vector<Raise> raises;
+// Every source and header under src/, as its file name and its text.
+std::vector<std::pair<std::string, std::string>> Source_Files() {
+  std::vector<std::pair<std::string, std::string>> files;
   const std::filesystem::path root = std::filesystem::path(TAVRO_SOURCE_DIR) / "src";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     const std::string ext = entry.path().extension().string();
@@ -367,7 +368,14 @@ std::vector<Raise> Raises_In_Sources() {
     std::ifstream in(entry.path());
     std::stringstream ss;
     ss << in.rdbuf();
-    const std::string src = ss.str();
+    files.emplace_back(entry.path().filename().string(), ss.str());
+  }
+  return files;
+}
+
+std::vector<Raise> Raises_In_Sources() {
+  std::vector<Raise> raises;
+  for (const auto& [name, src] : Source_Files()) {
     for (const RaiseForm& form : kRaiseForms) {
       const std::regex call("\\b" + std::string(form.name) + "\\s*\\(");
       for (auto it = std::sregex_iterator(src.begin(), src.end(), call);
@@ -375,7 +383,7 @@ std::vector<Raise> Raises_In_Sources() {
         const std::size_t open = static_cast<std::size_t>(it->position() + it->length() - 1);
         const std::vector<std::string> args = Arguments(src, open);
         if (static_cast<int>(args.size()) <= form.argument) continue;
-        const std::string where = entry.path().filename().string() + " " + form.name + "(" +
+        const std::string where = name + " " + form.name + "(" +
                                   args[static_cast<std::size_t>(form.argument)] + ")";
         for (int n : Literal_Numbers(args[static_cast<std::size_t>(form.argument)])) {
           for (int k = 0; k <= form.span; ++k) raises.push_back({where, form.base + n + k});
@@ -386,7 +394,7 @@ std::vector<Raise> Raises_In_Sources() {
     static const std::regex friction(R"(FrictionError\s+\w+\s*=\s*\{\s*(\d+))");
     for (auto it = std::sregex_iterator(src.begin(), src.end(), friction);
          it != std::sregex_iterator(); ++it) {
-      raises.push_back({entry.path().filename().string() + " FrictionError",
+      raises.push_back({name + " FrictionError",
                         100 + std::stoi((*it)[1])});
     }
   }
@@ -411,18 +419,10 @@ TEST(ErrorCatalogue, EveryNumberRaisedInTheSourcesHasItsEntry) {
 // case without a solution, which ends the case, not the run) and the
 // report's block of Input Data Error 25 written after its record.
 TEST(ErrorCatalogue, ErrorHeadingsAreWrittenOnlyByTheCatalogue) {
-  const std::filesystem::path root = std::filesystem::path(TAVRO_SOURCE_DIR) / "src";
   const std::regex heading(R"((Input Data|Runtime) Error No\.? ?(\d+))");
   std::set<std::string> found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    const std::string name = entry.path().filename().string();
+  for (const auto& [name, src] : Source_Files()) {
     if (name == "error_catalogue.cpp" || name == "error_catalogue.h") continue;
-    const std::string ext = entry.path().extension().string();
-    if (ext != ".cpp" && ext != ".h") continue;
-    std::ifstream in(entry.path());
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string src = ss.str();
     for (auto it = std::sregex_iterator(src.begin(), src.end(), heading);
          it != std::sregex_iterator(); ++it) {
       found.insert(name + ": " + (*it)[0].str());
