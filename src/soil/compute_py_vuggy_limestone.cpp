@@ -109,6 +109,27 @@ bool Modulus(const PYStation& st, const VuggyCurve& cv) {
   return true;
 }
 
+// A negative strength turns every spring negative, and a strength of 0 at both
+// points of the layer leaves no resistance before the residual: both are
+// refused. A zero at one point only keeps the second line ending at 0.0024 b.
+bool Check_Strength(int L) {
+  const double top = SoilProfile.Cu_Point(2 * L - 1), bottom = SoilProfile.Cu_Point(2 * L);
+  if (top >= 0 && bottom >= 0 && (top > 0 || bottom > 0)) return true;
+  const std::string layer = "the uniaxial compressive strength q_u of strong rock layer " +
+                            Int_Min(L);
+  if (top < 0 || bottom < 0) {
+    Input_Error_Bad_Value("SOIL LAYERS",
+                          layer + " (at its " + (top < 0 ? "top" : "bottom") +
+                              "; it must not be negative)",
+                          top < 0 ? top : bottom);
+  } else {
+    Input_Error_Bad_Value("SOIL LAYERS",
+                          layer + " (at both points; it must be greater than zero at one of them)",
+                          top);
+  }
+  return false;
+}
+
 constexpr PYStationFn Vuggy_Limestone_Station =
     Curve_Station<VuggyCurve, Build_Curve, Print_Vuggy_Limestone, Modulus>;
 
@@ -117,6 +138,7 @@ constexpr PYStationFn Vuggy_Limestone_Station =
 }  // namespace soil
 
 void Compute_PY_Vuggy_Limestone(int& L, PYPassMode mode) {
+  if (!soil::Check_Strength(L)) return;
   soil::Run_PY_Generator(L, soil::PY_Criterion(11), soil::Vuggy_Limestone_Station, mode);
 }
 

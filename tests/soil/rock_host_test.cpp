@@ -53,6 +53,24 @@ TEST(RockHost, ShaftSocketedInEachRockCriterionConverges) {
   }
 }
 
+// A strong rock layer with a negative strength at either point, or none at
+// both, ends the run with Input Data Error 93 before any load case is solved.
+TEST(RockHost, StrongRockWithoutAStrengthIsRefusedBeforeAnySolution) {
+  struct Case {
+    const char* top;
+    const char* bottom;
+    int exit_code;
+  };
+  const Case cases[] = {{"-1500", "1500", 2}, {"1500", "-1500", 2}, {"0", "0", 2},
+                        {"0", "1500", 0},     {"1500", "0", 0}};
+  for (const Case& k : cases) {
+    const HostRun r = Run_Tavro(Socket_Input(std::string("11 15 50\n80 ") + k.top + "\n80 " +
+                                             k.bottom + "\n"));
+    EXPECT_EQ(r.exit_code, k.exit_code) << k.top << " " << k.bottom;
+    EXPECT_EQ(r.has_line13, k.exit_code == 0) << k.top << " " << k.bottom;
+  }
+}
+
 TEST(RockHost, StrongerWeakRockDoesNotDeflectTheHeadMore) {
   const HostRun weak = Run_Tavro(Socket_Input(Weak_Rock(150)));
   const HostRun strong = Run_Tavro(Socket_Input(Weak_Rock(450)));

@@ -53,11 +53,54 @@ TEST_F(StrongRockTest, SecantModulusFollowsTheTriLinearCurve) {
   }
 }
 
-TEST_F(StrongRockTest, ZeroStrengthLeavesOnlyTheResidual) {
-  const Nyman r = Set(0, 60);
+// A zero strength at one point of the layer: at that depth only the residual
+// is left beyond 0.0024 b, the second line ending there as for any strength.
+TEST_F(StrongRockTest, ZeroStrengthAtOnePointLeavesOnlyTheResidual) {
+  Set(1500, 600);
+  SoilProfile.Cu_Point(2) = 0;
+  const Nyman r{0, 24, 0.04, 600};
   EXPECT_EQ(Es_at(2, 0.0), 0.0);
   EXPECT_EQ(Es_at(2, 0.03), 0.0);
+  EXPECT_EQ(Es_at(2, 0.057), 0.0);
   EXPECT_NEAR(Es_at(2, 0.1), r.p(0.1) / 0.1, 1e-12);
+}
+
+// A negative strength at either point, or 0 at both, is refused naming the
+// layer before any curve is built; a zero at one point only is accepted.
+TEST_F(StrongRockTest, NegativeOrNoStrengthIsRefused) {
+  struct Case {
+    double top, bottom;  // q_u, psi
+    int status;
+    const char* names;  // in the error text ("" when accepted)
+  };
+  const Case cases[] = {
+      {-1500, 1500, 193, "layer 1 (at its top; it must not be negative)"},
+      {1500, -1500, 193, "layer 1 (at its bottom; it must not be negative)"},
+      {-1500, -1500, 193, "layer 1 (at its top; it must not be negative)"},
+      {0, 0, 193, "layer 1 (at both points; it must be greater than zero at one of them)"},
+      {0, -1500, 193, "layer 1 (at its bottom; it must not be negative)"},
+      {0, 1500, 0, ""},
+      {1500, 0, 0, ""},
+      {1500, 1500, 0, ""},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    Set(1500, 60);
+    Both(SoilProfile.Cu_Point, 1, k.top, k.bottom);
+    NodeArrays.Y_at_Node(2) = 0.01;
+    NodeArrays.Es_at_Node(2) = -1;
+    Run_Pass();
+    EXPECT_EQ(RunState.ErrorStatus, k.status) << k.top << " " << k.bottom;
+    if (k.status != 0) {
+      EXPECT_EQ(NodeArrays.Es_at_Node(2), -1.0) << "no modulus written";
+      const std::string text = Report_Text();
+      EXPECT_NE(text.find("**** Input Data Error No. 93 ****"), std::string::npos);
+      EXPECT_NE(text.find("the uniaxial compressive strength q_u of strong rock " +
+                          std::string(k.names)),
+                std::string::npos)
+          << text;
+    }
+  }
 }
 
 TEST_F(StrongRockTest, StrengthOutsideTheFieldTestsWarnsOnceBelowTheLayerTop) {
