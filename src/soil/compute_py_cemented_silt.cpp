@@ -71,7 +71,9 @@ constexpr FrictionClass kFrictionClasses[3] = {
     {36, 90, 24430.24, 60, 16286.83},
     {1e30, 225, 61075.6, 125, 33930.9},
 };
-constexpr double kHeavyUS = 0.04507112268518519, kHeavySI = 12.225;  // unit weight bound
+// Unit-weight bound of the friction part, pci, and the same soil in kN/m^3.
+constexpr double kHeavyUS = 0.04507112268518519;
+constexpr double kHeavySI = kHeavyUS * kKiloNewtonsPerCubicMetrePerPci;
 
 void Zero_Cohesion_Error(int L, double x, double c) {
   const char sep = Report().Sep();
@@ -231,7 +233,7 @@ bool Build_Cemented_Curve(const PYStation& st, CementedCurve& cv) {
   }
   cv.phi_deg = fn_Phi_at_Depth_X(x);
   if (Failed()) return false;
-  cv.phi = cv.phi_deg / kDeg;
+  cv.phi = cv.phi_deg * kPi / 180.0;  // as the reader turns the slope: equal angles compare equal
   if (cv.phi < kMinStrength) {
     Zero_Friction_Error();
     return false;

@@ -5,6 +5,7 @@
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -130,7 +131,7 @@ constexpr double kLowAbove = 10.206780684071944;       // the quadratic at 27.64
 constexpr double kHighSubmerged = 228.76571999999987;  // the submerged cubic at 45
 constexpr double kHighAbove = 394.71299999999997;      // the quadratic at 45
 constexpr double kWaterUS = 0.045;                     // pci: submerged at or below
-constexpr double kWaterSI = 12.225;                    // kN/m^3
+constexpr double kWaterSI = kWaterUS * kKiloNewtonsPerCubicMetrePerPci;  // the same bound
 constexpr double kSI_per_pci = 271.4471378;            // kN/m^3 per pci (the chart's factor)
 
 }  // namespace

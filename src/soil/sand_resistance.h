@@ -76,7 +76,7 @@ void Sand_AB_Coefficients(double depth, double b, bool cyclic, double& A, double
 
 // Default initial subgrade modulus k of sand (pci, or kN/m^3 in SI) from the
 // friction angle (radians) and the effective unit weight at the depth (submerged
-// at or below 0.045 pci / 12.225 kN/m^3). Generic units: Runtime Error 13 and 0.
+// at or below 0.045 pci, in SI its exact conversion). Generic units: Runtime Error 13 and 0.
 double fn_Default_k_Sand(double phi_r, double gamma, int units);
 
 }  // namespace tavro

@@ -155,6 +155,31 @@ TEST_F(CementedTest, SlopingGroundFactorsBySideOfMovement) {
   }
 }
 
+// A ground slope equal to the friction angle, both read in degrees, passes
+// the check of runtime error 23 (at 17 and 34 degrees the two conversions to
+// radians used to differ by one rounding); one degree more does not.
+TEST_F(CementedTest, SlopeEqualToTheFrictionAnglePasses) {
+  struct Case {
+    double phi, slope;  // degrees
+    int status;
+  };
+  const Case cases[] = {{17, 17, 0},   {34, 34, 0},   {17, -17, 0},
+                        {34, -34, 0},  {17, 18, 223}, {34, 35, 223}};
+  for (const Case& k : cases) {
+    for (double y : {0.2, -0.2}) {
+      SetUp();
+      Set(5, 20);
+      Both(SoilProfile.Phi_Point, 1, k.phi, k.phi);
+      // As the reader turns the input angle into radians.
+      SoilProfile.GroundSlopeAngle = k.slope * kPi / 180.0;
+      SoilProfile.SlopeMinusBatter = SoilProfile.GroundSlopeAngle - SoilProfile.BatterAngle;
+      NodeArrays.Y_at_Node(2) = y;
+      Run_Pass();
+      EXPECT_EQ(RunState.ErrorStatus, k.status) << k.phi << " " << k.slope << " " << y;
+    }
+  }
+}
+
 TEST_F(CementedTest, DefaultSubgradeModulusByCohesionAndFriction) {
   struct Case {
     double c;       // psi
@@ -181,6 +206,27 @@ TEST_F(CementedTest, DefaultSubgradeModulusByCohesionAndFriction) {
   SoilProfile.kpy_LayerTop(1) = 300;
   EXPECT_NEAR(Es_at(2, 0), 300 * 48, 1e-6);
   EXPECT_EQ(SoilProfile.kpy_LayerBottom(1), 300);
+}
+
+// The unit-weight bound of the friction part is the same soil in SI: a soil
+// of 77.85 pcf is lighter than the bound in both systems, 77.9 pcf heavier.
+TEST_F(CementedTest, DefaultSubgradeModulusUnitWeightBoundInSI) {
+  const double kKNm3_per_pcf = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254) / 1728;
+  struct Case {
+    double gamma_pcf;
+    double k;  // kN/m^3: cohesion class 1, static, and the friction part at 35 degrees
+  };
+  for (const Case& k : {Case{77.85, 67861.8 + 16286.83}, Case{77.9, 67861.8 + 24430.24},
+                        Case{77.0, 67861.8 + 16286.83}}) {
+    SetUp();
+    Units(i_Units_SI);
+    const double g = k.gamma_pcf * kKNm3_per_pcf;
+    Layers({{15, 0, 15, g, g, 30, 30}});
+    Both(SoilProfile.Phi_Point, 1, 35, 35);
+    Pile(0.6, 15, 50);
+    One_Node(1.2, 0);
+    EXPECT_NEAR(Es_at(2, 0), k.k * 1.2, 1e-9 * k.k) << k.gamma_pcf;
+  }
 }
 
 // Where the parabola is undefined (n = 1, or m = 0 and n infinite) the type

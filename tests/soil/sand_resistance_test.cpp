@@ -132,7 +132,12 @@ TEST_F(DefaultKTest, ChartValuesAboveAndBelowTheWaterTable) {
   const Case cases[] = {
       {35.0, 0.036, 85.61622},  // submerged cubic
       {35.0, 0.045, 85.61622},  // the threshold counts as submerged
+      {35.0, 0.04500001, 142.527},
       {35.0, 0.07, 142.527},    // quadratic above the water table
+      // 77.8 pcf: above the water table in both systems
+      {30.0, 77.8 / 1728, 47.694},
+      {35.0, 77.8 / 1728, 142.527},
+      {40.0, 77.8 / 1728, 258.2},
       {20.0, 0.036, 10.206825192482938 * 20.0 / 27.6423},
       {20.0, 0.07, 10.206780684071944 * 20.0 / 27.6423},
       {27.6423, 0.036, 10.206825192482938},
@@ -142,13 +147,15 @@ TEST_F(DefaultKTest, ChartValuesAboveAndBelowTheWaterTable) {
       {50.0, 0.036, 228.76571999999987},
       {50.0, 0.07, 394.71299999999997},
   };
+  // The same soil in SI: the unit weight converted exactly, k by the chart's factor.
+  const double kKNm3_per_pci_exact = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);
   for (const Case& c : cases) {
     EXPECT_NEAR(fn_Default_k_Sand(c.phi * kDeg, c.gamma_us, i_Units_USCS), c.k_us, 2e-5 * c.k_us)
         << c.phi << " " << c.gamma_us;
-    const double gamma_si = c.gamma_us * 271.4471378;
+    const double gamma_si = c.gamma_us * kKNm3_per_pci_exact;
     EXPECT_NEAR(fn_Default_k_Sand(c.phi * kDeg, gamma_si, i_Units_SI), c.k_us * 271.4471378,
                 2e-5 * c.k_us * 271.4471378)
-        << c.phi;
+        << c.phi << " " << c.gamma_us;
   }
   EXPECT_NEAR(fn_Default_k_Sand(50.0 * kDeg, 9.0, i_Units_SI), 62097.79992075618, 1e-8);
   EXPECT_NEAR(fn_Default_k_Sand(50.0 * kDeg, 13.0, i_Units_SI), 107143.7141024514, 1e-8);

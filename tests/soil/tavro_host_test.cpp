@@ -53,6 +53,43 @@ TEST(TavroHost, SteelPipePileInApiSandAgreesInUSAndSIUnits) {
   EXPECT_NEAR(si.max_moment, m_si, 0.001 * std::fabs(m_si));
 }
 
+// A soil whose unit weight lies between the old US and SI bounds of above and
+// below the water table (sand and API sand: 77.76 to 77.82 pcf; cemented
+// c-phi: 77.82 to 77.88 pcf) is one soil in both systems.
+TEST(TavroHost, SoilNearTheWaterTableBoundAgreesInUSAndSIUnits) {
+  struct Case {
+    int code;
+    double gamma_pcf, c_psf, phi;
+  };
+  const Case cases[] = {{7, 77.8, 0, 30}, {7, 77.8, 0, 35}, {7, 77.8, 0, 40},
+                        {6, 77.8, 0, 35}, {15, 77.85, 1200, 35}};
+  for (const Case& k : cases) {
+    std::string runs[2];
+    for (int si = 0; si < 2; ++si) {
+      char line[128];
+      const double g = si ? k.gamma_pcf * kPcf_kNm3 : k.gamma_pcf;
+      if (k.code == 15) {
+        std::snprintf(line, sizeof line, "%.10g %.10g %.10g 0 0\n", g,
+                      si ? k.c_psf * kPsf_kPa : k.c_psf, k.phi);
+      } else {
+        std::snprintf(line, sizeof line, "%.10g %.10g 0\n", g, k.phi);
+      }
+      const std::string layers = std::to_string(k.code) + " 0 " + (si ? "21.336" : "70") + "\n" +
+                                 line + line;
+      runs[si] = Input(si, si ? 24 * 0.0254 : 24, si ? 60 * kFt_m : 60,
+                       si ? 29e6 * kPsi_kPa : 29e6, si ? 20000 * kLbf_kN : 20000, 100, layers,
+                       si ? 0.5 * 0.0254 : 0.5);
+    }
+    const HostRun us = Run_Tavro(runs[0]), si = Run_Tavro(runs[1]);
+    EXPECT_EQ(us.exit_code, 0) << k.code << " " << k.phi;
+    EXPECT_EQ(si.exit_code, 0) << k.code << " " << k.phi;
+    ASSERT_TRUE(us.has_line13 && si.has_line13) << k.code << " " << k.phi;
+    EXPECT_NEAR(si.top_y, us.top_y * 0.0254, 0.001 * us.top_y * 0.0254) << k.code << " " << k.phi;
+    const double m_si = us.max_moment * kLbf_kN * 0.0254;
+    EXPECT_NEAR(si.max_moment, m_si, 0.001 * std::fabs(m_si)) << k.code << " " << k.phi;
+  }
+}
+
 TEST(TavroHost, SteelPipePileInSandConverges) {
   const HostRun r = Run_Tavro(Sand_Pipe_Input(false, 6));
   EXPECT_EQ(r.exit_code, 0);
