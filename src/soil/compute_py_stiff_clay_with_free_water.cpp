@@ -210,7 +210,7 @@ bool Modulus(const PYStation& st, const FreeWaterCurve& cv) {
   const double y = Deflection_Entering(st);
   double Es;
   if (y < kSmallY) {
-    Es = cv.k_z0;
+    Es = cv.k_z0 * st.pm / st.ym;
   } else {
     Es = cv.p(y) * st.pm / (y * st.ym);
   }

@@ -147,7 +147,7 @@ void Print_Curve(const PYStation& st, const WithKCurve& cv) {
 
 bool Modulus(const PYStation& st, const WithKCurve& cv) {
   const double y = Deflection_Entering(st);
-  const double Es = y < kSmallY ? cv.k_z0 : (st.pm / st.ym) * cv.p(y) / y;
+  const double Es = y < kSmallY ? cv.k_z0 * st.pm / st.ym : (st.pm / st.ym) * cv.p(y) / y;
   Store_Modulus(st, PY_Criterion(kCode), Es);
   return true;
 }

@@ -138,6 +138,9 @@ constexpr CurveRow kFreeWaterRows[] = {
     {false, 60, 0.2, -10, 1, 1},
     {false, 60, 0.3, 0, 0.7, 1.5},
     {true, 60, -0.3, 0, 0.7, 1.5},
+    // zero deflection (the start pass of a case) under multipliers
+    {false, 60, 0, 0, 0.7, 1.5},
+    {true, 60, 0, 0, 0.7, 1.5},
 };
 
 TEST_F(StiffClayTest, FreeWaterSecantModulusFollowsThePublishedCurve) {
@@ -150,7 +153,7 @@ TEST_F(StiffClayTest, FreeWaterSecantModulusFollowsThePublishedCurve) {
     if (r.pm != 1 || r.ym != 1) Modifiers(0, r.pm, r.ym, 1200, r.pm, r.ym);
     const FreeWater ref{c, c, g, eps50, 24, r.x, k, Slope_Factor(r.theta, r.y), r.cyclic};
     const double ys = std::fabs(r.y) / r.ym;
-    const double expected = ys < 1e-14 ? k * r.x : ref.p(ys) * r.pm / (ys * r.ym);
+    const double expected = ys < 1e-14 ? k * r.x * r.pm / r.ym : ref.p(ys) * r.pm / (ys * r.ym);
     EXPECT_NEAR(Es(), expected, 1e-9 * expected)
         << "cyclic " << r.cyclic << " x " << r.x << " y " << r.y << " theta " << r.theta;
   }
@@ -256,6 +259,7 @@ constexpr CurveRow kWithKRows[] = {
     {false, 60, 0.5, 0, 1, 1},   {false, 60, 5.0, 0, 1, 1},    {false, 600, 0.5, 0, 1, 1},
     {true, 60, 1e-3, 0, 1, 1},   {true, 60, 0.5, 0, 1, 1},     {true, 60, 5.0, 0, 1, 1},
     {false, 60, 0.5, -15, 1, 1}, {false, 60, -0.5, -15, 1, 1}, {true, 60, 0.5, 0, 0.7, 1.5},
+    {false, 60, 0, 0, 0.7, 1.5}, {true, 60, 0, 0, 0.7, 1.5},  // zero deflection, multipliers
 };
 
 TEST_F(StiffClayTest, WithKSecantModulusFollowsThePublishedCurveCappedByKz) {
@@ -270,7 +274,7 @@ TEST_F(StiffClayTest, WithKSecantModulusFollowsThePublishedCurveCappedByKz) {
     NoFreeWater ref{c, g, eps50, 24, r.x, Slope_Factor(r.theta, r.y), N, r.cyclic};
     ref.k = k;
     const double ys = std::fabs(r.y) / r.ym;
-    const double expected = ys < 1e-14 ? k * r.x : ref.p(ys) * r.pm / (ys * r.ym);
+    const double expected = ys < 1e-14 ? k * r.x * r.pm / r.ym : ref.p(ys) * r.pm / (ys * r.ym);
     EXPECT_NEAR(Es(), expected, 1e-9 * expected)
         << "cyclic " << r.cyclic << " x " << r.x << " y " << r.y << " theta " << r.theta;
   }
