@@ -222,7 +222,8 @@ double Print_Grid(const ReeseSandCurve& cv, double (&y)[kPoints]) {
     ok = yi > 0 && yi < cv.yu;
   } else if (ok && cv.shape == Shape::kBiLinear) {
     y[0] = 0;
-    for (int j = 2; j <= 15; ++j) y[j - 1] = (j - 1) * yL / 14.0;
+    for (int j = 2; j <= 14; ++j) y[j - 1] = (j - 1) * yL / 14.0;
+    y[14] = yL;
     y[15] = 1.2 * yL;
     y[16] = 1.4 * yL;
     ok = yL > 0;

@@ -434,6 +434,39 @@ TEST_F(SandTest, SandPrintedPointsByShape) {
   EXPECT_NE(r.find("This curve has a bi-linear shape because Ym < Yu < Yk."), std::string::npos);
 }
 
+// One bi-linear sand (phi 30 degrees, k 2 pci, printed at 2 ft) in US
+// customary and in SI units prints the same 17 points: point 15 is yL itself,
+// so whether points 16 and 17 become (yL, pu) no longer hangs on a rounding.
+TEST_F(SandTest, BiLinearSandPrintsTheSamePointsInUSAndSI) {
+  const double kKNm3_per_pci = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);
+  const double kKNm_per_lbin = 4.4482216152605e-3 / 0.0254;
+  for (double b : {24.0, 36.0, 48.0}) {
+    for (double g_pcf : {50.0, 60.0}) {
+      std::vector<std::pair<double, double>> points[2];
+      for (int si = 0; si < 2; ++si) {
+        SetUp();
+        Units(si ? i_Units_SI : i_Units_USCS);
+        const double f = si ? 0.0254 : 1.0;
+        const double w = si ? kKNm3_per_pci : 1.0;
+        Sand_Layer(6, 30, g_pcf / 1728 * w, 2 * w, 2 * w, 1200 * f);
+        Pile(b * f, 1200 * f, 100);
+        const auto curves = Print_At({24 * f});
+        ASSERT_EQ(curves.size(), 1u);
+        ASSERT_EQ(curves[0].size(), 17u);
+        EXPECT_NE(Report_Text().find("This curve has a bi-linear shape because Ym < Yu < Yk."),
+                  std::string::npos);
+        points[si] = curves[0];
+      }
+      for (int j = 0; j < 17; ++j) {
+        const double y_us = points[0][j].first, p_us = points[0][j].second;
+        const double y_si = points[1][j].first / 0.0254, p_si = points[1][j].second / kKNm_per_lbin;
+        EXPECT_NEAR(y_si, y_us, 1e-7 * y_us) << b << " " << g_pcf << " point " << j + 1;
+        EXPECT_NEAR(p_si, p_us, 1e-7 * p_us) << b << " " << g_pcf << " point " << j + 1;
+      }
+    }
+  }
+}
+
 // No stiffness at the layer bottom (k falling to 0) and no depth at the ground
 // surface: seventeen even steps to 1.4 yu, never an infinite or repeated y.
 TEST_F(SandTest, SandCurveWithoutStiffnessGetsAnEvenGrid) {
