@@ -913,7 +913,7 @@ constexpr ErrorEntry kErrors[] = {
      "**** Runtime Error No. 17 ****\n"
      "\n"
      "{1}"},
-    {220, "soil modulus not-a-number", F::kReportThenRunMsg,
+    {220, "weak rock: layer top and bottom at one depth", F::kReportThenRunMsg,
      "**** Runtime Error No. 20 ****\n"
      "\n"
      "Problem:  The top and bottom elevations for weak rock layer are equal.\n"
@@ -924,7 +924,7 @@ constexpr ErrorEntry kErrors[] = {
      "An error was detected when computing the p-y curve for weak rock. \n"
      "Problem:  The input value for k_rm is less than or equal to zero. \n"
      "Solution: Check the input values for weak rock properties in soil layer {1}\n"},
-    {223, "cemented c-phi soil: curve undefined", F::kRunMsgThenReport,
+    {223, "cemented c-phi soil: ground slope above the friction angle", F::kRunMsgThenReport,
      "**** Runtime Error No. 23 ****\n"
      "\n"
      "A runtime error occurred due to the input ground slope angle being greater \n"

@@ -93,6 +93,26 @@ TEST(ErrorCatalogue, EntriesAreUniqueAndHeadingsNameTheirNumber) {
   }
 }
 
+// A title names the error its block describes.
+TEST(ErrorCatalogue, TitlesNameTheErrorOfTheirText) {
+  struct Case {
+    int status;
+    std::vector<const char*> words;  // in the title and in the text
+  };
+  const Case cases[] = {
+      {Runtime_Error_Status(20), {"weak rock", "top", "bottom"}},
+      {Runtime_Error_Status(23), {"cemented", "slope", "friction"}},
+  };
+  for (const Case& c : cases) {
+    const ErrorEntry* e = Find_Error(c.status);
+    ASSERT_NE(e, nullptr) << c.status;
+    for (const char* w : c.words) {
+      EXPECT_NE(e->title.find(w), std::string_view::npos) << c.status << " title: " << w;
+      EXPECT_NE(e->text.find(w), std::string_view::npos) << c.status << " text: " << w;
+    }
+  }
+}
+
 TEST_F(CatalogueTest, RaiseWritesTheBlockWithItsValuesThenRecords) {
   Raise_Input_Error(81, {"12", "less than 30"});
   EXPECT_EQ(RunState.ErrorStatus, 181);
