@@ -285,7 +285,13 @@ bool Compute_Curves(double first_step, SectionInitializer initialize) {
     }
     if (e.b_ElastoPlasticCurve) {
       Compute_ElastoPlastic_Curve(t);
-      if (!summary_only && e.ib_MC_EP_Made(t) == 1) Report_ElastoPlastic_Block(t);
+      if (!summary_only) {
+        if (e.ib_MC_EP_Made(t) == 1) {
+          Report_ElastoPlastic_Block(t);
+        } else {
+          Report_No_ElastoPlastic_Curve();
+        }
+      }
       if (Failed()) return false;
     }
   }

@@ -75,6 +75,9 @@ void Report_Moment_Curvature_Rows(int t);
 void Report_Full_Curve_Warning(int t);
 // Elasto-plastic table of thrust t and its summary lines.
 void Report_ElastoPlastic_Block(int t);
+// In its place, the line that says no elasto-plastic curve was formed because
+// the curve has no yield point (for prestressed sections, no cracking point).
+void Report_No_ElastoPlastic_Curve();
 // Plot records of the stored curves of thrust t of section s.
 void Plot_Stored_Curve(int s, int t);
 void Plot_ElastoPlastic_Curve(int s, int t);

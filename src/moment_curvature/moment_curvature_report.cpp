@@ -561,6 +561,15 @@ void Report_ElastoPlastic_Block(int t) {
                  false);
 }
 
+void Report_No_ElastoPlastic_Curve() {
+  const bool prestressed = EI_Vars.i_ReinforcementKind > kReinforcingBars;
+  Report().Empty();
+  Report().Line(prestressed ? "No equivalent elasto-plastic curve was computed for this axial "
+                              "thrust because the moment-curvature curve has no cracking point."
+                            : "No equivalent elasto-plastic curve was computed for this axial "
+                              "thrust because the moment-curvature curve has no yield point.");
+}
+
 void Plot_Stored_Curve(int s, int t) {
   const MPhiTables_t& mp = MPhiTables;
   const bool us = Us();

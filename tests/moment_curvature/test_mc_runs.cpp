@@ -99,6 +99,61 @@ std::string Shipped_Example(const std::string& name) {
   return ss.str();
 }
 
+std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+  const std::size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// An elasto-plastic curve asked for on a curve without a yield point (bars of
+// 250 ksi never yield before the concrete crushes; a prestressed pile under a
+// tension beyond its cracking load has no first crack) is not formed: one line
+// says so where its block would stand, unless only the summary is printed.
+TEST(MomentCurvatureRuns, ElastoPlasticCurveWithoutAYieldPointIsSaidOnce) {
+  const std::string shaft = Shipped_Example("drilled_shaft_soft_clay_us.inp");
+  const std::string strong_bars = Replaced(shaft, "\n60000\n", "\n250000\n");
+  const std::string pile = Shipped_Example("prestressed_square_pile_soft_clay_us.inp");
+  const std::string no_yield =
+      "No equivalent elasto-plastic curve was computed for this axial thrust because the "
+      "moment-curvature curve has no yield point.";
+  const std::string no_crack =
+      "No equivalent elasto-plastic curve was computed for this axial thrust because the "
+      "moment-curvature curve has no cracking point.";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::size_t yield_lines, crack_lines, blocks;
+  };
+  const Case cases[] = {
+      {"bars that yield", shaft, 0, 0, 1},
+      {"bars that never yield", strong_bars, 1, 0, 0},
+      {"bars that never yield, summary only",
+       Replaced(strong_bars, "PrintSummaryOnly NO", "PrintSummaryOnly YES"), 0, 0, 0},
+      {"prestressed pile in tension",
+       Replaced(Replaced(pile, "Do not Compute ElastoPlastic", "Compute ElastoPlastic"),
+                "1 1 20000 0 0 1 1", "1 1 20000 0 -350000 1 1"),
+       0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Reset_To_Fresh_Process_State();
+    test::RunDir dir;
+    dir.Run(c.input);
+    const std::string report = dir.Read("out.txt");
+    EXPECT_EQ(Count(report, no_yield), c.yield_lines) << c.name;
+    EXPECT_EQ(Count(report, no_crack), c.crack_lines) << c.name;
+    EXPECT_EQ(Count(report, "Phi yi = "), c.blocks)
+        << c.name;
+    EXPECT_EQ(MPhiTables.ib_EP_Curve(1, 1), c.blocks == 1 ? 1 : 0) << c.name;
+  }
+}
+
 // The shipped 18 in square prestressed pile: 12 strands of 0.153 sq. in, 270
 // ksi, on a square 5.75 in from the axes, 330 kips before a loss of 15 %,
 // f'c = 6 ksi. Its first point lies in the elastic range of the prestressed
