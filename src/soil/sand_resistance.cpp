@@ -138,8 +138,9 @@ constexpr double kSI_per_pci = 271.4471378;            // kN/m^3 per pci (the ch
 
 double fn_Default_k_Sand(double phi_r, double gamma, int units) {
   const double phi = phi_r * 180.0 / std::numbers::pi;
+  // Generic units (no Units line, or the generic label code 3) have no chart of k:
+  // refuse rather than analyse the layer with no resistance.
   if (units != i_Units_USCS && units != i_Units_SI) {
-    if (units != 3) return 0.0;
     Raise_Runtime_Error(13);
     return 0.0;
   }

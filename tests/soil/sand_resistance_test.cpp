@@ -163,13 +163,17 @@ TEST_F(DefaultKTest, ChartValuesAboveAndBelowTheWaterTable) {
 }
 
 TEST_F(DefaultKTest, GenericUnitsRaiseRuntimeError13) {
-  EXPECT_EQ(fn_Default_k_Sand(35.0 * kDeg, 0.07, 3), 0.0);
-  EXPECT_EQ(RunState.ErrorStatus, 213);
-  const std::string r = Report_Text();
-  EXPECT_NE(r.find("**** Runtime Error No. 13 ****"), std::string::npos);
-  EXPECT_NE(r.find("compute default values of subgrade modulus in generic units."),
-            std::string::npos);
-  EXPECT_NE(Msg_Text().find("**** Runtime Error No. 13 ****"), std::string::npos);
+  // 0 is the code of a deck without a Units line, 3 the generic label set.
+  for (const int units : {0, 3}) {
+    RunState.ErrorStatus = 0;
+    EXPECT_EQ(fn_Default_k_Sand(35.0 * kDeg, 0.07, units), 0.0);
+    EXPECT_EQ(RunState.ErrorStatus, 213) << units;
+    const std::string r = Report_Text();
+    EXPECT_NE(r.find("**** Runtime Error No. 13 ****"), std::string::npos);
+    EXPECT_NE(r.find("compute default values of subgrade modulus in generic units."),
+              std::string::npos);
+    EXPECT_NE(Msg_Text().find("**** Runtime Error No. 13 ****"), std::string::npos);
+  }
 }
 
 TEST(SandResistance, LiquefiedSandCoefficientsAndDiameterFactors) {
