@@ -490,6 +490,9 @@ void Run_Sequence() {
     Run_Bending_Properties_Only();
     if (Failed()) return;
   } else {
+    // The load cases need both limits; their missing blocks are refused here,
+    // after the echo, as their value 0 would have been refused while reading.
+    if (!Analysis_Limits_Given()) return;
     Run_Full_Analysis();
   }
 }

@@ -38,6 +38,10 @@ void Assemble_Input_Axial_Thrusts();
 // reader (0 when neither was read); reset when the reader starts.
 int& Axial_Thrusts_Read_This_Call();
 
+// Starts the options of an input: a full analysis unless a "ComputeEIOnly YES"
+// line comes, and neither iteration nor deflection limit given yet.
+void Start_Options_Of_Input();
+
 // Input Error 99 for an unrecognized or out-of-order line: the block with
 // the whole 256-character line, to the report and the runtime message file.
 void Input_Error_99(const KeywordLine& line);

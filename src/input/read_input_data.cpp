@@ -101,6 +101,7 @@ void Read_Input_Data() {
   RunMsg().Line("Input of data begun");
   OptionFlags.b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
   g_Axial_Thrusts_Read = 0;
+  Start_Options_Of_Input();
   KeywordLine line;
   for (;;) {
     Set_Input_Section("keyword line");

@@ -1,11 +1,13 @@
 // The OPTIONS section: unit system, kind of analysis, iteration controls and
 // the switches of the optional features. Options have no defaults: a line
 // that is absent leaves its value as it was.
+#include <cctype>
 #include <string>
 #include <string_view>
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
+#include "input/input.h"
 #include "input/input_readers.h"
 #include "report_io/report_io.h"
 
@@ -22,6 +24,11 @@ constexpr double kMaxToleranceUSCS = 0.1;
 constexpr double kMinToleranceSI = 2.5E-12;   // meters
 constexpr double kMaxToleranceSI = 0.00254;
 constexpr int kMinPrintIncrement = 1;
+
+// The limit blocks read by the options of this input (a value of an earlier
+// input in the same process must not stand in for a missing block).
+bool g_Iterations_Limit_Given = false;
+bool g_Deflection_Limit_Given = false;
 
 const char* const kInteractionCodes[] = {"AASHTO", "ACI318", "Eurocode2"};
 
@@ -64,6 +71,7 @@ bool Read_Iterations_Limit(const KeywordLine&) {
   if (!Read_Values(n)) return false;
   if (n >= kMinIterations && n <= kMaxIterations) {
     RunOptions.i_IterationsLimit = n;
+    g_Iterations_Limit_Given = true;
     return true;
   }
   Raise_Input_Error(81, {std::to_string(n), n > kMaxIterations ? "more than 1,000" : "less than 30"});
@@ -75,6 +83,7 @@ bool Read_Deflection_Limit(const KeywordLine&) {
   if (!Read_Values(limit)) return false;
   if (limit > 0) {
     RunOptions.rd_MaxDeflectionLimit = limit;
+    g_Deflection_Limit_Given = true;
     return true;
   }
   Raise_Input_Error(75);
@@ -211,11 +220,42 @@ std::string Normalised_Option_Line(std::string_view text) {
   return line;
 }
 
+// Option lines are compared without regard to case.
+std::string Lower_Case(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+bool Same_Option(std::string_view line_lower, std::string_view option) {
+  return line_lower == Lower_Case(option);
+}
+
 // Lines that the option table does not hold but that decks carry: accepted
 // without effect (ExtendPYCurvesMaximumDisp is off unless a YES line comes).
 const char* const kAcceptedWithoutEffect[] = {"ExtendPYCurvesMaximumDisp NO"};
 
 }  // namespace
+
+void Start_Options_Of_Input() {
+  RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
+  g_Iterations_Limit_Given = false;
+  g_Deflection_Limit_Given = false;
+}
+
+bool Analysis_Limits_Given() {
+  if (RunOptions.i_Analysis_Type == i_Type_EI_Only) return true;
+  // A missing block is refused as its value 0 would be.
+  if (!g_Iterations_Limit_Given) {
+    Raise_Input_Error(81, {"0", "less than 30"});
+    return false;
+  }
+  if (!g_Deflection_Limit_Given) {
+    Raise_Input_Error(75);
+    return false;
+  }
+  return true;
+}
 
 void Read_Options() {
   RunMsg().Line("Reading analysis options");
@@ -225,9 +265,10 @@ void Read_Options() {
     if (!Read_Text_Line(line)) return;
     const std::string text = Normalised_Option_Line(line.Full());
     if (text == "END OPTIONS") return;
+    const std::string lower = Lower_Case(text);
     const OptionLine* match = nullptr;
     for (const OptionLine& option : kOptionLines) {
-      if (text == option.text) {
+      if (Same_Option(lower, option.text)) {
         match = &option;
         break;
       }
@@ -237,11 +278,18 @@ void Read_Options() {
       continue;
     }
     bool accepted = false;
-    for (const char* a : kAcceptedWithoutEffect) accepted = accepted || text == a;
+    for (const char* a : kAcceptedWithoutEffect) accepted = accepted || Same_Option(lower, a);
     if (accepted || text.empty()) continue;
     // A misspelt unit system would silently analyse the deck unconverted.
-    if (text == "Units" || text.starts_with("Units ")) {
+    if (lower == "units" || lower.starts_with("units ")) {
       Input_Error_Bad_Value(Input_Section(), "the unit system (USCS or SI)", "\"" + text + "\"");
+      return;
+    }
+    if (lower.starts_with("unit")) {
+      Input_Error_Bad_Value(Input_Section(),
+                            "an option line (the unit system is set by \"Units USCS\" or "
+                            "\"Units SI\")",
+                            "\"" + text + "\"");
       return;
     }
     RunMsg().Line("Option line not recognised: " + text);

@@ -144,6 +144,14 @@ const SectionTypeLayout kTypeLayouts[] = {
 };
 static_assert(sizeof(kTypeLayouts) / sizeof(kTypeLayouts[0]) == kNumSectionTypes);
 
+bool Reads_Steel_Yield_Stress(const SectionTypeLayout& layout) {
+  if (layout.stations == StationKind::AISC) return true;
+  for (int i = 0; i < layout.num_values; ++i) {
+    if (layout.values[i].field == kSteelFy.field) return true;
+  }
+  return false;
+}
+
 std::string Section_Name(int s) {
   return "SECTIONS, section " + std::to_string(s);
 }
@@ -382,6 +390,10 @@ bool Read_One_Section(int s) {
   if (code == i_SectType_Rectangular) p.SectionDiameter = p.ShapeWidth;
   if (layout.stations == StationKind::AISC && !Read_AISC_Section_Lines(p)) return false;
   if (code != i_SectType_Elastic) p.b_ShearCapacityGiven = p.ShearCapacity > 0;
+  // A steel without yield stress has no moment-curvature curve.
+  if (Reads_Steel_Yield_Stress(layout) && !(p.SteelFy > 0)) {
+    return Value_Refused("the yield stress of the steel (it must be greater than 0)", p.SteelFy);
+  }
 
   for (int i = 0; i < layout.num_blocks; ++i) {
     layout.blocks[i]();

@@ -1,6 +1,8 @@
 // The SOIL LAYERS section: per layer its criterion code, top and bottom
 // depth, and the properties the criterion needs at the layer's top (point
 // 2a-1) and bottom (point 2a).
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +19,8 @@ constexpr int kFirstCriterionCode = 1;
 constexpr int kLastCriterionCode = SoilCriterion::kFrozenSoil;  // 19 and 20 are "Undefined"
 constexpr int kMassRockCode = SoilCriterion::kMassiveRock;
 constexpr int kUserPYCode = SoilCriterion::kUserPY;
+// Relative difference within which a layer's top is the bottom of the layer above.
+constexpr double kDepthMatch = 1e-9;
 
 // The property a value of a criterion line is read into.
 enum class Prop {
@@ -135,6 +139,19 @@ bool Read_Layer(int a) {
   if (!Value_Allowed(code >= kFirstCriterionCode && code <= kLastCriterionCode,
                      "the p-y criterion code (1 to 18) of layer " + std::to_string(a), code)) {
     return false;
+  }
+  // The property points keep the depths as read, so a layer must start where
+  // the one above ends: a gap or an overlap would leave depths on no layer.
+  if (a > 1) {
+    const double above = SoilProfile.XLayerBottom(a - 1);
+    const double top = SoilProfile.XLayerTop(a);
+    if (!Value_Allowed(std::fabs(top - above) <= kDepthMatch * std::max(1.0, std::fabs(above)),
+                       "the top depth of layer " + std::to_string(a) + " (it must equal " +
+                           Format_Depth(above) + ", the bottom of layer " +
+                           std::to_string(a - 1) + ": layers may leave no gap and not overlap)",
+                       top)) {
+      return false;
+    }
   }
   // Each layer starts where the layer above ends (the run sets the tops so),
   // so its bottom must lie below that depth: a layer of no or negative

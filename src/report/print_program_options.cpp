@@ -36,6 +36,10 @@ void Print_Program_Options() {
   } else if (o.IUNITS == i_Units_SI) {
     Report().Line(" - International System Units (kilonewtons, meters, millimeters)");
     Report().Empty();
+  } else {
+    Report().Line(" - Generic units (no Units line): no unit conversion is made;");
+    Report().Line("   forces are in F and lengths in L");
+    Report().Empty();
   }
 
   if (full) {

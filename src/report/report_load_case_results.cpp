@@ -63,9 +63,6 @@ bool US() {
 bool SI() {
   return RunOptions.IUNITS == i_Units_SI;
 }
-bool Units_Known() {
-  return US() || SI();
-}
 
 void Set_Case_Layout() {
   auto& l = ReportLayout;
@@ -124,46 +121,50 @@ void Write_Pile_Head_Conditions(int c) {
   const double p = lc.rd_Load_Axial_Thrust(c);
   if (type < 1 || type > 5) return;
   const bool us = US();
-  if (Units_Known()) {
-    switch (type) {
-      case 1:
-        Report().Line("Pile-head conditions are Shear and Moment (Loading Type 1)");
-        Report().Empty();
-        Head_Line("Shear force at pile head", Fixed(v1, 12, us ? 1 : 3), us ? " lbs" : " kN");
-        Head_Line("Applied moment at pile head", Fixed(v2, 12, us ? 1 : 3),
-                  us ? " in-lbs" : " kN-m");
-        Head_Line("Axial thrust load on pile head", Fixed(p, 12, us ? 1 : 3), us ? " lbs" : " kN");
-        break;
-      case 2:
-        Report().Line("Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
-        Report().Empty();
-        Head_Line("Shear force at pile head", Fixed(v1, 12, 1), us ? " lbs" : " kN");
-        Head_Line("Rotation of pile head", Sci(v2, 12, 3), " radians");
-        Head_Line("Axial load at pile head", Fixed(p, 12, 1), us ? " lbs" : " kN");
-        break;
-      case 3:
-        Report().Line("Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
-        Head_Line("Shear force at pile head", Fixed(v1, 12, us ? 1 : 3), us ? " lb" : " kN");
-        Head_Line("Rotational stiffness", Fixed(v2, 12, us ? 1 : 3),
-                  us ? " in-lb/rad" : " kN-m/rad");
-        Head_Line("Axial load at pile head", Fixed(p, 12, us ? 1 : 3), us ? " lbs" : " kN");
-        break;
-      case 4:
-        Report().Line("Pile-head conditions are Displacement and Moment (Loading Type 4)");
-        Head_Line("Displacement of pile head", Fixed(v1, 12, 6), us ? " inches" : " meters");
-        Head_Line("Moment at pile head", Fixed(v2, 12, us ? 1 : 3), us ? " in-lbs" : " kN-m");
-        Head_Line("Axial load at pile head", Fixed(p, 12, us ? 1 : 3), us ? " lbs" : " kN");
-        break;
-      case 5:
-        Report().Line(
-            "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
-        Head_Line("Displacement of pile head", Fixed(v1, 12, 6), us ? " inches" : " meters");
-        Head_Line("Rotation of pile head", Sci(v2, 12, 3), " radians");
-        Head_Line("Axial load on pile head", Fixed(p, 12, us ? 1 : 3), us ? " lbs" : " kN");
-        break;
-      default:
-        break;
-    }
+  // Unit texts by system: US customary, SI, or the generic F and L.
+  auto unit = [](const char* us_text, const char* si_text, const char* generic) {
+    return US() ? us_text : (SI() ? si_text : generic);
+  };
+  const char* force = unit(" lbs", " kN", " F");
+  const char* moment = unit(" in-lbs", " kN-m", " F-L");
+  const char* length = unit(" inches", " meters", " L");
+  switch (type) {
+    case 1:
+      Report().Line("Pile-head conditions are Shear and Moment (Loading Type 1)");
+      Report().Empty();
+      Head_Line("Shear force at pile head", Fixed(v1, 12, us ? 1 : 3), force);
+      Head_Line("Applied moment at pile head", Fixed(v2, 12, us ? 1 : 3), moment);
+      Head_Line("Axial thrust load on pile head", Fixed(p, 12, us ? 1 : 3), force);
+      break;
+    case 2:
+      Report().Line("Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
+      Report().Empty();
+      Head_Line("Shear force at pile head", Fixed(v1, 12, 1), force);
+      Head_Line("Rotation of pile head", Sci(v2, 12, 3), " radians");
+      Head_Line("Axial load at pile head", Fixed(p, 12, 1), force);
+      break;
+    case 3:
+      Report().Line("Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
+      Head_Line("Shear force at pile head", Fixed(v1, 12, us ? 1 : 3), unit(" lb", " kN", " F"));
+      Head_Line("Rotational stiffness", Fixed(v2, 12, us ? 1 : 3),
+                unit(" in-lb/rad", " kN-m/rad", " F-L/rad"));
+      Head_Line("Axial load at pile head", Fixed(p, 12, us ? 1 : 3), force);
+      break;
+    case 4:
+      Report().Line("Pile-head conditions are Displacement and Moment (Loading Type 4)");
+      Head_Line("Displacement of pile head", Fixed(v1, 12, 6), length);
+      Head_Line("Moment at pile head", Fixed(v2, 12, us ? 1 : 3), moment);
+      Head_Line("Axial load at pile head", Fixed(p, 12, us ? 1 : 3), force);
+      break;
+    case 5:
+      Report().Line(
+          "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
+      Head_Line("Displacement of pile head", Fixed(v1, 12, 6), length);
+      Head_Line("Rotation of pile head", Sci(v2, 12, 3), " radians");
+      Head_Line("Axial load on pile head", Fixed(p, 12, us ? 1 : 3), force);
+      break;
+    default:
+      break;
   }
   if (type == 2) {
     Report().Line(
@@ -172,7 +173,7 @@ void Write_Pile_Head_Conditions(int c) {
             : "(Non-zero slope for this load does indicates rotated pile-head condition)");
     Report().Empty();
   }
-  if (Units_Known() || type == 2) Report().Empty();
+  Report().Empty();
 }
 
 void Write_Table_Header() {
@@ -303,31 +304,32 @@ void Summary_Line(const char* label, double v, const char* unit) {
 
 void Write_Output_Summary(int c, int iterations, int last) {
   const auto& r = NodeResults;
-  const bool us = US();
+  const bool us = US(), si = SI();
   const double depth_factor = us ? 1.0 / kInchesPerFoot : 1.0;
+  const char* depth_unit =
+      us ? " feet below pile head" : (si ? " meters below pile head" : " L below pile head");
   Report().Empty();
   Report().Line("Output Summary for Load Case No. " + Int_Min(c) + ":");
   Report().Empty();
-  if (Units_Known()) {
-    Summary_Line("Pile-head deflection             = ", NodeArrays.Y_at_Node(1),
-                 us ? " inches" : " meters");
-    Summary_Line("Computed slope at pile head      = ", r.rd_Head_Slope, " radians");
-    Summary_Line("Maximum bending moment           = ", r.rd_Max_Moment,
-                 us ? " inch-lbs" : " kN-m");
-    Summary_Line("Maximum shear force              = ", r.rd_Max_Shear, us ? " lbs" : " kN");
-    Summary_Line("Depth of maximum bending moment  = ", r.rd_X_Max_Moment * depth_factor,
-                 us ? " feet below pile head" : " meters below pile head");
-    Summary_Line("Depth of maximum shear force     = ", r.rd_X_Max_Shear * depth_factor,
-                 us ? " feet below pile head" : " meters below pile head");
-    int w = 14;
-    Report().Put("Number of iterations             = ");
-    Write_Int_NoAdvance(iterations, w);
-    End_Report_Line();
-    w = 14;
-    Report().Put("Number of zero deflection points = ");
-    Write_Int_NoAdvance(Zero_Deflection_Points(last), w);
-    End_Report_Line();
-  }
+  Summary_Line("Pile-head deflection             = ", NodeArrays.Y_at_Node(1),
+               us ? " inches" : (si ? " meters" : " L"));
+  Summary_Line("Computed slope at pile head      = ", r.rd_Head_Slope, " radians");
+  Summary_Line("Maximum bending moment           = ", r.rd_Max_Moment,
+               us ? " inch-lbs" : (si ? " kN-m" : " F-L"));
+  Summary_Line("Maximum shear force              = ", r.rd_Max_Shear,
+               us ? " lbs" : (si ? " kN" : " F"));
+  Summary_Line("Depth of maximum bending moment  = ", r.rd_X_Max_Moment * depth_factor,
+               depth_unit);
+  Summary_Line("Depth of maximum shear force     = ", r.rd_X_Max_Shear * depth_factor,
+               depth_unit);
+  int w = 14;
+  Report().Put("Number of iterations             = ");
+  Write_Int_NoAdvance(iterations, w);
+  End_Report_Line();
+  w = 14;
+  Report().Put("Number of zero deflection points = ");
+  Write_Int_NoAdvance(Zero_Deflection_Points(last), w);
+  End_Report_Line();
   Report().Empty();
 }
 

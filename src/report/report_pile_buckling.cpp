@@ -109,10 +109,17 @@ void Report_Pile_Buckling() {
   if (PileSection(1).SectionType < i_SectType_Elastic) {
     double m_star = bt.Buckling_Mmax(1);
     for (int j = 2; j <= recorded; ++j) m_star = std::max(m_star, bt.Buckling_Mmax(j));
-    const double percent = std::fabs(100 * m_star / MPhiTables.rd_Nominal_Moment_Cap(1, 1));
+    const double capacity = MPhiTables.rd_Nominal_Moment_Cap(1, 1);
+    const double percent = std::fabs(100 * m_star / capacity);
     r.Empty();
-    r.Line("Maximum moment is " + Fixed(percent, 6, 2) +
-           "% of the plastic moment capacity of pile section 1");
+    // Without a capacity there is no percentage to give.
+    if (capacity != 0 && std::isfinite(percent)) {
+      r.Line("Maximum moment is " + Fixed(percent, 6, 2) +
+             "% of the plastic moment capacity of pile section 1");
+    } else {
+      r.Line("Maximum moment cannot be compared with the plastic moment capacity of pile section 1");
+      r.Line("(no plastic moment capacity was computed)");
+    }
     r.Empty();
   }
 

@@ -44,19 +44,26 @@ const ColumnKind kSumColumns[11] = {
     {"    ", "Load", "Type", "Type", HeaderForm::First4, 4},
 };
 
+// The unit systems of the label tables: US customary, SI, generic (F and L).
+enum LabelUnits { kLabelsUS, kLabelsSI, kLabelsGeneric };
+
+LabelUnits Label_Units(int iunits) {
+  if (iunits == i_Units_USCS) return kLabelsUS;
+  if (iunits == i_Units_SI) return kLabelsSI;
+  return kLabelsGeneric;
+}
+
 struct TypeLabels {
-  const char* load1_us;
-  const char* load1_si;
-  const char* load2_us;
-  const char* load2_si;
+  const char* load1[3];  // by LabelUnits
+  const char* load2[3];
 };
 
 constexpr TypeLabels kTypeLabels[5] = {
-    {"V, lb     ", "V, kN     ", " M, in-lb ", "  M, kN-m "},
-    {"V, lb     ", "V, kN     ", "  S, rad  ", "  S, rad  "},
-    {"V, lb     ", "V, kN     ", "R, in-lb/r", " R, kN-m/r"},
-    {"y, in     ", "y, m      ", " M, in-lb ", "  M, kN-m "},
-    {"y, in     ", "y, m      ", "  S, rad  ", "  S, rad  "},
+    {{"V, lb     ", "V, kN     ", "V, F      "}, {" M, in-lb ", "  M, kN-m ", "  M, F-L  "}},
+    {{"V, lb     ", "V, kN     ", "V, F      "}, {"  S, rad  ", "  S, rad  ", "  S, rad  "}},
+    {{"V, lb     ", "V, kN     ", "V, F      "}, {"R, in-lb/r", " R, kN-m/r", " R, F-L/r "}},
+    {{"y, in     ", "y, m      ", "y, L      "}, {" M, in-lb ", "  M, kN-m ", "  M, F-L  "}},
+    {{"y, in     ", "y, m      ", "y, L      "}, {"  S, rad  ", "  S, rad  ", "  S, rad  "}},
 };
 
 void Set_Summary_Layout() {
@@ -94,17 +101,24 @@ const char* const kDefinitionsSI[5] = {
     "Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.",
     "Load Type 4: Load 1 = Top Deflection, y, m, and Load 2 = Moment, M, kN-m",
     "Load Type 5: Load 1 = Top Deflection, y, m, and Load 2 = Slope, S, radians"};
+const char* const kDefinitionsGeneric[5] = {
+    "Load Type 1: Load 1 = Shear, V, F, and Load 2 = Moment, M, F-L",
+    "Load Type 2: Load 1 = Shear, V, F, and Load 2 = Slope, S, radians",
+    "Load Type 3: Load 1 = Shear, V, F, and Load 2 = Rot. Stiffness, R, F-L/rad.",
+    "Load Type 4: Load 1 = Top Deflection, y, L, and Load 2 = Moment, M, F-L",
+    "Load Type 5: Load 1 = Top Deflection, y, L, and Load 2 = Slope, S, radians"};
 
 void Write_Conventional_Header() {
   const int iunits = RunOptions.IUNITS;
   Report().Line("Definitions of Pile-head Loading Conditions:");
   Report().Empty();
-  if (iunits == i_Units_USCS || iunits == i_Units_SI) {
-    for (const char* l : iunits == i_Units_USCS ? kDefinitionsUS : kDefinitionsSI) {
-      Report().Line(l);
-    }
-    Report().Empty(2);
+  const LabelUnits u = Label_Units(iunits);
+  for (const char* l : u == kLabelsUS   ? kDefinitionsUS
+                       : u == kLabelsSI ? kDefinitionsSI
+                                        : kDefinitionsGeneric) {
+    Report().Line(l);
   }
+  Report().Empty(2);
   Set_Summary_Layout();
   const int unit_row = Unit_Row_of(iunits);
   for (int r = 0; r < 4; ++r) {
@@ -167,11 +181,11 @@ void Write_LRFD_Header() {
 }
 
 // The label of the row's load type in the width of its column (blank outside 1-5).
-std::string Type_Label(int type, bool load1, bool us, int width) {
+std::string Type_Label(int type, bool load1, LabelUnits u, int width) {
   std::string label(10, ' ');
   if (type >= 1 && type <= 5) {
     const TypeLabels& t = kTypeLabels[type - 1];
-    label = load1 ? (us ? t.load1_us : t.load1_si) : (us ? t.load2_us : t.load2_si);
+    label = load1 ? t.load1[u] : t.load2[u];
   }
   return label.substr(0, static_cast<std::size_t>(width));
 }
@@ -179,9 +193,7 @@ std::string Type_Label(int type, bool load1, bool us, int width) {
 void Write_Conventional_Row(int c) {
   const auto& lc = LoadCases;
   const auto& h = CaseHeadResults;
-  const int iunits = RunOptions.IUNITS;
-  const bool labels = iunits == i_Units_USCS || iunits == i_Units_SI;
-  const bool us = iunits == i_Units_USCS;
+  const LabelUnits u = Label_Units(RunOptions.IUNITS);
   const int type = PileAnalysisState.i_BC_Type;
   CellRow row(Summary_Layout());
   for (int slot = 1; slot <= kSumColumnSlots; ++slot) {
@@ -189,14 +201,14 @@ void Write_Conventional_Row(int c) {
       case kCaseNo:
         row.Text(Format_Int(c, 3) + " ");
         break;
-      case kLoadType1:  // the labels exist for US and SI units only
-        row.Text(labels ? Type_Label(type, true, us, 5) : "");
+      case kLoadType1:
+        row.Text(Type_Label(type, true, u, 5));
         break;
       case kLoad1:
         row.Value(lc.rd_Load_Condition1(c));
         break;
       case kLoadType2:
-        row.Text(labels ? Type_Label(type, false, us, 10) : "");
+        row.Text(Type_Label(type, false, u, 10));
         break;
       case kLoad2:
         row.Value(lc.rd_Load_Condition2(c));
@@ -285,11 +297,10 @@ void Summarize_Pile_Head_Responses() {
         .R(h.TopRotation_Case(c))
         .Label(line_13);
   }
-  if (iunits == i_Units_USCS || iunits == i_Units_SI) {
-    Report().Empty(2);
-    Report().Line("Maximum pile-head deflection = " + Fixed15_Point(st.rd_Max_Head_Deflection, 10) +
-                  (iunits == i_Units_USCS ? " inches" : " meters"));
-  }
+  const LabelUnits u = Label_Units(iunits);
+  Report().Empty(2);
+  Report().Line("Maximum pile-head deflection = " + Fixed15_Point(st.rd_Max_Head_Deflection, 10) +
+                (u == kLabelsUS ? " inches" : (u == kLabelsSI ? " meters" : " L")));
   Report().Line("Maximum pile-head rotation   = " + Fixed15_Point(st.rd_Max_Head_Rotation, 10) +
                 " radians = " + Fixed15_Point(180.0 * st.rd_Max_Head_Rotation / kPiTenDecimals, 6) +
                 " deg. ");

@@ -1,7 +1,9 @@
 // Runs through the host program that must not end "normally": misspelt Units
-// lines, outputs that cannot be written, an output that is the input under
-// another name, soil layers whose bottom is not below their top, and thrusts
-// past the buckling load of the pile.
+// lines, option blocks a full analysis needs, outputs that cannot be written,
+// an output that is the input under another name, soil layers whose bottom is
+// not below their top or that leave a gap, steel without yield stress, and
+// thrusts past the buckling load of the pile; and decks whose options are
+// written in another case or leave out the Units or ComputeEIOnly line.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -80,9 +83,28 @@ class RunFailureTest : public ::testing::Test {
     EXPECT_FALSE(Has(r.report, "The analysis ended normally")) << r.report;
     EXPECT_FALSE(Has(r.msg, "The analysis ended normally")) << r.msg;
   }
+  // A shipped example with one piece of it replaced.
+  static std::string Example(const char* name, const std::string& from, const std::string& to) {
+    std::string d = Read(kSource / "examples" / name);
+    const std::size_t at = d.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) d.replace(at, from.size(), to);
+    return d;
+  }
   fs::path dir_;
   std::string deck_;
 };
+
+// The text without its clock lines (date and time, run times).
+std::string Without_Clock(const std::string& text) {
+  std::istringstream in(text);
+  std::string line, out;
+  while (std::getline(in, line)) {
+    if (Has(line, "Time:") || Has(line, "untime")) continue;
+    out += line + "\n";
+  }
+  return out;
+}
 
 // The pile-head deflection of the summary, or NaN when the report has none.
 double Head_Deflection(const std::string& report) {
@@ -122,6 +144,107 @@ TEST_F(RunFailureTest, WithoutAUnitsLineTheRunSaysItUsesGenericUnits) {
   EXPECT_TRUE(Has(r.report, "Total length of pile                                =       60.000 L"))
       << r.report;
   EXPECT_TRUE(Has(r.report, "=     3600000. F/L2")) << r.report;
+}
+
+TEST_F(RunFailureTest, TheUnitsKeywordIsReadInAnyCase) {
+  for (const char* line : {"Units USCS", "UNITS USCS", "units USCS", "units uscs"}) {
+    SCOPED_TRACE(line);
+    const RunResult r = Tavro(Deck("Units USCS\n", std::string(line) + "\n"));
+    EXPECT_EQ(r.status, 0) << r.console;
+    EXPECT_TRUE(Has(r.report, " - US Customary System Units (pounds, feet, inches)")) << r.report;
+    EXPECT_NEAR(Head_Deflection(r.report), 0.8317, 1e-3);
+  }
+  const RunResult si =
+      Tavro(Example("elastic_pile_soft_clay_si.inp", "Units SI\n", "units SI\n"));
+  EXPECT_EQ(si.status, 0) << si.console;
+  EXPECT_TRUE(Has(si.report, " - International System Units")) << si.report;
+  EXPECT_TRUE(Has(si.report, "Pile-head deflection             = ")) << si.report;
+  EXPECT_TRUE(Has(si.report, " meters\n")) << si.report;
+}
+
+TEST_F(RunFailureTest, AnOptionLineBeginningWithUnitIsAnInputErrorNamingIt) {
+  for (const char* line : {"Unit USCS", "UNIT SI", "UnitsUSCS"}) {
+    SCOPED_TRACE(line);
+    const RunResult r = Tavro(Deck("Units USCS\n", std::string(line) + "\n"));
+    Expect_No_Normal_End(r);
+    EXPECT_TRUE(Has(r.console, "Result 193")) << r.console;
+    EXPECT_TRUE(Has(r.msg, "**** Input Data Error No. 93 ****")) << r.msg;
+    EXPECT_TRUE(Has(r.msg, "Section \"OPTIONS\": the value \"" + std::string(line) + "\"")) << r.msg;
+  }
+  // Other unrecognised lines stay notes.
+  const RunResult r = Tavro(Deck("UseLRFD NO\n", "UseLRFD NO\nUse Nothing YES\n"));
+  EXPECT_EQ(r.status, 0) << r.console;
+  EXPECT_TRUE(Has(r.msg, "Option line not recognised: Use Nothing YES")) << r.msg;
+}
+
+// Without a Units line every unit of the results is F or L: the load-case
+// summary, the pile-head conditions, the definitions and labels of the
+// summary table and the largest deflection.
+TEST_F(RunFailureTest, AGenericDeckReportsItsResultsInFAndL) {
+  const RunResult r = Tavro(Deck("Units USCS\n", ""));
+  EXPECT_EQ(r.status, 0) << r.console;
+  for (const char* line : {
+           "Engineering Units Used for Data Input and Computations:\n"
+           " - Generic units (no Units line): no unit conversion is made;\n"
+           "   forces are in F and lengths in L\n",
+           "Shear force at pile head                               =    20000.000 F\n"
+           "Applied moment at pile head                            =        0.000 F-L\n",
+           "Pile-head deflection             =     0.00070877 L\n"
+           "Computed slope at pile head      =    -0.00004869 radians\n"
+           "Maximum bending moment           =        143286. F-L\n"
+           "Maximum shear force              =         20000. F\n"
+           "Depth of maximum bending moment  =    13.80000000 L below pile head\n",
+           "Load Type 1: Load 1 = Shear, V, F, and Load 2 = Moment, M, F-L\n",
+           "Load Type 4: Load 1 = Top Deflection, y, L, and Load 2 = Moment, M, F-L\n",
+           "\n  1  V, F      20000.   M, F-L         0.00 ",
+           "Maximum pile-head deflection = 0.0007087729 L\n"}) {
+    EXPECT_TRUE(Has(r.report, line)) << line << "\n" << r.report;
+  }
+}
+
+// Without a ComputeEIOnly line the run is the full analysis of "ComputeEIOnly
+// NO": a steel pipe at 150 kips has no solution either way (the nonlinear
+// bending stiffness is computed), and the buckling report gives no "Inf%".
+TEST_F(RunFailureTest, WithoutAComputeEIOnlyLineTheRunIsAFullAnalysis) {
+  struct Row {
+    const char* example;
+    const char* load;
+    const char* result;
+  };
+  for (const Row& row : {Row{"steel_pipe_soft_clay_us.inp", "1 1 20000 0", "Result -500"},
+                         Row{"steel_pipe_buckling_length_us.inp", "\n20000\n", "Result 247"}}) {
+    SCOPED_TRACE(row.example);
+    const std::string heavier = row.load == std::string("\n20000\n") ? "\n150000\n" : "1 1 150000 0";
+    const std::string with_line = Example(row.example, row.load, heavier);
+    std::string without_line = with_line;
+    without_line.erase(without_line.find("ComputeEIOnly NO\n"), 17);
+    const RunResult a = Tavro(with_line);
+    const RunResult b = Tavro(without_line);
+    EXPECT_TRUE(Has(a.console, row.result)) << a.console;
+    EXPECT_EQ(a.console, b.console);
+    EXPECT_EQ(Without_Clock(a.report), Without_Clock(b.report));
+    EXPECT_FALSE(std::regex_search(b.report, std::regex("\\bInf\\b|NaN"))) << b.report;
+  }
+}
+
+// An OPTIONS section without its IterationsLimit or MaxDeflectionLimit block
+// is refused as the value 0 is; bending properties only need neither.
+TEST_F(RunFailureTest, AFullAnalysisWithoutItsLimitBlocksIsAnInputError) {
+  struct Row {
+    const char* block;
+    const char* result;
+    const char* heading;
+  };
+  for (const Row& row : {Row{"IterationsLimit\n100\n", "Result 181", "Input Data Error No. 81"},
+                         Row{"MaxDeflectionLimit\n100\n", "Result 175", "Input Data Error No. 75"}}) {
+    SCOPED_TRACE(row.block);
+    const RunResult r = Tavro(Deck(row.block, ""));
+    Expect_No_Normal_End(r);
+    EXPECT_TRUE(Has(r.console, row.result)) << r.console;
+    EXPECT_TRUE(Has(r.report, row.heading)) << r.report;
+  }
+  const RunResult r = Tavro(Read(kSource / "examples" / "bending_properties_only_us.inp"));
+  EXPECT_EQ(r.status, 0) << r.console;
 }
 
 TEST_F(RunFailureTest, AByteOrderMarkBeforeTheSignatureIsSkipped) {
@@ -193,6 +316,36 @@ TEST_F(RunFailureTest, ALayerEndingAtOrAboveItsTopIsAnInputError) {
     EXPECT_TRUE(Has(r.console, "Result 193")) << r.console;
     EXPECT_TRUE(Has(r.msg, "**** Input Data Error No. 93 ****")) << r.msg;
     EXPECT_TRUE(Has(r.msg, "layer 2")) << r.msg;
+  }
+}
+
+// Property points keep the depths as read: a gap or an overlap between two
+// layers would leave depths on no layer.
+TEST_F(RunFailureTest, AGapOrOverlapBetweenLayersIsAnInputErrorNamingThem) {
+  const std::string clay = "50 400 0.02\n50 1000 0.02\n";
+  for (const char* second_top : {"15", "8"}) {
+    SCOPED_TRACE(second_top);
+    const RunResult r = Tavro(
+        Deck("1\n1 0 70\n" + clay, "2\n1 0 10\n" + clay + "1 " + second_top + " 70\n" + clay));
+    Expect_No_Normal_End(r);
+    EXPECT_TRUE(Has(r.console, "Result 193")) << r.console;
+    EXPECT_TRUE(Has(r.msg, "Section \"SOIL LAYERS\": the value " + std::string(second_top) +
+                               " is not allowed for the top depth of layer 2 (it must equal 10, "
+                               "the bottom of layer 1"))
+        << r.msg;
+  }
+}
+
+TEST_F(RunFailureTest, ASteelSectionWithoutYieldStressIsAnInputErrorNamingIt) {
+  for (const char* fy : {"0", "-50000"}) {
+    SCOPED_TRACE(fy);
+    const RunResult r =
+        Tavro(Example("steel_pipe_soft_clay_us.inp", "\n50000\n", "\n" + std::string(fy) + "\n"));
+    Expect_No_Normal_End(r);
+    EXPECT_TRUE(Has(r.console, "Result 193")) << r.console;
+    EXPECT_TRUE(Has(r.msg, "Section \"SECTIONS, section 1\": the value " + std::string(fy) +
+                               " is not allowed for the yield stress of the steel"))
+        << r.msg;
   }
 }
 

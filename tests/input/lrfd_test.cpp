@@ -156,9 +156,7 @@ TEST_F(LRFDInputTest, AnLRFDAnalysisWithoutCombinationsIsRefusedAtTheEnd) {
 
   // Bending properties only needs no combination.
   Fresh();
-  RunOptions.i_Analysis_Type = i_Type_EI_Only;
-  OptionFlags.b_UseLRFD = true;
-  Read("");
+  Read("OPTIONS\nUseLRFD YES\nComputeEIOnly YES\nEND OPTIONS\n");
   EXPECT_FALSE(Failed());
 }
 

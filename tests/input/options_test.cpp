@@ -27,7 +27,8 @@ TEST_F(OptionsTest, EachSwitchLineSetsItsFlag) {
   };
   using F = OptionFlags_t;
   const Case cases[] = {
-      {"UseLRFD YES", &F::b_UseLRFD, true},
+      // (bending properties only: a full LRFD analysis needs its combinations)
+      {"UseLRFD YES\nComputeEIOnly YES", &F::b_UseLRFD, true},
       {"UseLayeringCorrection YES", &F::b_UseLayeringCorrection, true},
       {"UseinSoilsofSameType YES", &F::b_UseinSoilsofSameType, true},
       {"UseTipShear YES", &F::b_UseTipShear, true},
@@ -90,16 +91,37 @@ TEST_F(OptionsTest, ValueLinesAndPairedSwitches) {
 
 TEST_F(OptionsTest, UnmatchedLinesAreIgnoredAndNamedAndTheLastLineWins) {
   OptionFlags.b_UseLRFD = true;
-  Options("UseLRFD  NO\nuselrfd NO\nUseLRFD no\nExtendPYCurvesMaximumDisp NO\nUnits USCS   \nUnits SI\n");
+  Options("ComputeEIOnly YES\nUseLRFD  NO\nUseLRFDNO\nUse LRFD NO\nExtendPYCurvesMaximumDisp NO\nUnits USCS   \nUnits SI\n");
   EXPECT_FALSE(Failed());
   EXPECT_TRUE(OptionFlags.b_UseLRFD);
   EXPECT_EQ(RunOptions.IUNITS, 2);
   const std::string msg = RunMsg_Text();
-  for (const char* l : {"UseLRFD  NO", "uselrfd NO", "UseLRFD no"}) {
+  for (const char* l : {"UseLRFD  NO", "UseLRFDNO", "Use LRFD NO"}) {
     EXPECT_NE(msg.find(std::string("Option line not recognised: ") + l + "\n"), std::string::npos)
         << l;
   }
   EXPECT_EQ(msg.find("ExtendPYCurvesMaximumDisp"), std::string::npos);
+}
+
+TEST_F(OptionsTest, OptionLinesAreMatchedInAnyCase) {
+  OptionFlags.b_UseLRFD = true;
+  Options("uselrfd NO\n");
+  EXPECT_FALSE(OptionFlags.b_UseLRFD);
+  Fresh();
+  Options("COMPUTEEIONLY yes\nUseLRFD yes\nmaxdeflectionlimit\n2.5\n");
+  EXPECT_FALSE(Failed());
+  EXPECT_EQ(RunOptions.i_Analysis_Type, i_Type_EI_Only);
+  EXPECT_TRUE(OptionFlags.b_UseLRFD);
+  EXPECT_EQ(RunOptions.rd_MaxDeflectionLimit, 2.5);
+  EXPECT_EQ(RunMsg_Text().find("Option line not recognised"), std::string::npos);
+}
+
+// The analysis type is this input's own: without a ComputeEIOnly line the run
+// is a full analysis, whatever an earlier call read.
+TEST_F(OptionsTest, WithoutAComputeEIOnlyLineTheRunIsAFullAnalysis) {
+  RunOptions.i_Analysis_Type = i_Type_EI_Only;
+  Options("Units USCS\n");
+  EXPECT_EQ(RunOptions.i_Analysis_Type, i_Type_Full_Analysis);
 }
 
 TEST_F(OptionsTest, LeadingWhitespaceAndATabBeforeTheValueAreAccepted) {
@@ -123,6 +145,10 @@ TEST_F(OptionsTest, AUnitsLineWithAnotherValueIsRefused) {
       {"Units US", 193, 0},    {"Units usc", 193, 0},   {"Units", 193, 0},
       {"Units  USCS", 193, 0}, {"Units SI units", 193, 0}, {"Units\tUSCS", 0, 1},
       {" Units SI", 0, 2},     {"\tUnits USCS", 0, 1},
+      // Any case; a line that only begins like "Units" is refused too.
+      {"UNITS USCS", 0, 1},    {"units SI", 0, 2},      {"Units si", 0, 2},
+      {"Unit USCS", 193, 0},   {"unit SI", 193, 0},     {"UNITSUSCS", 193, 0},
+      {"UnitSystem SI", 193, 0},
   };
   for (const Case& c : cases) {
     Fresh();

@@ -42,16 +42,13 @@ TEST_F(ThrustsTest, LoadCaseThrustsAreSortedDeduplicatedAndTurnedToKips) {
 }
 
 TEST_F(ThrustsTest, BendingOnlyThrustsStayInKipsUnlessTheModeIsTwo) {
-  RunOptions.IUNITS = 1;
-  RunOptions.i_Analysis_Type = 2;
-  Read("AXIAL THRUST LOADS\n2\n1 100\n2 50\n");
+  const std::string bending_only = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
+  Read(bending_only + "AXIAL THRUST LOADS\n2\n1 100\n2 50\n");
   ASSERT_FALSE(Failed());
   EXPECT_EQ(List(), (std::vector<double>{50, 100}));
   Fresh();
   PileSections.i_Number_of_Sections = 1;
-  RunOptions.IUNITS = 1;
-  RunOptions.i_Analysis_Type = 2;
-  Read("AXIAL THRUST LOADING\n2\n2\n0\n0\n0\n1 50\n2 100\n");
+  Read(bending_only + "AXIAL THRUST LOADING\n2\n2\n0\n0\n0\n1 50\n2 100\n");
   ASSERT_FALSE(Failed());
   EXPECT_EQ(List(), (std::vector<double>{0.05, 0.1}));
 }

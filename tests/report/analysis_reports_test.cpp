@@ -227,6 +227,19 @@ TEST_F(AnalysisReportsTest, BucklingCapacityCheckOfAConcreteSection) {
   EXPECT_TRUE(Has(Out(), "\nMaximum moment is  37.50% of the plastic moment capacity of pile section 1\n"));
 }
 
+TEST_F(AnalysisReportsTest, BucklingWithoutAPlasticMomentCapacityGivesNoPercentage) {
+  Buckling_Fixture();
+  PileSection(1).SectionType = 4;
+  MPhiTables.rd_Nominal_Moment_Cap(1, 1) = 0;
+  Report_Pile_Buckling();
+  const std::string out = Out();
+  EXPECT_TRUE(Has(out, "\nMaximum moment cannot be compared with the plastic moment capacity of "
+                       "pile section 1\n(no plastic moment capacity was computed)\n"))
+      << out;
+  EXPECT_FALSE(Has(out, "Inf")) << out;
+  EXPECT_FALSE(Has(out, "NaN")) << out;
+}
+
 // Without a point the report ends after the head conditions; the analysis
 // then raises runtime error 47, whose block follows them.
 TEST_F(AnalysisReportsTest, BucklingWithoutPointsEndsAfterTheHeadConditions) {
