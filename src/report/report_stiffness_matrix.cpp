@@ -100,16 +100,18 @@ void Report_Stiffness_Matrix() {
         std::fabs(h.MHead_Case(i) / h.YHead_Case(i)));
   }
 
+  const char* const kRotationBasisLine =
+      "The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ";
   switch (method) {
     case 0:
       r.Empty();
-      r.Line(kDeflectionLine);
+      r.Line(kRotationBasisLine);
       r.Line("and moment (Type 4) pile-head condition. ");
       break;
     case 1:
     case 2:
       r.Empty();
-      r.Line(kDeflectionLine);
+      r.Line(kRotationBasisLine);
       r.Line(kType5);
       break;
     default:

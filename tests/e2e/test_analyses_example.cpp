@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/critical_thrust.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,6 +41,74 @@ std::vector<std::string> Records(const std::vector<std::string>& lines, const st
 }
 
 double Field(const std::string& record, int k) { return std::stod(record.substr(15 * k, 15)); }
+
+std::string Read_Text(const fs::path& p) {
+  std::ifstream f(p);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Replaces the one line `from` of a deck by `to` (several lines when it holds '\n').
+std::string Replace_Line(std::string deck, const std::string& from, const std::string& to) {
+  const std::size_t at = deck.find(from + "\n");
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) deck.replace(at, from.size(), to);
+  return deck;
+}
+
+// A shipped example as a deck of load cases only: the repeated analyses off and
+// their data sections left out.
+std::string Load_Cases_Only(const char* example) {
+  std::string deck = Read_Text(kExamples / example);
+  for (const char* option : {"ComputeKmatrix", "ComputePushover", "ComputePileBuckling"}) {
+    const std::string yes = std::string(option) + " YES";
+    if (deck.find(yes + "\n") != std::string::npos) deck = Replace_Line(deck, yes, std::string(option) + " NO");
+  }
+  const std::size_t first = deck.find("FOUNDATION STIFFNESS\n");
+  if (first != std::string::npos) deck.erase(first, deck.rfind("END\n") - first);
+  return deck;
+}
+
+struct DeckRun {
+  int exit_code = -1;
+  std::string report;
+  std::vector<std::string> plot;
+  // The pile-head deflection of the n-th load case reported (0 when absent).
+  double Head_Deflection(int n = 1) const {
+    const std::string label = "Pile-head deflection             = ";
+    std::size_t at = 0;
+    for (int k = 1; k <= n; ++k) {
+      at = report.find(label, k == 1 ? 0 : at + 1);
+      if (at == std::string::npos) return 0;
+    }
+    return std::stod(report.substr(at + label.size(), 20));
+  }
+};
+
+// Runs the host program on a deck written to a private folder.
+DeckRun Run_Deck(const std::string& deck) {
+  char tmpl[] = "/tmp/tavro-analyses-XXXXXX";
+  const fs::path dir = mkdtemp(tmpl);
+  {
+    std::ofstream(dir / "deck.inp") << deck;
+  }
+  const std::string cmd = "'" + (kBuild / "tavro").string() + "' --out-dir '" + dir.string() +
+                          "' '" + (dir / "deck.inp").string() + "' > /dev/null 2>&1";
+  const int raw = std::system(cmd.c_str());
+  DeckRun run;
+  if (WIFEXITED(raw)) run.exit_code = WEXITSTATUS(raw);
+  run.report = Read_Text(dir / "deck.out");
+  run.plot = Lines(dir / "deck.plt");
+  fs::remove_all(dir);
+  return run;
+}
+
+// The pile of the analyses example: 24 in, E = 3.6e6 psi, 60 ft, 200 increments,
+// subgrade 50 pci: Es = 1200 psi.
+constexpr double kExampleEI = 3.6e6 * 16286.0163, kExampleEs = 50 * 24.0;
+constexpr double kExampleLength = 720.0;
+constexpr int kExampleIncrements = 200;
 
 TEST(AnalysesExample, ElasticPileOnElasticSubgrade) {
   char tmpl[] = "/tmp/tavro-analyses-XXXXXX";
@@ -74,6 +144,25 @@ TEST(AnalysesExample, ElasticPileOnElasticSubgrade) {
   EXPECT_EQ(Records(plot, "Line 17:").size(), 10u);
   EXPECT_EQ(Records(plot, "Line 9po:").size(), 10u);
   ASSERT_EQ(Records(plot, "Line 17a:").size(), 1u);
+  // The buckling trials from 1e6 lb in steps of 5e5 lb are recorded up to the
+  // first past the pile's own critical thrust (about 8.16e6 lb), which also
+  // bounds the capacity; the long pile's would be 8.39e6 lb.
+  const double critical = tavro::test::First_Critical_Thrust(kExampleEI, kExampleEs, kExampleLength,
+                                                      kExampleIncrements,
+                                                      tavro::test::HeadCondition::kFreeMoment, 1e7);
+  EXPECT_NEAR(critical, 8.16e6, 0.01e6);
+  const auto points = Records(plot, "Line 18:");
+  ASSERT_EQ(points.size(), 15u);
+  for (std::size_t j = 0; j < points.size(); ++j) {
+    EXPECT_DOUBLE_EQ(Field(points[j], 0), 1e6 + 5e5 * j) << j;
+  }
+  std::istringstream fit(Records(plot, "Line 17a:")[0]);
+  int count = 0;
+  double capacity = 0;
+  fit >> count >> capacity;
+  EXPECT_EQ(count, 15);
+  EXPECT_GT(capacity, 0.0);
+  EXPECT_LE(capacity, critical);
   // The head of the full-length pile deflects as the long pile: 2 V beta / Es.
   const auto lengths = Records(plot, "Line 12:");
   ASSERT_GE(lengths.size(), 10u);
@@ -85,6 +174,62 @@ TEST(AnalysesExample, ElasticPileOnElasticSubgrade) {
     EXPECT_NE(report.str().find(block), std::string::npos) << block;
   }
 }
+
+// A load case with the buckling head shear at the reported capacity ends
+// normally and moves with its shear.
+TEST(AnalysesExample, LoadCaseAtTheBucklingCapacityHolds) {
+  const DeckRun buckling = Run_Deck(Read_Text(kExamples / "elastic_pile_analyses_us.inp"));
+  ASSERT_EQ(buckling.exit_code, 0);
+  const auto fit = Records(buckling.plot, "Line 17a:");
+  ASSERT_EQ(fit.size(), 1u);
+  const std::string capacity = fit[0].substr(5, 15);
+  const DeckRun at = Run_Deck(Replace_Line(Load_Cases_Only("elastic_pile_analyses_us.inp"),
+                                           "1 1 20000 0 0 0 1", "1 1 1000 0 " + capacity + " 1 1"));
+  EXPECT_EQ(at.exit_code, 0);
+  EXPECT_NE(at.report.find("The analysis ended normally."), std::string::npos);
+  EXPECT_GT(at.Head_Deflection(), 0.0);
+}
+
+// Side-resistance couples that would reverse at every iteration settle: the
+// elastic pile converges with them and deflects less than without them; in
+// soft clay, where today's couples settle on their own, a small side
+// resistance keeps its head deflection (0.83128789 in, measured before).
+struct SideResistanceDeck {
+  const char* name;
+  const char* example;
+  const char* psi;
+  double expected_deflection;  // 0: below that of the deck without side resistance
+};
+
+class SideResistanceCouples : public ::testing::TestWithParam<SideResistanceDeck> {};
+
+TEST_P(SideResistanceCouples, SettleAndConverge) {
+  const SideResistanceDeck& d = GetParam();
+  const std::string plain = Load_Cases_Only(d.example);
+  std::string deck = Replace_Line(plain, "UseSideResistanceMoment NO", "UseSideResistanceMoment YES");
+  const std::string psi = d.psi;
+  deck.insert(deck.rfind("END\n"), "SIDE RESISTANCE\n2\n1 0 " + psi + "\n2 60 " + psi + "\n");
+  const DeckRun run = Run_Deck(deck);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.report.find("Runtime Error No. 10"), std::string::npos);
+  const double y = run.Head_Deflection();
+  ASSERT_GT(y, 0.0);
+  if (d.expected_deflection > 0) {
+    EXPECT_NEAR(y, d.expected_deflection, 1e-4 * d.expected_deflection);
+  } else {
+    const DeckRun without = Run_Deck(plain);
+    EXPECT_LT(y, without.Head_Deflection());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SideResistanceCouples,
+    ::testing::Values(SideResistanceDeck{"ElasticSubgrade5psi", "elastic_pile_analyses_us.inp", "5", 0},
+                      SideResistanceDeck{"ElasticSubgrade0p1psi", "elastic_pile_analyses_us.inp", "0.1", 0},
+                      SideResistanceDeck{"SoftClay0p3psi", "elastic_pile_soft_clay_us.inp", "0.3", 0},
+                      SideResistanceDeck{"SoftClay0p01psi", "elastic_pile_soft_clay_us.inp", "0.01",
+                                         0.83128789}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A drilled shaft with the stiffness matrix and pushover, a steel pipe with
 // buckling and deflection against length: both end normally with the

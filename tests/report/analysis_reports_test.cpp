@@ -50,6 +50,10 @@ TEST_F(AnalysisReportsTest, StiffnessMatrixWithoutStepsWritesHeadersOnly) {
   EXPECT_TRUE(Has(out, "Computations are based on the maximum displacements computed in Load Case 1\n\n\n"
                        "The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection \n"
                        "and rotation (Type 5) pile-head condition. \n"));
+  // The second table's basis names its own terms.
+  EXPECT_TRUE(Has(out, "\nThe K[2,3] and K[3,3] stiffnesses are computed using the specified deflection \n"
+                       "and rotation (Type 5) pile-head condition. \n\n"
+                       "  K[2,3] = abs(Shear Force/Top Rotation)"));
   const auto lines = Split_Lines(out);
   EXPECT_EQ(With_Prefix(lines, "  -----------  -----------").size(), 2u);
   EXPECT_EQ(With_Prefix(lines, "     inches       radians").size(), 2u);
@@ -100,7 +104,8 @@ TEST_F(AnalysisReportsTest, StiffnessMatrixSIHeadersAndNonFiniteTerms) {
   const std::string out = Out();
   EXPECT_TRUE(Has(out, "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    \n"));
   EXPECT_TRUE(Has(out, "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  \n"));
-  EXPECT_TRUE(Has(out, "and moment (Type 4) pile-head condition. \n"));
+  EXPECT_TRUE(Has(out, "\nThe K[2,3] and K[3,3] stiffnesses are computed using the specified deflection \n"
+                       "and moment (Type 4) pile-head condition. \n"));
   EXPECT_TRUE(Has(out, "          Inf          Inf\n"));
   const auto plot = Plot_Lines();
   ASSERT_EQ(plot.size(), 2u);

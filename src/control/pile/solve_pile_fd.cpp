@@ -148,12 +148,25 @@ void Solve_Pile_Deflections(int iteration) {
   const double vt = st.TipShear, mt = st.TipMoment;
 
   // 4. Side-resistance couples signed by the local rotation of each node pair.
+  // A couple acts at full size against the rotation, so where it outweighs the
+  // rotation the load leaves, its sign would flip at every iteration: a pair
+  // whose sign comes back to that of two iterations before, after a reversal,
+  // carries no couple for the rest of the case.
   for (int k = 1; k <= n1; ++k) na.SideRes1S_at_Node(k) = 0;
   if (RunState.b_SideRes_Moments_Done == 1 && !OptionFlags.b_UseLRFD &&
       OptionFlags.b_UseSideResistanceMoment) {
+    auto& pairs = SideResPairSigns.Pair;
+    if (iteration == 1) {
+      for (int j = 1; 2 * j + 1 < n1; ++j) pairs(j) = SideResPairHistory{};
+    }
     for (int j = 1; 2 * j + 1 < n1; ++j) {
       const double ya = na.Y_at_Node(2 * j), yb = na.Y_at_Node(2 * j + 2);
-      const double s = ya > yb ? -1.0 : (ya < yb ? 1.0 : 0.0);
+      const signed char rule = ya > yb ? -1 : (ya < yb ? 1 : 0);
+      SideResPairHistory& p = pairs(j);
+      if (rule != 0 && rule == p.s_prev2 && rule != p.s_prev1) p.b_Dropped = true;
+      p.s_prev2 = p.s_prev1;
+      p.s_prev1 = rule;
+      const double s = p.b_Dropped ? 0.0 : rule;
       na.SideRes1S_at_Node(2 * j) = s * na.SideRes1_at_Node(2 * j);
       na.SideRes1S_at_Node(2 * j + 1) = s * na.SideRes1_at_Node(2 * j + 1);
     }

@@ -34,6 +34,21 @@ struct SolverWork_t {
   Array1<double, 5> HeadSolution;   // its solution (kept from the previous solve on failure)
 };
 
+// Signs the side-resistance rule gave each node pair (nodes 2j, 2j+1) at the two
+// previous iterations of the case, and whether the pair's couple was dropped:
+// a pair whose sign returns to that of two iterations before, after a
+// reversal, carries no couple for the rest of the case. Cleared at
+// iteration 1 of every case.
+struct SideResPairHistory {
+  signed char s_prev1 = 0;  // sign at the previous iteration
+  signed char s_prev2 = 0;  // sign two iterations before
+  bool b_Dropped = false;   // no couple from the reversal on
+};
+inline constexpr int kMaxSideResPairs = kMaxNodes / 2;
+struct SideResPairSigns_t {
+  Array1<SideResPairHistory, kMaxSideResPairs> Pair;
+};
+
 // State of the load case being iterated.
 struct LoadCaseState_t {
   double PileLength0 = 0;         // L0: pile length kept before the load cases (length)
@@ -77,6 +92,7 @@ TAVRO_RUN_RECORD(SectionNodeMap_t, SectionNodeMap)
 TAVRO_RUN_RECORD(CaseNodeResults_t, CaseNodeResults)
 TAVRO_RUN_RECORD(NodeLoadTerms_t, NodeLoadTerms)
 TAVRO_RUN_RECORD(SolverWork_t, SolverWork)
+TAVRO_RUN_RECORD(SideResPairSigns_t, SideResPairSigns)
 TAVRO_RUN_RECORD(LoadCaseState_t, LoadCaseState)
 TAVRO_RUN_RECORD(LRFDTables_t, LRFDTables)
 

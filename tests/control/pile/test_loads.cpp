@@ -134,6 +134,55 @@ TEST_F(LoadsTest, NodeLoadKeepsEveryTerm) {
   EXPECT_EQ(NodeArrays.Load_at_Node(41), 1.5);
 }
 
+// A pair whose rule sign returns to that of two iterations before, after a
+// reversal, carries no couple for the rest of the case; iteration 1 starts afresh.
+TEST_F(LoadsTest, ReversingPairsLoseTheirCouple) {
+  const int n = 41;
+  PileAnalysisState.i_Number_of_Nodes = n;
+  PileAnalysisState.IncrementLength = 12;
+  PileAnalysisState.i_BC_Type = 1;
+  for (int k = 1; k <= n; ++k) {
+    NodeArrays.EI_at_Node(k) = 1e10;
+    NodeArrays.Es_at_Node(k) = 1000;
+    NodeArrays.DistLoad_at_Node(k) = 1.0;
+    NodeArrays.SideRes1_at_Node(k) = (k % 2 == 0) ? 4.0 : -4.0;
+  }
+  RunState.b_SideRes_Moments_Done = 1;
+  OptionFlags.b_UseSideResistanceMoment = true;
+  // The rule's sign of pairs 1-4 at each iteration (the other pairs: 0), and the
+  // sign the couple then carries.
+  struct Step {
+    int iteration;
+    int rule[4];
+    int carried[4];
+  };
+  const Step steps[] = {
+      {1, {-1, -1, -1, 1}, {-1, -1, -1, 1}},
+      {2, {1, 1, 0, 1}, {1, 1, 0, 1}},
+      {3, {-1, 1, -1, 1}, {0, 1, 0, 1}},   // pairs 1 and 3 back after a reversal
+      {4, {1, -1, -1, 1}, {0, -1, 0, 1}},  // dropped for good; pair 2 reversed only once
+      {5, {-1, 1, 1, 1}, {0, 0, 0, 1}},    // pair 2 back after its second reversal
+      {1, {-1, 1, -1, 1}, {-1, 1, -1, 1}},  // a new case: every pair carries its couple
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.iteration);
+    // Pair j compares y(2j) with y(2j+2): the sign is +1 where the deflection grows.
+    NodeArrays.Y_at_Node.Fill(0.0);
+    double y = 0;
+    for (int j = 1; 2 * j + 2 <= n; ++j) {
+      NodeArrays.Y_at_Node(2 * j) = y;
+      if (j <= 4) y += st.rule[j - 1];
+      NodeArrays.Y_at_Node(2 * j + 2) = y;
+    }
+    Solve_Pile_Deflections(st.iteration);
+    for (int j = 1; j <= 4; ++j) {
+      EXPECT_EQ(NodeArrays.Load_at_Node(2 * j), 1.0 + 4.0 * st.carried[j - 1]) << j;
+      EXPECT_EQ(NodeArrays.Load_at_Node(2 * j + 1), 1.0 - 4.0 * st.carried[j - 1]) << j;
+    }
+    EXPECT_EQ(NodeArrays.Load_at_Node(12), 1.0);
+  }
+}
+
 TEST_F(LoadsTest, FactoredLoadSumsLoadTypes) {
   LRFDLoadInput.LRFD_Load_Factor(1, 2) = 1.25;
   LRFDLoadInput.LRFD_Load_Factor(13, 2) = 0.5;
