@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,10 @@ struct AddedThrustCase {
   int block_lines = 0;
   std::string same_records;
 };
+
+void PrintTo(const AddedThrustCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LRFDAddedThrusts : public ::testing::TestWithParam<AddedThrustCase> {
  protected:
