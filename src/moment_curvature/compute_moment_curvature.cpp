@@ -98,12 +98,19 @@ void Filter_EI_Only_Thrusts() {
   Report_EI_Only_Thrusts(dropped);
 }
 
+// The combinations' thrusts (their own list) against the nominal capacities.
+// The pushover and buckling thrusts merged into the list for their curves are
+// checked as a run without LRFD checks them, but for buckling loads above the
+// compression capacity: they are the last entries of the sorted list and get
+// no curve of this section (the buckling analysis lowers its range to the
+// first section's capacity).
 bool Check_LRFD_Thrusts() {
-  const EI_Vars_t& e = EI_Vars;
+  EI_Vars_t& e = EI_Vars;
+  const LRFDTables_t& lt = LRFDTables;
   const double pn = e.rd_NomCompCapacity, pt = e.rd_NomTensCapacity;
-  const int n = std::clamp(MPhiTables.i_Number_of_Thrusts, 0, kMaxThrusts);
-  for (int t = 1; t <= n; ++t) {
-    const double x = e.SectionThrust(t);
+  const int nc = std::clamp(lt.i_Number_of_LRFD_Combination_Thrusts, 0, kMaxThrusts);
+  for (int t = 1; t <= nc; ++t) {
+    const double x = lt.LRFD_Combination_Thrust(t);
     const std::string I = Format_Int(t);
     if (x > pn) {
       Thrust_Error(26, I, x, pn);
@@ -114,6 +121,28 @@ bool Check_LRFD_Thrusts() {
       return false;
     }
   }
+  const int n = std::clamp(MPhiTables.i_Number_of_Thrusts, 0, kMaxThrusts);
+  int kept = n;
+  for (int t = 1; t <= n; ++t) {
+    const int source = lt.i_LRFD_Thrust_Source(t);
+    if ((source & kLRFDThrustCombination) != 0) continue;
+    const double x = e.SectionThrust(t);
+    const bool pushover = (source & kLRFDThrustPushover) != 0;
+    if (x > pn && !pushover) {
+      kept = std::min(kept, t - 1);
+      continue;
+    }
+    const std::string I = Format_Int(t);
+    if (x > pn) {
+      Thrust_Error(24, I, x, pn);
+      return false;
+    }
+    if (x < pt) {
+      Thrust_Error(25, I, x, pt);
+      return false;
+    }
+  }
+  e.i_NumSectionThrusts = std::min(e.i_NumSectionThrusts, kept);
   Report_LRFD_Thrusts();
   return true;
 }

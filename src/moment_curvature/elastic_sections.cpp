@@ -297,6 +297,13 @@ void Compute_Elastic_Section_EI(int& s) {
   Report().Empty(2);
 }
 
+void Set_Elastic_Plastic_Node_Capacities() {
+  const int sections = std::min(PileSections.i_Number_of_Sections, kMaxSections);
+  for (int s = 1; s <= sections; ++s) {
+    if (PileSection(s).SectionType == i_SectType_ElasticPlastic) Set_Node_Capacities(s);
+  }
+}
+
 void Compute_ElasPlas_Stiffness(int& s) {
   RunMsg().Line("Start of computing elastic-plastic stiffness and moment capacity of Section " +
                 Format_Int(s));

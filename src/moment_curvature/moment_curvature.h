@@ -21,6 +21,11 @@ void Compute_Elastic_Section_EI(int& s);
 // capacity (type 12), and the moment and shear capacities of its nodes.
 void Compute_ElasPlas_Stiffness(int& s);
 
+// The moment and shear capacities of the nodes of every type-12 section on
+// the current grid (node depths and section map), as its set-up gives them:
+// every grid a case is solved on gets the capacities of its own sections.
+void Set_Elastic_Plastic_Node_Capacities();
+
 // Records the thrusts of the working record (SectionThrust) as the thrusts of
 // the curves of section s in MPhiTables.
 void Store_Section_Thrusts(int s);

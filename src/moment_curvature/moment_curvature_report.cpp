@@ -367,7 +367,7 @@ void Report_LRFD_Thrusts() {
                 Format_Int(EI_Vars.i_NumSectionThrusts));
   Report().Empty();
   PlotRecord()
-      .I5(MPhiTables.i_Number_of_Thrusts)
+      .I5(EI_Vars.i_NumSectionThrusts)
       .Label("Line 3c : Number of axial thrusts for LRFD analyses");
 }
 

@@ -298,23 +298,55 @@ void Batter_Transformation() {
   }
 }
 
+// Sorts values 1..m ascending and removes the near-duplicates; the count left.
+int Sort_Distinct(std::array<double, kMaxThrusts + 1>& value, int m) {
+  for (int a = 1; a < m; ++a) {
+    for (int b = a + 1; b <= m; ++b) {
+      if (value[a] > value[b]) std::swap(value[a], value[b]);
+    }
+  }
+  int n = m;
+  for (int a = 1; a <= n; ++a) {
+    int b = a + 1;
+    while (b <= n) {
+      if (std::fabs(value[a] - value[b]) < kSameThrust) {
+        for (int p = b; p < n; ++p) value[p] = value[p + 1];
+        value[n] = 0;
+        --n;
+      } else {
+        ++b;
+      }
+    }
+  }
+  return n;
+}
+
 // The thrust list: the factored axial force over the flexure resistance
 // factor of every combination, then the pushover thrust and the buckling
 // range as the ordinary thrust list takes them (the stride keeping the list
-// within its capacity), sorted and without near-duplicates. Every entry's
-// place is followed through the sort and the merging, so each combination
-// finds the entry it was merged into.
+// within its capacity), sorted and without near-duplicates, so that the
+// curves exist for every thrust a case is solved at. Every entry's place is
+// followed through the sort and the merging, so each combination finds the
+// entry it was merged into and each place knows what it holds. The report
+// lists, and the section checks, the combinations' own thrusts.
 void Thrust_List() {
   auto& out = LRFDTables;
   const auto& c = AnalysisControls;
   const int N = Combinations();
   std::array<double, kMaxThrusts + 1> value{};
   std::array<int, kMaxThrusts + 1> entry_at{};  // entry held by each place
+  std::array<int, kMaxThrusts + 1> source{};    // what each entry is
   int m = 0;
   for (int i = 1; i <= N; ++i) {
     value[++m] = out.LRFD_Factored_P(i) / Phi(LRFDLoadInput.LRFD_M_Resistance(i));
+    source[m] = kLRFDThrustCombination;
   }
-  if (OptionFlags.b_ComputePushover && m < kMaxThrusts) value[++m] = c.rd_Pushover_Axial_Thrust;
+  std::array<double, kMaxThrusts + 1> own = value;  // the combinations' thrusts alone
+  const int n_own = Sort_Distinct(own, N);
+  if (OptionFlags.b_ComputePushover && m < kMaxThrusts) {
+    value[++m] = c.rd_Pushover_Axial_Thrust;
+    source[m] = kLRFDThrustPushover;
+  }
   const int free = kMaxThrusts - m;
   const int k = c.i_Buckling_Num_Loads;
   if (OptionFlags.b_ComputePileBuckling && free > 0 && k > 0) {
@@ -323,6 +355,7 @@ void Thrust_List() {
     const double p_min = c.rd_Buckling_Min_Compression, p_max = c.rd_Buckling_Max_Compression;
     for (int j = 0; j < count; ++j) {
       value[++m] = k > 1 ? p_min + (j * s) * (p_max - p_min) / (k - 1) : p_min;
+      source[m] = kLRFDThrustBuckling;
     }
   }
   for (int e = 1; e <= m; ++e) entry_at[e] = e;
@@ -360,21 +393,27 @@ void Thrust_List() {
   out.i_Number_of_LRFD_Thrusts = n;
   out.LRFD_Thrust_Sorted.Fill(0.0);
   out.i_LRFD_Thrust_Index.Fill(0);
+  out.i_LRFD_Thrust_Source.Fill(0);
+  out.LRFD_Combination_Thrust.Fill(0.0);
+  out.i_Number_of_LRFD_Combination_Thrusts = n_own;
   for (int p = 1; p <= n; ++p) out.LRFD_Thrust_Sorted(p) = value[p];
   for (int i = 1; i <= N; ++i) out.i_LRFD_Thrust_Index(i) = place_of[i];
+  for (int e = 1; e <= m; ++e) out.i_LRFD_Thrust_Source(place_of[e]) |= source[e];
+  for (int p = 1; p <= n_own; ++p) out.LRFD_Combination_Thrust(p) = own[p];
 
   Report().Empty(2);
   Report().Line("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
   Report().Line("------------------------------------------------------------------");
   Report().Empty();
-  Report().Line("Number of Unique Axial Thrust Values = " + Int_Min(n));
+  Report().Line("Number of Unique Axial Thrust Values = " + Int_Min(n_own));
   Report().Empty();
   Report().Line("Number   Factored Axial Thrust");
   Report().Line("------   ---------------------");
-  for (int p = 1; p <= n; ++p) Report().Line(Format_Int(p, 4) + Fixed(value[p], 16, 3));
+  for (int p = 1; p <= n_own; ++p) Report().Line(Format_Int(p, 4) + Fixed(own[p], 16, 3));
 
   if (RunOptions.IUNITS == i_Units_USCS) {
     for (int p = 1; p <= n; ++p) out.LRFD_Thrust_Sorted(p) /= kPoundsPerKip;  // to kips
+    for (int p = 1; p <= n_own; ++p) out.LRFD_Combination_Thrust(p) /= kPoundsPerKip;
   }
   for (int p = 1; p <= kMaxThrusts; ++p) MPhiTables.rd_Axial_Thrust(p) = out.LRFD_Thrust_Sorted(p);
   MPhiTables.i_Number_of_Thrusts = n;

@@ -86,7 +86,7 @@ TEST_F(LRFDEchoTest, BatterTurnsTheFactoredForcesIntoShearAndAxialForce) {
   test::Expect_Golden(Out(), "lrfd_echo_si_narrow_batter");
 }
 
-TEST_F(LRFDEchoTest, ThrustListMergesPushoverAndBucklingThrustsAndFollowsEachCombination) {
+TEST_F(LRFDEchoTest, ThrustListMergesPushoverAndBucklingThrustsButPrintsTheCombinations) {
   Group(1, 1, 0, 0, 1000);
   // Thrusts 1000/0.5 = 2000, 1500/0.75 = 2000 (the same), 3000/1 = 3000, 0.
   Combination(1, {{1, 1.0}}, 0.5, "a");
@@ -116,10 +116,21 @@ TEST_F(LRFDEchoTest, ThrustListMergesPushoverAndBucklingThrustsAndFollowsEachCom
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.i_LRFD_Thrust_Index(i), index[i - 1]) << i;
   EXPECT_EQ(t.LRFD_Thrust_Sorted(9), 0);
   EXPECT_EQ(t.i_LRFD_Thrust_Index(7), 0);
+  // What each entry holds: a merged entry holds both.
+  constexpr int C = kLRFDThrustCombination, P = kLRFDThrustPushover, B = kLRFDThrustBuckling;
+  const int source[5] = {C | B, C | B, P, C, B};
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(t.i_LRFD_Thrust_Source(k), source[k - 1]) << k;
+  EXPECT_EQ(t.i_LRFD_Thrust_Source(6), 0);
+  // The combinations' own list: 0, 2000, 3000.
+  ASSERT_EQ(t.i_Number_of_LRFD_Combination_Thrusts, 3);
+  const double own[3] = {0, 2, 3};
+  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(t.LRFD_Combination_Thrust(k), own[k - 1]) << k;
   const std::string out = Out();
-  // The printed list is in the input force unit (pounds).
-  EXPECT_NE(out.find("Number of Unique Axial Thrust Values = 5\n"), std::string::npos);
-  EXPECT_NE(out.find("   5        4000.000\n"), std::string::npos);
+  // Only the combinations' thrusts are printed, in the input force unit (pounds).
+  EXPECT_NE(out.find("Number of Unique Axial Thrust Values = 3\n"), std::string::npos);
+  EXPECT_NE(out.find("   2        2000.000\n   3        3000.000\n"), std::string::npos);
+  EXPECT_EQ(out.find("2500.000"), std::string::npos);
+  EXPECT_EQ(out.find("4000.000"), std::string::npos);
   // A zero factor is left out of the expression: nothing follows the text.
   EXPECT_NE(out.find("Factored Load =  \n"), std::string::npos);
 }

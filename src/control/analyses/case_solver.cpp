@@ -10,6 +10,7 @@
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
+#include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
 #include "report_io/unit_factors.h"
 #include "soil/soil.h"
@@ -148,6 +149,7 @@ bool Set_Up_Case(const CaseDefinition& def) {
   }
 
   Assign_Nodes_To_Sections(n1);
+  Set_Elastic_Plastic_Node_Capacities();
   Assign_Nodes_To_Layers(n1);
   if (lrfd) Compute_LRFD_Distributed_Loads();
 

@@ -61,10 +61,18 @@ struct LoadCaseState_t {
   bool b_Case_Converged = false;  // a solution was accepted
 };
 
+// What an entry of the LRFD thrust list holds (bits of i_LRFD_Thrust_Source):
+// a combination's thrust, the pushover thrust, a buckling load.
+inline constexpr int kLRFDThrustCombination = 1;
+inline constexpr int kLRFDThrustPushover = 2;
+inline constexpr int kLRFDThrustBuckling = 4;
+
 // LRFD tables: the nodal load intensity per load type (rebuilt by
 // Compute_LRFD_Distributed_Loads for every case) and what the LRFD part of the
 // input echo computes (Prepare_LRFD_Loads): the factored pile-head loads of
-// every combination and the sorted list of distinct axial thrusts.
+// every combination and the sorted list of distinct axial thrusts (those of
+// the combinations, with the pushover thrust and buckling loads merged in for
+// their curves), and the combinations' own list.
 struct LRFDTables_t {
   Array2<double, kNodeResultSlots, 13> LRFD_Nodal_Load;  // load type j at node n (force/length)
   Array1<double, kMaxResultCases> LRFD_Factored_H;  // head shear of combination i (lb or kN)
@@ -74,6 +82,9 @@ struct LRFDTables_t {
   int i_Number_of_LRFD_Thrusts_All = 0;             // thrusts before duplicates were removed
   int i_Number_of_LRFD_Thrusts = 0;                 // distinct thrusts n
   Array1<int, kMaxResultCases> i_LRFD_Thrust_Index; // position of combination i's thrust
+  Array1<int, kMaxThrusts> i_LRFD_Thrust_Source;    // what entry p holds (kLRFDThrust... bits)
+  Array1<double, kMaxThrusts> LRFD_Combination_Thrust;  // the combinations' distinct thrusts
+  int i_Number_of_LRFD_Combination_Thrusts = 0;          // how many (kips, kN), ascending
 };
 
 // Values at the nodes of the last solved case, computed by its results step
