@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -194,6 +195,38 @@ TEST_F(RunFailureTest, ALayerEndingAtOrAboveItsTopIsAnInputError) {
     EXPECT_TRUE(Has(r.msg, "**** Input Data Error No. 93 ****")) << r.msg;
     EXPECT_TRUE(Has(r.msg, "layer 2")) << r.msg;
   }
+}
+
+// ---- Deflection limit ------------------------------------------------------------
+
+// An 18 m elastic pile on an elastic subgrade under 20000 kN: the problem is
+// linear, so it converges at the sixth iteration, before the limit is tested
+// while iterating, with a head deflection of 11.7 m against a limit of 2.54 m.
+TEST_F(RunFailureTest, AConvergedHeadDeflectionPastTheLimitEndsTheCase) {
+  std::string deck = Read(kSource / "examples" / "elastic_pile_soft_clay_si.inp");
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"1\n1 0 21\n8 20 0.02\n8 50 0.02\n",
+                                            "1\n16 0 21\n8 1000\n8 1000\n"},
+        {"1 1 90 0 0 1 1", "1 1 20000 0 0 1 1"}}) {
+    const std::size_t at = deck.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    deck.replace(at, from.size(), to);
+  }
+  const RunResult r = Tavro(deck);
+  Expect_No_Normal_End(r);
+  EXPECT_TRUE(Has(r.console, "Result -500")) << r.console;
+  for (const std::string* f : {&r.report, &r.msg}) {
+    EXPECT_TRUE(Has(*f, "**** Runtime Error No. 9 ****")) << *f;
+    EXPECT_TRUE(Has(*f, "The computed deflection of the pile head is   1.1722E+01 m")) << *f;
+    EXPECT_TRUE(Has(*f, "The specified deflection iteration limit is      2.5400E+00 m")) << *f;
+  }
+  EXPECT_TRUE(std::isnan(Head_Deflection(r.report))) << "the case was reported as solved";
+  // Within a higher limit the same case is solved with that deflection.
+  const std::string limit = "MaxDeflectionLimit\n2.54\n";
+  deck.replace(deck.find(limit), limit.size(), "MaxDeflectionLimit\n20\n");
+  const RunResult within = Tavro(deck);
+  EXPECT_EQ(within.status, 0) << within.console;
+  EXPECT_NEAR(Head_Deflection(within.report), 11.7216, 1e-3) << within.report;
 }
 
 // ---- Thrust past the buckling load ---------------------------------------------
