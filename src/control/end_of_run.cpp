@@ -96,6 +96,8 @@ std::int32_t End_Of_Run() {
     const std::string l =
         "The analysis ended due to runtime error No. " + std::to_string(status - 200) + ".";
     Message_And_Report({"", l, ""});
+  } else if (status == kInternalErrorStatus) {
+    Message_And_Report({"", "The analysis ended due to internal error No. 999.", ""});
   }
 
   int result = 0;

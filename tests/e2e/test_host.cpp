@@ -199,7 +199,9 @@ TEST_F(HostTest, WritesTheOutputsBesideTheInputAndLeavesNoRunControlFile) {
   EXPECT_NE(o.text.find((dir_ / "bad.out").string()), std::string::npos) << o.text;
   EXPECT_TRUE(fs::exists(dir_ / "bad.out"));
   EXPECT_TRUE(fs::exists(dir_ / "bad.plt"));
-  EXPECT_NE(Read(dir_ / "bad.msg").find("**** Input Data Error No. 92 ****"), std::string::npos);
+  for (const char* f : {"bad.msg", "bad.out"}) {
+    EXPECT_NE(Read(dir_ / f).find("**** Input Data Error No. 92 ****"), std::string::npos) << f;
+  }
   EXPECT_FALSE(fs::exists(dir_ / "NAMES.DAT"));
 }
 

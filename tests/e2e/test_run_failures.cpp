@@ -229,6 +229,33 @@ TEST_F(RunFailureTest, AConvergedHeadDeflectionPastTheLimitEndsTheCase) {
   EXPECT_NEAR(Head_Deflection(within.report), 11.7216, 1e-3) << within.report;
 }
 
+// ---- Errors inside a p-y generator ---------------------------------------------
+
+// Hybrid liquefied sand of an absurd unit weight: its two curves cross in a way
+// their shapes exclude, an internal error raised while the p-y curves are printed.
+TEST_F(RunFailureTest, AnInternalErrorOfAPYGeneratorReachesTheReportWithItsEndLine) {
+  std::string deck = Read(kSource / "examples" / "steel_pipe_hybrid_liquefied_sand_us.inp");
+  for (const std::string from : {"\n60 8 0 0\n", "\n60 14 0 0\n"}) {
+    const std::size_t at = deck.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    deck.replace(at + 1, 2, "1e5");
+  }
+  const RunResult r = Tavro(deck);
+  Expect_No_Normal_End(r);
+  EXPECT_TRUE(Has(r.console, "Result 999")) << r.console;
+  const std::string end = "\nThe analysis ended due to internal error No. 999.\n";
+  for (const std::string* f : {&r.report, &r.msg}) {
+    const std::size_t block = f->find("**** Internal Error ****");
+    ASSERT_NE(block, std::string::npos) << *f;
+    EXPECT_TRUE(Has(f->substr(block), "hybrid liquefied sand layer 2")) << *f;
+    EXPECT_NE(f->find(end, block), std::string::npos) << *f;
+  }
+  // The report's end line comes before its warning summary (a liquefied layer
+  // deeper than 6 m), as an input or runtime error's does.
+  ASSERT_TRUE(Has(r.report, "Summary of Warning Messages")) << r.report;
+  EXPECT_LT(r.report.find(end), r.report.find("Summary of Warning Messages")) << r.report;
+}
+
 // ---- Thrust past the buckling load ---------------------------------------------
 
 // 20 kips of head shear under growing thrust. The pile (EI = 5.9E10 lb-in^2 in
