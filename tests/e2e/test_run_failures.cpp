@@ -3,8 +3,11 @@
 // another name, soil layers whose bottom is not below their top, and thrusts
 // past the buckling load of the pile.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <cstdio>
@@ -73,6 +76,37 @@ class RunFailureTest : public ::testing::Test {
     std::error_code ec;
     if (fs::is_regular_file(dir_ / (name + ".out"), ec)) r.report = Read(dir_ / (name + ".out"));
     if (fs::is_regular_file(dir_ / (name + ".msg"), ec)) r.msg = Read(dir_ / (name + ".msg"));
+    return r;
+  }
+  // The host run with every file it writes limited to `bytes`, as on a disk
+  // that fills up: a write past the limit fails (EFBIG) and the run goes on.
+  RunResult Tavro_On_A_Small_Disk(const std::string& deck, rlim_t bytes) {
+    std::ofstream(dir_ / "pile.inp", std::ios::binary) << deck;
+    RunResult r;
+    int out[2];
+    if (pipe(out) != 0) return r;
+    const pid_t pid = fork();
+    if (pid < 0) return r;
+    if (pid == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      dup2(out[1], STDERR_FILENO);
+      close(out[0]);
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{bytes, bytes};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || chdir(dir_.c_str()) != 0) _exit(97);
+      execl((kBuild / "tavro").c_str(), "tavro", "pile.inp", static_cast<char*>(nullptr));
+      _exit(98);
+    }
+    close(out[1]);
+    char buf[4096];
+    ssize_t n = 0;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) r.console.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.report = Read(dir_ / "pile.out");
+    r.msg = Read(dir_ / "pile.msg");
     return r;
   }
   static void Expect_No_Normal_End(const RunResult& r) {
@@ -159,6 +193,33 @@ TEST_F(RunFailureTest, AnOutputThatCannotBeWrittenIsARuntimeError) {
       EXPECT_TRUE(Has(r.msg, "The analysis ended due to runtime error No. " + n + ".")) << r.msg;
     }
     fs::remove(dir_ / (std::string("pile") + row.extension));
+  }
+}
+
+// A disk that fills up fails every output larger than what is left: each is
+// named, not only the first, and the file that still works says so too.
+TEST_F(RunFailureTest, EveryOutputThatCouldNotBeWrittenInFullIsNamed) {
+  struct Row {
+    rlim_t bytes;
+    const char* failed;  // the extensions of the outputs that fail
+  };
+  // The report is about 24 kB, the plot file 90 kB and the message file 4 kB.
+  for (const Row& row : {Row{10000, "out plt"}, Row{1000, "out plt msg"}}) {
+    SCOPED_TRACE(row.bytes);
+    const RunResult r = Tavro_On_A_Small_Disk(deck_, row.bytes);
+    Expect_No_Normal_End(r);
+    EXPECT_TRUE(Has(r.console, "Result 204: runtime error 4")) << r.console;
+    const std::string failed = row.failed;
+    const std::pair<const char*, const char*> outputs[] = {
+        {"out", "output report file"}, {"plt", "plot output file"}, {"msg", "runtime message file"}};
+    for (const auto& [extension, role] : outputs) {
+      const std::string line = std::string("The ") + role + " " + (dir_ / "pile.").string() +
+                               extension + " could not be written: File too large.";
+      EXPECT_EQ(Has(r.console, line), Has(failed, extension)) << extension << "\n" << r.console;
+      if (!Has(failed, "msg")) {
+        EXPECT_EQ(Has(r.msg, line), Has(failed, extension)) << r.msg;
+      }
+    }
   }
 }
 
