@@ -2,7 +2,9 @@
 // working folder, loads the engine library, calls TVRUN once and tells the
 // user the result and where the three output files went.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,24 +36,72 @@ int Usage(const std::string& problem) {
   return kExitUsage;
 }
 
-// The private working folder and its run-control file, kept as plain texts so
-// that a signal handler can remove them with async-signal-safe calls only.
+// The private working folder, its run-control file and the three outputs,
+// kept as plain texts so that a signal handler reaches them with
+// async-signal-safe calls only.
 char g_Work_Dir[4096];
 char g_Names_File[4096 + 16];
+char g_Outputs[3][kMaxNameLength + 1];
+
+constexpr int kSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+constexpr int kHighestFd = 1024;  // the library's files are among the first descriptors
 
 void Remove_Work_Folder() {
   if (g_Names_File[0] != '\0') unlink(g_Names_File);
   if (g_Work_Dir[0] != '\0') rmdir(g_Work_Dir);
 }
 
-// SIGINT and SIGTERM during a run: the outputs are cut short, so say so,
-// remove the working folder and end with 128 + the signal's number.
-extern "C" void On_Signal(int sig) {
-  Remove_Work_Folder();
-  constexpr char kText[] =
-      "\ntavro: interrupted: the report, plot and message files are incomplete\n";
-  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
+void Say(const char* text) {
+  ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
   (void)ignored;
+}
+
+// An output is cut when the library holds it open: it opened (and emptied) it
+// in this run and has not closed it. A file of an earlier run, or one the run
+// has finished, is not held.
+bool Held_Open(const char* path) {
+  struct stat file {};
+  if (path[0] == '\0' || stat(path, &file) != 0 || !S_ISREG(file.st_mode)) return false;
+  for (int fd = 3; fd < kHighestFd; ++fd) {
+    struct stat held {};
+    if (fstat(fd, &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Ends a cut output with its own line saying so; the text the library still
+// held in its buffers is lost.
+void Mark_Cut(const char* path) {
+  bool readable = true;
+  int fd = open(path, O_RDWR | O_APPEND | O_CLOEXEC);
+  if (fd < 0) {
+    readable = false;
+    fd = open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+  }
+  if (fd < 0) return;
+  char last = '\n';
+  if (!readable || (lseek(fd, -1, SEEK_END) >= 0 && read(fd, &last, 1) != 1)) last = 'x';
+  constexpr char kLine[] = "\nThe run was interrupted: this file is incomplete.\n";
+  const char* from = last == '\n' ? kLine + 1 : kLine;  // a cut line is ended first
+  ssize_t ignored = write(fd, from, std::strlen(from));
+  (void)ignored;
+  close(fd);
+}
+
+// SIGHUP, SIGINT, SIGQUIT and SIGTERM: mark the outputs the run was writing,
+// say so, remove the working folder and end with 128 + the signal's number.
+extern "C" void On_Signal(int sig) {
+  Say("\ntavro: interrupted\n");
+  for (const char* path : g_Outputs) {
+    if (!Held_Open(path)) continue;
+    Mark_Cut(path);
+    Say("tavro: ");
+    Say(path);
+    Say(" is incomplete\n");
+  }
+  Remove_Work_Folder();
   _exit(128 + sig);
 }
 
@@ -59,8 +109,8 @@ void Catch_Signals() {
   struct sigaction sa {};
   sa.sa_handler = On_Signal;
   sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
+  for (int sig : kSignals) sigaddset(&sa.sa_mask, sig);  // one handler at a time
+  for (int sig : kSignals) sigaction(sig, &sa, nullptr);
 }
 
 // The folder for the working folder: TMPDIR when it names one, else /tmp.
@@ -165,6 +215,10 @@ int main(int argc, char** argv) {
   std::memcpy(g_Work_Dir, tmpl.c_str(), tmpl.size() + 1);
   const std::string names_file = (work / "NAMES.DAT").string();
   std::memcpy(g_Names_File, names_file.c_str(), names_file.size() + 1);
+  int k = 0;
+  for (const fs::path* p : {&report, &plot, &msg}) {
+    std::memcpy(g_Outputs[k++], p->c_str(), p->string().size() + 1);
+  }
   Catch_Signals();
   {
     std::ofstream names(names_file);

@@ -139,8 +139,10 @@ TEST_F(HostTest, OnlyOutputsThatExistAreNamed) {
       << o.text;
 }
 
-// A long run (500 increments, many load cases) stopped by a signal once its
-// message file shows it has started.
+// A long run (500 increments, 100 load cases: about half a second in an
+// optimised build) stopped by a signal once its message file shows it is
+// solving the load cases. Each output it was writing ends with a line saying
+// it is incomplete.
 TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
   std::string deck = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
   const auto swap = [&](const std::string& from, const std::string& to) {
@@ -155,8 +157,10 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
   std::ofstream(dir_ / "long.inp") << deck;
   const fs::path tmp = dir_ / "tmp";
   fs::create_directory(tmp);
-  for (int sig : {SIGINT, SIGTERM}) {
-    fs::remove(dir_ / "long.msg");
+  const std::string cut = "The run was interrupted: this file is incomplete.\n";
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(sig);
+    for (const char* f : {"long.out", "long.plt", "long.msg"}) fs::remove(dir_ / f);
     int err_pipe[2];
     ASSERT_EQ(pipe(err_pipe), 0);
     const pid_t pid = fork();
@@ -172,7 +176,8 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
     }
     close(err_pipe[1]);
     // Wait until the run is under way: its message file holds a progress line.
-    for (int i = 0; i < 2000 && Read(dir_ / "long.msg").find("Input of data") == std::string::npos;
+    for (int i = 0; i < 2000 && Read(dir_ / "long.msg").find("for load number 1\n") ==
+                                    std::string::npos;
          ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -186,8 +191,19 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
     close(err_pipe[0]);
     ASSERT_TRUE(WIFEXITED(raw)) << sig;
     EXPECT_EQ(WEXITSTATUS(raw), 128 + sig) << text;
-    EXPECT_NE(text.find("incomplete"), std::string::npos) << text;
     EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+    for (const char* f : {"long.out", "long.plt", "long.msg"}) {
+      const std::string out = Read(dir_ / f);
+      ASSERT_GE(out.size(), cut.size()) << f;
+      const std::size_t at = out.size() - cut.size();
+      EXPECT_EQ(out.substr(at), cut) << f;
+      EXPECT_TRUE(at == 0 || out[at - 1] == '\n') << f << ": the line stands on its own";
+      EXPECT_EQ(out.find(cut), at) << f << ": the line is written once";
+      EXPECT_NE(text.find("tavro: " + (dir_ / f).string() + " is incomplete"), std::string::npos)
+          << text;
+    }
+    EXPECT_EQ(Read(dir_ / "long.msg").find("Total runtime"), std::string::npos)
+        << "the run ended before the signal";
   }
 }
 
