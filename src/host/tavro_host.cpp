@@ -141,6 +141,56 @@ int Exit_Status(std::int32_t r) {
   return 2;
 }
 
+// True for the heading of input (or runtime) error n: "**** Input Data Error
+// No. 93 ****", "***** Input Error No. 83 *****", "**** Runtime Error No 4. ****".
+bool Is_Error_Heading(std::string_view line, bool input, int n) {
+  if (line.substr(0, 2) != "**") return false;
+  if (line.find(input ? "Input" : "Runtime") == std::string_view::npos) return false;
+  std::size_t at = line.find("Error No");
+  if (at == std::string_view::npos) return false;
+  at += 8;
+  while (at < line.size() && (line[at] == '.' || line[at] == ' ')) ++at;
+  int number = 0;
+  std::size_t digits = 0;
+  for (; at < line.size() && line[at] >= '0' && line[at] <= '9' && digits < 4; ++at, ++digits) {
+    number = 10 * number + (line[at] - '0');
+  }
+  return digits > 0 && number == n;
+}
+
+std::string_view Trim(std::string_view s) {
+  const std::size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string_view::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+// The heading of the error that ended the run and the first line of its
+// message, from the message file (its last such heading), so the terminal says
+// what went wrong.
+void Print_Error_Heading(const fs::path& msg, std::int32_t result) {
+  const bool input = result < 200;
+  const int n = result % 100;
+  std::error_code ec;
+  if (!fs::is_regular_file(msg, ec)) return;  // not a device such as /dev/full
+  std::ifstream f(msg);
+  std::string line, heading, first;
+  bool in_block = false;
+  while (std::getline(f, line)) {
+    const std::string_view t = Trim(line);
+    if (Is_Error_Heading(t, input, n)) {
+      heading = t;
+      first.clear();
+      in_block = true;
+    } else if (in_block && !t.empty()) {
+      first = t;
+      in_block = false;
+    }
+  }
+  if (heading.empty()) return;
+  std::printf("%s\n", heading.c_str());
+  if (!first.empty()) std::printf("%s\n", first.c_str());
+}
+
 fs::path Library_Path() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -256,6 +306,7 @@ int main(int argc, char** argv) {
   Remove_Work_Folder();
 
   std::printf("Result %d: %s\n", static_cast<int>(result), Meaning(result).c_str());
+  if (result >= 100 && result <= 299) Print_Error_Heading(msg, result);
   // Runtime errors 4-6: an output could not be opened or written in full (the
   // engine gave the reason on the standard error stream).
   if (result >= 204 && result <= 206) {

@@ -221,6 +221,36 @@ TEST_F(HostTest, WritesTheOutputsBesideTheInputAndLeavesNoRunControlFile) {
   EXPECT_FALSE(fs::exists(dir_ / "NAMES.DAT"));
 }
 
+// After the result line of an input or runtime error the terminal shows that
+// error's heading and the first line of its message from the message file;
+// other results are followed by the file list at once.
+TEST_F(HostTest, AnErrorsHeadingAndFirstLineFollowTheResultLine) {
+  struct Case {
+    std::string deck;
+    bool full_report;  // the report is /dev/full
+    const char* says;  // the lines from the result line on
+  };
+  const std::string example = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const Case cases[] = {
+      {"NOTTAVRO\nEND\n", false,
+       "Result 192: input data error 92\n**** Input Data Error No. 92 ****\n"
+       "The input file does not begin with a recognised file signature. No analysis was "
+       "performed.\nReport:"},
+      {example, true,
+       "Result 204: runtime error 4\n**** Runtime Error No. 4 ****\n"
+       "The name of the output report file is corrupted.\n"},
+      {example, false, "Result 0: the analysis ended normally\nReport:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    for (const char* f : {"pile.out", "pile.plt", "pile.msg"}) fs::remove(dir_ / f);
+    std::ofstream(dir_ / "pile.inp") << c.deck;
+    if (c.full_report) fs::create_symlink("/dev/full", dir_ / "pile.out");
+    const Output o = Tavro("pile.inp");
+    EXPECT_NE(o.text.find(c.says), std::string::npos) << o.text;
+  }
+}
+
 TEST_F(HostTest, OutDirAndDecimalCommaArePassedOn) {
   fs::create_directory(dir_ / "results");
   std::ofstream(dir_ / "pile.inp") << "TAVROK11\nEND\n";
