@@ -141,8 +141,9 @@ int Exit_Status(std::int32_t r) {
   return 2;
 }
 
-// True for the heading of input (or runtime) error n: "**** Input Data Error
-// No. 93 ****", "***** Input Error No. 83 *****", "**** Runtime Error No 4. ****".
+// True for the heading of input (or runtime) error n in any of the catalogue's
+// forms: "**** Input Data Error No. n ****", "***** Input Error No. n *****",
+// a number written before the point, four or five stars.
 bool Is_Error_Heading(std::string_view line, bool input, int n) {
   if (line.substr(0, 2) != "**") return false;
   if (line.find(input ? "Input" : "Runtime") == std::string_view::npos) return false;
