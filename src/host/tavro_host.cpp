@@ -110,7 +110,12 @@ void Catch_Signals() {
   sa.sa_handler = On_Signal;
   sigemptyset(&sa.sa_mask);
   for (int sig : kSignals) sigaddset(&sa.sa_mask, sig);  // one handler at a time
-  for (int sig : kSignals) sigaction(sig, &sa, nullptr);
+  for (int sig : kSignals) {
+    // A signal the caller ignores stays ignored (a run under nohup survives a hang-up).
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &sa, nullptr);
+  }
 }
 
 // The folder for the working folder: TMPDIR when it names one, else /tmp.

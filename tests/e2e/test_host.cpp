@@ -158,8 +158,14 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
   const fs::path tmp = dir_ / "tmp";
   fs::create_directory(tmp);
   const std::string cut = "The run was interrupted: this file is incomplete.\n";
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    SCOPED_TRACE(sig);
+  struct Row {
+    int sig;
+    bool hang_up_ignored;  // the caller ignores SIGHUP (nohup), and a hang-up comes first
+  };
+  for (const auto& [sig, hang_up_ignored] : {Row{SIGINT, false}, Row{SIGTERM, false},
+                                             Row{SIGHUP, false}, Row{SIGQUIT, false},
+                                             Row{SIGTERM, true}}) {
+    SCOPED_TRACE(std::to_string(sig) + (hang_up_ignored ? " after an ignored hang-up" : ""));
     for (const char* f : {"long.out", "long.plt", "long.msg"}) fs::remove(dir_ / f);
     int err_pipe[2];
     ASSERT_EQ(pipe(err_pipe), 0);
@@ -170,6 +176,7 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
       dup2(err_pipe[1], STDOUT_FILENO);
       close(err_pipe[0]);
       setenv("TMPDIR", tmp.c_str(), 1);
+      if (hang_up_ignored) signal(SIGHUP, SIG_IGN);
       if (chdir(dir_.c_str()) != 0) _exit(99);
       execl((kBuild / "tavro").c_str(), "tavro", "long.inp", static_cast<char*>(nullptr));
       _exit(98);
@@ -181,6 +188,7 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
          ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    if (hang_up_ignored) kill(pid, SIGHUP);
     kill(pid, sig);
     int raw = 0;
     waitpid(pid, &raw, 0);
