@@ -50,9 +50,11 @@ std::string Write_Failure_Line(const OutputFile& o) {
 // A write, flush or close of an output file failed: its text is incomplete, so
 // the run ends with that file's runtime error (unless an error already ended
 // it) and the reason goes to every output that still works and to the
-// standard error stream, since the failed file may be the message file.
+// standard error stream, since the failed file may be the message file. Every
+// failed file is named (a full disk fails them all); the first sets the status.
 // Returns the number of the first failed file's error, 0 when none failed.
 int Check_Output_Writes(bool record) {
+  int first = 0;
   for (const OutputFile& o : kOutputs) {
     if (o.file().WriteError() == 0) continue;
     const int status = Runtime_Error_Status(o.error);
@@ -68,9 +70,9 @@ int Check_Output_Writes(bool record) {
       }
       if (RunState.ErrorStatus == 0) Record_Numbered_Error(status);
     }
-    return o.error;
+    if (first == 0) first = o.error;
   }
-  return 0;
+  return first;
 }
 
 }  // namespace
@@ -96,6 +98,8 @@ std::int32_t End_Of_Run() {
     const std::string l =
         "The analysis ended due to runtime error No. " + std::to_string(status - 200) + ".";
     Message_And_Report({"", l, ""});
+  } else if (status == kInternalErrorStatus) {
+    Message_And_Report({"", "The analysis ended due to internal error No. 999.", ""});
   }
 
   int result = 0;

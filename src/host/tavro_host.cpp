@@ -2,7 +2,9 @@
 // working folder, loads the engine library, calls TVRUN once and tells the
 // user the result and where the three output files went.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,24 +36,72 @@ int Usage(const std::string& problem) {
   return kExitUsage;
 }
 
-// The private working folder and its run-control file, kept as plain texts so
-// that a signal handler can remove them with async-signal-safe calls only.
+// The private working folder, its run-control file and the three outputs,
+// kept as plain texts so that a signal handler reaches them with
+// async-signal-safe calls only.
 char g_Work_Dir[4096];
 char g_Names_File[4096 + 16];
+char g_Outputs[3][kMaxNameLength + 1];
+
+constexpr int kSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+constexpr int kHighestFd = 1024;  // the library's files are among the first descriptors
 
 void Remove_Work_Folder() {
   if (g_Names_File[0] != '\0') unlink(g_Names_File);
   if (g_Work_Dir[0] != '\0') rmdir(g_Work_Dir);
 }
 
-// SIGINT and SIGTERM during a run: the outputs are cut short, so say so,
-// remove the working folder and end with 128 + the signal's number.
-extern "C" void On_Signal(int sig) {
-  Remove_Work_Folder();
-  constexpr char kText[] =
-      "\ntavro: interrupted: the report, plot and message files are incomplete\n";
-  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
+void Say(const char* text) {
+  ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
   (void)ignored;
+}
+
+// An output is cut when the library holds it open: it opened (and emptied) it
+// in this run and has not closed it. A file of an earlier run, or one the run
+// has finished, is not held.
+bool Held_Open(const char* path) {
+  struct stat file {};
+  if (path[0] == '\0' || stat(path, &file) != 0 || !S_ISREG(file.st_mode)) return false;
+  for (int fd = 3; fd < kHighestFd; ++fd) {
+    struct stat held {};
+    if (fstat(fd, &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Ends a cut output with its own line saying so; the text the library still
+// held in its buffers is lost.
+void Mark_Cut(const char* path) {
+  bool readable = true;
+  int fd = open(path, O_RDWR | O_APPEND | O_CLOEXEC);
+  if (fd < 0) {
+    readable = false;
+    fd = open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+  }
+  if (fd < 0) return;
+  char last = '\n';
+  if (!readable || (lseek(fd, -1, SEEK_END) >= 0 && read(fd, &last, 1) != 1)) last = 'x';
+  constexpr char kLine[] = "\nThe run was interrupted: this file is incomplete.\n";
+  const char* from = last == '\n' ? kLine + 1 : kLine;  // a cut line is ended first
+  ssize_t ignored = write(fd, from, std::strlen(from));
+  (void)ignored;
+  close(fd);
+}
+
+// SIGHUP, SIGINT, SIGQUIT and SIGTERM: mark the outputs the run was writing,
+// say so, remove the working folder and end with 128 + the signal's number.
+extern "C" void On_Signal(int sig) {
+  Say("\ntavro: interrupted\n");
+  for (const char* path : g_Outputs) {
+    if (!Held_Open(path)) continue;
+    Mark_Cut(path);
+    Say("tavro: ");
+    Say(path);
+    Say(" is incomplete\n");
+  }
+  Remove_Work_Folder();
   _exit(128 + sig);
 }
 
@@ -59,8 +109,13 @@ void Catch_Signals() {
   struct sigaction sa {};
   sa.sa_handler = On_Signal;
   sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
+  for (int sig : kSignals) sigaddset(&sa.sa_mask, sig);  // one handler at a time
+  for (int sig : kSignals) {
+    // A signal the caller ignores stays ignored (a run under nohup survives a hang-up).
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &sa, nullptr);
+  }
 }
 
 // The folder for the working folder: TMPDIR when it names one, else /tmp.
@@ -89,6 +144,57 @@ int Exit_Status(std::int32_t r) {
   if (r == -500 || r == -502) return 1;
   if (r < 0) return 0;  // warnings
   return 2;
+}
+
+// True for the heading of input (or runtime) error n in any of the catalogue's
+// forms: "**** Input Data Error No. n ****", "***** Input Error No. n *****",
+// a number written before the point, four or five stars.
+bool Is_Error_Heading(std::string_view line, bool input, int n) {
+  if (line.substr(0, 2) != "**") return false;
+  if (line.find(input ? "Input" : "Runtime") == std::string_view::npos) return false;
+  std::size_t at = line.find("Error No");
+  if (at == std::string_view::npos) return false;
+  at += 8;
+  while (at < line.size() && (line[at] == '.' || line[at] == ' ')) ++at;
+  int number = 0;
+  std::size_t digits = 0;
+  for (; at < line.size() && line[at] >= '0' && line[at] <= '9' && digits < 4; ++at, ++digits) {
+    number = 10 * number + (line[at] - '0');
+  }
+  return digits > 0 && number == n;
+}
+
+std::string_view Trim(std::string_view s) {
+  const std::size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string_view::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+// The heading of the error that ended the run and the first line of its
+// message, from the message file (its last such heading), so the terminal says
+// what went wrong.
+void Print_Error_Heading(const fs::path& msg, std::int32_t result) {
+  const bool input = result < 200;
+  const int n = result % 100;
+  std::error_code ec;
+  if (!fs::is_regular_file(msg, ec)) return;  // not a device such as /dev/full
+  std::ifstream f(msg);
+  std::string line, heading, first;
+  bool in_block = false;
+  while (std::getline(f, line)) {
+    const std::string_view t = Trim(line);
+    if (Is_Error_Heading(t, input, n)) {
+      heading = t;
+      first.clear();
+      in_block = true;
+    } else if (in_block && !t.empty()) {
+      first = t;
+      in_block = false;
+    }
+  }
+  if (heading.empty()) return;
+  std::printf("%s\n", heading.c_str());
+  if (!first.empty()) std::printf("%s\n", first.c_str());
 }
 
 fs::path Library_Path() {
@@ -165,6 +271,10 @@ int main(int argc, char** argv) {
   std::memcpy(g_Work_Dir, tmpl.c_str(), tmpl.size() + 1);
   const std::string names_file = (work / "NAMES.DAT").string();
   std::memcpy(g_Names_File, names_file.c_str(), names_file.size() + 1);
+  int k = 0;
+  for (const fs::path* p : {&report, &plot, &msg}) {
+    std::memcpy(g_Outputs[k++], p->c_str(), p->string().size() + 1);
+  }
   Catch_Signals();
   {
     std::ofstream names(names_file);
@@ -202,6 +312,7 @@ int main(int argc, char** argv) {
   Remove_Work_Folder();
 
   std::printf("Result %d: %s\n", static_cast<int>(result), Meaning(result).c_str());
+  if (result >= 100 && result <= 299) Print_Error_Heading(msg, result);
   // Runtime errors 4-6: an output could not be opened or written in full (the
   // engine gave the reason on the standard error stream).
   if (result >= 204 && result <= 206) {

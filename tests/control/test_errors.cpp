@@ -111,7 +111,8 @@ const EndCase kEndCases[] = {
     {"InputError55AfterWarnings", 155, 0, 0, 0, {302, 0}, 155,
      "The analysis ended due to input error No. 55."},
     {"RuntimeError11", 211, 0, 0, 1, {0, 0}, 211, "The analysis ended due to runtime error No. 11."},
-    {"InternalError", 999, 0, 0, 1, {0, 0}, 999, ""},
+    {"InternalErrorAfterWarnings", 999, 0, 0, 1, {302, 0}, 999,
+     "The analysis ended due to internal error No. 999."},
 };
 
 class EndOfRunTest : public RegistryTest, public ::testing::WithParamInterface<EndCase> {};

@@ -139,8 +139,10 @@ TEST_F(HostTest, OnlyOutputsThatExistAreNamed) {
       << o.text;
 }
 
-// A long run (500 increments, many load cases) stopped by a signal once its
-// message file shows it has started.
+// A long run (500 increments, 100 load cases: about half a second in an
+// optimised build) stopped by a signal once its message file shows it is
+// solving the load cases. Each output it was writing ends with a line saying
+// it is incomplete.
 TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
   std::string deck = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
   const auto swap = [&](const std::string& from, const std::string& to) {
@@ -155,8 +157,16 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
   std::ofstream(dir_ / "long.inp") << deck;
   const fs::path tmp = dir_ / "tmp";
   fs::create_directory(tmp);
-  for (int sig : {SIGINT, SIGTERM}) {
-    fs::remove(dir_ / "long.msg");
+  const std::string cut = "The run was interrupted: this file is incomplete.\n";
+  struct Row {
+    int sig;
+    bool hang_up_ignored;  // the caller ignores SIGHUP (nohup), and a hang-up comes first
+  };
+  for (const auto& [sig, hang_up_ignored] : {Row{SIGINT, false}, Row{SIGTERM, false},
+                                             Row{SIGHUP, false}, Row{SIGQUIT, false},
+                                             Row{SIGTERM, true}}) {
+    SCOPED_TRACE(std::to_string(sig) + (hang_up_ignored ? " after an ignored hang-up" : ""));
+    for (const char* f : {"long.out", "long.plt", "long.msg"}) fs::remove(dir_ / f);
     int err_pipe[2];
     ASSERT_EQ(pipe(err_pipe), 0);
     const pid_t pid = fork();
@@ -166,16 +176,19 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
       dup2(err_pipe[1], STDOUT_FILENO);
       close(err_pipe[0]);
       setenv("TMPDIR", tmp.c_str(), 1);
+      if (hang_up_ignored) signal(SIGHUP, SIG_IGN);
       if (chdir(dir_.c_str()) != 0) _exit(99);
       execl((kBuild / "tavro").c_str(), "tavro", "long.inp", static_cast<char*>(nullptr));
       _exit(98);
     }
     close(err_pipe[1]);
     // Wait until the run is under way: its message file holds a progress line.
-    for (int i = 0; i < 2000 && Read(dir_ / "long.msg").find("Input of data") == std::string::npos;
+    for (int i = 0; i < 2000 && Read(dir_ / "long.msg").find("for load number 1\n") ==
+                                    std::string::npos;
          ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    if (hang_up_ignored) kill(pid, SIGHUP);
     kill(pid, sig);
     int raw = 0;
     waitpid(pid, &raw, 0);
@@ -186,8 +199,19 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
     close(err_pipe[0]);
     ASSERT_TRUE(WIFEXITED(raw)) << sig;
     EXPECT_EQ(WEXITSTATUS(raw), 128 + sig) << text;
-    EXPECT_NE(text.find("incomplete"), std::string::npos) << text;
     EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+    for (const char* f : {"long.out", "long.plt", "long.msg"}) {
+      const std::string out = Read(dir_ / f);
+      ASSERT_GE(out.size(), cut.size()) << f;
+      const std::size_t at = out.size() - cut.size();
+      EXPECT_EQ(out.substr(at), cut) << f;
+      EXPECT_TRUE(at == 0 || out[at - 1] == '\n') << f << ": the line stands on its own";
+      EXPECT_EQ(out.find(cut), at) << f << ": the line is written once";
+      EXPECT_NE(text.find("tavro: " + (dir_ / f).string() + " is incomplete"), std::string::npos)
+          << text;
+    }
+    EXPECT_EQ(Read(dir_ / "long.msg").find("Total runtime"), std::string::npos)
+        << "the run ended before the signal";
   }
 }
 
@@ -199,8 +223,40 @@ TEST_F(HostTest, WritesTheOutputsBesideTheInputAndLeavesNoRunControlFile) {
   EXPECT_NE(o.text.find((dir_ / "bad.out").string()), std::string::npos) << o.text;
   EXPECT_TRUE(fs::exists(dir_ / "bad.out"));
   EXPECT_TRUE(fs::exists(dir_ / "bad.plt"));
-  EXPECT_NE(Read(dir_ / "bad.msg").find("**** Input Data Error No. 92 ****"), std::string::npos);
+  for (const char* f : {"bad.msg", "bad.out"}) {
+    EXPECT_NE(Read(dir_ / f).find("**** Input Data Error No. 92 ****"), std::string::npos) << f;
+  }
   EXPECT_FALSE(fs::exists(dir_ / "NAMES.DAT"));
+}
+
+// After the result line of an input or runtime error the terminal shows that
+// error's heading and the first line of its message from the message file;
+// other results are followed by the file list at once.
+TEST_F(HostTest, AnErrorsHeadingAndFirstLineFollowTheResultLine) {
+  struct Case {
+    std::string deck;
+    bool full_report;  // the report is /dev/full
+    const char* says;  // the lines from the result line on
+  };
+  const std::string example = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const Case cases[] = {
+      {"NOTTAVRO\nEND\n", false,
+       "Result 192: input data error 92\n**** Input Data Error No. 92 ****\n"
+       "The input file does not begin with a recognised file signature. No analysis was "
+       "performed.\nReport:"},
+      {example, true,
+       "Result 204: runtime error 4\n**** Runtime Error No. 4 ****\n"
+       "The name of the output report file is corrupted.\n"},
+      {example, false, "Result 0: the analysis ended normally\nReport:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    for (const char* f : {"pile.out", "pile.plt", "pile.msg"}) fs::remove(dir_ / f);
+    std::ofstream(dir_ / "pile.inp") << c.deck;
+    if (c.full_report) fs::create_symlink("/dev/full", dir_ / "pile.out");
+    const Output o = Tavro("pile.inp");
+    EXPECT_NE(o.text.find(c.says), std::string::npos) << o.text;
+  }
 }
 
 TEST_F(HostTest, OutDirAndDecimalCommaArePassedOn) {

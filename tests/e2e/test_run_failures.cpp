@@ -5,8 +5,11 @@
 // thrusts past the buckling load of the pile; and decks whose options are
 // written in another case or leave out the Units or ComputeEIOnly line.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -75,6 +79,37 @@ class RunFailureTest : public ::testing::Test {
     std::error_code ec;
     if (fs::is_regular_file(dir_ / (name + ".out"), ec)) r.report = Read(dir_ / (name + ".out"));
     if (fs::is_regular_file(dir_ / (name + ".msg"), ec)) r.msg = Read(dir_ / (name + ".msg"));
+    return r;
+  }
+  // The host run with every file it writes limited to `bytes`, as on a disk
+  // that fills up: a write past the limit fails (EFBIG) and the run goes on.
+  RunResult Tavro_On_A_Small_Disk(const std::string& deck, rlim_t bytes) {
+    std::ofstream(dir_ / "pile.inp", std::ios::binary) << deck;
+    RunResult r;
+    int out[2];
+    if (pipe(out) != 0) return r;
+    const pid_t pid = fork();
+    if (pid < 0) return r;
+    if (pid == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      dup2(out[1], STDERR_FILENO);
+      close(out[0]);
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{bytes, bytes};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || chdir(dir_.c_str()) != 0) _exit(97);
+      execl((kBuild / "tavro").c_str(), "tavro", "pile.inp", static_cast<char*>(nullptr));
+      _exit(98);
+    }
+    close(out[1]);
+    char buf[4096];
+    ssize_t n = 0;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) r.console.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.report = Read(dir_ / "pile.out");
+    r.msg = Read(dir_ / "pile.msg");
     return r;
   }
   static void Expect_No_Normal_End(const RunResult& r) {
@@ -284,6 +319,33 @@ TEST_F(RunFailureTest, AnOutputThatCannotBeWrittenIsARuntimeError) {
   }
 }
 
+// A disk that fills up fails every output larger than what is left: each is
+// named, not only the first, and the file that still works says so too.
+TEST_F(RunFailureTest, EveryOutputThatCouldNotBeWrittenInFullIsNamed) {
+  struct Row {
+    rlim_t bytes;
+    const char* failed;  // the extensions of the outputs that fail
+  };
+  // The report is about 24 kB, the plot file 90 kB and the message file 4 kB.
+  for (const Row& row : {Row{10000, "out plt"}, Row{1000, "out plt msg"}}) {
+    SCOPED_TRACE(row.bytes);
+    const RunResult r = Tavro_On_A_Small_Disk(deck_, row.bytes);
+    Expect_No_Normal_End(r);
+    EXPECT_TRUE(Has(r.console, "Result 204: runtime error 4")) << r.console;
+    const std::string failed = row.failed;
+    const std::pair<const char*, const char*> outputs[] = {
+        {"out", "output report file"}, {"plt", "plot output file"}, {"msg", "runtime message file"}};
+    for (const auto& [extension, role] : outputs) {
+      const std::string line = std::string("The ") + role + " " + (dir_ / "pile.").string() +
+                               extension + " could not be written: File too large.";
+      EXPECT_EQ(Has(r.console, line), Has(failed, extension)) << extension << "\n" << r.console;
+      if (!Has(failed, "msg")) {
+        EXPECT_EQ(Has(r.msg, line), Has(failed, extension)) << r.msg;
+      }
+    }
+  }
+}
+
 TEST_F(RunFailureTest, AnOutputThatCannotBeOpenedNamesTheReason) {
   fs::create_directory(dir_ / "pile.out");
   const RunResult r = Tavro(deck_);
@@ -347,6 +409,65 @@ TEST_F(RunFailureTest, ASteelSectionWithoutYieldStressIsAnInputErrorNamingIt) {
                                " is not allowed for the yield stress of the steel"))
         << r.msg;
   }
+}
+
+// ---- Deflection limit ------------------------------------------------------------
+
+// An 18 m elastic pile on an elastic subgrade under 20000 kN: the problem is
+// linear, so it converges at the sixth iteration, before the limit is tested
+// while iterating, with a head deflection of 11.7 m against a limit of 2.54 m.
+TEST_F(RunFailureTest, AConvergedHeadDeflectionPastTheLimitEndsTheCase) {
+  std::string deck = Read(kSource / "examples" / "elastic_pile_soft_clay_si.inp");
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"1\n1 0 21\n8 20 0.02\n8 50 0.02\n",
+                                            "1\n16 0 21\n8 1000\n8 1000\n"},
+        {"1 1 90 0 0 1 1", "1 1 20000 0 0 1 1"}}) {
+    const std::size_t at = deck.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    deck.replace(at, from.size(), to);
+  }
+  const RunResult r = Tavro(deck);
+  Expect_No_Normal_End(r);
+  EXPECT_TRUE(Has(r.console, "Result -500")) << r.console;
+  for (const std::string* f : {&r.report, &r.msg}) {
+    EXPECT_TRUE(Has(*f, "**** Runtime Error No. 9 ****")) << *f;
+    EXPECT_TRUE(Has(*f, "The computed deflection of the pile head is   1.1722E+01 m")) << *f;
+    EXPECT_TRUE(Has(*f, "The specified deflection iteration limit is      2.5400E+00 m")) << *f;
+  }
+  EXPECT_TRUE(std::isnan(Head_Deflection(r.report))) << "the case was reported as solved";
+  // Within a higher limit the same case is solved with that deflection.
+  const std::string limit = "MaxDeflectionLimit\n2.54\n";
+  deck.replace(deck.find(limit), limit.size(), "MaxDeflectionLimit\n20\n");
+  const RunResult within = Tavro(deck);
+  EXPECT_EQ(within.status, 0) << within.console;
+  EXPECT_NEAR(Head_Deflection(within.report), 11.7216, 1e-3) << within.report;
+}
+
+// ---- Errors inside a p-y generator ---------------------------------------------
+
+// Hybrid liquefied sand of an absurd unit weight: its two curves cross in a way
+// their shapes exclude, an internal error raised while the p-y curves are printed.
+TEST_F(RunFailureTest, AnInternalErrorOfAPYGeneratorReachesTheReportWithItsEndLine) {
+  std::string deck = Read(kSource / "examples" / "steel_pipe_hybrid_liquefied_sand_us.inp");
+  for (const std::string from : {"\n60 8 0 0\n", "\n60 14 0 0\n"}) {
+    const std::size_t at = deck.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    deck.replace(at + 1, 2, "1e5");
+  }
+  const RunResult r = Tavro(deck);
+  Expect_No_Normal_End(r);
+  EXPECT_TRUE(Has(r.console, "Result 999")) << r.console;
+  const std::string end = "\nThe analysis ended due to internal error No. 999.\n";
+  for (const std::string* f : {&r.report, &r.msg}) {
+    const std::size_t block = f->find("**** Internal Error ****");
+    ASSERT_NE(block, std::string::npos) << *f;
+    EXPECT_TRUE(Has(f->substr(block), "hybrid liquefied sand layer 2")) << *f;
+    EXPECT_NE(f->find(end, block), std::string::npos) << *f;
+  }
+  // The report's end line comes before its warning summary (a liquefied layer
+  // deeper than 6 m), as an input or runtime error's does.
+  ASSERT_TRUE(Has(r.report, "Summary of Warning Messages")) << r.report;
+  EXPECT_LT(r.report.find(end), r.report.find("Summary of Warning Messages")) << r.report;
 }
 
 // ---- Thrust past the buckling load ---------------------------------------------

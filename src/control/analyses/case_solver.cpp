@@ -243,13 +243,19 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
     if (i > lim - 5 && out.i_Last_Iterations < kKeptIterationLines) {
       out.LastIterations(++out.i_Last_Iterations) = line;
     }
+    const bool past_limit = std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit;
     if (std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance && i >= kFirstAcceptedIteration &&
         cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
-      out.status = CaseStatus::kSolved;
+      // A converged head deflection that the loads produced is held to the
+      // limit too, so a case converging before the limit's first iteration is
+      // not accepted past it. A head deflection the case prescribes (loading
+      // types 4 and 5) is the user's own value and is not.
+      const bool computed_head = st.i_BC_Type >= 1 && st.i_BC_Type <= 3;
+      out.status =
+          computed_head && past_limit ? CaseStatus::kDeflectionLimit : CaseStatus::kSolved;
       return;
     }
-    if (i >= def.i_First_Deflection_Limit_Iteration &&
-        std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit) {
+    if (i >= def.i_First_Deflection_Limit_Iteration && past_limit) {
       out.status = CaseStatus::kDeflectionLimit;
       return;
     }

@@ -62,13 +62,16 @@ struct CaseDefinition {
   bool b_Reset_Warning_Counts = true;   // the warning counts start again with the case
   bool b_Massive_Rock_Pre_Pass = true;  // massive rock in the rock pre-pass (vuggy limestone always)
   StartPYPass Start_PY_Pass = StartPYPass::kAfterStartStiffness;
-  int i_First_Deflection_Limit_Iteration = 11;  // the deflection limit applies from this iteration
+  // The deflection limit ends an unconverged case from this iteration on; a
+  // converged one of loading type 1-3 (head deflection not prescribed) at
+  // any iteration.
+  int i_First_Deflection_Limit_Iteration = 11;
 };
 
 enum class CaseStatus {
   kSolved,           // the deflections converged
   kNotANumber,       // the head deflection or the largest change is not finite (runtime error 28)
-  kDeflectionLimit,  // the head deflection passed the deflection limit (runtime error 9)
+  kDeflectionLimit,  // the head deflection reached the deflection limit (runtime error 9)
   kNoConvergence,    // no solution within the iterations limit (runtime error 10)
   kRunError,         // an error of the set-up, the solution or a p-y pass ends the run
 };

@@ -111,8 +111,11 @@ void Solve_Pile_Deflections(int iteration) {
   const int n1 = st.i_Number_of_Nodes;  // the tip node
   const int n = n1 - 1;
   if (n1 < 3 || n1 > kMaxNodes) {
-    Report().Line("Internal error: the difference equations need 3 to 501 nodes; there are " +
-                  Format_Int(n1) + ".");
+    const std::string line =
+        "Internal error: the difference equations need 3 to 501 nodes; there are " +
+        Format_Int(n1) + ".";
+    Report().Line(line);
+    RunMsg().Line(line);
     Raise_Error(kInternalErrorStatus);
     return;
   }

@@ -146,7 +146,7 @@ constexpr ErrorEntry kErrors[] = {
      "Solution:  Please revise the input data by either extending \n"
      "the maximum depth for uniaxial compressive strength or shorten the \n"
      "pile to be entirely within the defined soil layers.\n", 1},
-    {108, "sand: zero friction angle", F::kRunMsg,
+    {108, "sand: zero friction angle", F::kRunMsgThenReport,
      "**** Input Data Error No. 8 ****\n"
      "\n"
      "An error was detected in the input data for friction angle.\n"
@@ -719,7 +719,7 @@ constexpr ErrorEntry kErrors[] = {
      "Section {1}: the input file ended before the data of the section were complete\n"
      "(end of file; the input must end with the line \"END\")\n",
      {}, 1},
-    {192, "an unrecognised file signature", F::kRunMsg,
+    {192, "an unrecognised file signature", F::kRunMsgThenReport,
      "**** Input Data Error No. 92 ****\n"
      "\n"
      "The input file does not begin with a recognised file signature. No analysis was performed."},

@@ -156,10 +156,14 @@ void Input_Error_Bad_Value(std::string_view section, std::string_view what, doub
 }
 
 void Internal_Error(std::string_view what) {
-  RunMsg().Empty();
-  RunMsg().Line("**** Internal Error ****");
-  RunMsg().Empty();
-  RunMsg().Line(std::string("The analysis stopped on an internal fault: ") + std::string(what));
+  const std::string line = std::string("The analysis stopped on an internal fault: ") + std::string(what);
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    if (f == &Report() && !f->IsOpen()) continue;  // the report has no fallback to write to
+    f->Empty();
+    f->Line("**** Internal Error ****");
+    f->Empty();
+    f->Line(line);
+  }
   Record_Numbered_Error(kInternalErrorStatus);
 }
 

@@ -52,8 +52,8 @@ void Input_Error_Bad_Value(std::string_view section, std::string_view what,
                            std::string_view value);                            // 93
 void Input_Error_Bad_Value(std::string_view section, std::string_view what, double value);
 
-// Records internal error 999 with a line naming the fault in the runtime
-// message file (or its fallback).
+// Records internal error 999 with a line naming the fault in the report (when
+// it is open) and the runtime message file (or its fallback).
 void Internal_Error(std::string_view what);
 
 }  // namespace tavro

@@ -101,8 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"DeflectionLimitAmongTheLastFive", 1e9, -1, 13, CaseStatus::kDeflectionLimit,
                     11, 3},
         FailingCase{"DeflectionLimitFromIterationSix", 1e9, -1, 100,
-                    CaseStatus::kDeflectionLimit, 6, 0, 6}),
+                    CaseStatus::kDeflectionLimit, 6, 0, 6},
+        // Linear springs: converged at the first iteration accepted, long
+        // before the running limit's first iteration, but past the limit.
+        FailingCase{"ConvergedPastTheDeflectionLimit", 1e9, 1e-5, 100,
+                    CaseStatus::kDeflectionLimit, 6, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A head deflection the case prescribes is the user's value: a converged case
+// is accepted with it past the limit, while one the shear produces is not.
+TEST_F(CaseSolverTest, OnlyAComputedHeadDeflectionIsHeldToTheLimitOnceConverged) {
+  test::OutputCapture out;
+  RunOptions.rd_MaxDeflectionLimit = 1;
+  const CaseOutcome prescribed = Solve_Case(Prepare_Special_Case(5, 2, 0, 0));
+  EXPECT_EQ(prescribed.status, CaseStatus::kSolved);
+  EXPECT_DOUBLE_EQ(prescribed.Y_Head, 2);
+  const double shear = 1000 * 2 / Solve_Case(Prepare_Special_Case(1, 1000, 0, 0)).Y_Head;
+  const CaseOutcome computed = Solve_Case(Prepare_Special_Case(1, shear, 0, 0));
+  EXPECT_EQ(computed.status, CaseStatus::kDeflectionLimit);
+  EXPECT_EQ(computed.i_Iterations, 6);
+  EXPECT_NEAR(computed.Y_Head, 2, 1e-6);
+}
 
 TEST_F(CaseSolverTest, SpecialCaseCarriesNoTermOfTheLastOrdinaryCase) {
   test::OutputCapture out;
