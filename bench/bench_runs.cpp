@@ -1,8 +1,10 @@
 // Benchmarks of whole runs: the soft-clay steel pipe of the examples at 500
 // increments, as one reported load case, as a call of the entry with 1 and
 // with 10 load cases, a call whose input holds only the signature and END,
-// and the same small input as a whole process of the host program; and the
-// reported load case of the same pile in weak rock and in loess.
+// and the same small input as a whole process of the host program; the
+// reported load case of the same pile in weak rock and in loess; and the
+// elastic pile of the soft-clay example as an elastic-plastic pile past its
+// plastic moment.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "control/analyses/analyses.h"
 #include "control/run_data/run_data.h"
@@ -169,6 +172,33 @@ void BM_Load_Case_500_Criterion(benchmark::State& state) {
   Repeat_Load_Cases(state, Steel_Pipe_In(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_Load_Case_500_Criterion)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
+
+// The soft-clay example's 24-in elastic pile as an elastic-plastic pile
+// (Mp 1.4e6 in-lb) under its 20 kips, 1000 iterations, tolerance 1e-5 in: a
+// hinge forms and the case iterates until it has settled. The counter
+// "iterations" is the case's iteration count.
+std::string Plastic_Hinge_Deck() {
+  std::ifstream in(fs::path(TAVRO_EXAMPLES_DIR) / "elastic_pile_soft_clay_us.inp");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string deck = ss.str();
+  const std::pair<std::string, std::string> edits[] = {
+      {"IterationsLimit\n100\n", "IterationsLimit\n1000\n"},
+      {"SECTIONS\n1\n1\n11\n60\n2\n3600000\n",
+       "SECTIONS\n1\n1\n12\n60\n0\n0\n2\n3600000\n1400000\n1400000\n"},
+  };
+  for (const auto& [from, to] : edits) {
+    const auto at = deck.find(from);
+    if (at != std::string::npos) deck.replace(at, from.size(), to);
+  }
+  return deck;
+}
+
+void BM_Load_Case_Plastic_Hinge(benchmark::State& state) {
+  Repeat_Load_Cases(state, Plastic_Hinge_Deck());
+  state.counters["iterations"] = LoadCaseState.i_Iteration;
+}
+BENCHMARK(BM_Load_Case_Plastic_Hinge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavro

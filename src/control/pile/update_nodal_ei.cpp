@@ -59,6 +59,33 @@ double Curve_Fault(int s, int t, const char* what) {
   return 0.0;
 }
 
+// Stiffness of a yielded node of an elastic-plastic section for the next
+// solution. The capacity's secant stiffness Mc / phi alone settles a perfectly
+// plastic hinge only slowly: each solution closes a nearly constant fraction
+// of the distance left, so the changes stay small long before the hinge has
+// settled. From the node's second yielded update on, the step from the last
+// solution's stiffness towards Mc / phi, taken in log E I, is stretched by the
+// factor the node's last two steps show (a secant step on that distance),
+// held to 1 ... kMaxHingeStep; the stiffness stays at or below the elastic one.
+constexpr double kMaxHingeStep = 50;
+
+double Yielded_EI(int n, double secant_ei, double used_ei, bool kept, double elastic_ei) {
+  HingeIteration_t& hi = HingeIteration;
+  if (!(used_ei > 0 && secant_ei > 0)) return secant_ei;
+  const double x = std::log(used_ei);
+  const double r = std::log(secant_ei) - x;
+  double step = 1;
+  if (kept) {
+    const double dx = x - hi.LogEI_at_Node(n), dr = r - hi.Residual_at_Node(n);
+    if (dx != 0 && dr != 0) step = std::clamp(-dx / dr, 1.0, kMaxHingeStep);
+  }
+  hi.LogEI_at_Node(n) = x;
+  hi.Residual_at_Node(n) = r;
+  hi.b_Kept_at_Node(n) = true;
+  if (step == 1) return secant_ei;
+  return std::min(std::exp(x + step * r), elastic_ei);
+}
+
 }  // namespace
 
 double fn_EI_at_Node(int node, int s, int t) {
@@ -135,6 +162,7 @@ void Update_Nodal_EI(int thrust_interval, double z) {
       }
     }
     ph.b_Yielded_at_Node(b) = false;
+    const double used_ei = na.EI_at_Node(b);  // the stiffness of the last solution
     Compute_Node_Forces(b);
     if (RunOptions.IUNITS == i_Units_USCS) na.M_EI_at_Node(b) /= kPoundsPerKip;
     if (own_type == 12) {
@@ -142,17 +170,23 @@ void Update_Nodal_EI(int thrust_interval, double z) {
         Curve_Fault(s, w, "is not in the list of axial thrusts");
         return;
       }
-      const double m = std::max(mp.rd_MPhi_Moment(s, w, 1), std::fabs(na.M_EI_at_Node(b)));
+      // Yield is decided on the curvature with the node's own E I, so a
+      // yielded node stays yielded while its curvature does not fall below
+      // the yield curvature.
+      const double elastic_ei = PileAnalysisState.PileEI_at_X;
+      const double phi = Node_Curvature(b);
+      const double m = std::max(mp.rd_MPhi_Moment(s, w, 1), elastic_ei / f * phi);
       const double mc = na.Mcap_at_Node(b) / f;
+      const bool kept = HingeIteration.b_Kept_at_Node(b);
+      HingeIteration.b_Kept_at_Node(b) = false;
       if (mc > m) {
-        na.EI_at_Node(b) = na.EIInitial_at_Node(b) = PileAnalysisState.PileEI_at_X;
+        na.EI_at_Node(b) = na.EIInitial_at_Node(b) = elastic_ei;
       } else {
         Flag_Yielded(b);
-        const double phi = Node_Curvature(b);
         if (phi != 0.0) {
-          na.EI_at_Node(b) = std::fabs(mc / phi) * f;
+          na.EI_at_Node(b) = Yielded_EI(b, std::fabs(mc / phi) * f, used_ei, kept, elastic_ei);
         } else {
-          na.EI_at_Node(b) = na.EIInitial_at_Node(b) = PileAnalysisState.PileEI_at_X;
+          na.EI_at_Node(b) = na.EIInitial_at_Node(b) = elastic_ei;
         }
       }
       continue;

@@ -49,6 +49,16 @@ struct SideResPairSigns_t {
   Array1<SideResPairHistory, kMaxSideResPairs> Pair;
 };
 
+// What the stiffness update keeps from one iteration to the next at each
+// yielded node of an elastic-plastic section, for the stretched step of its
+// stiffness: the logarithm of the stiffness of the last solution and the
+// distance, in logarithms, from it to the stiffness that carries the capacity.
+struct HingeIteration_t {
+  Array1<double, kNodeSlots> LogEI_at_Node;
+  Array1<double, kNodeSlots> Residual_at_Node;
+  Array1<bool, kNodeSlots> b_Kept_at_Node;  // yielded, with a curvature, at the last update
+};
+
 // State of the load case being iterated.
 struct LoadCaseState_t {
   double PileLength0 = 0;         // L0: pile length kept before the load cases (length)
@@ -104,6 +114,7 @@ TAVRO_RUN_RECORD(CaseNodeResults_t, CaseNodeResults)
 TAVRO_RUN_RECORD(NodeLoadTerms_t, NodeLoadTerms)
 TAVRO_RUN_RECORD(SolverWork_t, SolverWork)
 TAVRO_RUN_RECORD(SideResPairSigns_t, SideResPairSigns)
+TAVRO_RUN_RECORD(HingeIteration_t, HingeIteration)
 TAVRO_RUN_RECORD(LoadCaseState_t, LoadCaseState)
 TAVRO_RUN_RECORD(LRFDTables_t, LRFDTables)
 

@@ -223,6 +223,68 @@ TEST_F(AnalysesRunTest, FirstPlasticHingeFormsWhereTheLinearPileReachesMp) {
   }
 }
 
+// The soft-clay example with its pile replaced by a 24 in elastic-plastic pile
+// (E 3.6e6 psi) near and past its plastic moment, 1000 iterations, tolerance
+// 1e-5 in: every load case settles on its hinge and every pushover completes.
+// A yielded node keeps its yield while its curvature stays past the yield
+// curvature, so no solution jumps back to the elastic pile.
+TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
+  std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/elastic_pile_soft_clay_us.inp");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  const std::string example = ss.str();
+  ASSERT_FALSE(example.empty());
+  auto replace = [](std::string& text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  };
+  struct Deck {
+    double shear, mp;        // lb, in-lb
+    const char* pushover;    // controls of the pushover, or none
+    double min_y, max_y;     // range of the converged head deflections or shears
+  } decks[] = {
+      {15000, 0.8e6, nullptr, 1.83, 1.85},
+      {15000, 0.9e6, nullptr, 1.17, 1.19},
+      {15000, 1.0e6, nullptr, 0.760, 0.766},
+      {20000, 1.0e6, nullptr, 5.64, 5.68},
+      {20000, 1.2e6, nullptr, 2.79, 2.84},
+      {20000, 1.4e6, nullptr, 1.49, 1.50},
+      {5000, 1.0e6, "0\n1\n8\n2\n0.25\n0\n0\n", 10000, 17500},  // pinned head
+      {5000, 1.0e6, "1\n1\n8\n1\n0.1\n0\n0\n", 13000, 23500},   // fixed head
+  };
+  for (const Deck& d : decks) {
+    SCOPED_TRACE("shear " + Num(d.shear) + ", Mp " + Num(d.mp) + (d.pushover ? ", pushover" : ""));
+    Reset_To_Fresh_Process_State();
+    std::string text = example;
+    replace(text, "IterationsLimit\n100\n", "IterationsLimit\n1000\n");
+    replace(text, "SECTIONS\n1\n1\n11\n60\n2\n3600000\n",
+            "SECTIONS\n1\n1\n12\n60\n0\n0\n2\n3600000\n" + Num(d.mp) + "\n" + Num(d.mp) + "\n");
+    replace(text, "1 1 20000 0 0 1 1\n", "1 1 " + Num(d.shear) + " 0 0 1 1\n");
+    if (d.pushover) {
+      replace(text, "ComputePushover NO", "ComputePushover YES");
+      text.replace(text.rfind("END"), 3, "PILE PUSHOVER ANALYSIS  DATA\n" + std::string(d.pushover) + "END");
+    }
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(text), 0) << dir.Read("msg.txt");
+    const std::string out = dir.Read("out.txt");
+    EXPECT_FALSE(Has(out, "Runtime Error"));
+    const auto plot = dir.Lines("plot.txt");
+    const auto head = Records(plot, d.pushover ? "Line 10po(  1)" : "Line 10(  1)");
+    ASSERT_EQ(head.size(), d.pushover ? 8u : 1u);
+    for (const auto& h : head) {
+      const double v = d.pushover ? Field(h, 4) : Field(h, 1);  // head shear, head deflection
+      EXPECT_GE(v, d.min_y);
+      EXPECT_LE(v, d.max_y);
+    }
+    if (d.pushover) {
+      const auto line16 = Records(plot, "Line 16:");
+      ASSERT_EQ(line16.size(), 1u);
+      EXPECT_EQ(line16[0].substr(0, 10), d.pushover[0] == '0' ? "    8    0" : "    0    8");
+    }
+  }
+}
+
 // Under LRFD the stiffness cases scale on combination 1 as analysed (its
 // factored head shear, moment and thrust), and the buckling trials run on
 // thrusts merged into the LRFD thrust list.

@@ -47,8 +47,10 @@ TEST(SolverAllocation, OneSolveAndStiffnessUpdateAllocateNothing) {
   EXPECT_EQ(n, 0);
 }
 
-// Six more iterations of a case that never converges cost no allocation.
-long Case_Allocations(int iterations) {
+// Six more iterations of a case that never converges cost no allocation,
+// elastic (type 11) or elastic-plastic (type 12) with a capacity so small that
+// the nodes yield from the first solution on and take the stretched step.
+long Case_Allocations(int iterations, int section_type) {
   Reset_To_Fresh_Process_State();
   RunOptions.IUNITS = i_Units_USCS;
   RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
@@ -58,8 +60,9 @@ long Case_Allocations(int iterations) {
   RunOptions.NumberPileIncrements = 100;
   PileSections.i_Number_of_Sections = 1;
   PileSections.PileLength = 1200;
-  PileSection(1).SectionType = 11;
+  PileSection(1).SectionType = section_type;
   PileSection(1).ElasticShape = 7;
+  NodeArrays.Mcap_at_Node.Fill(100.0);  // in-lb
   PileSection(1).ElasticModulus = 3e6;
   auto& p = PilePropertyTable;
   p.i_Num_PileProp_Points = 2;
@@ -76,9 +79,14 @@ long Case_Allocations(int iterations) {
 
 TEST(SolverAllocation, IterationsOfALoadCaseAllocateNothing) {
   test::OutputCapture out;  // the files stay open: the lines are really written
-  const long six = Case_Allocations(6);
-  const long twelve = Case_Allocations(12);
-  EXPECT_EQ(twelve, six);
+  for (int type : {11, 12}) {
+    const long six = Case_Allocations(6, type);
+    const long twelve = Case_Allocations(12, type);
+    EXPECT_EQ(twelve, six) << type;
+    if (type == 12) {
+      EXPECT_TRUE(PlasticHinges.b_Plastic_Hinge);
+    }
+  }
 }
 
 }  // namespace
