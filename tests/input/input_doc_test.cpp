@@ -104,8 +104,15 @@ TEST_F(InputDoc, SectionKeywordsAreTheReadersInItsOrder) {
 }
 
 // All the documented lines in one OPTIONS section, each with its value line:
-// the reader must take every one of them and note none as not recognised.
+// the reader must take every one of them, writing no more to the message file
+// than for a section of the two required blocks alone (a line it does not
+// recognise is noted there).
 TEST_F(InputDoc, EveryDocumentedOptionLineIsRecognised) {
+  const std::string required = "IterationsLimit\n100\nMaxDeflectionLimit\n100\nEND OPTIONS\n";
+  Use_Input(required);
+  Read_Options();
+  ASSERT_EQ(RunState.ErrorStatus, 0);
+  const std::string baseline = RunMsg_Text();
   const std::vector<OptionRow> options = Documented_Options();
   ASSERT_GE(options.size(), 40u);
   std::string text;
@@ -113,12 +120,12 @@ TEST_F(InputDoc, EveryDocumentedOptionLineIsRecognised) {
     text += o.line + "\n";
     if (!o.value.empty()) text += o.value + "\n";
   }
+  Fresh();
   Use_Input(text + "END OPTIONS\n");
   Read_Options();
   EXPECT_EQ(RunState.ErrorStatus, 0);
   EXPECT_EQ(Unread_Input(), "");
-  const std::string msg = RunMsg_Text();
-  EXPECT_EQ(msg.find("not recognised"), std::string::npos) << msg;
+  EXPECT_EQ(RunMsg_Text(), baseline);
 }
 
 TEST_F(InputDoc, ExamplesUseOnlyDocumentedOptionsAndSections) {
