@@ -1,6 +1,9 @@
 // The input data reader.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 namespace tavro {
 
 // Reads the keyword sections of the input file (positioned at its second line)
@@ -11,5 +14,9 @@ void Read_Input_Data();
 // IterationsLimit or MaxDeflectionLimit block in the options of the input
 // last read.
 bool Analysis_Limits_Given();
+
+// The keyword lines of the sections, in the order the reader tests them
+// ("END" last); docs/INPUT.md lists them in this order.
+std::vector<std::string_view> Input_Keywords();
 
 }  // namespace tavro

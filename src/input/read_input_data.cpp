@@ -78,6 +78,12 @@ void End_Of_Input() {
 
 int& Axial_Thrusts_Read_This_Call() { return g_Axial_Thrusts_Read; }
 
+std::vector<std::string_view> Input_Keywords() {
+  std::vector<std::string_view> keywords;
+  for (const KeywordEntry& e : kKeywords) keywords.emplace_back(e.keyword);
+  return keywords;
+}
+
 void Write_Error_Lines(ErrorTarget target, std::initializer_list<std::string_view> lines) {
   TextOut* order[2] = {&Report(), &RunMsg()};
   int count = 2;

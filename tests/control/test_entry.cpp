@@ -40,6 +40,10 @@ struct EarlyEnd {
   const char* heading;  // heading of the message block
   const char* text;     // its text line
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const EarlyEnd& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string Names(const RunDir& d, const std::string& in, const std::string& out,
                   const std::string& plt, const std::string& msg) {

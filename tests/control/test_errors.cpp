@@ -99,6 +99,10 @@ struct EndCase {
   int result;
   const char* line;  // end line in both files ("" none)
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const EndCase kEndCases[] = {
     {"AllConverged", 0, 3, 3, 3, {0, 0}, 0, "The analysis ended normally. "},

@@ -238,6 +238,10 @@ struct AnalysesDeck {
   const char* file;
   std::vector<std::string> blocks, absent, records;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const AnalysesDeck& c, std::ostream* os) {
+  *os << c.file;
+}
 
 class NonlinearAnalysesExample : public ::testing::TestWithParam<AnalysesDeck> {};
 

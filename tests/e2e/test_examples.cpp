@@ -31,6 +31,10 @@ struct Example {
   int exit_status;
   bool ends_normally;  // the end-status line "The analysis ended normally. "
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const Example& c, std::ostream* os) {
+  *os << c.file;
+}
 
 const Example kExamplesTable[] = {
     {"elastic_pile_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},

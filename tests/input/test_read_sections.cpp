@@ -38,6 +38,10 @@ struct SectionTypeCase {
   std::string section;  // the lines after the section number
   std::function<void(const PileSection_t&)> check;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const SectionTypeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const std::string kAutoStrandsCircleUS =
     Lines({"Autoposition strands", "1", "3", "8", "500000", "0.1", "3", "0"});

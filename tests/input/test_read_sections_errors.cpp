@@ -26,6 +26,10 @@ struct BadSectionCase {
   int status;                       // ErrorStatus afterwards
   std::vector<std::string> report;  // fragments expected in the report, in order
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const BadSectionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // A one-section input whose section (after number and type) is `body`.
 std::string One(const std::string& type, const std::string& body) {

@@ -36,6 +36,10 @@ struct LookupCase {
   std::vector<double> moments, stiffnesses;
   double target, expected;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const LookupCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const LookupCase kLookupCases[] = {
     {"NoPointsGivesZero", {}, {}, 5, 0},

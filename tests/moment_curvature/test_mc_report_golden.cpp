@@ -22,6 +22,10 @@ struct GoldenCase {
   const char* name;
   int units;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReportGolden : public SectionTest, public ::testing::WithParamInterface<GoldenCase> {};
 

@@ -44,6 +44,10 @@ struct SteelCase {
   double I, Z, fibre;              // closed forms
   double last_fraction;            // least M(last) / Mp at five times the yield strain
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const SteelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 constexpr double kFy = 50.0, kE = 29000.0;  // ksi
 
@@ -178,6 +182,9 @@ struct ConcreteCase {
   bool circle;
   double thrust_fraction;  // of 0.85 f'c Ag + fy As
 };
+void PrintTo(const ConcreteCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ConcreteTest : public SectionTest, public ::testing::WithParamInterface<ConcreteCase> {};
 

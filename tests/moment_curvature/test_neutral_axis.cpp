@@ -40,6 +40,10 @@ struct SearchCase {
   bool fails;
   double depth_over_h;    // rd_Neutral_Axis_Depth / h left by the search (NaN: not checked)
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const SearchCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const SearchCase kSearchCases[] = {
     // Symmetric section under no thrust: f = 0 at mid-depth, accepted at once.

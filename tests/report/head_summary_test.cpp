@@ -38,6 +38,10 @@ struct SummaryCase {
   int iunits;
   bool narrow;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const SummaryCase& c, std::ostream* os) {
+  *os << c.golden;
+}
 
 class SummaryTableTest : public HeadSummaryTest,
                          public ::testing::WithParamInterface<SummaryCase> {};

@@ -22,6 +22,10 @@ struct CheckCase {
   const char* msg_text;     // expected in the runtime message file
   bool completed;           // the echo wrote its completion line
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 void Tip_Shear(std::initializer_list<double> y) {
   OptionFlags.b_UseTipShear = true;

@@ -22,6 +22,10 @@ struct EchoCase {
   bool narrow;
   bool shipped;  // the shipped example of an elastic pile in soft clay
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const EchoCase& c, std::ostream* os) {
+  *os << c.golden;
+}
 
 class WholeEchoTest : public InputEchoTest, public ::testing::WithParamInterface<EchoCase> {};
 

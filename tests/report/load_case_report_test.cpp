@@ -58,6 +58,9 @@ struct BlockCase {
   bool narrow;
   bool side_resistance;
 };
+void PrintTo(const BlockCase& c, std::ostream* os) {
+  *os << c.golden;
+}
 
 class LoadCaseBlockTest : public LoadCaseReportTest,
                           public ::testing::WithParamInterface<BlockCase> {};
@@ -93,6 +96,9 @@ struct SideColumnCase {
   const char* name;
   double side, soil_move, dist;
 };
+void PrintTo(const SideColumnCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SideResistanceColumnTest : public LoadCaseReportTest,
                                  public ::testing::WithParamInterface<SideColumnCase> {};
@@ -172,6 +178,11 @@ struct CompletionCase {
   bool converged, analysed;
   int code;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const CompletionCase& c, std::ostream* os) {
+  *os << (c.converged ? "converged" : "unsolved") << (c.analysed ? " analysed" : " not analysed")
+      << ", code " << c.code;
+}
 
 class CompletionTest : public LoadCaseReportTest,
                        public ::testing::WithParamInterface<CompletionCase> {};

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -64,6 +65,7 @@ class ReportTest : public ::testing::Test {
     Report().Close();
     RunMsg().Close();
     Plot().Close();
+    for (const std::string& path : {report_path_, msg_path_, plot_path_}) std::remove(path.c_str());
   }
 
   // Unit system and its labels, as the entry sets them before the echo.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -55,6 +56,7 @@ class SectionTest : public ::testing::Test {
     Report().Close();
     Plot().Close();
     RunMsg().Close();
+    for (const std::string& path : {report_, plot_, msg_}) std::remove(path.c_str());
   }
 
   std::string Report_Text() {

@@ -190,6 +190,10 @@ struct LayoutErrorCase {
   int status;
   std::vector<std::string> parts;  // expected in the report, in this order
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const LayoutErrorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const char* const kHead39 = "**** Runtime Error No. 39 ****";
 const char* const kHead40 = "**** Runtime Error No. 40 ****";

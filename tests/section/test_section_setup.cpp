@@ -46,6 +46,10 @@ struct KindCase {
   int mc_class;  // expected prestressing class
   int material;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const KindCase kKindCases[] = {
     {"Rectangular", 0, false, 0, false, 0, 1, 1, 2},
@@ -130,6 +134,9 @@ struct RefusedCase {
   int core_kind;
   const char* text;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const RefusedCase kRefused[] = {
     {"Micropile", 14, 0, "Micropile sections are not supported"},
@@ -160,6 +167,9 @@ struct SteelCase {
   double area;
   double half_depth;
 };
+void PrintTo(const SteelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Pipe D = 24, t = 0.5; H bf = 10, d = 14, tf = 1, tw = 0.5.
 const SteelCase kSteelCases[] = {
@@ -275,6 +285,9 @@ struct CoreCase {
   double area;
   double inertia;
 };
+void PrintTo(const CoreCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // H core bf = 10, d = 12, tf = 1, tw = 0.5 (hw = 10); pipe core 10 x 0.5;
 // AISC cores take the input area 9.9 and inertia 99.

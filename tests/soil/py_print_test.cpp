@@ -1,6 +1,7 @@
 // The print pass: p-y curves at the output depths, their report blocks, the
 // p-y table and plot Lines 6, 7 and 8.
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ TEST(PYTable, RowFieldsByMagnitude) {
     std::getline(in, line);
     EXPECT_EQ(line, h);
   }
+  in.close();
+  std::remove(path.c_str());
 }
 
 class PrintPassTest : public SoilTest {

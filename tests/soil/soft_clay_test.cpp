@@ -67,6 +67,11 @@ struct CurveCase {
   double x_in;  // depth of the node, in
   double y_over_y50;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const CurveCase& c, std::ostream* os) {
+  *os << "code " << c.code << (c.cyclic ? " cyclic" : " static") << ", x " << c.x_in << " in, y "
+      << c.y_over_y50 << " y50";
+}
 
 class SoftClayCurveTest : public SoftClayTest, public ::testing::WithParamInterface<CurveCase> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -60,6 +61,7 @@ class SoilTest : public ::testing::Test {
     Report().Close();
     RunMsg().Close();
     Plot().Close();
+    for (const char* name : {"report", "msg", "plot"}) std::remove(Path(name).c_str());
   }
 
   void Units(int u) {

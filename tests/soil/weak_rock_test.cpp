@@ -52,6 +52,11 @@ struct WeakCase {
   double y_factor;  // deflection as a multiple of y_A (negative: of y_rm)
   double pm, ym;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const WeakCase& c, std::ostream* os) {
+  *os << (c.units == 1 ? "US" : "SI") << ", x " << c.x_in << " in, y factor " << c.y_factor
+      << ", pm " << c.pm << ", ym " << c.ym;
+}
 
 class WeakRockCurveTest : public WeakRockTest, public ::testing::WithParamInterface<WeakCase> {};
 

@@ -66,6 +66,10 @@ struct FailingCase {
   int kept_lines;  // iteration lines kept for the report
   int first_deflection_limit_iteration = 11;
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const FailingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FailingCaseTest : public CaseSolverTest, public ::testing::WithParamInterface<FailingCase> {};
 

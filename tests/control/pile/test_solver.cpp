@@ -52,6 +52,10 @@ struct LongCase {
   double c1, c2;
   double q_fraction;  // axial compression as a fraction of 2 sqrt(EI Es)
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const LongCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LongPileTest : public ::testing::TestWithParam<LongCase> {
  protected:
@@ -276,6 +280,9 @@ struct PivotCase {
   int type;
   int node;  // node (or elimination step) in the message
 };
+void PrintTo(const PivotCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SmallPivotTest : public ::testing::TestWithParam<PivotCase> {
  protected:

@@ -21,6 +21,10 @@ struct CriticalCase {
   double c1, c2;     // head values (shear and moment, or deflection and moment)
   double q_per_kL2;  // the closed-form critical load over k L^2
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const CriticalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 constexpr double kLength = 100.0, kEs = 10.0, kEI = 1.0e12;  // k L^4 / EI = 1e-3: rigid
 constexpr int kIncrements = 100;

@@ -1,0 +1,229 @@
+// docs/INPUT.md against the reader: its section keywords are the reader's in
+// the reader's order, its option lines and soil criterion lines read as it
+// says, every example uses only what it names, and its annotated deck reads
+// without an error. A keyword renamed on either side fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/run_data/run_data.h"
+#include "input/input.h"
+#include "input/input_readers.h"
+#include "input_test_support.h"
+
+namespace tavro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Doc() {
+  return test::Read_File(std::string(TAVRO_SOURCE_DIR) + "/docs/INPUT.md");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+// The text of the section "## <heading>" up to the next "## " heading.
+std::string Doc_Section(const std::string& heading) {
+  const std::string doc = Doc();
+  const std::string start = "\n## " + heading + "\n";
+  const std::size_t a = doc.find(start);
+  if (a == std::string::npos) return "";
+  const std::size_t b = doc.find("\n## ", a + start.size());
+  return doc.substr(a + start.size(),
+                    b == std::string::npos ? std::string::npos : b - a - start.size());
+}
+
+// The cells of the table rows of a text (the heading and rule rows left out).
+std::vector<std::vector<std::string>> Table_Rows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& l : Lines(text)) {
+    if (l.rfind("| ", 0) != 0 || l.rfind("|---", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::size_t p = 1;
+    for (std::size_t q; (q = l.find(" |", p)) != std::string::npos; p = q + 2) {
+      std::string c = l.substr(p, q - p);
+      c.erase(0, c.find_first_not_of(' '));
+      cells.push_back(c);
+    }
+    rows.push_back(cells);
+  }
+  if (!rows.empty()) rows.erase(rows.begin());  // the heading row
+  return rows;
+}
+
+// The first `code` span of a cell, "" when there is none.
+std::string Code_Span(const std::string& cell) {
+  const std::size_t a = cell.find('`');
+  if (a == std::string::npos) return "";
+  const std::size_t b = cell.find('`', a + 1);
+  return cell.substr(a + 1, b - a - 1);
+}
+
+std::vector<fs::path> Examples() {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(fs::path(TAVRO_SOURCE_DIR) / "examples")) {
+    if (e.path().extension() == ".inp") files.push_back(e.path());
+  }
+  return files;
+}
+
+struct OptionRow {
+  std::string line, value;  // value: the example of its value line, "" for none
+};
+
+std::vector<OptionRow> Documented_Options() {
+  std::vector<OptionRow> options;
+  for (const auto& cells : Table_Rows(Doc_Section("OPTIONS"))) {
+    if (cells.size() == 3 && !Code_Span(cells[0]).empty()) {
+      options.push_back({Code_Span(cells[0]), Code_Span(cells[2])});
+    }
+  }
+  return options;
+}
+
+class InputDoc : public test::InputTest {};
+
+TEST_F(InputDoc, SectionKeywordsAreTheReadersInItsOrder) {
+  std::vector<std::string> documented;
+  for (const auto& cells : Table_Rows(Doc_Section("Sections in the order the reader tests them"))) {
+    documented.push_back(Code_Span(cells.at(0)));
+  }
+  std::vector<std::string> reader;
+  for (std::string_view k : Input_Keywords()) reader.emplace_back(k);
+  EXPECT_EQ(documented, reader);
+}
+
+// All the documented lines in one OPTIONS section, each with its value line:
+// the reader must take every one of them, writing no more to the message file
+// than for a section of the two required blocks alone (a line it does not
+// recognise is noted there).
+TEST_F(InputDoc, EveryDocumentedOptionLineIsRecognised) {
+  const std::string required = "IterationsLimit\n100\nMaxDeflectionLimit\n100\nEND OPTIONS\n";
+  Use_Input(required);
+  Read_Options();
+  ASSERT_EQ(RunState.ErrorStatus, 0);
+  const std::string baseline = RunMsg_Text();
+  const std::vector<OptionRow> options = Documented_Options();
+  ASSERT_GE(options.size(), 40u);
+  std::string text;
+  for (const OptionRow& o : options) {
+    text += o.line + "\n";
+    if (!o.value.empty()) text += o.value + "\n";
+  }
+  Fresh();
+  Use_Input(text + "END OPTIONS\n");
+  Read_Options();
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_EQ(Unread_Input(), "");
+  EXPECT_EQ(RunMsg_Text(), baseline);
+}
+
+TEST_F(InputDoc, ExamplesUseOnlyDocumentedOptionsAndSections) {
+  std::set<std::string> with_value, without_value, keywords;
+  for (const OptionRow& o : Documented_Options()) {
+    (o.value.empty() ? without_value : with_value).insert(o.line);
+  }
+  for (std::string_view k : Input_Keywords()) keywords.emplace(k);
+  const std::regex keyword_like("[A-Z][A-Z -]*");
+  const auto files = Examples();
+  ASSERT_FALSE(files.empty());
+  for (const fs::path& f : files) {
+    SCOPED_TRACE(f.filename().string());
+    const auto lines = Lines(test::Read_File(f.string()));
+    bool in_options = false;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      if (l == "OPTIONS") {
+        in_options = true;
+      } else if (l == "END OPTIONS") {
+        in_options = false;
+      } else if (in_options) {
+        if (with_value.count(l) != 0) {
+          ++i;  // its value line
+        } else {
+          EXPECT_EQ(without_value.count(l), 1u) << "option line not in docs/INPUT.md: " << l;
+        }
+      } else if (std::regex_match(l, keyword_like)) {
+        EXPECT_EQ(keywords.count(l), 1u) << "keyword line not in docs/INPUT.md: " << l;
+      }
+    }
+    EXPECT_FALSE(in_options);
+  }
+}
+
+// Every criterion's two lines, one value a line as the table counts them,
+// must take exactly those lines: a value too many leaves a line unread, a
+// value too few reads the line after the layer.
+TEST_F(InputDoc, SoilCriterionLinesHoldTheDocumentedValues) {
+  int code = 0;
+  for (const auto& cells : Table_Rows(Doc_Section("SOIL LAYERS"))) {
+    ASSERT_EQ(cells.size(), 3u);
+    ++code;
+    SCOPED_TRACE(cells[1]);
+    ASSERT_EQ(cells[0], std::to_string(code));
+    std::string one_point = "";
+    int values = 0;
+    if (cells[2] != "no lines") {
+      std::string v = cells[2];
+      const std::size_t points = v.find("; then ");
+      if (points != std::string::npos) {  // user curves: the count, then two points
+        v = v.substr(0, points);
+        one_point = "0 0\n1 10\n";
+      }
+      values = 1;
+      for (std::size_t p = 0; (p = v.find("; ", p)) != std::string::npos; p += 2) ++values;
+    }
+    std::string point_line;
+    for (int i = 1; i <= values; ++i) {
+      point_line += (i == values && !one_point.empty()) ? "2\n" : "1\n";
+    }
+    Fresh();
+    Use_Input("1\n" + std::to_string(code) + " 0 10\n" + point_line + one_point + point_line +
+              one_point + "SENTINEL\n");
+    Read_Soil_Layers();
+    EXPECT_EQ(RunState.ErrorStatus, 0);
+    EXPECT_EQ(Unread_Input(), "SENTINEL\n");
+  }
+  EXPECT_EQ(code, SoilCriterion::kFrozenSoil);
+}
+
+TEST_F(InputDoc, TheAnnotatedDeckReadsWithoutAnError) {
+  const std::string section = Doc_Section("A short annotated deck");
+  const std::size_t a = section.find("```text\n");
+  const std::size_t b = section.find("```", a + 8);
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  const std::regex note("\\s+#.*$");
+  std::vector<std::string> deck;
+  for (const std::string& l : Lines(section.substr(a + 8, b - a - 8))) {
+    deck.push_back(std::regex_replace(l, note, ""));
+  }
+  ASSERT_GE(deck.size(), 2u);
+  EXPECT_EQ(deck.front(), "TAVROK11");
+  EXPECT_EQ(deck.back(), "END");
+  std::string text;
+  for (std::size_t i = 1; i < deck.size(); ++i) text += deck[i] + "\n";
+  Use_Input(text);
+  Read_Input_Data();
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_EQ(Unread_Input(), "");
+  EXPECT_EQ(RunOptions.IUNITS, i_Units_USCS);
+  EXPECT_EQ(PileSections.i_Number_of_Sections, 1);
+  EXPECT_DOUBLE_EQ(PileSections.PileLength, 60);
+  EXPECT_EQ(SoilProfile.i_Number_of_Layers, 1);
+  EXPECT_EQ(LoadCases.i_Number_of_Load_Cases, 1);
+  EXPECT_DOUBLE_EQ(LoadCases.rd_Load_Condition1(1), 20000);
+}
+
+}  // namespace
+}  // namespace tavro
