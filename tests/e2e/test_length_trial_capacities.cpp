@@ -2,22 +2,16 @@
 // length: every trial grid carries the moment capacities of its own
 // sections, and a later load case those of its own grid again.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "host_deck.h"
 
 namespace {
-
-const fs::path kBuild = TAVRO_BUILD_DIR;
 
 // 24 x 0.5 in steel pipe, 60 ft, in soft clay; 100 increments.
 constexpr double kPi = 3.141592653589793;
@@ -65,35 +59,12 @@ std::string Deck(const std::vector<std::string>& sections, const std::string& ca
   return s + "LOADING\n" + cases + "END\n";
 }
 
-struct RunResult {
-  int exit_code = -1;
-  std::vector<std::string> plot;
-};
-
 class LengthTrialCapacities : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tavro-trials-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+  tavro::e2e::DeckRun Run_Deck(const std::string& name, const std::string& text) const {
+    return folder_.Run(name, text);
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  RunResult Run_Deck(const std::string& name, const std::string& text) const {
-    const fs::path input = dir_ / (name + ".inp");
-    std::ofstream(input) << text;
-    const std::string cmd = "'" + (kBuild / "tavro").string() + "' --out-dir '" + dir_.string() +
-                            "' '" + input.string() + "' > /dev/null 2>&1";
-    const int raw = std::system(cmd.c_str());
-    RunResult r;
-    r.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream f(dir_ / (name + ".plt"));
-    std::string l;
-    while (std::getline(f, l)) r.plot.push_back(l);
-    return r;
-  }
-  fs::path dir_;
+  tavro::e2e::HostFolder folder_{"tavro-trials"};
 };
 
 // The numbers of the records whose label starts with label at column 120.
@@ -116,8 +87,8 @@ TEST_F(LengthTrialCapacities, TypeTwelveOverElasticTrialsAsOneTypeTwelveSection)
   // descriptions are one pile; on the shorter grids the 8 ft section holds
   // nodes that the full-length grid gave to the elastic section.
   const std::string load = "1\n1 1 20000 0 0 0 1\n";
-  const RunResult two = Run_Deck("two", Deck({Section(1, 8, 3e6), Section(2, 52, 0)}, load, 100, "0.00001"));
-  const RunResult one = Run_Deck("one", Deck({Section(1, 60, 3e6)}, load, 100, "0.00001"));
+  const tavro::e2e::DeckRun two = Run_Deck("two", Deck({Section(1, 8, 3e6), Section(2, 52, 0)}, load, 100, "0.00001"));
+  const tavro::e2e::DeckRun one = Run_Deck("one", Deck({Section(1, 60, 3e6)}, load, 100, "0.00001"));
   ASSERT_EQ(two.exit_code, 0);
   ASSERT_EQ(one.exit_code, 0);
   const auto a = Records(two.plot, "Line 12:");
@@ -138,9 +109,9 @@ TEST_F(LengthTrialCapacities, NextLoadCaseSolvesOnTheCapacitiesOfItsOwnGrid) {
   // lower section, so capacities left by the last (short) trial grid of
   // case 1 would change it.
   const std::vector<std::string> pile = {Section(1, 8, 3e6), Section(2, 52, 0.7e6)};
-  const RunResult both = Run_Deck(
+  const tavro::e2e::DeckRun both = Run_Deck(
       "both", Deck(pile, "2\n1 1 8000 0 0 0 1\n2 1 12000 0 0 1 1\n", 500, "0.0001"));
-  const RunResult alone = Run_Deck("alone", Deck(pile, "1\n1 1 12000 0 0 1 1\n", 500, "0.0001"));
+  const tavro::e2e::DeckRun alone = Run_Deck("alone", Deck(pile, "1\n1 1 12000 0 0 1 1\n", 500, "0.0001"));
   ASSERT_EQ(both.exit_code, 0);
   ASSERT_EQ(alone.exit_code, 0);
   EXPECT_GE(Records(both.plot, "Line 12:").size(), 10u);

@@ -4,22 +4,15 @@
 // nominal capacities as such; the added thrusts are checked as a run without
 // LRFD checks them, and buckling loads above the capacity are lowered to it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "host_deck.h"
 
 namespace {
-
-const fs::path kBuild = TAVRO_BUILD_DIR;
 
 // A 24 x 0.5 in steel pipe (Fy 50 ksi: Pn = 1845.7 kips), 60 ft, in soft
 // clay, under 20 kips of shear and an axial load, with one analysis block.
@@ -56,11 +49,7 @@ std::string Pushover(long thrust) {
   return "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n5\n1.0\n0.2\n0\n" + std::to_string(thrust) + "\n";
 }
 
-struct Outputs {
-  int exit_code = -1;
-  std::string report;
-  std::vector<std::string> plot;
-};
+using Outputs = tavro::e2e::DeckRun;
 
 // The lines of text from the first line holding marker on, count lines.
 std::string Block(const std::string& text, const std::string& marker, int count) {
@@ -98,32 +87,10 @@ void PrintTo(const AddedThrustCase& c, std::ostream* os) {
 
 class LRFDAddedThrusts : public ::testing::TestWithParam<AddedThrustCase> {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tavro-lrfd-added-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
   Outputs Run(const std::string& stem, const std::string& text) const {
-    const fs::path input = dir_ / (stem + ".inp");
-    std::ofstream(input) << text;
-    const std::string cmd = "'" + (kBuild / "tavro").string() + "' --out-dir '" + dir_.string() +
-                            "' '" + input.string() + "' > /dev/null 2>&1";
-    const int raw = std::system(cmd.c_str());
-    Outputs o;
-    o.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream rf(dir_ / (stem + ".out"));
-    std::stringstream ss;
-    ss << rf.rdbuf();
-    o.report = ss.str();
-    std::ifstream pf(dir_ / (stem + ".plt"));
-    std::string l;
-    while (std::getline(pf, l)) o.plot.push_back(l);
-    return o;
+    return folder_.Run(stem, text);
   }
-  fs::path dir_;
+  tavro::e2e::HostFolder folder_{"tavro-lrfd-added"};
 };
 
 TEST_P(LRFDAddedThrusts, ChecksAndListsTheThrustsByTheirKind) {

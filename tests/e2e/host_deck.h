@@ -1,0 +1,61 @@
+// A private folder in which the shipped host program build/tavro runs decks
+// written by a test, and the report and plot records it leaves there.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace tavro::e2e {
+
+struct DeckRun {
+  int exit_code = -1;
+  std::string report;               // STEM.out
+  std::vector<std::string> plot;    // the lines of STEM.plt
+};
+
+// The folder lives as long as the object; the decks' outputs go with it.
+class HostFolder {
+ public:
+  explicit HostFolder(const char* prefix) {
+    std::string tmpl = "/tmp/" + std::string(prefix) + "-XXXXXX";
+    dir_ = mkdtemp(tmpl.data());
+  }
+  ~HostFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  HostFolder(const HostFolder&) = delete;
+  HostFolder& operator=(const HostFolder&) = delete;
+
+  DeckRun Run(const std::string& stem, const std::string& text) const {
+    const std::filesystem::path input = dir_ / (stem + ".inp");
+    std::ofstream(input) << text;
+    const std::string cmd = "'" + (std::filesystem::path(TAVRO_BUILD_DIR) / "tavro").string() +
+                            "' --out-dir '" + dir_.string() + "' '" + input.string() +
+                            "' > /dev/null 2>&1";
+    const int raw = std::system(cmd.c_str());
+    DeckRun r;
+    r.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream rf(dir_ / (stem + ".out"));
+    std::stringstream ss;
+    ss << rf.rdbuf();
+    r.report = ss.str();
+    std::ifstream pf(dir_ / (stem + ".plt"));
+    std::string l;
+    while (std::getline(pf, l)) r.plot.push_back(l);
+    return r;
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace tavro::e2e
