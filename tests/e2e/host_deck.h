@@ -17,8 +17,8 @@ namespace tavro::e2e {
 
 struct DeckRun {
   int exit_code = -1;
-  std::string report;               // STEM.out
-  std::vector<std::string> plot;    // the lines of STEM.plt
+  std::string report;             // STEM.out
+  std::vector<std::string> plot;  // the lines of STEM.plt
 };
 
 // The folder lives as long as the object; the decks' outputs go with it.
