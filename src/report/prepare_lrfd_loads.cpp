@@ -299,12 +299,21 @@ void Batter_Transformation() {
 }
 
 // Sorts values 1..m ascending and removes the near-duplicates; the count left.
-int Sort_Distinct(std::array<double, kMaxThrusts + 1>& value, int m) {
+// place_of[e] is the place that value e of the input holds in the result (a
+// merged value the place of the one that stays).
+int Sort_Distinct(std::array<double, kMaxThrusts + 1>& value, int m,
+                  std::array<int, kMaxThrusts + 1>& place_of) {
+  std::array<int, kMaxThrusts + 1> entry_at{};  // input entry held by each place
+  for (int e = 1; e <= m; ++e) entry_at[e] = e;
   for (int a = 1; a < m; ++a) {
     for (int b = a + 1; b <= m; ++b) {
-      if (value[a] > value[b]) std::swap(value[a], value[b]);
+      if (value[a] > value[b]) {
+        std::swap(value[a], value[b]);
+        std::swap(entry_at[a], entry_at[b]);
+      }
     }
   }
+  for (int p = 1; p <= m; ++p) place_of[entry_at[p]] = p;
   int n = m;
   for (int a = 1; a <= n; ++a) {
     int b = a + 1;
@@ -312,6 +321,13 @@ int Sort_Distinct(std::array<double, kMaxThrusts + 1>& value, int m) {
       if (std::fabs(value[a] - value[b]) < kSameThrust) {
         for (int p = b; p < n; ++p) value[p] = value[p + 1];
         value[n] = 0;
+        for (int e = 1; e <= m; ++e) {
+          if (place_of[e] == b) {
+            place_of[e] = a;  // merged into the entry that stays
+          } else if (place_of[e] > b) {
+            --place_of[e];
+          }
+        }
         --n;
       } else {
         ++b;
@@ -334,7 +350,6 @@ void Thrust_List() {
   const auto& c = AnalysisControls;
   const int N = Combinations();
   std::array<double, kMaxThrusts + 1> value{};
-  std::array<int, kMaxThrusts + 1> entry_at{};  // entry held by each place
   std::array<int, kMaxThrusts + 1> source{};    // what each entry is
   int m = 0;
   for (int i = 1; i <= N; ++i) {
@@ -342,7 +357,8 @@ void Thrust_List() {
     source[m] = kLRFDThrustCombination;
   }
   std::array<double, kMaxThrusts + 1> own = value;  // the combinations' thrusts alone
-  const int n_own = Sort_Distinct(own, N);
+  std::array<int, kMaxThrusts + 1> own_place{};
+  const int n_own = Sort_Distinct(own, N, own_place);
   if (OptionFlags.b_ComputePushover && m < kMaxThrusts) {
     value[++m] = c.rd_Pushover_Axial_Thrust;
     source[m] = kLRFDThrustPushover;
@@ -358,37 +374,8 @@ void Thrust_List() {
       source[m] = kLRFDThrustBuckling;
     }
   }
-  for (int e = 1; e <= m; ++e) entry_at[e] = e;
-  for (int a = 1; a < m; ++a) {
-    for (int b = a + 1; b <= m; ++b) {
-      if (value[a] > value[b]) {
-        std::swap(value[a], value[b]);
-        std::swap(entry_at[a], entry_at[b]);
-      }
-    }
-  }
   std::array<int, kMaxThrusts + 1> place_of{};  // place of each entry in the list
-  for (int p = 1; p <= m; ++p) place_of[entry_at[p]] = p;
-  int n = m;
-  for (int a = 1; a <= n; ++a) {
-    int b = a + 1;
-    while (b <= n) {
-      if (std::fabs(value[a] - value[b]) < kSameThrust) {
-        for (int p = b; p < n; ++p) value[p] = value[p + 1];
-        value[n] = 0;
-        for (int e = 1; e <= m; ++e) {
-          if (place_of[e] == b) {
-            place_of[e] = a;  // merged into the entry that stays
-          } else if (place_of[e] > b) {
-            --place_of[e];
-          }
-        }
-        --n;
-      } else {
-        ++b;
-      }
-    }
-  }
+  const int n = Sort_Distinct(value, m, place_of);
   out.i_Number_of_LRFD_Thrusts_All = N;
   out.i_Number_of_LRFD_Thrusts = n;
   out.LRFD_Thrust_Sorted.Fill(0.0);
