@@ -225,7 +225,10 @@ TEST_F(AnalysesRunTest, FirstPlasticHingeFormsWhereTheLinearPileReachesMp) {
 
 // The soft-clay example with its pile replaced by a 24 in elastic-plastic pile
 // (E 3.6e6 psi) near and past its plastic moment, 1000 iterations, tolerance
-// 1e-5 in: every load case settles on its hinge and every pushover completes.
+// 1e-5 in: every load case settles on its hinge and every pushover completes,
+// and those that also settle at 1e-6 in agree with it. (The others cycle at
+// 1e-6 in, on a deep node across soft clay's small-deflection limit or between
+// two yielded nodes at the moment peak.)
 // A yielded node keeps its yield while its curvature stays past the yield
 // curvature, so no solution jumps back to the elastic pile.
 TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
@@ -243,15 +246,16 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
     double shear, mp;        // lb, in-lb
     const char* pushover;    // controls of the pushover, or none
     double min_y, max_y;     // range of the converged head deflections or shears
+    bool tight;              // also settles at a tolerance ten times smaller
   } decks[] = {
-      {15000, 0.8e6, nullptr, 1.83, 1.85},
-      {15000, 0.9e6, nullptr, 1.17, 1.19},
-      {15000, 1.0e6, nullptr, 0.760, 0.766},
-      {20000, 1.0e6, nullptr, 5.64, 5.68},
-      {20000, 1.2e6, nullptr, 2.79, 2.84},
-      {20000, 1.4e6, nullptr, 1.49, 1.50},
-      {5000, 1.0e6, "0\n1\n8\n2\n0.25\n0\n0\n", 10000, 17500},  // pinned head
-      {5000, 1.0e6, "1\n1\n8\n1\n0.1\n0\n0\n", 13000, 23500},   // fixed head
+      {15000, 0.8e6, nullptr, 1.83, 1.85, false},
+      {15000, 0.9e6, nullptr, 1.17, 1.19, false},
+      {15000, 1.0e6, nullptr, 0.760, 0.766, false},
+      {20000, 1.0e6, nullptr, 5.64, 5.68, true},
+      {20000, 1.2e6, nullptr, 2.79, 2.84, false},
+      {20000, 1.4e6, nullptr, 1.49, 1.50, true},
+      {5000, 1.0e6, "0\n1\n8\n2\n0.25\n0\n0\n", 10000, 17500, false},  // pinned head
+      {5000, 1.0e6, "1\n1\n8\n1\n0.1\n0\n0\n", 13000, 23500, false},   // fixed head
   };
   for (const Deck& d : decks) {
     SCOPED_TRACE("shear " + Num(d.shear) + ", Mp " + Num(d.mp) + (d.pushover ? ", pushover" : ""));
@@ -282,6 +286,15 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
       ASSERT_EQ(line16.size(), 1u);
       EXPECT_EQ(line16[0].substr(0, 10), d.pushover[0] == '0' ? "    8    0" : "    0    8");
     }
+    if (!d.tight) continue;
+    // The answer did not stop early: at 1e-6 in the head moves by less than 0.2 %.
+    Reset_To_Fresh_Process_State();
+    replace(text, "ConvergenceTolerance\n0.00001\n", "ConvergenceTolerance\n0.000001\n");
+    test::RunDir tight_dir;
+    ASSERT_EQ(tight_dir.Run(text), 0) << tight_dir.Read("msg.txt");
+    const auto tight = Records(tight_dir.Lines("plot.txt"), "Line 10(  1)");
+    ASSERT_EQ(tight.size(), 1u);
+    EXPECT_NEAR(Field(head[0], 1), Field(tight[0], 1), 0.002 * Field(tight[0], 1));
   }
 }
 
