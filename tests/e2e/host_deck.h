@@ -35,6 +35,8 @@ class HostFolder {
   HostFolder(const HostFolder&) = delete;
   HostFolder& operator=(const HostFolder&) = delete;
 
+  const std::filesystem::path& Path() const { return dir_; }
+
   DeckRun Run(const std::string& stem, const std::string& text) const {
     const std::filesystem::path input = dir_ / (stem + ".inp");
     std::ofstream(input) << text;

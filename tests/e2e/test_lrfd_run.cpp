@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "host_deck.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,15 +56,8 @@ std::vector<std::vector<double>> Node_Records(const std::string& plot) {
 
 class LRFDRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tavro-lrfd-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
+  tavro::e2e::HostFolder folder_{"tavro-lrfd"};
+  const fs::path& dir_ = folder_.Path();
 };
 
 TEST_F(LRFDRunTest, CombinationsRespondAsTheEquivalentOrdinaryLoadCases) {

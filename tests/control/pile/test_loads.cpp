@@ -16,6 +16,23 @@ class LoadsTest : public ::testing::Test {
     Reset_To_Fresh_Process_State();
     OptionFlags.b_UseDistributedLoading_ONE = true;
   }
+  // A free-head pile of 41 nodes, 12 in apart, with side-resistance couples of
+  // 4 on every pair and a distributed load of 1 at every node; its node count.
+  static int Pile_With_Couples() {
+    const int n = 41;
+    PileAnalysisState.i_Number_of_Nodes = n;
+    PileAnalysisState.IncrementLength = 12;
+    PileAnalysisState.i_BC_Type = 1;
+    for (int k = 1; k <= n; ++k) {
+      NodeArrays.EI_at_Node(k) = 1e10;
+      NodeArrays.Es_at_Node(k) = 1000;
+      NodeArrays.DistLoad_at_Node(k) = 1.0;
+      NodeArrays.SideRes1_at_Node(k) = (k % 2 == 0) ? 4.0 : -4.0;
+    }
+    RunState.b_SideRes_Moments_Done = 1;
+    OptionFlags.b_UseSideResistanceMoment = true;
+    return n;
+  }
   static void Profile(int p, std::initializer_list<std::pair<double, double>> points) {
     int k = 0;
     for (const auto& [d, w] : points) {
@@ -110,20 +127,11 @@ TEST_F(LoadsTest, SideResistanceCouples) {
 
 // The solver signs the couples by the rotation and keeps the soil-movement term.
 TEST_F(LoadsTest, NodeLoadKeepsEveryTerm) {
-  const int n = 41;
-  PileAnalysisState.i_Number_of_Nodes = n;
-  PileAnalysisState.IncrementLength = 12;
-  PileAnalysisState.i_BC_Type = 1;
+  const int n = Pile_With_Couples();
   for (int k = 1; k <= n; ++k) {
-    NodeArrays.EI_at_Node(k) = 1e10;
-    NodeArrays.Es_at_Node(k) = 1000;
     NodeArrays.Y_at_Node(k) = -0.01 * k;  // deflections decrease down the pile pair by pair
-    NodeArrays.DistLoad_at_Node(k) = 1.0;
     NodeLoadTerms.SoilMoveLoad_at_Node(k) = 0.5;
-    NodeArrays.SideRes1_at_Node(k) = (k % 2 == 0) ? 4.0 : -4.0;
   }
-  RunState.b_SideRes_Moments_Done = 1;
-  OptionFlags.b_UseSideResistanceMoment = true;
   Solve_Pile_Deflections(1);
   // y(2j) > y(2j+2): sign -1 on the pair (2j, 2j+1); nodes 1, 40 and 41 carry none.
   EXPECT_EQ(NodeArrays.Load_at_Node(2), 1.0 + 0.5 - 4.0);
@@ -137,18 +145,7 @@ TEST_F(LoadsTest, NodeLoadKeepsEveryTerm) {
 // A pair whose rule sign returns to that of two iterations before, after a
 // reversal, carries no couple for the rest of the case; iteration 1 starts afresh.
 TEST_F(LoadsTest, ReversingPairsLoseTheirCouple) {
-  const int n = 41;
-  PileAnalysisState.i_Number_of_Nodes = n;
-  PileAnalysisState.IncrementLength = 12;
-  PileAnalysisState.i_BC_Type = 1;
-  for (int k = 1; k <= n; ++k) {
-    NodeArrays.EI_at_Node(k) = 1e10;
-    NodeArrays.Es_at_Node(k) = 1000;
-    NodeArrays.DistLoad_at_Node(k) = 1.0;
-    NodeArrays.SideRes1_at_Node(k) = (k % 2 == 0) ? 4.0 : -4.0;
-  }
-  RunState.b_SideRes_Moments_Done = 1;
-  OptionFlags.b_UseSideResistanceMoment = true;
+  const int n = Pile_With_Couples();
   // The rule's sign of pairs 1-4 at each iteration (the other pairs: 0), and the
   // sign the couple then carries.
   struct Step {
