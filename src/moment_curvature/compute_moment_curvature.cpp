@@ -98,6 +98,20 @@ void Filter_EI_Only_Thrusts() {
   Report_EI_Only_Thrusts(dropped);
 }
 
+// Raises `above` for a thrust x at list place t over the compression capacity
+// pn, `below` for one under the tensile capacity pt; false when it raised one.
+bool Thrust_Within(int t, double x, double pn, double pt, int above, int below) {
+  if (x > pn) {
+    Thrust_Error(above, Format_Int(t), x, pn);
+    return false;
+  }
+  if (x < pt) {
+    Thrust_Error(below, Format_Int(t), x, pt);
+    return false;
+  }
+  return true;
+}
+
 // The combinations' thrusts (their own list) against the nominal capacities.
 // The pushover and buckling thrusts merged into the list for their curves are
 // checked as a run without LRFD checks them, but for buckling loads above the
@@ -111,15 +125,7 @@ bool Check_LRFD_Thrusts() {
   const int nc = std::clamp(lt.i_Number_of_LRFD_Combination_Thrusts, 0, kMaxThrusts);
   for (int t = 1; t <= nc; ++t) {
     const double x = lt.LRFD_Combination_Thrust(t);
-    const std::string I = Format_Int(t);
-    if (x > pn) {
-      Thrust_Error(26, I, x, pn);
-      return false;
-    }
-    if (x < pt) {
-      Thrust_Error(27, I, x, pt);
-      return false;
-    }
+    if (!Thrust_Within(t, x, pn, pt, 26, 27)) return false;
   }
   const int n = std::clamp(MPhiTables.i_Number_of_Thrusts, 0, kMaxThrusts);
   int kept = n;
@@ -132,15 +138,7 @@ bool Check_LRFD_Thrusts() {
       kept = std::min(kept, t - 1);
       continue;
     }
-    const std::string I = Format_Int(t);
-    if (x > pn) {
-      Thrust_Error(24, I, x, pn);
-      return false;
-    }
-    if (x < pt) {
-      Thrust_Error(25, I, x, pt);
-      return false;
-    }
+    if (!Thrust_Within(t, x, pn, pt, 24, 25)) return false;
   }
   e.i_NumSectionThrusts = std::min(e.i_NumSectionThrusts, kept);
   Report_LRFD_Thrusts();
@@ -166,15 +164,7 @@ bool Check_Conventional_Thrusts() {
   const int n = std::clamp(MPhiTables.i_Number_of_Thrusts, 0, kMaxThrusts);
   for (int t = 1; t <= n; ++t) {
     const double x = e.SectionThrust(t);
-    const std::string I = Format_Int(t);
-    if (x > pn) {
-      Thrust_Error(24, I, x, pn);
-      return false;
-    }
-    if (x < pt) {
-      Thrust_Error(25, I, x, pt);
-      return false;
-    }
+    if (!Thrust_Within(t, x, pn, pt, 24, 25)) return false;
   }
   Report_Conventional_Thrusts();
   return true;

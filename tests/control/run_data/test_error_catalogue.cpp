@@ -333,6 +333,7 @@ constexpr RaiseForm kRaiseForms[] = {
     {"Value_Error", 0, 100, 0},
     {"Layer_Point_Value", 3, 100, 1},   {"Area_Error", 0, 200, 0},
     {"Thrust_Error", 0, 200, 0},        {"Modulus_Not_A_Number", 1, 0, 0},
+    {"Thrust_Within", 4, 200, 0},       {"Thrust_Within", 5, 200, 0},
 };
 
 // The arguments of the call whose '(' is at open, split at top-level commas.
