@@ -54,6 +54,13 @@ double fn_EI_at_Node(int node, int section, int thrust);
 // Thrust interval W of an axial load z in table units.
 int Thrust_Interval(double z);
 void Update_Nodal_EI(int thrust_interval, double z);        // EI of every node from the curves
+// Magnitude of the curvature of node n in the last solution (0 at the tip).
+double Node_Curvature(int n);
+// Stiffnesses of the given yielded nodes under which the next solution, with
+// the present soil moduli, carries each node's capacity; started from their
+// present stiffnesses, left unchanged (false) when no better ones are found.
+struct YieldedHinge;
+bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count);
 void Save_Nodal_EI();                                       // EIPrev := EI
 void Damp_Nodal_EI(int iteration, int& counter, double z);  // averaging under tension
 

@@ -72,6 +72,10 @@ void Write_Head_Equations(TextOut& f) {
 }  // namespace
 
 void Report_Small_Pivot(int node, double pivot) {
+  if (SolverWork.b_Trial) {
+    SolverWork.b_Trial_Failed = true;
+    return;
+  }
   Raise_Runtime_Error(11, {Format_Int(node), Format_Sci(pivot, 12, 5, Report().Sep()),
                            Format_Sci(pivot, 12, 5, RunMsg().Sep())});
   Write_Head_Equations(Report());

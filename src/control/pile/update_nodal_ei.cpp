@@ -20,18 +20,6 @@ double Table_Factor() {
   return RunOptions.IUNITS == i_Units_USCS ? kPoundsPerKip : 1.0;
 }
 
-// Curvature of node n from the deflections (0 at the tip).
-double Node_Curvature(int n) {
-  const PileAnalysisState_t& st = PileAnalysisState;
-  const NodeArrays_t& na = NodeArrays;
-  const double h2 = st.IncrementLength * st.IncrementLength;
-  if (n == 1) return std::fabs((na.Y_at_Node(2) - 2 * na.Y_at_Node(1) + st.Y_Ghost0) / h2);
-  if (n < st.i_Number_of_Nodes) {
-    return std::fabs((na.Y_at_Node(n + 1) - 2 * na.Y_at_Node(n) + na.Y_at_Node(n - 1)) / h2);
-  }
-  return 0.0;
-}
-
 void Flag_Yielded(int n) {
   PlasticHinges_t& ph = PlasticHinges;
   ph.b_Yielded_at_Node(n) = true;
@@ -87,6 +75,17 @@ double Yielded_EI(int n, double secant_ei, double used_ei, bool kept, double ela
 }
 
 }  // namespace
+
+double Node_Curvature(int n) {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const NodeArrays_t& na = NodeArrays;
+  const double h2 = st.IncrementLength * st.IncrementLength;
+  if (n == 1) return std::fabs((na.Y_at_Node(2) - 2 * na.Y_at_Node(1) + st.Y_Ghost0) / h2);
+  if (n < st.i_Number_of_Nodes) {
+    return std::fabs((na.Y_at_Node(n + 1) - 2 * na.Y_at_Node(n) + na.Y_at_Node(n - 1)) / h2);
+  }
+  return 0.0;
+}
 
 double fn_EI_at_Node(int node, int s, int t) {
   const MPhiTables_t& mp = MPhiTables;
@@ -150,6 +149,8 @@ void Update_Nodal_EI(int thrust_interval, double z) {
   const int sections = std::min(PileSections.i_Number_of_Sections, kMaxSections);
   ph.b_Plastic_Hinge = false;
   ph.b_Second_Hinge = false;
+  YieldedHinge hinges[kMaxSettledHinges];
+  int hinge_count = 0;
   int s = 1;
   for (int b = 1; b <= n1; ++b) {
     const int own = SectionNodeMap.i_Section_of_Node(b);
@@ -185,6 +186,11 @@ void Update_Nodal_EI(int thrust_interval, double z) {
         Flag_Yielded(b);
         if (phi != 0.0) {
           na.EI_at_Node(b) = Yielded_EI(b, std::fabs(mc / phi) * f, used_ei, kept, elastic_ei);
+          // Node 2 bends with the head's stiffness in the solution.
+          if (b != 2 && hinge_count <= kMaxSettledHinges) {
+            if (hinge_count < kMaxSettledHinges) hinges[hinge_count] = {b, mc * f, elastic_ei};
+            ++hinge_count;
+          }
         } else {
           na.EI_at_Node(b) = na.EIInitial_at_Node(b) = elastic_ei;
         }
@@ -203,6 +209,9 @@ void Update_Nodal_EI(int thrust_interval, double z) {
       const double t_lo = mp.rd_Section_Thrust(s, ws), t_hi = mp.rd_Section_Thrust(s, ws + 1);
       na.EI_at_Node(b) = e2 - (e2 - e1) * (t_hi - z) / (t_hi - t_lo);
     }
+  }
+  if (hinge_count >= 1 && hinge_count <= kMaxSettledHinges) {
+    Settle_Yielded_Stiffnesses(hinges, hinge_count);
   }
 }
 

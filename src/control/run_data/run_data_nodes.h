@@ -32,6 +32,10 @@ struct SolverWork_t {
   Array2<double, 5, 5> HeadMatrix;  // head system (row i = equation i)
   Array1<double, 5> HeadRhs;        // its right-hand side
   Array1<double, 5> HeadSolution;   // its solution (kept from the previous solve on failure)
+  // A trial solution (the settling of hinges) reports a vanishing divisor
+  // only here, and writes nothing.
+  bool b_Trial = false;
+  bool b_Trial_Failed = false;
 };
 
 // Signs the side-resistance rule gave each node pair (nodes 2j, 2j+1) at the two
@@ -57,7 +61,20 @@ struct HingeIteration_t {
   Array1<double, kNodeSlots> LogEI_at_Node;
   Array1<double, kNodeSlots> Residual_at_Node;
   Array1<bool, kNodeSlots> b_Kept_at_Node;  // yielded, with a curvature, at the last update
+  // The solution the settling of the hinges starts each trial solution from,
+  // restored when it is done.
+  Array1<double, kNodeSlots> SavedY_at_Node;
+  SideResPairSigns_t SavedSideResSigns;
 };
+
+// A yielded node of an elastic-plastic section whose stiffness the settling of
+// the hinges solves for: its capacity and its elastic stiffness, solver units.
+struct YieldedHinge {
+  int i_Node = 0;
+  double Capacity = 0;
+  double Elastic_EI = 0;
+};
+inline constexpr int kMaxSettledHinges = 16;  // more yielded nodes keep the stretched step alone
 
 // State of the load case being iterated.
 struct LoadCaseState_t {

@@ -12,6 +12,7 @@
 
 #include "control/analyses/analysis_input.h"
 #include "control/closed_form.h"
+#include "control/pile/pile.h"
 #include "control/run_data/run_data.h"
 #include "control/run_fixture.h"
 
@@ -225,10 +226,13 @@ TEST_F(AnalysesRunTest, FirstPlasticHingeFormsWhereTheLinearPileReachesMp) {
 
 // The soft-clay example with its pile replaced by a 24 in elastic-plastic pile
 // (E 3.6e6 psi) near and past its plastic moment, 1000 iterations, tolerance
-// 1e-5 in: every load case settles on its hinge and every pushover completes,
-// and those that also settle at 1e-6 in agree with it. (The others cycle at
-// 1e-6 in, on a deep node across soft clay's small-deflection limit or between
-// two yielded nodes at the moment peak.)
+// 1e-5 in: every load case settles on its hinge, carrying exactly Mp there,
+// every pushover completes, and no answer stops early: the same deck at 1e-6 in
+// gives the same head values within 0.2 %. Where the tight run does not settle,
+// what is left is a change below 1e-5 in at deep nodes (30 ft and more, far
+// below the hinge), whose deflections cross soft clay's small-deflection limit
+// 1e-5 y50 = 1.2e-5 in, where the curve's resistance jumps by a factor 3; the
+// head values of its last solution are compared then.
 // A yielded node keeps its yield while its curvature stays past the yield
 // curvature, so no solution jumps back to the elastic pile.
 TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
@@ -243,19 +247,26 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
     text.replace(at, from.size(), to);
   };
   struct Deck {
-    double shear, mp;        // lb, in-lb
-    const char* pushover;    // controls of the pushover, or none
-    double min_y, max_y;     // range of the converged head deflections or shears
-    bool tight;              // also settles at a tolerance ten times smaller
+    double shear, mp;      // lb, in-lb
+    const char* pushover;  // controls of the pushover, or none
+    double min_y, max_y;   // range of the converged head deflections or shears
   } decks[] = {
-      {15000, 0.8e6, nullptr, 1.83, 1.85, false},
-      {15000, 0.9e6, nullptr, 1.17, 1.19, false},
-      {15000, 1.0e6, nullptr, 0.760, 0.766, false},
-      {20000, 1.0e6, nullptr, 5.64, 5.68, true},
-      {20000, 1.2e6, nullptr, 2.79, 2.84, false},
-      {20000, 1.4e6, nullptr, 1.49, 1.50, true},
-      {5000, 1.0e6, "0\n1\n8\n2\n0.25\n0\n0\n", 10000, 17500, false},  // pinned head
-      {5000, 1.0e6, "1\n1\n8\n1\n0.1\n0\n0\n", 13000, 23500, false},   // fixed head
+      {15000, 0.8e6, nullptr, 1.83, 1.84},
+      {15000, 0.9e6, nullptr, 1.17, 1.19},
+      {15000, 1.0e6, nullptr, 0.755, 0.760},
+      {20000, 1.0e6, nullptr, 5.64, 5.68},
+      {20000, 1.2e6, nullptr, 2.81, 2.84},
+      {20000, 1.4e6, nullptr, 1.49, 1.50},
+      {5000, 1.0e6, "0\n1\n8\n2\n0.25\n0\n0\n", 10000, 17500},  // pinned head
+      {5000, 1.0e6, "1\n1\n8\n1\n0.1\n0\n0\n", 13000, 23500},   // fixed head
+  };
+  // Head deflections of the load case or head shears of the pushover steps.
+  auto head_values = [](const test::RunDir& dir, bool pushover) {
+    std::vector<double> v;
+    for (const auto& h : Records(dir.Lines("plot.txt"), pushover ? "Line 10po(  1)" : "Line 10(  1)")) {
+      v.push_back(pushover ? Field(h, 4) : Field(h, 1));
+    }
+    return v;
   };
   for (const Deck& d : decks) {
     SCOPED_TRACE("shear " + Num(d.shear) + ", Mp " + Num(d.mp) + (d.pushover ? ", pushover" : ""));
@@ -273,28 +284,47 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
     ASSERT_EQ(dir.Run(text), 0) << dir.Read("msg.txt");
     const std::string out = dir.Read("out.txt");
     EXPECT_FALSE(Has(out, "Runtime Error"));
-    const auto plot = dir.Lines("plot.txt");
-    const auto head = Records(plot, d.pushover ? "Line 10po(  1)" : "Line 10(  1)");
+    const std::vector<double> head = head_values(dir, d.pushover != nullptr);
     ASSERT_EQ(head.size(), d.pushover ? 8u : 1u);
-    for (const auto& h : head) {
-      const double v = d.pushover ? Field(h, 4) : Field(h, 1);  // head shear, head deflection
+    for (double v : head) {
       EXPECT_GE(v, d.min_y);
       EXPECT_LE(v, d.max_y);
     }
     if (d.pushover) {
-      const auto line16 = Records(plot, "Line 16:");
+      const auto line16 = Records(dir.Lines("plot.txt"), "Line 16:");
       ASSERT_EQ(line16.size(), 1u);
       EXPECT_EQ(line16[0].substr(0, 10), d.pushover[0] == '0' ? "    8    0" : "    0    8");
+    } else {
+      // The load case carries its plastic moment at the hinge, not more.
+      const std::string label = "Maximum bending moment           =";
+      ASSERT_TRUE(Has(out, label));
+      EXPECT_NEAR(std::stod(out.substr(out.find(label) + label.size(), 20)), d.mp, 1e-6 * d.mp);
     }
-    if (!d.tight) continue;
-    // The answer did not stop early: at 1e-6 in the head moves by less than 0.2 %.
+
     Reset_To_Fresh_Process_State();
     replace(text, "ConvergenceTolerance\n0.00001\n", "ConvergenceTolerance\n0.000001\n");
     test::RunDir tight_dir;
-    ASSERT_EQ(tight_dir.Run(text), 0) << tight_dir.Read("msg.txt");
-    const auto tight = Records(tight_dir.Lines("plot.txt"), "Line 10(  1)");
-    ASSERT_EQ(tight.size(), 1u);
-    EXPECT_NEAR(Field(head[0], 1), Field(tight[0], 1), 0.002 * Field(tight[0], 1));
+    const int status = tight_dir.Run(text);
+    const std::string tight_out = tight_dir.Read("out.txt");
+    std::vector<double> tight = head_values(tight_dir, d.pushover != nullptr);
+    if (status != 0 || Has(tight_out, "Runtime Error")) {
+      // The iteration limit ended it (runtime error 10 of a load case, 48 of a pushover step).
+      EXPECT_TRUE(Has(tight_out, "Runtime Error No. 10") || Has(tight_out, "Runtime Error No. 48"))
+          << tight_dir.Read("msg.txt");
+      const int node = PileAnalysisState.i_Node_dYmax;
+      EXPECT_GE(node, 50);
+      EXPECT_LT(PileAnalysisState.dYmax, 1e-5);
+      if (d.pushover) {
+        Compute_Node_Forces(1);
+        tight.push_back(NodeResults.rd_Node_Shear);
+      } else {
+        tight.push_back(NodeArrays.Y_at_Node(1));
+      }
+    }
+    ASSERT_LE(tight.size(), head.size());
+    for (std::size_t k = 0; k < tight.size(); ++k) {
+      EXPECT_NEAR(head[k], tight[k], 0.002 * std::fabs(tight[k])) << "value " << k + 1;
+    }
   }
 }
 
