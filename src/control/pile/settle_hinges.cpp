@@ -131,24 +131,26 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
     }
     return true;
   };
-  auto size = [&](const double* r) {
+  // The largest residual of the free nodes; a node at its elastic stiffness
+  // whose moment lies below its capacity (r > 0) has none.
+  auto size = [&](const double* v, const double* r) {
     double m = 0;
     for (int j = 0; j < count; ++j) {
-      if (free[j]) m = std::max(m, std::fabs(r[j]));
+      if (free[j] && !(v[j] >= upper[j] && r[j] > 0)) m = std::max(m, std::fabs(r[j]));
     }
     return m;
   };
 
   double r[kMaxSettledHinges] = {};
   bool ok = residuals(x, r);
-  const double first = ok ? size(r) : 0;
+  const double first = ok ? size(x, r) : 0;
   for (int step = 1; ok && step <= kMaxNewtonSteps; ++step) {
     // A node held at its elastic stiffness whose moment stays below its
     // capacity has not yielded.
     for (int j = 0; j < count; ++j) {
       if (free[j] && x[j] >= upper[j] && r[j] > 0) free[j] = false;
     }
-    const double now = size(r);
+    const double now = size(x, r);
     if (now <= kSettledResidual) break;
     int idx[kMaxSettledHinges];
     int m = 0;
@@ -170,16 +172,17 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
     double longest = 0;
     for (int i = 0; i < m; ++i) longest = std::max(longest, std::fabs(dx[i]));
     const double scale = longest > kMaxLogStep ? kMaxLogStep / longest : 1.0;
+    for (int i = 0; i < m; ++i) dx[i] *= scale;
     // The step, halved while it does not reduce the largest residual.
     bool better = false;
     for (int h = 0, t = 1; h <= kHalvings && !better && ok; ++h, t *= 2) {
       std::copy(x, x + count, trial);
       for (int i = 0; i < m; ++i) {
         const int j = idx[i];
-        trial[j] = std::clamp(x[j] + scale * dx[i] / t, lower[j], upper[j]);
+        trial[j] = std::clamp(x[j] + dx[i] / t, lower[j], upper[j]);
       }
       ok = residuals(trial, rt);
-      if (ok && size(rt) < now) {
+      if (ok && size(trial, rt) < now) {
         better = true;
         std::copy(trial, trial + count, x);
         std::copy(rt, rt + count, r);
@@ -190,7 +193,7 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
   Restore_Solution(n1, saved);
   if (Failed()) return false;
   // x holds the best stiffnesses found and r their residuals.
-  const bool improved = size(r) < first;
+  const bool improved = size(x, r) < first;
   for (int j = 0; j < count; ++j) {
     na.EI_at_Node(hinges[j].i_Node) = improved ? std::exp(x[j]) : given[j];
   }
