@@ -6,6 +6,7 @@
 
 #include "control/pile/pile.h"
 #include "control/pile_fixture.h"
+#include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 
 namespace tavro {
@@ -165,6 +166,55 @@ TEST_F(StiffnessTest, HingeZones) {
   EXPECT_TRUE(PlasticHinges.b_Plastic_Hinge);
   EXPECT_EQ(PlasticHinges.i_Hinge1_Last_Node, 7);
   EXPECT_TRUE(PlasticHinges.b_Second_Hinge);
+}
+
+// Settling of yielded nodes: under the stiffnesses it returns, the next
+// solution carries the capacity at each node, for the same soil moduli; a
+// pile the equations cannot solve leaves the stiffnesses and writes nothing.
+TEST_F(StiffnessTest, SettlingCarriesTheCapacityAtTheYieldedNodes) {
+  test::Set_Uniform_Pile(40, 400.0, 1e10, 1000);
+  test::Set_Head(1, 20000, 0);
+  Solve_Pile_Deflections(1);
+  ASSERT_FALSE(Failed());
+  int peak = 2;
+  for (int k = 3; k < 41; ++k) {
+    if (Node_Curvature(k) > Node_Curvature(peak)) peak = k;
+  }
+  const double elastic_m = 1e10 * Node_Curvature(peak);
+  // The peak node and its neighbour near the capacity, the peak node alone well past it.
+  const struct {
+    double fraction;
+    int nodes;
+  } cases[] = {{0.9, 2}, {0.6, 1}};
+  for (const auto& [fraction, nodes] : cases) {
+    SCOPED_TRACE(fraction);
+    for (int k = 1; k <= 41; ++k) NodeArrays.EI_at_Node(k) = 1e10;
+    Solve_Pile_Deflections(2);
+    const double y_head = NodeArrays.Y_at_Node(1);
+    YieldedHinge hinges[2] = {{peak, fraction * elastic_m, 1e10},
+                              {peak + 1, fraction * elastic_m, 1e10}};
+    ASSERT_TRUE(Settle_Yielded_Stiffnesses(hinges, nodes));
+    EXPECT_EQ(NodeArrays.Y_at_Node(1), y_head);  // the last solution is left as it was
+    Solve_Pile_Deflections(2);
+    for (int j = 0; j < nodes; ++j) {
+      const YieldedHinge& h = hinges[j];
+      const double m = NodeArrays.EI_at_Node(h.i_Node) * Node_Curvature(h.i_Node);
+      // A node either carries the capacity or stays elastic below it.
+      if (NodeArrays.EI_at_Node(h.i_Node) < 1e10) {
+        EXPECT_NEAR(m, h.Capacity, 1e-6 * h.Capacity) << h.i_Node;
+      } else {
+        EXPECT_LT(m, h.Capacity) << h.i_Node;
+      }
+    }
+    EXPECT_LT(NodeArrays.EI_at_Node(peak), 1e10);
+  }
+
+  for (int k = 1; k <= 41; ++k) NodeArrays.EI_at_Node(k) = NodeArrays.Es_at_Node(k) = 0;
+  NodeArrays.EI_at_Node(20) = 1e10;
+  const YieldedHinge lone{20, 1e6, 1e10};
+  EXPECT_FALSE(Settle_Yielded_Stiffnesses(&lone, 1));
+  EXPECT_EQ(NodeArrays.EI_at_Node(20), 1e10);
+  EXPECT_FALSE(Failed());
 }
 
 TEST_F(StiffnessTest, DampingOnlyUnderTensionAfterIteration100) {
