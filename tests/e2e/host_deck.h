@@ -60,4 +60,28 @@ class HostFolder {
   std::filesystem::path dir_;
 };
 
+// The lines of a text.
+inline std::vector<std::string> Lines_Of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream lines(text);
+  std::string l;
+  while (std::getline(lines, l)) out.push_back(l);
+  return out;
+}
+
+// The numbers of every plot record whose label at column 120 starts with label, in order.
+inline std::vector<std::vector<double>> Record_Numbers(const std::vector<std::string>& plot,
+                                                       const std::string& label) {
+  std::vector<std::vector<double>> out;
+  for (const std::string& l : plot) {
+    if (l.size() < 119 + label.size() || l.compare(119, label.size(), label) != 0) continue;
+    std::istringstream fields(l.substr(0, 119));
+    std::vector<double> v;
+    double x = 0;
+    while (fields >> x) v.push_back(x);
+    out.push_back(v);
+  }
+  return out;
+}
+
 }  // namespace tavro::e2e

@@ -67,20 +67,7 @@ class LengthTrialCapacities : public ::testing::Test {
   tavro::e2e::HostFolder folder_{"tavro-trials"};
 };
 
-// The numbers of the records whose label starts with label at column 120.
-std::vector<std::vector<double>> Records(const std::vector<std::string>& plot,
-                                         const std::string& label) {
-  std::vector<std::vector<double>> out;
-  for (const std::string& l : plot) {
-    if (l.size() < 119 + label.size() || l.compare(119, label.size(), label) != 0) continue;
-    std::istringstream fields(l.substr(0, 119));
-    std::vector<double> v;
-    double x = 0;
-    while (fields >> x) v.push_back(x);
-    out.push_back(v);
-  }
-  return out;
-}
+using tavro::e2e::Record_Numbers;
 
 TEST_F(LengthTrialCapacities, TypeTwelveOverElasticTrialsAsOneTypeTwelveSection) {
   // Moments below the first 8 ft stay far under Mp = 3e6 in-lb, so the two
@@ -91,8 +78,8 @@ TEST_F(LengthTrialCapacities, TypeTwelveOverElasticTrialsAsOneTypeTwelveSection)
   const tavro::e2e::DeckRun one = Run_Deck("one", Deck({Section(1, 60, 3e6)}, load, 100, "0.00001"));
   ASSERT_EQ(two.exit_code, 0);
   ASSERT_EQ(one.exit_code, 0);
-  const auto a = Records(two.plot, "Line 12:");
-  const auto b = Records(one.plot, "Line 12:");
+  const auto a = Record_Numbers(two.plot, "Line 12:");
+  const auto b = Record_Numbers(one.plot, "Line 12:");
   ASSERT_GE(b.size(), 11u);  // down to the 30 ft trial at least
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t j = 0; j < a.size(); ++j) {
@@ -114,9 +101,9 @@ TEST_F(LengthTrialCapacities, NextLoadCaseSolvesOnTheCapacitiesOfItsOwnGrid) {
   const tavro::e2e::DeckRun alone = Run_Deck("alone", Deck(pile, "1\n1 1 12000 0 0 1 1\n", 500, "0.0001"));
   ASSERT_EQ(both.exit_code, 0);
   ASSERT_EQ(alone.exit_code, 0);
-  EXPECT_GE(Records(both.plot, "Line 12:").size(), 10u);
-  const auto a = Records(both.plot, "Line 10(");
-  const auto b = Records(alone.plot, "Line 10(");
+  EXPECT_GE(Record_Numbers(both.plot, "Line 12:").size(), 10u);
+  const auto a = Record_Numbers(both.plot, "Line 10(");
+  const auto b = Record_Numbers(alone.plot, "Line 10(");
   ASSERT_EQ(b.size(), 101u);
   ASSERT_EQ(a.size(), 2 * b.size());
   bool yielded = false;

@@ -38,22 +38,6 @@ int Run_Tavro(const fs::path& input, const fs::path& out_dir) {
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// The numbers of every Line 10 record (node values of every solved case), in order.
-std::vector<std::vector<double>> Node_Records(const std::string& plot) {
-  std::vector<std::vector<double>> out;
-  std::istringstream lines(plot);
-  std::string l;
-  while (std::getline(lines, l)) {
-    if (l.size() < 127 || l.compare(119, 8, "Line 10(") != 0) continue;
-    std::istringstream fields(l.substr(0, 119));
-    std::vector<double> v;
-    double x = 0;
-    while (fields >> x) v.push_back(x);
-    out.push_back(v);
-  }
-  return out;
-}
-
 class LRFDRunTest : public ::testing::Test {
  protected:
   tavro::e2e::HostFolder folder_{"tavro-lrfd"};
@@ -102,8 +86,10 @@ TEST_F(LRFDRunTest, CombinationsRespondAsTheEquivalentOrdinaryLoadCases) {
   EXPECT_NE(report.find("All LRFD load combinations have passed for all pile sections."),
             std::string::npos);
 
-  const auto a = Node_Records(Read(lrfd_dir / "lrfd_elastic_pipe_soft_clay_us.plt"));
-  const auto b = Node_Records(Read(plain_dir / "plain.plt"));
+  // The node values of every solved case (Line 10 records), in order.
+  using tavro::e2e::Lines_Of, tavro::e2e::Record_Numbers;
+  const auto a = Record_Numbers(Lines_Of(Read(lrfd_dir / "lrfd_elastic_pipe_soft_clay_us.plt")), "Line 10(");
+  const auto b = Record_Numbers(Lines_Of(Read(plain_dir / "plain.plt")), "Line 10(");
   ASSERT_EQ(a.size(), 3u * 101u);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t r = 0; r < a.size(); ++r) {
