@@ -1188,7 +1188,8 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Problem: No computations for pile buckling were successful.\n"
      "         This may be due to either no pile-head loading being specified or \n"
-     "         by specification of pile-head loading that is too high to obtain \n"
+     "         by specifi"  // the message's own wording, printed as one line
+     "cation of pile-head loading that is too high to obtain \n"
      "         a solution.\n"
      "Solution: Please revise the input data for control of pile buckling analyses.\n"},
     {248, "pushover: iterations limit below 1000", F::kReport,

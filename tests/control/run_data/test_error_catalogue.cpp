@@ -181,7 +181,8 @@ TEST_F(CatalogueTest, RaisedBlocksPutEachValueInItsWordingAndFiles) {
        "\n\n**** Runtime Error No. 47 ****\n\n"
        "Problem: No computations for pile buckling were successful.\n"
        "         This may be due to either no pile-head loading being specified or \n"
-       "         by specification of pile-head loading that is too high to obtain \n"
+       "         by specifi"  // the message's own wording, printed as one line
+       "cation of pile-head loading that is too high to obtain \n"
        "         a solution.\n"
        "Solution: Please revise the input data for control of pile buckling analyses.\n\n",
        "", ""},
