@@ -267,13 +267,18 @@ void Record_Extent(int s, PileSection_t& p, StationKind kind) {
       const double I = kind == StationKind::HStrong
                            ? b * d * d * d / 12 - (b - tw) * web * web * web / 12
                            : 2 * tf * b * b * b / 12 + web * tw * tw * tw / 12;
-      Set_Stations(s, b, I, p.SteelE, 2 * b * tf + tw * web);
+      // The soil faces the flanges about the strong axis, the depth about the weak axis.
+      Set_Stations(s, kind == StationKind::HStrong ? b : d, I, p.SteelE, 2 * b * tf + tw * web);
       break;
     }
-    case StationKind::AISC:
-      Set_Stations(s, p.b_PipeShape ? p.SectionDiameter : p.ShapeWidth, p.InertiaTop, p.SteelE,
-                   p.AreaTop);
+    case StationKind::AISC: {
+      // A pipe faces the soil with its diameter, a weak-axis shape with its depth.
+      const double width = p.b_PipeShape                          ? p.SectionDiameter
+                           : p.SectionType == i_SectType_AISCWeak ? p.ShapeDepth
+                                                                  : p.ShapeWidth;
+      Set_Stations(s, width, p.InertiaTop, p.SteelE, p.AreaTop);
       break;
+    }
     case StationKind::Elastic:
       Set_Elastic_Stations(s, p);
       break;

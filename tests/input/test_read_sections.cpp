@@ -278,11 +278,12 @@ std::vector<SectionTypeCase> Section_Type_Cases() {
          Expect_Close(Stations().PileProp_A(2), 13.6, "area");
          EXPECT_EQ(Stations().PileProp_Width(1), 10);
        }},
-      {"Type16HWeakAxis", 1,
-       Lines({"16", "10", "0", "10", "10", "0.5", "0.4", "50000", "29000000"}) + kElastoPlasticOff,
+      {"Type16HWeakAxisFacesTheSoilWithItsDepth", 1,
+       Lines({"16", "10", "0", "10", "12", "0.5", "0.4", "50000", "29000000"}) + kElastoPlasticOff,
        [](const PileSection_t&) {
-         Expect_Close(Stations().PileProp_I(2), 2 * 0.5 * 1000.0 / 12 + 9 * 0.064 / 12, "inertia");
-         Expect_Close(Stations().PileProp_A(1), 13.6, "area");
+         Expect_Close(Stations().PileProp_I(2), 2 * 0.5 * 1000.0 / 12 + 11 * 0.064 / 12, "inertia");
+         Expect_Close(Stations().PileProp_A(1), 14.4, "area");
+         for (int k : {1, 2}) EXPECT_EQ(Stations().PileProp_Width(k), 12);
        }},
       {"Type17AISCWideFlange", 1,
        Lines({"17", "10", "0", "1", "0", "W", "W14X90", "14.5", "14", "0.71", "0.44", "26.5", "999",
@@ -296,6 +297,18 @@ std::vector<SectionTypeCase> Section_Type_Cases() {
          EXPECT_EQ(Stations().PileProp_Width(1), 14.5);
          EXPECT_EQ(Stations().PileProp_I(2), 999);
          EXPECT_EQ(Stations().PileProp_A(1), 26.5);
+       }},
+      {"Type18AISCWideFlangeFacesTheSoilWithItsDepth", 1,
+       Lines({"18", "10", "0", "1", "0", "W", "W14X90", "14.5", "14", "0.71", "0.44", "26.5", "362",
+              "75.6", "50000", "29000000"}) +
+           kElastoPlasticOff,
+       [](const PileSection_t& p) {
+         EXPECT_FALSE(p.b_PipeShape);
+         for (int k : {1, 2}) {
+           EXPECT_EQ(Stations().PileProp_Width(k), 14);
+           EXPECT_EQ(Stations().PileProp_I(k), 362);
+           EXPECT_EQ(Stations().PileProp_A(k), 26.5);
+         }
        }},
       {"Type18AISCPipeSI", 2,
        Lines({"18", "10", "0", "12", "0", "PIPE", "Pipe 24 STD", "610", "12.7", "23800",

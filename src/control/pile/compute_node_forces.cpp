@@ -6,6 +6,47 @@
 
 namespace tavro {
 
+namespace {
+
+// Distance of the extreme fibre from the bending axis. An H or AISC H shape
+// bends about its own axis: half its depth about the strong axis, half its
+// flange width about the weak axis (the half-depth its moment-curvature
+// slices). An embedded pole takes half its own diameter; every other section,
+// pipes included, half the pile width (half_width).
+double Fibre_Distance(const PileSection_t& sec, double half_width, double depth2) {
+  const bool pipe = sec.AISC_TypeCode == i_AISC_Pipe_Code;
+  switch (sec.SectionType) {
+    case i_SectType_HStrong:
+      return sec.ShapeDepth / 2;
+    case i_SectType_HWeak:
+      return sec.ShapeWidth / 2;
+    case i_SectType_AISCStrong:
+      return pipe ? half_width : sec.ShapeDepth / 2;
+    case i_SectType_AISCWeak:
+      return pipe ? half_width : sec.ShapeWidth / 2;
+    case i_SectType_Elastic:
+    case i_SectType_ElasticPlastic:
+      switch (sec.ElasticShape) {
+        case 4:
+          return sec.ShapeDepthTop / 2;
+        case 5:
+          return sec.WidthTop / 2;
+        case 6:
+          return depth2 / 2;
+        case 7:
+          return pipe ? half_width : sec.ShapeDepthTop / 2;
+        case 8:
+          return pipe ? half_width : sec.WidthTop / 2;
+        default:
+          return half_width;
+      }
+    default:
+      return half_width;
+  }
+}
+
+}  // namespace
+
 void Compute_Node_Forces(int node) {
   PileAnalysisState_t& st = PileAnalysisState;
   NodeArrays_t& na = NodeArrays;
@@ -85,13 +126,7 @@ void Compute_Node_Forces(int node) {
   if (st.PileI_at_X != 0 && st.PileA_at_X != 0) {
     double c = st.PileWidth_at_X / 2;
     const int s = SectionNodeMap.i_Section_of_Node(node);
-    if (s >= 1 && s <= kMaxSections) {
-      const PileSection_t& sec = PileSection(s);
-      if ((sec.SectionType == i_SectType_Elastic || sec.SectionType == i_SectType_ElasticPlastic) &&
-          sec.ElasticShape == 6) {
-        c = st.PileDepth2_at_X / 2;
-      }
-    }
+    if (s >= 1 && s <= kMaxSections) c = Fibre_Distance(PileSection(s), c, st.PileDepth2_at_X);
     stress = std::fabs(q) / st.PileA_at_X + std::fabs(res.rd_Node_Moment) * c / st.PileI_at_X;
   }
   res.rd_Node_Combined_Stress = stress;
