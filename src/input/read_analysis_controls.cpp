@@ -13,6 +13,7 @@ namespace tavro {
 namespace {
 
 constexpr int kUnusedThrustModeLines = 3;  // after thrust modes 0 and 2
+constexpr int kLastThrustMode = 2;
 constexpr int kLastKmatMethod = 2;
 constexpr int kKmatMethodGivenValues = 2;  // method 2 reads the largest head values
 constexpr int kLastKmatDistribution = 1;
@@ -21,7 +22,9 @@ constexpr int kLastPushoverDistribution = 2;
 constexpr int kPushoverUserList = 2;
 constexpr int kLastBucklingFixity = 2;
 
-bool In_Range(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool In_Range(int v, int lo, int hi) {
+  return v >= lo && v <= hi;
+}
 
 // Reads and sorts the n thrusts whose count has been read.
 void Read_Thrust_Lines(int n) {
@@ -87,7 +90,12 @@ void Read_Axial_Thrust_Loads() {
 void Read_Axial_Thrust_Loading() {
   MPhiTables.rd_Axial_Thrust.Fill(0.0);
   int n = 0;
-  if (!Read_Values(RunOptions.i_Axial_Thrust_Mode)) return;
+  // Modes 0 and 1 read fractions of the capacities, mode 2 forces: any other
+  // mode would be taken for forces without a word.
+  if (!Read_Code(RunOptions.i_Axial_Thrust_Mode, 0, kLastThrustMode,
+                 "the axial thrust mode (0 to 2)")) {
+    return;
+  }
   if (!Read_Values(n)) return;
   const int mode = RunOptions.i_Axial_Thrust_Mode;
   if (mode == 0 || mode == 2) {
@@ -156,9 +164,9 @@ void Read_Buckling_Controls() {
                    "the number of buckling loads (at least 1)")) {
     return;
   }
-  double* values[] = {&c.rd_Buckling_Head_Shear,         &c.rd_Buckling_Head_Moment,
-                      &c.rd_Buckling_Head_Slope,         &c.rd_Buckling_Head_Rot_Stiffness,
-                      &c.rd_Buckling_Min_Compression,    &c.rd_Buckling_Max_Compression};
+  double* values[] = {&c.rd_Buckling_Head_Shear,      &c.rd_Buckling_Head_Moment,
+                      &c.rd_Buckling_Head_Slope,      &c.rd_Buckling_Head_Rot_Stiffness,
+                      &c.rd_Buckling_Min_Compression, &c.rd_Buckling_Max_Compression};
   for (double* v : values) {
     if (!Read_Values(*v)) return;
   }

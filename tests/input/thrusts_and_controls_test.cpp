@@ -273,6 +273,8 @@ TEST_F(ControlsTest, CodesOutsideTheirRangesAreError93) {
       "PILE PUSHOVER ANALYSIS  DATA\n0\n2\n0\n",
       "DATA PILE BUCKLING ANALYSIS\n3\n5\n",
       "DATA PILE BUCKLING ANALYSIS\n0\n0\n",
+      "AXIAL THRUST LOADING\n3\n1\n1 42\n",
+      "AXIAL THRUST LOADING\n-1\n1\n1 42\n",
   };
   for (const char* text : cases) {
     Fresh();
