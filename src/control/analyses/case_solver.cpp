@@ -255,7 +255,10 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
           computed_head && past_limit ? CaseStatus::kDeflectionLimit : CaseStatus::kSolved;
       return;
     }
-    if (i >= def.i_First_Deflection_Limit_Iteration && past_limit) {
+    // Nor is a prescribed one held to it while iterating, so such a case
+    // ends the same way however many iterations it takes.
+    if (i >= def.i_First_Deflection_Limit_Iteration && past_limit &&
+        !Head_Deflection_Prescribed(st.i_BC_Type)) {
       out.status = CaseStatus::kDeflectionLimit;
       return;
     }

@@ -62,11 +62,17 @@ struct CaseDefinition {
   bool b_Reset_Warning_Counts = true;   // the warning counts start again with the case
   bool b_Massive_Rock_Pre_Pass = true;  // massive rock in the rock pre-pass (vuggy limestone always)
   StartPYPass Start_PY_Pass = StartPYPass::kAfterStartStiffness;
-  // The deflection limit ends an unconverged case from this iteration on; a
-  // converged one of loading type 1-3 (head deflection not prescribed) at
-  // any iteration.
+  // The deflection limit ends an unconverged case from this iteration on and
+  // a converged one at any iteration, unless the case prescribes its head
+  // deflection (Head_Deflection_Prescribed), which is held to no limit.
   int i_First_Deflection_Limit_Iteration = 11;
 };
+
+// Loading types 4 and 5 prescribe the head deflection: the deflection limit,
+// a bound on the deflection the loads produce, does not apply to the head.
+inline bool Head_Deflection_Prescribed(int bc_type) {
+  return bc_type == 4 || bc_type == 5;
+}
 
 enum class CaseStatus {
   kSolved,           // the deflections converged

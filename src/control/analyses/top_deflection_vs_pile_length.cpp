@@ -50,8 +50,10 @@ class KeepCaseState {
 void Record_Trial(int q) {
   TrialLengthTable_t& t = TrialLengthTable;
   const double y1 = NodeArrays.Y_at_Node(1);
-  if (!(std::fabs(y1) <= RunOptions.rd_MaxDeflectionLimit &&
-        std::fabs(PileAnalysisState.dYmax) < RunOptions.rd_ConvergenceTolerance)) {
+  // A prescribed head deflection is held to no limit (as in the case solver).
+  const bool within_limit = Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type) ||
+                            std::fabs(y1) <= RunOptions.rd_MaxDeflectionLimit;
+  if (!(within_limit && std::fabs(PileAnalysisState.dYmax) < RunOptions.rd_ConvergenceTolerance)) {
     return;
   }
   const int j = ++t.i_TrialLength_Count(q);

@@ -118,14 +118,17 @@ TEST_F(AnalysesRunTest, StiffnessTermsOfSoftClayFallAsTheHeadMovesFurther) {
   }
 }
 
+// Method 0 pushes the head with shears: a shear whose deflection reaches the
+// limit ends the stiffness cases (a prescribed deflection would not).
 TEST_F(AnalysesRunTest, AFailingStiffnessCaseGivesNoMatrix) {
   PileInput in;
   in.layer = "1 0 70\n50 400 0.02\n50 1000 0.02\n";
   in.increments = 200;
   in.deflection_limit = 1.5;
+  in.loading = "1\n1 2 300000 0 0 1 1\n";
   in.options = "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling NO\n";
   in.sections =
-      "FOUNDATION STIFFNESS\n2\n5\n1\n10\n0.01\n"
+      "FOUNDATION STIFFNESS\n0\n2\n1\n"
       "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n2\n1\n0.5\n0\n0\n";
   test::RunDir dir;
   EXPECT_EQ(dir.Run(in.Text()), 245);

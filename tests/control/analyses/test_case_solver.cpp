@@ -127,6 +127,26 @@ TEST_F(CaseSolverTest, OnlyAComputedHeadDeflectionIsHeldToTheLimitOnceConverged)
   EXPECT_NEAR(computed.Y_Head, 2, 1e-6);
 }
 
+// Nor is a prescribed head deflection held to the limit while iterating,
+// from either first iteration of the limit: a case that never converges runs
+// to the iterations limit, as it would within the limit.
+TEST_F(CaseSolverTest, APrescribedHeadDeflectionPastTheLimitIteratesToTheIterationsLimit) {
+  test::OutputCapture out;
+  RunOptions.rd_MaxDeflectionLimit = 1;
+  RunOptions.rd_ConvergenceTolerance = -1;  // never converges
+  RunOptions.i_IterationsLimit = 20;
+  for (const int type : {4, 5}) {
+    for (const int first_limit_iteration : {11, 6}) {
+      CaseDefinition def = Prepare_Special_Case(type, 2, 0, 0);
+      def.i_First_Deflection_Limit_Iteration = first_limit_iteration;
+      const CaseOutcome o = Solve_Case(def);
+      EXPECT_EQ(o.status, CaseStatus::kNoConvergence) << type << " " << first_limit_iteration;
+      EXPECT_EQ(o.i_Iterations, 20) << type << " " << first_limit_iteration;
+      EXPECT_DOUBLE_EQ(o.Y_Head, 2) << type << " " << first_limit_iteration;
+    }
+  }
+}
+
 TEST_F(CaseSolverTest, SpecialCaseCarriesNoTermOfTheLastOrdinaryCase) {
   test::OutputCapture out;
   const CaseOutcome clean = Solve_Case(Prepare_Special_Case(1, 1000, 0, 0));
