@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +17,14 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <system_error>
+#include <utility>
+
+#include "error_heading.h"
 
 namespace fs = std::filesystem;
+using tavro::host::Is_Numbered_Heading;
+using tavro::host::Is_Unnumbered_Heading;
 
 namespace {
 
@@ -42,6 +47,8 @@ int Usage(const std::string& problem) {
 char g_Work_Dir[4096];
 char g_Names_File[4096 + 16];
 char g_Outputs[3][kMaxNameLength + 1];
+// The host's own descriptor of the report, which holds the run's lock on it.
+volatile sig_atomic_t g_Lock_Fd = -1;
 
 constexpr int kSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 constexpr int kHighestFd = 1024;  // the library's files are among the first descriptors
@@ -49,6 +56,25 @@ constexpr int kHighestFd = 1024;  // the library's files are among the first des
 void Remove_Work_Folder() {
   if (g_Names_File[0] != '\0') unlink(g_Names_File);
   if (g_Work_Dir[0] != '\0') rmdir(g_Work_Dir);
+}
+
+// The four signals are held back while the working folder's names change, so
+// the handler always knows the folder that exists.
+void Hold_Signals(bool hold) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kSignals) sigaddset(&set, sig);
+  sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
+// Removes the working folder and forgets it, so a late signal touches no
+// folder of the same name that another run may have made since.
+void Finish_Work_Folder() {
+  Hold_Signals(true);
+  Remove_Work_Folder();
+  g_Names_File[0] = '\0';
+  g_Work_Dir[0] = '\0';
+  Hold_Signals(false);
 }
 
 void Say(const char* text) {
@@ -63,6 +89,7 @@ bool Held_Open(const char* path) {
   struct stat file {};
   if (path[0] == '\0' || stat(path, &file) != 0 || !S_ISREG(file.st_mode)) return false;
   for (int fd = 3; fd < kHighestFd; ++fd) {
+    if (fd == g_Lock_Fd) continue;  // the host's lock, not the library's file
     struct stat held {};
     if (fstat(fd, &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino) {
       return true;
@@ -146,55 +173,97 @@ int Exit_Status(std::int32_t r) {
   return 2;
 }
 
-// True for the heading of input (or runtime) error n in any of the catalogue's
-// forms: "**** Input Data Error No. n ****", "***** Input Error No. n *****",
-// a number written before the point, four or five stars.
-bool Is_Error_Heading(std::string_view line, bool input, int n) {
-  if (line.substr(0, 2) != "**") return false;
-  if (line.find(input ? "Input" : "Runtime") == std::string_view::npos) return false;
-  std::size_t at = line.find("Error No");
-  if (at == std::string_view::npos) return false;
-  at += 8;
-  while (at < line.size() && (line[at] == '.' || line[at] == ' ')) ++at;
-  int number = 0;
-  std::size_t digits = 0;
-  for (; at < line.size() && line[at] >= '0' && line[at] <= '9' && digits < 4; ++at, ++digits) {
-    number = 10 * number + (line[at] - '0');
-  }
-  return digits > 0 && number == n;
-}
-
 std::string_view Trim(std::string_view s) {
   const std::size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string_view::npos) return {};
   return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
-// The heading of the error that ended the run and the first line of its
-// message, from the message file (its last such heading), so the terminal says
-// what went wrong.
-void Print_Error_Heading(const fs::path& msg, std::int32_t result) {
-  const bool input = result < 200;
-  const int n = result % 100;
+// Each line of an output file, trimmed; a file that is not a regular file
+// (a device such as /dev/full) is not read.
+template <class Visit>
+void For_Each_Line(const fs::path& path, Visit&& visit) {
   std::error_code ec;
-  if (!fs::is_regular_file(msg, ec)) return;  // not a device such as /dev/full
-  std::ifstream f(msg);
-  std::string line, heading, first;
+  if (!fs::is_regular_file(path, ec)) return;
+  std::ifstream f(path);
+  std::string line;
+  while (std::getline(f, line)) visit(Trim(line));
+}
+
+// The lines the run writes after an error's block.
+bool Is_End_Line(std::string_view line) {
+  return line.starts_with("Tavro ended prematurely") || line.starts_with("The analysis ended");
+}
+
+struct ErrorLines {
+  std::string heading;
+  std::string first;  // the first line of text after the heading, if any
+};
+
+// The last heading in a file for which is_heading holds, and the first line
+// of text after it within its block.
+template <class Heading>
+ErrorLines Last_Error_Block(const fs::path& path, Heading&& is_heading) {
+  ErrorLines found;
   bool in_block = false;
-  while (std::getline(f, line)) {
-    const std::string_view t = Trim(line);
-    if (Is_Error_Heading(t, input, n)) {
-      heading = t;
-      first.clear();
+  For_Each_Line(path, [&](std::string_view t) {
+    if (is_heading(t)) {
+      found = {std::string(t), {}};
       in_block = true;
     } else if (in_block && !t.empty()) {
-      first = t;
+      if (!Is_End_Line(t)) found.first = t;
       in_block = false;
     }
+  });
+  return found;
+}
+
+// The heading of the error that ended the run and the first line of its
+// message, so the terminal says what went wrong: from the message file, or
+// from the report for the errors written only there.
+void Print_Error_Heading(const fs::path& msg, const fs::path& report, std::int32_t result) {
+  const bool input = result < 200;
+  const int n = result % 100;
+  const auto numbered = [&](std::string_view t) { return Is_Numbered_Heading(t, input, n); };
+  ErrorLines e = Last_Error_Block(msg, numbered);
+  if (e.heading.empty()) e = Last_Error_Block(report, numbered);
+  if (e.heading.empty()) {
+    e = Last_Error_Block(report,
+                         [&](std::string_view t) { return Is_Unnumbered_Heading(t, input); });
   }
-  if (heading.empty()) return;
-  std::printf("%s\n", heading.c_str());
-  if (!first.empty()) std::printf("%s\n", first.c_str());
+  if (e.heading.empty()) return;
+  std::printf("%s\n", e.heading.c_str());
+  if (!e.first.empty()) std::printf("%s\n", e.first.c_str());
+}
+
+// Each option line the reader did not recognise, as the message file lists
+// it: such a line changes nothing in the analysis, which the user should know.
+void Print_Unrecognised_Options(const fs::path& msg) {
+  std::fflush(stdout);
+  For_Each_Line(msg, [](std::string_view t) {
+    if (t.starts_with("Option line not recognised: ")) {
+      std::fprintf(stderr, "tavro: %.*s\n", static_cast<int>(t.size()), t.data());
+    }
+  });
+}
+
+// Locks the report for the whole run, so that a second run writing the same
+// outputs is refused before it writes anything. A report that is not a
+// regular file (a device such as /dev/full) or cannot be opened is not
+// locked: the library says why it cannot write it. False when another run
+// holds the lock.
+bool Lock_Report(const fs::path& report) {
+  struct stat st {};
+  if (stat(report.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return true;
+  const int fd = open(report.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return true;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool taken = errno == EWOULDBLOCK;
+    close(fd);
+    return !taken;
+  }
+  g_Lock_Fd = fd;  // held until the host ends
+  return true;
 }
 
 fs::path Library_Path() {
@@ -207,6 +276,9 @@ fs::path Library_Path() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails, as on a full disk, and the run ends
+  // with the runtime error of that file instead of being killed.
+  signal(SIGXFSZ, SIG_IGN);
   bool comma = false;
   bool options_done = false;
   std::string out_dir;
@@ -246,7 +318,8 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   const fs::path in = fs::absolute(input, ec);
-  if (ec || !fs::is_regular_file(in, ec)) return Usage("INPUT " + input + " is not a readable file");
+  if (ec || !fs::is_regular_file(in, ec))
+    return Usage("INPUT " + input + " is not a readable file");
   const fs::path dir = out_dir.empty() ? in.parent_path() : fs::absolute(out_dir, ec);
   if (ec || !fs::is_directory(dir, ec)) return Usage("--out-dir " + out_dir + " is not a folder");
   const std::string stem = in.stem().string();
@@ -260,31 +333,47 @@ int main(int argc, char** argv) {
     }
   }
 
-  // A private working folder: NAMES.DAT never lands in the user's folder.
-  std::string tmpl = Temp_Root() + "/tavro-run-XXXXXX";
-  if (tmpl.size() >= sizeof g_Work_Dir || mkdtemp(tmpl.data()) == nullptr) {
-    std::fprintf(stderr, "tavro: cannot create a temporary working folder in %s: %s\n",
-                 Temp_Root().c_str(), std::strerror(errno));
-    return 2;
-  }
-  const fs::path work = tmpl;
-  std::memcpy(g_Work_Dir, tmpl.c_str(), tmpl.size() + 1);
-  const std::string names_file = (work / "NAMES.DAT").string();
-  std::memcpy(g_Names_File, names_file.c_str(), names_file.size() + 1);
   int k = 0;
   for (const fs::path* p : {&report, &plot, &msg}) {
     std::memcpy(g_Outputs[k++], p->c_str(), p->string().size() + 1);
   }
   Catch_Signals();
+
+  // A private working folder: NAMES.DAT never lands in the user's folder. The
+  // signals wait until its name is known, and are taken from then on.
+  const std::string root = Temp_Root();
+  const std::string tmpl = root + "/tavro-run-XXXXXX";
+  if (tmpl.size() >= sizeof g_Work_Dir) {
+    std::fprintf(stderr, "tavro: the temporary folder %s has too long a name\n", root.c_str());
+    return 2;
+  }
+  Hold_Signals(true);
+  std::memcpy(g_Work_Dir, tmpl.c_str(), tmpl.size() + 1);
+  const bool made = mkdtemp(g_Work_Dir) != nullptr;
+  const int made_errno = errno;
+  if (made) {
+    std::memcpy(g_Names_File, g_Work_Dir, tmpl.size());
+    std::memcpy(g_Names_File + tmpl.size(), "/NAMES.DAT", sizeof "/NAMES.DAT");
+  } else {
+    g_Work_Dir[0] = '\0';
+  }
+  const fs::path work = g_Work_Dir;
+  Hold_Signals(false);
+  if (!made) {
+    std::fprintf(stderr, "tavro: cannot create a temporary working folder in %s: %s\n",
+                 root.c_str(), std::strerror(made_errno));
+    return 2;
+  }
   {
-    std::ofstream names(names_file);
-    names << in.string() << '\n' << report.string() << '\n' << plot.string() << '\n'
+    std::ofstream names(g_Names_File);
+    names << in.string() << '\n'
+          << report.string() << '\n'
+          << plot.string() << '\n'
           << msg.string() << '\n';
     names.close();
     if (!names) {
-      std::fprintf(stderr, "tavro: cannot write %s: %s\n", names_file.c_str(),
-                   std::strerror(errno));
-      Remove_Work_Folder();
+      std::fprintf(stderr, "tavro: cannot write %s: %s\n", g_Names_File, std::strerror(errno));
+      Finish_Work_Folder();
       return 2;
     }
   }
@@ -293,14 +382,23 @@ int main(int argc, char** argv) {
   void* handle = dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     std::fprintf(stderr, "tavro: cannot load %s: %s\n", lib.c_str(), dlerror());
-    Remove_Work_Folder();
+    Finish_Work_Folder();
     return 2;
   }
   auto tvrun = reinterpret_cast<TvrunFn>(dlsym(handle, "TVRUN"));
   if (tvrun == nullptr) {
     std::fprintf(stderr, "tavro: %s has no entry TVRUN\n", lib.c_str());
     dlclose(handle);
-    Remove_Work_Folder();
+    Finish_Work_Folder();
+    return 2;
+  }
+  if (!Lock_Report(report)) {
+    std::fprintf(stderr,
+                 "tavro: %s is being written by another run; nothing was written (run again "
+                 "when it has ended, or write to another --out-dir)\n",
+                 report.c_str());
+    dlclose(handle);
+    Finish_Work_Folder();
     return 2;
   }
 
@@ -309,10 +407,11 @@ int main(int argc, char** argv) {
   const std::int32_t result = tvrun(kInterfaceVersion, comma ? 2 : 1, 0);
   fs::current_path(here, ec);
   dlclose(handle);
-  Remove_Work_Folder();
+  Finish_Work_Folder();
 
   std::printf("Result %d: %s\n", static_cast<int>(result), Meaning(result).c_str());
-  if (result >= 100 && result <= 299) Print_Error_Heading(msg, result);
+  if (result >= 100 && result <= 299) Print_Error_Heading(msg, report, result);
+  Print_Unrecognised_Options(msg);
   // Runtime errors 4-6: an output could not be opened or written in full (the
   // engine gave the reason on the standard error stream).
   if (result >= 204 && result <= 206) {

@@ -1,10 +1,14 @@
 // Whole runs through the shipped host program and library.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +16,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <chrono>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -29,7 +32,7 @@ struct Output {
 
 Output Run_Command(const std::string& cmd) {
   Output out{0, {}};
-  std::FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  std::FILE* p = popen(("exec 2>&1; " + cmd).c_str(), "r");
   if (p == nullptr) return {-1, "popen failed"};
   char buf[4096];
   std::size_t n = 0;
@@ -46,6 +49,77 @@ std::string Read(const fs::path& p) {
   return ss.str();
 }
 
+// A finished child: its exit status (or -1 when a signal ended it) and what it
+// wrote on the standard output and error streams together.
+struct Child {
+  int status = -1;
+  std::string text;
+};
+
+// Reads what a child writes on the pipe until it ends, then waits for it.
+Child Finish(pid_t pid, int out) {
+  Child c;
+  char buf[512];
+  ssize_t n = 0;
+  while ((n = read(out, buf, sizeof buf)) > 0) c.text.append(buf, static_cast<std::size_t>(n));
+  close(out);
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  c.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return c;
+}
+
+// Starts build/tavro on args in a folder with its working folder under tmp;
+// prepare runs in the child before the program starts. Returns the read end
+// of the pipe of its standard output and error streams.
+template <class Prepare>
+pid_t Start_Tavro(const fs::path& dir, const fs::path& tmp, const std::vector<std::string>& args,
+                  int& out, Prepare&& prepare) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], STDERR_FILENO);
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[0]);
+    setenv("TMPDIR", tmp.c_str(), 1);
+    if (chdir(dir.c_str()) != 0) _exit(99);
+    prepare();
+    std::vector<char*> argv{const_cast<char*>("tavro")};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv((kBuild / "tavro").c_str(), argv.data());
+    _exit(98);
+  }
+  close(fds[1]);
+  out = fds[0];
+  return pid;
+}
+
+// The soft-clay example at 500 increments with 100 load cases: a run long
+// enough (about half a second in an optimised build) to act on while it is
+// solving the load cases.
+std::string Long_Deck() {
+  std::string deck = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const auto swap = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = deck.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) deck.replace(at, from.size(), to);
+  };
+  swap("NumberPileIncrements\n100", "NumberPileIncrements\n500");
+  std::string cases = "LOADING\n100\n";
+  for (int k = 1; k <= 100; ++k) cases += "1 1 " + std::to_string(1000 * k) + " 0 0 1 1\n";
+  swap("LOADING\n1\n1 1 20000 0 0 1 1\n", cases);
+  return deck;
+}
+
+// Waits until a run's message file shows it is solving the load cases.
+void Wait_For_The_Load_Cases(const fs::path& msg) {
+  for (int i = 0; i < 2000 && Read(msg).find("for load number 1\n") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 class HostTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,13 +131,15 @@ class HostTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
   Output Tavro(const std::string& args) {
-    return Run_Command("cd '" + dir_.string() + "' && '" + (kBuild / "tavro").string() + "' " + args);
+    return Run_Command("cd '" + dir_.string() + "' && '" + (kBuild / "tavro").string() + "' " +
+                       args);
   }
   fs::path dir_;
 };
 
 TEST(Library, ExportsExactlyTheEntry) {
-  const Output nm = Run_Command("nm -D --defined-only '" + (kBuild / "libTavro11QX.so").string() + "'");
+  const Output nm =
+      Run_Command("nm -D --defined-only '" + (kBuild / "libTavro11QX.so").string() + "'");
   ASSERT_EQ(nm.status, 0) << nm.text;
   std::istringstream lines(nm.text);
   std::string line;
@@ -139,22 +215,11 @@ TEST_F(HostTest, OnlyOutputsThatExistAreNamed) {
       << o.text;
 }
 
-// A long run (500 increments, 100 load cases: about half a second in an
-// optimised build) stopped by a signal once its message file shows it is
-// solving the load cases. Each output it was writing ends with a line saying
-// it is incomplete.
+// A long run stopped by a signal once its message file shows it is solving
+// the load cases. Each output it was writing ends with a line saying it is
+// incomplete.
 TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
-  std::string deck = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
-  const auto swap = [&](const std::string& from, const std::string& to) {
-    const std::size_t at = deck.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    deck.replace(at, from.size(), to);
-  };
-  swap("NumberPileIncrements\n100", "NumberPileIncrements\n500");
-  std::string cases = "LOADING\n100\n";
-  for (int k = 1; k <= 100; ++k) cases += "1 1 " + std::to_string(1000 * k) + " 0 0 1 1\n";
-  swap("LOADING\n1\n1 1 20000 0 0 1 1\n", cases);
-  std::ofstream(dir_ / "long.inp") << deck;
+  std::ofstream(dir_ / "long.inp") << Long_Deck();
   const fs::path tmp = dir_ / "tmp";
   fs::create_directory(tmp);
   const std::string cut = "The run was interrupted: this file is incomplete.\n";
@@ -162,57 +227,157 @@ TEST_F(HostTest, ASignalRemovesTheWorkingFolderAndSaysTheOutputsAreIncomplete) {
     int sig;
     bool hang_up_ignored;  // the caller ignores SIGHUP (nohup), and a hang-up comes first
   };
-  for (const auto& [sig, hang_up_ignored] : {Row{SIGINT, false}, Row{SIGTERM, false},
-                                             Row{SIGHUP, false}, Row{SIGQUIT, false},
-                                             Row{SIGTERM, true}}) {
+  for (const auto& [sig, hang_up_ignored] :
+       {Row{SIGINT, false}, Row{SIGTERM, false}, Row{SIGHUP, false}, Row{SIGQUIT, false},
+        Row{SIGTERM, true}}) {
     SCOPED_TRACE(std::to_string(sig) + (hang_up_ignored ? " after an ignored hang-up" : ""));
     for (const char* f : {"long.out", "long.plt", "long.msg"}) fs::remove(dir_ / f);
-    int err_pipe[2];
-    ASSERT_EQ(pipe(err_pipe), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      dup2(err_pipe[1], STDERR_FILENO);
-      dup2(err_pipe[1], STDOUT_FILENO);
-      close(err_pipe[0]);
-      setenv("TMPDIR", tmp.c_str(), 1);
+    int out = -1;
+    const pid_t pid = Start_Tavro(dir_, tmp, {"long.inp"}, out, [&] {
       if (hang_up_ignored) signal(SIGHUP, SIG_IGN);
-      if (chdir(dir_.c_str()) != 0) _exit(99);
-      execl((kBuild / "tavro").c_str(), "tavro", "long.inp", static_cast<char*>(nullptr));
-      _exit(98);
-    }
-    close(err_pipe[1]);
-    // Wait until the run is under way: its message file holds a progress line.
-    for (int i = 0; i < 2000 && Read(dir_ / "long.msg").find("for load number 1\n") ==
-                                    std::string::npos;
-         ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    });
+    ASSERT_GE(pid, 0);
+    Wait_For_The_Load_Cases(dir_ / "long.msg");
     if (hang_up_ignored) kill(pid, SIGHUP);
     kill(pid, sig);
-    int raw = 0;
-    waitpid(pid, &raw, 0);
-    std::string text;
-    char buf[512];
-    ssize_t n = 0;
-    while ((n = read(err_pipe[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
-    close(err_pipe[0]);
-    ASSERT_TRUE(WIFEXITED(raw)) << sig;
-    EXPECT_EQ(WEXITSTATUS(raw), 128 + sig) << text;
+    const Child c = Finish(pid, out);
+    EXPECT_EQ(c.status, 128 + sig) << c.text;
     EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
     for (const char* f : {"long.out", "long.plt", "long.msg"}) {
-      const std::string out = Read(dir_ / f);
-      ASSERT_GE(out.size(), cut.size()) << f;
-      const std::size_t at = out.size() - cut.size();
-      EXPECT_EQ(out.substr(at), cut) << f;
-      EXPECT_TRUE(at == 0 || out[at - 1] == '\n') << f << ": the line stands on its own";
-      EXPECT_EQ(out.find(cut), at) << f << ": the line is written once";
-      EXPECT_NE(text.find("tavro: " + (dir_ / f).string() + " is incomplete"), std::string::npos)
-          << text;
+      const std::string text = Read(dir_ / f);
+      ASSERT_GE(text.size(), cut.size()) << f;
+      const std::size_t at = text.size() - cut.size();
+      EXPECT_EQ(text.substr(at), cut) << f;
+      EXPECT_TRUE(at == 0 || text[at - 1] == '\n') << f << ": the line stands on its own";
+      EXPECT_EQ(text.find(cut), at) << f << ": the line is written once";
+      EXPECT_NE(c.text.find("tavro: " + (dir_ / f).string() + " is incomplete"), std::string::npos)
+          << c.text;
     }
     EXPECT_EQ(Read(dir_ / "long.msg").find("Total runtime"), std::string::npos)
         << "the run ended before the signal";
   }
+}
+
+// A signal that arrives the moment the working folder exists (here one the
+// caller held back and left pending, so it is delivered at the first moment
+// the host takes it) removes the folder; no output has been touched yet.
+TEST_F(HostTest, ASignalAtTheStartOfARunRemovesTheWorkingFolder) {
+  std::ofstream(dir_ / "pile.inp") << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    int out = -1;
+    const pid_t pid = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [sig] {
+      sigset_t set;
+      sigemptyset(&set);
+      sigaddset(&set, sig);
+      sigprocmask(SIG_BLOCK, &set, nullptr);
+      raise(sig);
+    });
+    ASSERT_GE(pid, 0);
+    const Child c = Finish(pid, out);
+    EXPECT_EQ(c.status, 128 + sig) << c.text;
+    EXPECT_NE(c.text.find("tavro: interrupted"), std::string::npos) << c.text;
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+    EXPECT_FALSE(fs::exists(dir_ / "pile.out"));
+    EXPECT_FALSE(fs::exists(dir_ / "pile.msg"));
+  }
+}
+
+// Under a file-size limit the write past it fails as on a full disk: the run
+// ends with the runtime error of the report, names the reason, and removes its
+// working folder, instead of being killed by SIGXFSZ.
+TEST_F(HostTest, AFileSizeLimitEndsTheRunWithTheRuntimeErrorOfTheFile) {
+  std::ofstream(dir_ / "pile.inp") << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  int out = -1;
+  const pid_t pid = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {
+    signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{10000, 10000};  // the report is about 24 kB, the message file 4 kB
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(97);
+  });
+  ASSERT_GE(pid, 0);
+  const Child c = Finish(pid, out);
+  EXPECT_EQ(c.status, 2) << c.text;
+  EXPECT_NE(c.text.find("Result 204: runtime error 4\n**** Runtime Error No. 4 ****\n"),
+            std::string::npos)
+      << c.text;
+  EXPECT_NE(c.text.find("The output report file " + (dir_ / "pile.out").string() +
+                        " could not be written: File too large."),
+            std::string::npos)
+      << c.text;
+  EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+  EXPECT_NE(Read(dir_ / "pile.msg").find("The analysis ended due to runtime error No. 4."),
+            std::string::npos);
+}
+
+// While a run writes its outputs it holds a lock on its report, so a second
+// run of the same output names (another deck of the same file name into the
+// same folder) is refused before it writes anything; the first run is not
+// disturbed, and a signal still marks what it was writing.
+TEST_F(HostTest, ARunIsRefusedWhileAnotherRunWritesTheSameOutputs) {
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directories(tmp);
+  fs::create_directory(dir_ / "other");
+  std::ofstream(dir_ / "pile.inp") << Long_Deck();
+  std::ofstream(dir_ / "other" / "pile.inp")
+      << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const std::string refused =
+      "tavro: " + (dir_ / "pile.out").string() + " is being written by another run";
+  const auto second_run = [&] {
+    int out = -1;
+    const pid_t pid =
+        Start_Tavro(dir_, tmp, {"--out-dir", dir_.string(), "other/pile.inp"}, out, [] {});
+    return Finish(pid, out);
+  };
+
+  // The lock held by someone else: the run is refused and the files stay as they were.
+  std::ofstream(dir_ / "pile.out") << "an earlier report\n";
+  {
+    const int fd = open((dir_ / "pile.out").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    const Child c = second_run();
+    EXPECT_EQ(c.status, 2) << c.text;
+    EXPECT_NE(c.text.find(refused), std::string::npos) << c.text;
+    EXPECT_EQ(c.text.find("Result"), std::string::npos) << c.text;
+    EXPECT_EQ(Read(dir_ / "pile.out"), "an earlier report\n");
+    EXPECT_FALSE(fs::exists(dir_ / "pile.plt"));
+    EXPECT_FALSE(fs::exists(dir_ / "pile.msg"));
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+    close(fd);
+  }
+
+  // A run holds the lock while it runs: a second run is refused, the first
+  // is still marked when a signal stops it.
+  int out = -1;
+  const pid_t first = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {});
+  ASSERT_GE(first, 0);
+  Wait_For_The_Load_Cases(dir_ / "pile.msg");
+  {
+    const int fd = open((dir_ / "pile.out").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0) << "the run holds no lock on its report";
+    close(fd);
+  }
+  const Child c = second_run();
+  EXPECT_EQ(c.status, 2) << c.text;
+  EXPECT_NE(c.text.find(refused), std::string::npos) << c.text;
+  kill(first, SIGTERM);
+  const Child f = Finish(first, out);
+  EXPECT_EQ(f.status, 128 + SIGTERM) << f.text;
+  for (const char* name : {"pile.out", "pile.plt", "pile.msg"}) {
+    const std::string text = Read(dir_ / name);
+    EXPECT_NE(text.find("The run was interrupted: this file is incomplete.\n"), std::string::npos)
+        << name;
+  }
+
+  // Once no run holds it, the same run goes ahead.
+  const Child after = second_run();
+  EXPECT_EQ(after.status, 0) << after.text;
+  EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 TEST_F(HostTest, WritesTheOutputsBesideTheInputAndLeavesNoRunControlFile) {
@@ -256,6 +421,85 @@ TEST_F(HostTest, AnErrorsHeadingAndFirstLineFollowTheResultLine) {
     if (c.full_report) fs::create_symlink("/dev/full", dir_ / "pile.out");
     const Output o = Tavro("pile.inp");
     EXPECT_NE(o.text.find(c.says), std::string::npos) << o.text;
+  }
+}
+
+// The errors written only to the report: the terminal shows their heading
+// and first line from there, the numbered forms and those without a number.
+TEST_F(HostTest, AnErrorWrittenOnlyToTheReportIsShownFromTheReport) {
+  struct Case {
+    const char* example;
+    const char* from;
+    const char* to;
+    const char* says;  // the lines from the result line on
+  };
+  const Case cases[] = {
+      {"elastic_pile_soft_clay_us.inp", "IterationsLimit\n100\n", "IterationsLimit\n10\n",
+       "Result 181: input data error 81\n***** Input Data Error No. 81 *****\n"
+       "Problem: Input value for iterations limit = 10 and is less than 30 iteractions\n"
+       "Report:"},
+      {"lrfd_elastic_pipe_soft_clay_us.inp", "1 1 8000 100000 100000 0\n",
+       "1 1 8000 100000 100000 1\n",
+       "Result 195: input data error 95\n***** Input Data Error No. 95 *****\n"
+       "Number of distributed load points for LRFD load number 1 is outside of the valid range "
+       "of 0 or 2 to 100.\nReport:"},
+      {"drilled_shaft_soft_clay_us.inp", "Unconfined Section\n", "Unconfined section\n",
+       "Result 195: input data error 95\nINPUT ERROR - Unrecognized command for confined option\n"
+       "Report:"},
+      {"steel_pipe_buckling_length_us.inp", "\n20000\n", "\n150000\n",
+       "Result 247: runtime error 47\n**** Runtime Error No. 47 ****\n"
+       "Problem: No computations for pile buckling were successful.\nReport:"},
+      {"elastic_pile_analyses_us.inp", "1 1 20000 0 0 0 1\n", "1 5 0.2 0 0 0 1\n",
+       "Result 245: runtime error 45\n"
+       "A computational error occurred when computing the pile-head stiffness matrix\n"
+       "The pile-head stiffness matrix cannot be formed because load case 1 has no solution\n"
+       "Report:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::string deck = Read(kSource / "examples" / c.example);
+    const std::size_t at = deck.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    deck.replace(at, std::string(c.from).size(), c.to);
+    std::ofstream(dir_ / "pile.inp") << deck;
+    const Output o = Tavro("pile.inp");
+    EXPECT_EQ(o.status, 2) << o.text;
+    EXPECT_NE(o.text.find(c.says), std::string::npos) << o.text;
+  }
+}
+
+// An option line the reader did not recognise changes nothing in the
+// analysis; after the result line each is named on the standard error
+// stream, in the order of the deck, whatever the result.
+TEST_F(HostTest, UnrecognisedOptionLinesAreNamedOnTheStandardErrorStream) {
+  const std::string example = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const auto with = [&](std::string deck, const std::string& from, const std::string& to) {
+    deck.replace(deck.find(from), from.size(), to);
+    return deck;
+  };
+  struct Case {
+    std::string deck;
+    const char* out;  // the start of the standard output
+    const char* err;  // the standard error stream
+  };
+  const std::string misspelt = with(with(example, "Loading STATIC\n", "Loading CYCLC\n"),
+                                    "ComputeKmatrix NO\n", "ComputeKmatrx YES\n");
+  const Case cases[] = {
+      {misspelt, "Result 0: the analysis ended normally\nReport:",
+       "tavro: Option line not recognised: Loading CYCLC\n"
+       "tavro: Option line not recognised: ComputeKmatrx YES\n"},
+      {with(misspelt, "IterationsLimit\n100\n", "IterationsLimit\n10\n"),
+       "Result 181: input data error 81\n***** Input Data Error No. 81 *****\n",
+       "tavro: Option line not recognised: Loading CYCLC\n"
+       "tavro: Option line not recognised: ComputeKmatrx YES\n"},
+      {example, "Result 0: the analysis ended normally\nReport:", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    std::ofstream(dir_ / "pile.inp") << c.deck;
+    const Output o = Tavro("pile.inp 2>err.txt");
+    EXPECT_EQ(o.text.find(c.out), 0u) << o.text;
+    EXPECT_EQ(Read(dir_ / "err.txt"), c.err);
   }
 }
 
