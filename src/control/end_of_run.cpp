@@ -112,7 +112,7 @@ std::int32_t End_Of_Run() {
     Summarize_Warnings();  // before the report is open only its count matters
     const int kinds = WarningRegistry.i_Number_of_Warnings;
     if (kinds == 1) {
-      const auto& counts = WarningRegistry.WarnCount;  // a read lists no kind
+      const auto& counts = WarningRegistry.LastCount;  // the summary's counts; a read lists no kind
       for (int k = 1; k <= kMaxWarningKinds; ++k) {
         if (counts(k) != 0) result = -k;
       }

@@ -67,6 +67,7 @@ void Reset_Run_Data() {
     SoilCriterionNames.c_Soil_Criterion_Name(k).Set(Soil_Criterion_Name(k));
   }
   WarningRegistry.WarnCount.Clear_Used();
+  WarningRegistry.LastCount.Clear_Used();
   WarningRegistry.i_Number_of_Warnings = 0;
   PilePropertyTable.i_Num_PileProp_Points = 0;
   RunState.ErrorStatus = 0;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "control/end_of_run.h"
 #include "control/run_data/errors.h"
@@ -151,6 +153,80 @@ TEST_P(EndOfRunTest, ResultAndEndLine) {
 
 INSTANTIATE_TEST_SUITE_P(Registry, EndOfRunTest, ::testing::ValuesIn(kEndCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Warnings recorded across the load cases of a run: a kind recorded in the
+// last case shows its count there (the counts start again with every case); a
+// kind recorded only before the cases or in an earlier case is still listed,
+// with its count in the part of the run where it was last recorded, and it
+// counts for the result.
+struct KeptWarningsCase {
+  const char* name;
+  std::vector<int> steps;                   // warning numbers in order; 0 a load case starts
+  std::vector<std::pair<int, int>> listed;  // kind and count, in the summary's order
+  int result;
+};
+void PrintTo(const KeptWarningsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class KeptWarningsTest : public RegistryTest,
+                         public ::testing::WithParamInterface<KeptWarningsCase> {};
+
+TEST_P(KeptWarningsTest, SummaryAndResultKeepEveryKindOfTheRun) {
+  const KeptWarningsCase& c = GetParam();
+  RunOptions.i_Analysis_Type = 3;
+  int cases = 0;
+  for (int w : c.steps) {
+    if (w == 0) {
+      WarningRegistry.WarnCount.Clear_Used();  // as the set-up of every load case clears them
+      ++cases;
+    } else {
+      Record_Warning(-w);
+    }
+  }
+  RunState.i_Cases_Analysed = RunState.i_Cases_Converged = RunState.i_Number_of_Cases_Run = cases;
+  EXPECT_EQ(End_Of_Run(), c.result);
+  EXPECT_EQ(WarningRegistry.i_Number_of_Warnings, static_cast<int>(c.listed.size()));
+  const std::string out = dir_.Read("out.txt");
+  std::string counts;
+  for (std::size_t at = out.find("The following warning was reported "); at != std::string::npos;
+       at = out.find("The following warning was reported ", at + 1)) {
+    counts += out.substr(at + 35, out.find('\n', at) - at - 35) + ";";
+  }
+  std::string expected;
+  for (const auto& [kind, count] : c.listed) expected += std::to_string(count) + " times;";
+  EXPECT_EQ(counts, expected) << out;
+  // Each listed kind's text, in ascending order of kind.
+  std::size_t from = 0;
+  for (const auto& [kind, count] : c.listed) {
+    const WarningText* w = Find_Warning_Text(kind);
+    ASSERT_NE(w, nullptr) << kind;
+    std::string text;  // the first line of the text that says what it is about
+    for (const char* l : w->lines) {
+      if (text.empty() && std::string(l).size() > 30) text = l;
+    }
+    const std::size_t at = out.find(text, from);
+    EXPECT_NE(at, std::string::npos) << kind << "\n" << out;
+    from = at == std::string::npos ? from : at;
+  }
+  EXPECT_EQ(out.find("No error or warning messages"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, KeptWarningsTest,
+    ::testing::Values(
+        KeptWarningsCase{"OnlyBeforeTheCases", {354, 0}, {{354, 1}}, -354},
+        KeptWarningsCase{"BeforeTheCasesOfThreeCases", {354, 0, 0, 0}, {{354, 1}}, -354},
+        KeptWarningsCase{"EveryCaseCountsItsLastCase",
+                         {3041, 3041, 0, 3041, 3041, 3041, 0, 3041},
+                         {{3041, 1}},
+                         -3041},
+        KeptWarningsCase{"OnlyInAnEarlierCase", {0, 302, 302, 302, 0, 0}, {{302, 3}}, -302},
+        KeptWarningsCase{"EarlierKindsBesideTheLastCases",
+                         {354, 0, 3041, 3041, 302, 0, 302, 302},
+                         {{302, 2}, {354, 1}, {3041, 2}},
+                         -300}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistryTest, BendingPropertiesOnlyEndsNormally) {
   RunOptions.i_Analysis_Type = 2;

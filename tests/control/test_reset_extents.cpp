@@ -213,6 +213,7 @@ struct CallResult {
   std::unique_ptr<LoadCaseResults_t> results;
   std::unique_ptr<EI_Vars_t> working;
   int warnings[kMaxWarningKinds] = {};
+  int last_counts[kMaxWarningKinds] = {};
   int indicator = 0;
 };
 
@@ -225,6 +226,8 @@ std::unique_ptr<CallResult> Call(const test::RunDir& d, const std::string& deck)
   r->working = std::make_unique<EI_Vars_t>(EI_Vars);
   const auto& counts = WarningRegistry.WarnCount;
   for (int k = 1; k <= kMaxWarningKinds; ++k) r->warnings[k - 1] = counts(k);
+  const auto& last = WarningRegistry.LastCount;
+  for (int k = 1; k <= kMaxWarningKinds; ++k) r->last_counts[k - 1] = last(k);
   r->indicator = WarningRegistry.i_Number_of_Warnings;
   return r;
 }
@@ -254,6 +257,8 @@ TEST(EntryResets, SecondCallMatchesAFreshProcess) {
                           static_cast<const void*>(fresh->working.get()), sizeof(EI_Vars_t)),
               0);
     EXPECT_TRUE(std::equal(again->warnings, again->warnings + kMaxWarningKinds, fresh->warnings));
+    EXPECT_TRUE(
+        std::equal(again->last_counts, again->last_counts + kMaxWarningKinds, fresh->last_counts));
     EXPECT_EQ(again->indicator, fresh->indicator);
   }
   // The warnings of the larger call are there to be forgotten.

@@ -200,6 +200,10 @@ struct SideResistanceDeck {
   const char* psi;
   double expected_deflection;  // 0: below that of the deck without side resistance
 };
+// Test listings and CTest name a case by this text, not by its bytes.
+void PrintTo(const SideResistanceDeck& d, std::ostream* os) {
+  *os << d.name << " (" << d.example << ", " << d.psi << " psi)";
+}
 
 class SideResistanceCouples : public ::testing::TestWithParam<SideResistanceDeck> {};
 

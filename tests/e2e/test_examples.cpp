@@ -45,7 +45,9 @@ const Example kExamplesTable[] = {
     {"prestressed_square_pile_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"elastic_pile_analyses_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"lrfd_elastic_pipe_soft_clay_us.inp", "Result 0: the analysis ended normally", 0, true},
-    {"steel_pipe_hybrid_liquefied_sand_us.inp", "Result 0: the analysis ended normally", 0, true},
+    // The depth warning of its hybrid liquefied sand layer, recorded by the input echo.
+    {"steel_pipe_hybrid_liquefied_sand_us.inp",
+     "Result -354: ended with warning 354 (see the report)", 0, true},
     {"drilled_shaft_stiffness_pushover_us.inp", "Result 0: the analysis ended normally", 0, true},
     {"steel_pipe_buckling_length_us.inp", "Result 0: the analysis ended normally", 0, true},
 };

@@ -59,7 +59,9 @@ struct CaseDefinition {
   // Flags.
   int i_Announce_Load_Number = 0;  // > 0: "Computing lateral response ..." line for this number
   bool b_Write_Iteration_Lines = true;  // progress lines in the runtime message file
-  bool b_Reset_Warning_Counts = true;   // the warning counts start again with the case
+  // The warning counts start again with the case (the summary keeps the kinds
+  // of earlier cases).
+  bool b_Reset_Warning_Counts = true;
   bool b_Massive_Rock_Pre_Pass = true;  // massive rock in the rock pre-pass (vuggy limestone always)
   StartPYPass Start_PY_Pass = StartPYPass::kAfterStartStiffness;
   // The deflection limit ends an unconverged case from this iteration on and

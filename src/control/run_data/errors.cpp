@@ -91,6 +91,7 @@ void Record_Warning(int code) {
   if (k < 1 || k > kMaxWarningKinds) return;  // not a warning number: nothing to count
   int& count = WarningRegistry.WarnCount(k);
   if (count < kMaxWarningCount) ++count;
+  WarningRegistry.LastCount(k) = count;
   WarningRegistry.i_Number_of_Warnings = count;
   WarningJournal_t& j = WarningJournal;
   if (j.b_On) {
@@ -100,7 +101,7 @@ void Record_Warning(int code) {
 }
 
 void Summarize_Warnings() {
-  const auto& counts = WarningRegistry.WarnCount;  // a read lists no kind
+  const auto& counts = WarningRegistry.LastCount;  // a read lists no kind
   int kinds = 0;
   for (int k = 1; k <= kMaxWarningKinds; ++k) {
     if (counts(k) != 0) ++kinds;

@@ -25,7 +25,10 @@ void Record_Error(std::string_view code_text, int status);
 // Numbers outside 1..10000 are ignored.
 void Record_Warning(int code);
 
-// Lists every recorded warning kind with its count and text in the report.
+// Lists every warning kind recorded in the call with its count and text in
+// the report: a kind recorded in the last load case with its count there, any
+// other with its count in the case (or the part before the cases) where it
+// was last recorded.
 void Summarize_Warnings();
 
 // The text of one warning kind, as printed lines ("" an empty line).

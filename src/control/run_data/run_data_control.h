@@ -49,9 +49,14 @@ inline constexpr int kMaxListedWarningKinds = 64;  // kinds a clear visits one b
 
 struct WarningRegistry_t {
   int i_Number_of_Warnings = 0;                 // non-zero once any warning was recorded
-  // Times warning k was recorded (<= 10000); the kinds counted since the last
+  // Times warning k was recorded (<= 10000) since the start of the call, and
+  // again from the start of every load case; the kinds counted since the last
   // clear are listed, so a clear touches only those.
   ListedArray1<int, kMaxWarningKinds, kMaxListedWarningKinds> WarnCount;
+  // WarnCount(k) as it stood when warning k was last recorded, cleared only at
+  // the start of a call: the summary's count, so a kind recorded only before
+  // the load cases or in an earlier case is still listed.
+  ListedArray1<int, kMaxWarningKinds, kMaxListedWarningKinds> LastCount;
 };
 
 struct SoilCriterionNames_t {
