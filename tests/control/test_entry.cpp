@@ -2,13 +2,18 @@
 // the paths that end a run early, the end status and what two calls share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
-#include "control/tvrun.h"
 #include "control/run_data/units.h"
+#include "control/tvrun.h"
 #include "run_fixture.h"
 
 namespace tavro {
@@ -67,7 +72,9 @@ const EarlyEnd kEarlyEnds[] = {
      [](const RunDir& d) { d.Write("NAMES.DAT", "a\nb\nc\n" + std::string(257, 'd') + "\n"); }, 206,
      "**** Runtime Error No. 6 ****", "Name of runtime message file is corrupted"},
     {"InputCannotBeOpened",
-     [](const RunDir& d) { d.Write("NAMES.DAT", Names(d, "missing.dat", "out.txt", "plot.txt", "msg.txt")); },
+     [](const RunDir& d) {
+       d.Write("NAMES.DAT", Names(d, "missing.dat", "out.txt", "plot.txt", "msg.txt"));
+     },
      203, "**** Runtime Error No. 3 ****", "The name of the input data file is corrupted."},
     {"ReportCannotBeOpened",
      [](const RunDir& d) {
@@ -84,7 +91,9 @@ const EarlyEnd kEarlyEnds[] = {
      217, "**** Runtime Error No. 17 ****",
      "Plot output filename information is corrupted. No analysis was performed."},
     {"ShortNamesFile",
-     [](const RunDir& d) { d.Write("NAMES.DAT", d.Path("in.dat").string() + "\n" + d.Path("out.txt").string() + "\n"); },
+     [](const RunDir& d) {
+       d.Write("NAMES.DAT", d.Path("in.dat").string() + "\n" + d.Path("out.txt").string() + "\n");
+     },
      217, "**** Runtime Error No. 17 ****",
      "Plot output filename information is corrupted. No analysis was performed."},
     {"BlankMessageName",
@@ -100,7 +109,9 @@ const EarlyEnd kEarlyEnds[] = {
      "The name of the output report file is the same as that of the input data file. No analysis "
      "was performed."},
     {"TwoOutputsInOneFile",
-     [](const RunDir& d) { d.Write("NAMES.DAT", Names(d, "in.dat", "out.txt", "plot.txt", "out.txt")); },
+     [](const RunDir& d) {
+       d.Write("NAMES.DAT", Names(d, "in.dat", "out.txt", "plot.txt", "out.txt"));
+     },
      217, "**** Runtime Error No. 17 ****",
      "The name of the runtime message file is the same as that of the output report file. No "
      "analysis was performed."},
@@ -191,11 +202,11 @@ TEST_F(EntryTest, SecondCallResetsWarningsAndLayoutOptionsButKeepsOthers) {
 std::string Pile_Input(const std::string& units, int increments, const std::string& options,
                        const std::string& loading, bool with_soil = true) {
   const bool si = units == "SI";
-  std::string in = "TAVROK11\nOPTIONS\nUnits " + units + "\nComputeEIOnly NO\nNumberPileIncrements\n" +
-                   std::to_string(increments) + "\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
-                   (si ? "2.54" : "100") + "\nConvergenceTolerance\n" +
-                   (si ? "2.54E-7" : "0.00001") + "\n" + options + "END OPTIONS\nSECTIONS\n1\n1\n11\n" +
-                   (si ? "18" : "60") + "\n2\n" +
+  std::string in = "TAVROK11\nOPTIONS\nUnits " + units +
+                   "\nComputeEIOnly NO\nNumberPileIncrements\n" + std::to_string(increments) +
+                   "\nIterationsLimit\n100\nMaxDeflectionLimit\n" + (si ? "2.54" : "100") +
+                   "\nConvergenceTolerance\n" + (si ? "2.54E-7" : "0.00001") + "\n" + options +
+                   "END OPTIONS\nSECTIONS\n1\n1\n11\n" + (si ? "18" : "60") + "\n2\n" +
                    (si ? "25000000\n600\n600\n282743.339\n282743.339\n6361725124\n6361725124\n"
                        : "3600000\n24\n24\n452.389342\n452.389342\n16286.0163\n16286.0163\n");
   if (with_soil) {
@@ -272,6 +283,76 @@ TEST_F(EntryTest, PileWithoutIncrementsIsInputError93BeforeAnyNode) {
   EXPECT_NE(out.find("**** Input Data Error No. 93 ****"), std::string::npos) << out;
   EXPECT_NE(out.find("number of pile increments"), std::string::npos);
 }
+
+// Two calls in one process: the second call writes the files a first call in
+// a fresh process writes. Each pair showed a value that the first call left
+// and the second read without setting it again: the area and inertia of the
+// first pile's property stations in the second pile's total stresses, the
+// default that replaced a convergence tolerance of 0.
+struct RepeatedCall {
+  const char* name;
+  const char* first;  // example decks
+  const char* second;
+};
+void PrintTo(const RepeatedCall& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const RepeatedCall kRepeatedCalls[] = {
+    {"DrilledShaftAfterSteelPipe", "steel_pipe_soft_clay_us.inp", "drilled_shaft_soft_clay_us.inp"},
+    {"PrestressedPileAfterElasticPile", "elastic_pile_soft_clay_us.inp",
+     "prestressed_square_pile_soft_clay_us.inp"},
+    {"BendingPropertiesTwice", "bending_properties_only_us.inp", "bending_properties_only_us.inp"},
+};
+
+std::string Example(const std::string& file) {
+  std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/" + file, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// The lines of the three files but those of the date, the time and the run times.
+std::vector<std::string> Outputs(const RunDir& d) {
+  static const std::regex kClock("(Date|Time|[Rr]untime|run time).*[0-9]");
+  std::vector<std::string> all;
+  for (const char* file : {"out.txt", "plot.txt", "msg.txt"}) {
+    for (const std::string& line : d.Lines(file)) {
+      if (!std::regex_search(line, kClock)) all.push_back(std::string(file) + ": " + line);
+    }
+  }
+  return all;
+}
+
+// The first line where two runs' outputs part, or empty when they agree.
+std::string First_Difference(const std::vector<std::string>& want,
+                             const std::vector<std::string>& got) {
+  const std::size_t n = std::min(want.size(), got.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (want[i] != got[i]) return "fresh:  " + want[i] + "\nsecond: " + got[i];
+  }
+  if (want.size() != got.size()) return "the outputs differ in length";
+  return "";
+}
+
+class RepeatedCallTest : public EntryTest, public ::testing::WithParamInterface<RepeatedCall> {};
+
+TEST_P(RepeatedCallTest, SecondCallWritesTheFilesOfAFreshProcess) {
+  const RepeatedCall& c = GetParam();
+  const std::string first = Example(c.first), second = Example(c.second);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  RunDir d;
+  const int fresh_result = d.Run(second);
+  const std::vector<std::string> fresh = Outputs(d);
+  Reset_To_Fresh_Process_State();
+  d.Run(first);
+  EXPECT_EQ(d.Run(second), fresh_result);
+  EXPECT_EQ(First_Difference(fresh, Outputs(d)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, RepeatedCallTest, ::testing::ValuesIn(kRepeatedCalls),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tavro

@@ -8,8 +8,8 @@ namespace tavro {
 namespace {
 
 struct UnitSet {
-  const char *length_large, *length_small, *length, *force, *stress, *stress_large, *force_per_length,
-      *unit_weight, *subgrade_modulus, *moment, *section_moment;
+  const char *length_large, *length_small, *length, *force, *stress, *stress_large,
+      *force_per_length, *unit_weight, *subgrade_modulus, *moment, *section_moment;
 };
 
 // Unit texts of systems 1 (US customary), 2 (SI) and 3 (generic).
@@ -19,7 +19,8 @@ const UnitSet kUnitSets[3] = {
     {"L", "L", "L", "F", "F/L2", "F/L2", "F/L", "F/L3", "F/L3", "F-L", "F-L"},
 };
 
-// Journal of the values the conversion changed, with their values as read,
+// Journal of the input values the call changed (the conversion, a default in
+// place of a refused value), with their values as read,
 // so the next call can put them back before it reads its own input.
 constexpr int kJournalCapacity = 16384;
 struct JournalEntry {
@@ -123,7 +124,14 @@ void Convert_Input_Units_USCS() {
   RunState.b_Units_Converted = true;
 }
 
-void Convert_Input_Units_SI() { RunState.b_Units_Converted = true; }
+void Convert_Input_Units_SI() {
+  RunState.b_Units_Converted = true;
+}
+
+void Replace_For_This_Call(double& x, double value) {
+  Journal(x);
+  x = value;
+}
 
 void Restore_As_Read_Units() {
   for (int i = g_JournalSize - 1; i >= 0; --i) *g_Journal[i].where = g_Journal[i].as_read;
