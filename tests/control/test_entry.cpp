@@ -12,8 +12,8 @@
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
-#include "control/run_data/units.h"
 #include "control/tvrun.h"
+#include "control/run_data/units.h"
 #include "run_fixture.h"
 
 namespace tavro {
@@ -72,9 +72,7 @@ const EarlyEnd kEarlyEnds[] = {
      [](const RunDir& d) { d.Write("NAMES.DAT", "a\nb\nc\n" + std::string(257, 'd') + "\n"); }, 206,
      "**** Runtime Error No. 6 ****", "Name of runtime message file is corrupted"},
     {"InputCannotBeOpened",
-     [](const RunDir& d) {
-       d.Write("NAMES.DAT", Names(d, "missing.dat", "out.txt", "plot.txt", "msg.txt"));
-     },
+     [](const RunDir& d) { d.Write("NAMES.DAT", Names(d, "missing.dat", "out.txt", "plot.txt", "msg.txt")); },
      203, "**** Runtime Error No. 3 ****", "The name of the input data file is corrupted."},
     {"ReportCannotBeOpened",
      [](const RunDir& d) {
@@ -91,9 +89,7 @@ const EarlyEnd kEarlyEnds[] = {
      217, "**** Runtime Error No. 17 ****",
      "Plot output filename information is corrupted. No analysis was performed."},
     {"ShortNamesFile",
-     [](const RunDir& d) {
-       d.Write("NAMES.DAT", d.Path("in.dat").string() + "\n" + d.Path("out.txt").string() + "\n");
-     },
+     [](const RunDir& d) { d.Write("NAMES.DAT", d.Path("in.dat").string() + "\n" + d.Path("out.txt").string() + "\n"); },
      217, "**** Runtime Error No. 17 ****",
      "Plot output filename information is corrupted. No analysis was performed."},
     {"BlankMessageName",
@@ -109,9 +105,7 @@ const EarlyEnd kEarlyEnds[] = {
      "The name of the output report file is the same as that of the input data file. No analysis "
      "was performed."},
     {"TwoOutputsInOneFile",
-     [](const RunDir& d) {
-       d.Write("NAMES.DAT", Names(d, "in.dat", "out.txt", "plot.txt", "out.txt"));
-     },
+     [](const RunDir& d) { d.Write("NAMES.DAT", Names(d, "in.dat", "out.txt", "plot.txt", "out.txt")); },
      217, "**** Runtime Error No. 17 ****",
      "The name of the runtime message file is the same as that of the output report file. No "
      "analysis was performed."},
@@ -202,11 +196,11 @@ TEST_F(EntryTest, SecondCallResetsWarningsAndLayoutOptionsButKeepsOthers) {
 std::string Pile_Input(const std::string& units, int increments, const std::string& options,
                        const std::string& loading, bool with_soil = true) {
   const bool si = units == "SI";
-  std::string in = "TAVROK11\nOPTIONS\nUnits " + units +
-                   "\nComputeEIOnly NO\nNumberPileIncrements\n" + std::to_string(increments) +
-                   "\nIterationsLimit\n100\nMaxDeflectionLimit\n" + (si ? "2.54" : "100") +
-                   "\nConvergenceTolerance\n" + (si ? "2.54E-7" : "0.00001") + "\n" + options +
-                   "END OPTIONS\nSECTIONS\n1\n1\n11\n" + (si ? "18" : "60") + "\n2\n" +
+  std::string in = "TAVROK11\nOPTIONS\nUnits " + units + "\nComputeEIOnly NO\nNumberPileIncrements\n" +
+                   std::to_string(increments) + "\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
+                   (si ? "2.54" : "100") + "\nConvergenceTolerance\n" +
+                   (si ? "2.54E-7" : "0.00001") + "\n" + options + "END OPTIONS\nSECTIONS\n1\n1\n11\n" +
+                   (si ? "18" : "60") + "\n2\n" +
                    (si ? "25000000\n600\n600\n282743.339\n282743.339\n6361725124\n6361725124\n"
                        : "3600000\n24\n24\n452.389342\n452.389342\n16286.0163\n16286.0163\n");
   if (with_soil) {
@@ -288,21 +282,27 @@ TEST_F(EntryTest, PileWithoutIncrementsIsInputError93BeforeAnyNode) {
 // a fresh process writes. Each pair showed a value that the first call left
 // and the second read without setting it again: the area and inertia of the
 // first pile's property stations in the second pile's total stresses, the
-// default that replaced a convergence tolerance of 0.
+// default that replaced a convergence tolerance of 0, the yield flags of an
+// elastic-plastic pile's hinge at the same nodes of an elastic pile.
 struct RepeatedCall {
   const char* name;
-  const char* first;  // example decks
+  const char* first;  // example decks, or kHingedPile
   const char* second;
 };
 void PrintTo(const RepeatedCall& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The elastic pile example as an elastic-plastic section (Mp 1.2e6 in-lb)
+// that forms a hinge under the example's load.
+constexpr const char* kHingedPile = "hinged pile";
+
 const RepeatedCall kRepeatedCalls[] = {
     {"DrilledShaftAfterSteelPipe", "steel_pipe_soft_clay_us.inp", "drilled_shaft_soft_clay_us.inp"},
     {"PrestressedPileAfterElasticPile", "elastic_pile_soft_clay_us.inp",
      "prestressed_square_pile_soft_clay_us.inp"},
     {"BendingPropertiesTwice", "bending_properties_only_us.inp", "bending_properties_only_us.inp"},
+    {"ElasticPileAfterHingedPile", kHingedPile, "elastic_pile_soft_clay_us.inp"},
 };
 
 std::string Example(const std::string& file) {
@@ -310,6 +310,23 @@ std::string Example(const std::string& file) {
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "the example no longer holds " << from;
+    return text;
+  }
+  return text.replace(at, from.size(), to);
+}
+
+std::string Deck(const std::string& name) {
+  if (name != kHingedPile) return Example(name);
+  std::string deck = Example("elastic_pile_soft_clay_us.inp");
+  deck = Replaced(deck, "IterationsLimit\n100\n", "IterationsLimit\n1000\n");
+  return Replaced(deck, "SECTIONS\n1\n1\n11\n60\n2\n3600000\n",
+                  "SECTIONS\n1\n1\n12\n60\n0\n0\n2\n3600000\n1200000\n1200000\n");
 }
 
 // The lines of the three files but those of the date, the time and the run times.
@@ -339,7 +356,7 @@ class RepeatedCallTest : public EntryTest, public ::testing::WithParamInterface<
 
 TEST_P(RepeatedCallTest, SecondCallWritesTheFilesOfAFreshProcess) {
   const RepeatedCall& c = GetParam();
-  const std::string first = Example(c.first), second = Example(c.second);
+  const std::string first = Deck(c.first), second = Deck(c.second);
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   RunDir d;

@@ -8,8 +8,8 @@ namespace tavro {
 namespace {
 
 struct UnitSet {
-  const char *length_large, *length_small, *length, *force, *stress, *stress_large,
-      *force_per_length, *unit_weight, *subgrade_modulus, *moment, *section_moment;
+  const char *length_large, *length_small, *length, *force, *stress, *stress_large, *force_per_length,
+      *unit_weight, *subgrade_modulus, *moment, *section_moment;
 };
 
 // Unit texts of systems 1 (US customary), 2 (SI) and 3 (generic).
@@ -124,9 +124,7 @@ void Convert_Input_Units_USCS() {
   RunState.b_Units_Converted = true;
 }
 
-void Convert_Input_Units_SI() {
-  RunState.b_Units_Converted = true;
-}
+void Convert_Input_Units_SI() { RunState.b_Units_Converted = true; }
 
 void Replace_For_This_Call(double& x, double value) {
   Journal(x);
