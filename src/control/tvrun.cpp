@@ -90,6 +90,9 @@ void Reset_Run_Data() {
   SoilProfile.XLayerTop_Eq(1) = 0.0;
   SoilProfile.XLayerTop_Eq.Fill(2, kMaxLayers, -10000.0);
   SoilProfile.b_BelowRockLayer.Fill(2, kMaxLayers, false);
+  // The stiffness update passes over the nodes of elastic sections, so their
+  // yield flags (plot Line 10) would otherwise be those an earlier call left.
+  PlasticHinges.b_Yielded_at_Node.Fill(false);
   // Counters of this call.
   RunState.i_Cases_Analysed = 0;
   RunState.i_Cases_Converged = 0;

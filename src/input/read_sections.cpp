@@ -358,9 +358,23 @@ void Section_Out_Of_Order(int expected, int found) {
   Raise_Input_Error(99, {}, kSectionOutOfOrder);
 }
 
+// A section is read whole: whatever its type does not read is zero, as in a
+// fresh process, never a value that an earlier call read into the record or
+// its two property stations (a drilled shaft would otherwise carry the area and
+// inertia of an earlier call's pipe into its stresses).
+void Blank_Section(int s) {
+  PileSection(s).Blank();
+  PilePropertyTable_t& t = PilePropertyTable;
+  for (int k : {2 * s - 1, 2 * s}) {
+    t.PileProp_X(k) = t.PileProp_Width(k) = t.PileProp_Depth2(k) = 0;
+    t.PileProp_I(k) = t.PileProp_E(k) = t.PileProp_A(k) = 0;
+  }
+}
+
 // Reads section s; false when an error has been recorded.
 bool Read_One_Section(int s) {
   RunState.i_Current_Section = s;
+  Blank_Section(s);
   Set_Input_Section(Section_Name(s));
   Progress_Line("Reading section properties for Section ");
   int number = 0;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/run_data/units.h"
 #include "report/echo.h"
 #include "report_io/report_io.h"
 
@@ -140,10 +141,10 @@ void Print_Program_Options() {
 
   if (o.rd_ConvergenceTolerance <= 0) {
     if (o.IUNITS == i_Units_USCS) {
-      o.rd_ConvergenceTolerance = kDefaultToleranceUS;
+      Replace_For_This_Call(o.rd_ConvergenceTolerance, kDefaultToleranceUS);
       Report().Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
     } else {
-      o.rd_ConvergenceTolerance = kDefaultToleranceSI;
+      Replace_For_This_Call(o.rd_ConvergenceTolerance, kDefaultToleranceSI);
       Report().Line("(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)");
     }
     Report().Empty();

@@ -2,8 +2,13 @@
 // the paths that end a run early, the end status and what two calls share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -272,6 +277,99 @@ TEST_F(EntryTest, PileWithoutIncrementsIsInputError93BeforeAnyNode) {
   EXPECT_NE(out.find("**** Input Data Error No. 93 ****"), std::string::npos) << out;
   EXPECT_NE(out.find("number of pile increments"), std::string::npos);
 }
+
+// Two calls in one process: the second call writes the files a first call in
+// a fresh process writes. Each pair showed a value that the first call left
+// and the second read without setting it again: the area and inertia of the
+// first pile's property stations in the second pile's total stresses, the
+// default that replaced a convergence tolerance of 0, the yield flags of an
+// elastic-plastic pile's hinge at the same nodes of an elastic pile.
+struct RepeatedCall {
+  const char* name;
+  const char* first;  // example decks, or kHingedPile
+  const char* second;
+};
+void PrintTo(const RepeatedCall& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The elastic pile example as an elastic-plastic section (Mp 1.2e6 in-lb)
+// that forms a hinge under the example's load.
+constexpr const char* kHingedPile = "hinged pile";
+
+const RepeatedCall kRepeatedCalls[] = {
+    {"DrilledShaftAfterSteelPipe", "steel_pipe_soft_clay_us.inp", "drilled_shaft_soft_clay_us.inp"},
+    {"PrestressedPileAfterElasticPile", "elastic_pile_soft_clay_us.inp",
+     "prestressed_square_pile_soft_clay_us.inp"},
+    {"BendingPropertiesTwice", "bending_properties_only_us.inp", "bending_properties_only_us.inp"},
+    {"ElasticPileAfterHingedPile", kHingedPile, "elastic_pile_soft_clay_us.inp"},
+};
+
+std::string Example(const std::string& file) {
+  std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/" + file, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "the example no longer holds " << from;
+    return text;
+  }
+  return text.replace(at, from.size(), to);
+}
+
+std::string Deck(const std::string& name) {
+  if (name != kHingedPile) return Example(name);
+  std::string deck = Example("elastic_pile_soft_clay_us.inp");
+  deck = Replaced(deck, "IterationsLimit\n100\n", "IterationsLimit\n1000\n");
+  return Replaced(deck, "SECTIONS\n1\n1\n11\n60\n2\n3600000\n",
+                  "SECTIONS\n1\n1\n12\n60\n0\n0\n2\n3600000\n1200000\n1200000\n");
+}
+
+// The lines of the three files but those of the date, the time and the run times.
+std::vector<std::string> Outputs(const RunDir& d) {
+  static const std::regex kClock("(Date|Time|[Rr]untime|run time).*[0-9]");
+  std::vector<std::string> all;
+  for (const char* file : {"out.txt", "plot.txt", "msg.txt"}) {
+    for (const std::string& line : d.Lines(file)) {
+      if (!std::regex_search(line, kClock)) all.push_back(std::string(file) + ": " + line);
+    }
+  }
+  return all;
+}
+
+// The first line where two runs' outputs part, or empty when they agree.
+std::string First_Difference(const std::vector<std::string>& want,
+                             const std::vector<std::string>& got) {
+  const std::size_t n = std::min(want.size(), got.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (want[i] != got[i]) return "fresh:  " + want[i] + "\nsecond: " + got[i];
+  }
+  if (want.size() != got.size()) return "the outputs differ in length";
+  return "";
+}
+
+class RepeatedCallTest : public EntryTest, public ::testing::WithParamInterface<RepeatedCall> {};
+
+TEST_P(RepeatedCallTest, SecondCallWritesTheFilesOfAFreshProcess) {
+  const RepeatedCall& c = GetParam();
+  const std::string first = Deck(c.first), second = Deck(c.second);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  RunDir d;
+  const int fresh_result = d.Run(second);
+  const std::vector<std::string> fresh = Outputs(d);
+  Reset_To_Fresh_Process_State();
+  d.Run(first);
+  EXPECT_EQ(d.Run(second), fresh_result);
+  EXPECT_EQ(First_Difference(fresh, Outputs(d)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, RepeatedCallTest, ::testing::ValuesIn(kRepeatedCalls),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tavro

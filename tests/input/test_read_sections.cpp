@@ -392,5 +392,42 @@ TEST_F(ReadSections, ASecondReadingStartsAnew) {
   EXPECT_EQ(PileSections.PileLength, 10);
 }
 
+// A section keeps nothing of the one an earlier reading (an earlier call) put
+// in its place: not its stations (a drilled shaft would take a pipe's area and
+// inertia into its stresses), not the values its type does not read, not the
+// user curves.
+TEST_F(ReadSections, ASectionKeepsNothingOfTheOneReadBeforeInItsPlace) {
+  RunOptions.IUNITS = 1;
+  const std::string pipe =
+      Lines({"4", "10", "0", "24", "0.5", "50000", "29000000"}) + kElastoPlasticOff;
+  const std::string curves = Lines(
+      {"13", "10", "0", "24", "1", "0", "3", "0", "1e10", "1000000", "1e10", "2000000", "5e9"});
+  Use_Input("2\n1\n" + pipe + "2\n" + curves);
+  Read_Sections();
+  ASSERT_EQ(RunState.ErrorStatus, 0) << Report_Text();
+  ASSERT_GT(Stations().PileProp_A(1), 0);
+  ASSERT_GT(PileSection(2).InputCurvature(3, 1), 0);
+
+  Use_Input("2\n1\n" + curves + "2\n" + pipe);
+  Read_Sections();
+  ASSERT_EQ(RunState.ErrorStatus, 0) << Report_Text();
+  for (int k : {1, 2}) {
+    EXPECT_EQ(Stations().PileProp_I(k), 0) << k;
+    EXPECT_EQ(Stations().PileProp_E(k), 0) << k;
+    EXPECT_EQ(Stations().PileProp_A(k), 0) << k;
+  }
+  const PileSection_t& was_pipe = PileSection(1);
+  EXPECT_EQ(was_pipe.SteelE, 0);
+  EXPECT_EQ(was_pipe.SteelFy, 0);
+  EXPECT_EQ(was_pipe.WallThickness, 0);
+  const PileSection_t& had_curves = PileSection(2);
+  EXPECT_FALSE(had_curves.b_InputEI);
+  EXPECT_EQ(had_curves.NumInputThrusts, 0);
+  EXPECT_EQ(had_curves.NumInputPoints(1), 0);
+  EXPECT_EQ(had_curves.InputEI(2, 1), 0);
+  EXPECT_EQ(had_curves.InputCurvature(3, 1), 0);
+  EXPECT_GT(Stations().PileProp_A(3), 0);  // the pipe's own stations are there
+}
+
 }  // namespace
 }  // namespace tavro

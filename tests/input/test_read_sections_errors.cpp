@@ -262,15 +262,17 @@ INSTANTIATE_TEST_SUITE_P(All, BadSections, ::testing::ValuesIn(Bad_Section_Cases
 
 class SectionErrors : public test::InputTest {};
 
-TEST_F(SectionErrors, RefusedStrandsLeaveTheRecordUntouched) {
+// The read of a section starts from a blank record (the strands of an earlier
+// call are gone), and a refused strand block writes none of what it read.
+TEST_F(SectionErrors, RefusedStrandsLeaveTheBlankRecord) {
   RunOptions.IUNITS = 1;
   PileSection(1).NumStrands = 4;
   PileSection(1).StrandType = 2;
   Use_Input(One("5", Strands({"Autoposition strands", "1", "9", "8", "1000", "0.1", "3", "0"})));
   Read_Sections();
   EXPECT_EQ(RunState.ErrorStatus, 193);
-  EXPECT_EQ(PileSection(1).NumStrands, 4);
-  EXPECT_EQ(PileSection(1).StrandType, 2);
+  EXPECT_EQ(PileSection(1).NumStrands, 0);
+  EXPECT_EQ(PileSection(1).StrandType, 0);
   EXPECT_FALSE(PileSection(1).b_AutopositionStrands);
   EXPECT_EQ(PileSection(1).BarDiam(1), 0.0);
 }

@@ -45,8 +45,8 @@ inline constexpr int i_SectType_AISCWeak = 18;
 inline constexpr int kNumSectionTypes = i_SectType_AISCWeak + 1;  // codes 0 .. 18
 inline constexpr int i_AISC_Pipe_Code = 12;  // AISC type code of a circular pipe
 
-// The input data of one pile section.
-struct PileSection_t {
+// The input data of one pile section but its user bending curves.
+struct PileSectionValues_t {
   double SectionLength = 0;  // length along the pile (ft or m)
   double ShapeWidth = 0;     // rectangle width; flange width of an H or AISC shape or core
   double ShapeDepth = 0;     // rectangle depth; depth of an H or AISC shape or core
@@ -108,15 +108,11 @@ struct PileSection_t {
   double PlasticMomentBottom = 0;  // plastic moment at the bottom
   double ShearCapacity = 0;        // shear capacity (top value for type 12)
   double ShearCapacityBottom = 0;  // shear capacity at the bottom (type 12)
-  Array2<double, kMaxInputPoints, kMaxInputThrusts> InputEI;      // EI of point j, curve t
-  Array2<double, kMaxInputPoints, kMaxInputThrusts> InputMoment;  // moment of point j, curve t
-  Array1<double, kMaxInputThrusts> InputThrust;                   // axial thrust of curve t
-  Array2<double, kMaxInputPoints, kMaxInputThrusts>
-      InputCurvature;                   // curvature of point j, curve t
-  double AxialCapacity = 0;             // nominal axial compressive capacity (lb or kN)
-  double TensileCapacity = 0;           // nominal axial tensile capacity (lb or kN)
-  int SectionType = 0;                  // section type code 0-18 (input -13 stored as 13)
-  int ElasticShape = 0;                 // elastic shape 1-9
+  Array1<double, kMaxInputThrusts> InputThrust;  // axial thrust of user bending curve t
+  double AxialCapacity = 0;                      // nominal axial compressive capacity (lb or kN)
+  double TensileCapacity = 0;                    // nominal axial tensile capacity (lb or kN)
+  int SectionType = 0;                           // section type code 0-18 (input -13 stored as 13)
+  int ElasticShape = 0;                          // elastic shape 1-9
   int CoreKind = 0;                     // 0 pipe, 1 H strong, 2 H weak, 3 AISC strong, 4 AISC weak
   int NumBars = 0;                      // number of bars
   int BarsPerBundle = 0;                // bars in one bundle
@@ -155,6 +151,25 @@ struct PileSection_t {
   bool b_BilinearMCurves = false;         // user curves are bilinear (set by the input echo)
   FixedText<kAISCNameLength> AISC_SectionName;  // AISC section name, as read
   FixedText<kAISCNameLength> AISC_TypeName;     // AISC type name, as read
+};
+
+// One pile section: its values and its user bending curves (type 13). The
+// curve tables keep the extent a read wrote, so blanking a record touches only
+// what was used.
+struct PileSection_t : PileSectionValues_t {
+  TrackedArray2<double, kMaxInputPoints, kMaxInputThrusts> InputEI;  // EI of point j, curve t
+  TrackedArray2<double, kMaxInputPoints, kMaxInputThrusts>
+      InputMoment;  // moment of point j, curve t
+  TrackedArray2<double, kMaxInputPoints, kMaxInputThrusts>
+      InputCurvature;  // curvature of point j, curve t
+
+  // Back to the state of a fresh process.
+  void Blank() {
+    static_cast<PileSectionValues_t&>(*this) = PileSectionValues_t{};
+    InputEI.Clear_Used();
+    InputMoment.Clear_Used();
+    InputCurvature.Clear_Used();
+  }
 };
 
 // The pile sections of the run.

@@ -19,7 +19,8 @@ const UnitSet kUnitSets[3] = {
     {"L", "L", "L", "F", "F/L2", "F/L2", "F/L", "F/L3", "F/L3", "F-L", "F-L"},
 };
 
-// Journal of the values the conversion changed, with their values as read,
+// Journal of the input values the call changed (the conversion, a default in
+// place of a refused value), with their values as read,
 // so the next call can put them back before it reads its own input.
 constexpr int kJournalCapacity = 16384;
 struct JournalEntry {
@@ -124,6 +125,11 @@ void Convert_Input_Units_USCS() {
 }
 
 void Convert_Input_Units_SI() { RunState.b_Units_Converted = true; }
+
+void Replace_For_This_Call(double& x, double value) {
+  Journal(x);
+  x = value;
+}
 
 void Restore_As_Read_Units() {
   for (int i = g_JournalSize - 1; i >= 0; --i) *g_Journal[i].where = g_Journal[i].as_read;

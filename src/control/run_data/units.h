@@ -14,5 +14,8 @@ void Convert_Input_Units_SI();
 // Puts back the values the last conversion changed, so quantities that persist
 // to the next call persist in the units they were read in.
 void Restore_As_Read_Units();
+// Gives an input value another value for the rest of the call (a default the
+// run takes in place of a value it refuses); the next call finds it as read.
+void Replace_For_This_Call(double& x, double value);
 
 }  // namespace tavro
