@@ -239,6 +239,9 @@ const char* const kAcceptedWithoutEffect[] = {"ExtendPYCurvesMaximumDisp NO"};
 
 void Start_Options_Of_Input() {
   RunOptions.i_Analysis_Type = i_Type_Full_Analysis;
+  // Only AXIAL THRUST LOADING gives a thrust mode: AXIAL THRUST LOADS reads
+  // fractions under mode 0, never under the mode of an earlier input.
+  RunOptions.i_Axial_Thrust_Mode = 0;
   g_Iterations_Limit_Given = false;
   g_Deflection_Limit_Given = false;
 }

@@ -51,6 +51,10 @@ TEST_F(ThrustsTest, BendingOnlyThrustsStayInKipsUnlessTheModeIsTwo) {
   Read(bending_only + "AXIAL THRUST LOADING\n2\n2\n0\n0\n0\n1 50\n2 100\n");
   ASSERT_FALSE(Failed());
   EXPECT_EQ(List(), (std::vector<double>{0.05, 0.1}));
+  // The next input's AXIAL THRUST LOADS does not inherit mode 2.
+  Read(bending_only + "AXIAL THRUST LOADS\n2\n1 100\n2 50\n");
+  ASSERT_FALSE(Failed());
+  EXPECT_EQ(List(), (std::vector<double>{50, 100}));
 }
 
 TEST_F(ThrustsTest, AxialThrustSections) {
