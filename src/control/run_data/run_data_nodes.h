@@ -68,11 +68,13 @@ struct HingeIteration_t {
 };
 
 // A yielded node of an elastic-plastic section whose stiffness the settling of
-// the hinges solves for: its capacity and its elastic stiffness, solver units.
+// the hinges solves for: its capacity and its elastic stiffness, solver units,
+// and the node whose stiffness it bends with.
 struct YieldedHinge {
   int i_Node = 0;
   double Capacity = 0;
   double Elastic_EI = 0;
+  int i_EI_Node = 0;  // the node whose stiffness it bends with (node 2: the head); 0: its own
 };
 inline constexpr int kMaxSettledHinges = 16;  // more yielded nodes keep the stretched step alone
 
