@@ -146,8 +146,17 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
     return m;
   };
 
+  // The first trial solves the whole pile under the soil moduli of the pass
+  // just made; the later ones change only the hinges' stiffnesses, so the rows
+  // below the deepest of them are kept and the deflections found down to it.
+  int deepest = 0;
+  for (int j = 0; j < count; ++j) {
+    deepest = std::max({deepest, hinges[j].i_Node, Stiffness_Node(hinges[j])});
+  }
+  SolverWork.i_Trial_Rows = 0;
   double r[kMaxSettledHinges] = {};
   bool ok = residuals(x, r);
+  SolverWork.i_Trial_Rows = deepest + 2;
   const double first = ok ? size(x, r) : 0;
   for (int step = 1; ok && step <= kMaxNewtonSteps; ++step) {
     // A node held at its elastic stiffness whose moment stays below its
@@ -195,6 +204,7 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
     }
     if (!better) break;
   }
+  SolverWork.i_Trial_Rows = 0;
   Restore_Solution(n1, saved);
   if (Failed()) return false;
   // x holds the best stiffnesses found and r their residuals.

@@ -36,6 +36,10 @@ struct SolverWork_t {
   // only here, and writes nothing.
   bool b_Trial = false;
   bool b_Trial_Failed = false;
+  // A trial that changes only the stiffnesses of nodes above row R (> 0)
+  // keeps the coefficients of the rows below R from the solve before it and
+  // finds the deflections of nodes 1 ... R only. 0: a whole solve.
+  int i_Trial_Rows = 0;
 };
 
 // Signs the side-resistance rule gave each node pair (nodes 2j, 2j+1) at the two
