@@ -112,7 +112,8 @@ void BM_Run_Soft_Clay_500(benchmark::State& state) {
   BenchDir dir(Steel_Pipe_Deck(500, cases));
   int result = 0;
   for (auto _ : state) result = Tavro_Run(kInterfaceVersion, 1, 0);
-  if (result != 0 || RunState.i_Cases_Converged != cases) state.SkipWithError("the run did not end normally");
+  if (result != 0 || RunState.i_Cases_Converged != cases)
+    state.SkipWithError("the run did not end normally");
 }
 BENCHMARK(BM_Run_Soft_Clay_500)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -177,13 +178,14 @@ BENCHMARK(BM_Load_Case_500_Criterion)->Arg(10)->Arg(14)->Unit(benchmark::kMillis
 // (Mp 1.4e6 in-lb) under its 20 kips, 1000 iterations, tolerance 1e-5 in: a
 // hinge forms and the case iterates until it has settled. The counter
 // "iterations" is the case's iteration count.
-std::string Plastic_Hinge_Deck() {
+std::string Plastic_Hinge_Deck(int increments = 100) {
   std::ifstream in(fs::path(TAVRO_EXAMPLES_DIR) / "elastic_pile_soft_clay_us.inp");
   std::stringstream ss;
   ss << in.rdbuf();
   std::string deck = ss.str();
   const std::pair<std::string, std::string> edits[] = {
       {"IterationsLimit\n100\n", "IterationsLimit\n1000\n"},
+      {"NumberPileIncrements\n100\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n"},
       {"SECTIONS\n1\n1\n11\n60\n2\n3600000\n",
        "SECTIONS\n1\n1\n12\n60\n0\n0\n2\n3600000\n1400000\n1400000\n"},
   };
@@ -199,6 +201,14 @@ void BM_Load_Case_Plastic_Hinge(benchmark::State& state) {
   state.counters["iterations"] = LoadCaseState.i_Iteration;
 }
 BENCHMARK(BM_Load_Case_Plastic_Hinge)->Unit(benchmark::kMillisecond);
+
+// The same case at 500 increments, where the hinge spreads over more nodes
+// and each settling takes more trial solutions.
+void BM_Load_Case_Plastic_Hinge_500(benchmark::State& state) {
+  Repeat_Load_Cases(state, Plastic_Hinge_Deck(500));
+  state.counters["iterations"] = LoadCaseState.i_Iteration;
+}
+BENCHMARK(BM_Load_Case_Plastic_Hinge_500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavro

@@ -244,8 +244,11 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.LastIterations(++out.i_Last_Iterations) = line;
     }
     const bool past_limit = std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit;
+    // A solution carrying more than a node's capacity is no fixed point of the
+    // hinges: on fine grids a settled hinge can show one small change while
+    // the head still moves.
     if (std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance && i >= kFirstAcceptedIteration &&
-        cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
+        Moments_Within_Capacities() && cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
       // A converged head deflection that the loads produced is held to the
       // limit too, so a case converging before the limit's first iteration is
       // not accepted past it. A head deflection the case prescribes (loading

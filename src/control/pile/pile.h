@@ -53,7 +53,7 @@ void Compute_Node_Forces(int node);
 double fn_EI_at_Node(int node, int section, int thrust);
 // Thrust interval W of an axial load z in table units.
 int Thrust_Interval(double z);
-void Update_Nodal_EI(int thrust_interval, double z);        // EI of every node from the curves
+void Update_Nodal_EI(int thrust_interval, double z);  // EI of every node from the curves
 // Magnitude of the curvature of node n in the last solution (0 at the tip).
 double Node_Curvature(int n);
 // Stiffnesses of the given yielded nodes under which the next solution, with
@@ -61,6 +61,9 @@ double Node_Curvature(int n);
 // present stiffnesses, left unchanged (false) when no better ones are found.
 struct YieldedHinge;
 bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count);
+// False when the last solution carries a moment above its node's capacity,
+// beyond a relative 1e-6, at a node of an elastic-plastic section.
+bool Moments_Within_Capacities();
 void Save_Nodal_EI();                                       // EIPrev := EI
 void Damp_Nodal_EI(int iteration, int& counter, double z);  // averaging under tension
 

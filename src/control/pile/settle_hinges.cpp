@@ -87,6 +87,11 @@ bool Solve_Small(double (&a)[kMaxSettledHinges][kMaxSettledHinges], double (&b)[
   return true;
 }
 
+// The node whose stiffness carries a hinge (its own unless given).
+int Stiffness_Node(const YieldedHinge& h) {
+  return h.i_EI_Node > 0 ? h.i_EI_Node : h.i_Node;
+}
+
 }  // namespace
 
 bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
@@ -94,7 +99,7 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
   for (int j = 0; j < count; ++j) {
     const YieldedHinge& h = hinges[j];
     if (!(h.Capacity > 0 && h.Elastic_EI > 0 && std::isfinite(h.Capacity) &&
-          std::isfinite(h.Elastic_EI) && NodeArrays.EI_at_Node(h.i_Node) > 0)) {
+          std::isfinite(h.Elastic_EI) && NodeArrays.EI_at_Node(Stiffness_Node(h)) > 0)) {
       return false;
     }
   }
@@ -106,10 +111,10 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
   double given[kMaxSettledHinges];
   bool free[kMaxSettledHinges];
   for (int j = 0; j < count; ++j) {
-    given[j] = na.EI_at_Node(hinges[j].i_Node);
+    given[j] = na.EI_at_Node(Stiffness_Node(hinges[j]));
     upper[j] = std::log(hinges[j].Elastic_EI);
     lower[j] = upper[j] - kLowestLogEI;
-    x[j] = std::clamp(std::log(na.EI_at_Node(hinges[j].i_Node)), lower[j], upper[j]);
+    x[j] = std::clamp(std::log(given[j]), lower[j], upper[j]);
     free[j] = true;
   }
 
@@ -117,7 +122,7 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
   // false when that solution has no curvature at a node or fails.
   auto residuals = [&](const double* v, double* r) {
     Restore_Solution(n1, saved);
-    for (int j = 0; j < count; ++j) na.EI_at_Node(hinges[j].i_Node) = std::exp(v[j]);
+    for (int j = 0; j < count; ++j) na.EI_at_Node(Stiffness_Node(hinges[j])) = std::exp(v[j]);
     SolverWork_t& w = SolverWork;
     w.b_Trial = true;
     w.b_Trial_Failed = false;
@@ -141,8 +146,17 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
     return m;
   };
 
+  // The first trial solves the whole pile under the soil moduli of the pass
+  // just made; the later ones change only the hinges' stiffnesses, so the rows
+  // below the deepest of them are kept and the deflections found down to it.
+  int deepest = 0;
+  for (int j = 0; j < count; ++j) {
+    deepest = std::max({deepest, hinges[j].i_Node, Stiffness_Node(hinges[j])});
+  }
+  SolverWork.i_Trial_Rows = 0;
   double r[kMaxSettledHinges] = {};
   bool ok = residuals(x, r);
+  SolverWork.i_Trial_Rows = deepest + 2;
   const double first = ok ? size(x, r) : 0;
   for (int step = 1; ok && step <= kMaxNewtonSteps; ++step) {
     // A node held at its elastic stiffness whose moment stays below its
@@ -190,12 +204,13 @@ bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count) {
     }
     if (!better) break;
   }
+  SolverWork.i_Trial_Rows = 0;
   Restore_Solution(n1, saved);
   if (Failed()) return false;
   // x holds the best stiffnesses found and r their residuals.
   const bool improved = size(x, r) < first;
   for (int j = 0; j < count; ++j) {
-    na.EI_at_Node(hinges[j].i_Node) = improved ? std::exp(x[j]) : given[j];
+    na.EI_at_Node(Stiffness_Node(hinges[j])) = improved ? std::exp(x[j]) : given[j];
   }
   return improved;
 }

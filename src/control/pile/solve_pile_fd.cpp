@@ -186,7 +186,10 @@ void Solve_Pile_Deflections(int iteration) {
   for (int k = 1; k <= n1; ++k) na.AxialLoad_at_Node(k) = q_axial;
 
   // 7. Recursion from the tip upward: y(k) = A + T + B y(k-1) - C y(k-2).
-  {
+  // Row k reads the stiffnesses of nodes k-1 ... k+1 and rows k+1, k+2, so a
+  // trial that changes stiffnesses above row R only keeps the rows below it.
+  const int rows = w.b_Trial && w.i_Trial_Rows > 0 && w.i_Trial_Rows < n - 1 ? w.i_Trial_Rows : 0;
+  if (rows == 0) {
     const double e = EI(n1) + EI(n);
     const double d = e - 2 * qh2 + Es(n1) * h4;
     if (Vanishes(d)) {
@@ -199,7 +202,7 @@ void Solve_Pile_Deflections(int iteration) {
     w.A(n1) = W(n1) * h4 / d;
     w.T(n1) = (-2 * h3 * vt + 2 * h2 * mt) / d;
   }
-  {
+  if (rows == 0) {
     const double k2 = 2 * EI(n) - qh2;
     const double d = 4 * EI(n) + EI(n - 1) - 2 * qh2 - w.B(n1) * k2 + Es(n) * h4;
     if (Vanishes(d)) {
@@ -213,7 +216,7 @@ void Solve_Pile_Deflections(int iteration) {
     // The ghost node below the tip carries the tip moment into this row too.
     w.T(n) = (w.T(n1) * k2 - mt * h2) / d;
   }
-  for (int k = n - 1; k >= 1; --k) {
+  for (int k = rows > 0 ? rows : n - 1; k >= 1; --k) {
     const double kk = 2 * EI(k) + (2 - w.B(k + 2)) * EI(k + 1) - qh2;
     const double d = (2 * EI(k) - qh2) * (2 - w.B(k + 1)) + Es(k) * h4 + EI(k - 1) +
                      (1 - w.C(k + 2) - w.B(k + 1) * (2 - w.B(k + 2))) * EI(k + 1);
@@ -315,7 +318,7 @@ void Solve_Pile_Deflections(int iteration) {
   };
   consider(std::fabs(y0_prev - na.Y_at_Node(1)), 2);
   consider(std::fabs(y1_prev - na.Y_at_Node(2)), 2);
-  for (int k = 3; k <= n1; ++k) {
+  for (int k = 3; k <= (rows > 0 ? rows : n1); ++k) {
     const double y_new =
         w.A(k) + w.T(k) + w.B(k) * na.Y_at_Node(k - 1) - w.C(k) * na.Y_at_Node(k - 2);
     consider(std::fabs(na.Y_at_Node(k) - y_new), k);

@@ -74,6 +74,24 @@ double Yielded_EI(int n, double secant_ei, double used_ei, bool kept, double ela
   return std::min(std::exp(x + step * r), elastic_ei);
 }
 
+// Node 2 bends with the head's stiffness in the solution, so a yielded node 2
+// is held to its own capacity through the head: the head takes the smaller of
+// its own stiffness and the one node 2 needs, and the settling solves for it
+// on node 2's moment where node 2 binds (in place of the head's entry).
+void Hold_Node_2(double ei, double capacity, double elastic_ei, YieldedHinge* hinges, int& count) {
+  NodeArrays_t& na = NodeArrays;
+  const double head_ei = na.EI_at_Node(1);
+  if (!(ei < head_ei)) return;
+  na.EI_at_Node(1) = ei;
+  const YieldedHinge h{2, capacity, std::min(elastic_ei, head_ei), 1};
+  if (count >= 1 && hinges[0].i_Node == 1) {
+    hinges[0] = h;
+  } else if (count <= kMaxSettledHinges) {
+    if (count < kMaxSettledHinges) hinges[count] = h;
+    ++count;
+  }
+}
+
 }  // namespace
 
 double Node_Curvature(int n) {
@@ -185,10 +203,12 @@ void Update_Nodal_EI(int thrust_interval, double z) {
       } else {
         Flag_Yielded(b);
         if (phi != 0.0) {
-          na.EI_at_Node(b) = Yielded_EI(b, std::fabs(mc / phi) * f, used_ei, kept, elastic_ei);
-          // Node 2 bends with the head's stiffness in the solution.
-          if (b != 2 && hinge_count <= kMaxSettledHinges) {
-            if (hinge_count < kMaxSettledHinges) hinges[hinge_count] = {b, mc * f, elastic_ei};
+          const double ei = Yielded_EI(b, std::fabs(mc / phi) * f, used_ei, kept, elastic_ei);
+          na.EI_at_Node(b) = ei;
+          if (b == 2) {
+            Hold_Node_2(ei, mc * f, elastic_ei, hinges, hinge_count);
+          } else if (hinge_count <= kMaxSettledHinges) {
+            if (hinge_count < kMaxSettledHinges) hinges[hinge_count] = {b, mc * f, elastic_ei, b};
             ++hinge_count;
           }
         } else {
@@ -213,6 +233,20 @@ void Update_Nodal_EI(int thrust_interval, double z) {
   if (hinge_count >= 1 && hinge_count <= kMaxSettledHinges) {
     Settle_Yielded_Stiffnesses(hinges, hinge_count);
   }
+}
+
+bool Moments_Within_Capacities() {
+  constexpr double kCapacityTolerance = 1e-6;
+  const NodeArrays_t& na = NodeArrays;
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  for (int b = 1; b < n1; ++b) {
+    const int own = SectionNodeMap.i_Section_of_Node(b);
+    if (own < 1 || own > kMaxSections || PileSection(own).SectionType != 12) continue;
+    // Node 2 bends with the head's stiffness in the solution.
+    const double m = na.EI_at_Node(b == 2 ? 1 : b) * Node_Curvature(b);
+    if (m > na.Mcap_at_Node(b) * (1 + kCapacityTolerance)) return false;
+  }
+  return true;
 }
 
 void Save_Nodal_EI() {

@@ -36,6 +36,10 @@ struct SolverWork_t {
   // only here, and writes nothing.
   bool b_Trial = false;
   bool b_Trial_Failed = false;
+  // A trial that changes only the stiffnesses of nodes above row R (> 0)
+  // keeps the coefficients of the rows below R from the solve before it and
+  // finds the deflections of nodes 1 ... R only. 0: a whole solve.
+  int i_Trial_Rows = 0;
 };
 
 // Signs the side-resistance rule gave each node pair (nodes 2j, 2j+1) at the two
@@ -68,11 +72,13 @@ struct HingeIteration_t {
 };
 
 // A yielded node of an elastic-plastic section whose stiffness the settling of
-// the hinges solves for: its capacity and its elastic stiffness, solver units.
+// the hinges solves for: its capacity and its elastic stiffness, solver units,
+// and the node whose stiffness it bends with.
 struct YieldedHinge {
   int i_Node = 0;
   double Capacity = 0;
   double Elastic_EI = 0;
+  int i_EI_Node = 0;  // the node whose stiffness it bends with (node 2: the head); 0: its own
 };
 inline constexpr int kMaxSettledHinges = 16;  // more yielded nodes keep the stretched step alone
 

@@ -227,11 +227,47 @@ TEST_F(AnalysesRunTest, FirstPlasticHingeFormsWhereTheLinearPileReachesMp) {
   }
 }
 
+// Node 2 bends with the head's stiffness. A fixed head whose short head section
+// (0.5 ft, Mp 5e6 in-lb) stands on a weak one (Mp 0.7e6) puts node 2, at
+// 0.6 ft, in the weak section: it is held to its own capacity through the
+// head's stiffness (it used to carry 837,249 in-lb), and the head deflection
+// lies near that of finer grids, whose node 2 lies in the head section (0.979 in
+// at 500 increments; 0.662 in before).
+TEST_F(AnalysesRunTest, NodeTwoOfAWeakSectionBelowTheHeadSectionIsHeldToItsCapacity) {
+  std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/elastic_pile_soft_clay_us.inp");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::string text = ss.str();
+  const std::string props = "24\n24\n452.389342\n452.389342\n16286.0163\n16286.0163\n";
+  const auto from = text.find("SECTIONS\n"), to = text.find("SOIL LAYERS");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  text.replace(from, to - from,
+               "SECTIONS\n2\n1\n12\n0.5\n0\n0\n2\n3600000\n5000000\n5000000\n" + props +
+                   "2\n12\n59.5\n0\n0\n2\n3600000\n700000\n700000\n" + props);
+  const auto load = text.find("1 1 20000 0 0 1 1\n");
+  ASSERT_NE(load, std::string::npos);
+  text.replace(load, 18, "1 2 20000 0 0 1 1\n");  // fixed head
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(text), 0) << dir.Read("msg.txt");
+  EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error"));
+  Compute_Node_Forces(1);
+  const double head = std::fabs(NodeResults.rd_Node_Moment);
+  Compute_Node_Forces(2);
+  EXPECT_NEAR(std::fabs(NodeResults.rd_Node_Moment), 0.7e6, 1e-6 * 0.7e6);
+  EXPECT_LT(head, 5e6);
+  EXPECT_NEAR(NodeArrays.Y_at_Node(1), 0.979, 0.03);
+}
+
 // The soft-clay example with its pile replaced by a 24 in elastic-plastic pile
 // (E 3.6e6 psi) near and past its plastic moment, 1000 iterations, tolerance
-// 1e-5 in: every load case settles on its hinge, carrying exactly Mp there,
-// every pushover completes, and no answer stops early: the same deck at 1e-6 in
-// gives the same head values within 0.2 %. Where the tight run does not settle,
+// 1e-5 in, at 100 increments and on finer grids (where one small change right
+// after a settling used to end a case whose head still moved, 0.8 % short, with
+// moments above Mp): every load case settles on its hinge, carrying Mp there
+// and nowhere more, every pushover step and length trial as well, and no answer
+// stops early: the same deck at a tighter tolerance (10 times at 100
+// increments, 100 times on the finer grids) gives the same head values within
+// 0.2 %. Where the tight run does not settle,
 // what is left is a change below 1e-5 in at deep nodes (30 ft and more, far
 // below the hinge), whose deflections cross soft clay's small-deflection limit
 // 1e-5 y50 = 1.2e-5 in, where the curve's resistance jumps by a factor 3; the
@@ -253,6 +289,8 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
     double shear, mp;      // lb, in-lb
     const char* pushover;  // controls of the pushover, or none
     double min_y, max_y;   // range of the converged head deflections or shears
+    int increments = 100;
+    bool length_trials = false;
   } decks[] = {
       {15000, 0.8e6, nullptr, 1.83, 1.84},
       {15000, 0.9e6, nullptr, 1.17, 1.19},
@@ -262,6 +300,12 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
       {20000, 1.4e6, nullptr, 1.49, 1.50},
       {5000, 1.0e6, "0\n1\n8\n2\n0.25\n0\n0\n", 10000, 17500},  // pinned head
       {5000, 1.0e6, "1\n1\n8\n1\n0.1\n0\n0\n", 13000, 23500},   // fixed head
+      {15000, 0.9e6, nullptr, 1.165, 1.172, 300},
+      {15000, 0.8e6, nullptr, 1.85, 1.86, 400},
+      {20000, 1.2e6, nullptr, 2.78, 2.80, 500},
+      {20000, 1.4e6, nullptr, 1.49, 1.51, 500},
+      {15000, 1.0e6, nullptr, 0.75, 0.77, 300, true},
+      {5000, 1.0e6, "1\n1\n8\n1\n0.1\n0\n0\n", 13000, 23500, 300},  // fixed head
   };
   // Head deflections of the load case or head shears of the pushover steps.
   auto head_values = [](const test::RunDir& dir, bool pushover) {
@@ -278,7 +322,10 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
     replace(text, "IterationsLimit\n100\n", "IterationsLimit\n1000\n");
     replace(text, "SECTIONS\n1\n1\n11\n60\n2\n3600000\n",
             "SECTIONS\n1\n1\n12\n60\n0\n0\n2\n3600000\n" + Num(d.mp) + "\n" + Num(d.mp) + "\n");
-    replace(text, "1 1 20000 0 0 1 1\n", "1 1 " + Num(d.shear) + " 0 0 1 1\n");
+    replace(text, "1 1 20000 0 0 1 1\n",
+            "1 1 " + Num(d.shear) + " 0 0 " + (d.length_trials ? "2" : "1") + " 1\n");
+    replace(text, "NumberPileIncrements\n100\n",
+            "NumberPileIncrements\n" + std::to_string(d.increments) + "\n");
     if (d.pushover) {
       replace(text, "ComputePushover NO", "ComputePushover YES");
       text.replace(text.rfind("END"), 3, "PILE PUSHOVER ANALYSIS  DATA\n" + std::string(d.pushover) + "END");
@@ -293,19 +340,36 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
       EXPECT_GE(v, d.min_y);
       EXPECT_LE(v, d.max_y);
     }
+    const double held = d.mp * (1 + 1e-6);  // no converged moment above Mp
     if (d.pushover) {
       const auto line16 = Records(dir.Lines("plot.txt"), "Line 16:");
       ASSERT_EQ(line16.size(), 1u);
       EXPECT_EQ(line16[0].substr(0, 10), d.pushover[0] == '0' ? "    8    0" : "    0    8");
+      for (int s = 1; s <= 8; ++s) EXPECT_LE(PushoverTable.PO_Mmax(s), held) << "step " << s;
     } else {
+      if (d.length_trials) {
+        const int trials = TrialLengthTable.i_TrialLength_Count(1);
+        EXPECT_GE(trials, 5);
+        for (int t = 1; t <= trials; ++t) {
+          EXPECT_LE(std::fabs(TrialLengthTable.TrialLength_Mmax(t)), held) << "trial " << t;
+        }
+      }
       // The load case carries its plastic moment at the hinge, not more.
       const std::string label = "Maximum bending moment           =";
       ASSERT_TRUE(Has(out, label));
-      EXPECT_NEAR(std::stod(out.substr(out.find(label) + label.size(), 20)), d.mp, 1e-6 * d.mp);
+      const double largest = std::stod(out.substr(out.find(label) + label.size(), 20));
+      if (d.increments == 100) {
+        EXPECT_NEAR(largest, d.mp, 1e-6 * d.mp);
+      } else {  // a hinge shared by two nodes may leave one just below Mp
+        EXPECT_LE(largest, held);
+        EXPECT_GE(largest, 0.9999 * d.mp);
+      }
     }
 
     Reset_To_Fresh_Process_State();
-    replace(text, "ConvergenceTolerance\n0.00001\n", "ConvergenceTolerance\n0.000001\n");
+    replace(text, "ConvergenceTolerance\n0.00001\n",
+            d.increments == 100 ? "ConvergenceTolerance\n0.000001\n"
+                                : "ConvergenceTolerance\n0.0000001\n");
     test::RunDir tight_dir;
     const int status = tight_dir.Run(text);
     const std::string tight_out = tight_dir.Read("out.txt");
