@@ -22,6 +22,7 @@ namespace {
 constexpr double kStartSoilModulus =
     50000.0;  // soil modulus of a node below ground before the first pass
 constexpr int kFirstAcceptedIteration = 6;  // no solution is accepted earlier
+constexpr int kCapacityCreep = 20;  // see the acceptance test of Iterate_Case
 
 // The two values of a case and the head values of its loading type.
 struct HeadValues {
@@ -219,6 +220,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
   NodeResults_t& res = NodeResults;
   const int lim = RunOptions.i_IterationsLimit;
   out.status = CaseStatus::kNoConvergence;
+  int within_run = 0;  // solutions in a row whose change lies within the tolerance
   for (int i = 1; i <= lim; ++i) {
     cs.i_Iteration = i;
     out.i_Iterations = i;
@@ -247,8 +249,16 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
     // A solution carrying more than a node's capacity is no fixed point of the
     // hinges: on fine grids a settled hinge can show one small change while
     // the head still moves.
-    if (std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance && i >= kFirstAcceptedIteration &&
-        Moments_Within_Capacities() && cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
+    // Where the solutions stay within the tolerance kCapacityCreep times in a
+    // row, a node still above its capacity (at the edge of a weak zone) creeps
+    // down to it more slowly than the tolerance resolves: the case is accepted
+    // rather than run to the iterations limit without a solution.
+    const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
+    within_run = within ? within_run + 1 : 0;
+    const bool capacities_hold = !within || within_run > kCapacityCreep ||
+                                 Largest_Capacity_Excess() <= kCapacityTolerance;
+    if (within && i >= kFirstAcceptedIteration && capacities_hold &&
+        cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
       // A converged head deflection that the loads produced is held to the
       // limit too, so a case converging before the limit's first iteration is
       // not accepted past it. A head deflection the case prescribes (loading

@@ -61,9 +61,11 @@ double Node_Curvature(int n);
 // present stiffnesses, left unchanged (false) when no better ones are found.
 struct YieldedHinge;
 bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count);
-// False when the last solution carries a moment above its node's capacity,
-// beyond a relative 1e-6, at a node of an elastic-plastic section.
-bool Moments_Within_Capacities();
+// The largest relative excess (M / Mc - 1, 0 when none) of the last
+// solution's moments over their nodes' capacities at the nodes of
+// elastic-plastic sections; within kCapacityTolerance the capacities hold.
+inline constexpr double kCapacityTolerance = 1e-6;
+double Largest_Capacity_Excess();
 void Save_Nodal_EI();                                       // EIPrev := EI
 void Damp_Nodal_EI(int iteration, int& counter, double z);  // averaging under tension
 

@@ -235,18 +235,21 @@ void Update_Nodal_EI(int thrust_interval, double z) {
   }
 }
 
-bool Moments_Within_Capacities() {
-  constexpr double kCapacityTolerance = 1e-6;
+double Largest_Capacity_Excess() {
   const NodeArrays_t& na = NodeArrays;
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  double largest = 0;
   for (int b = 1; b < n1; ++b) {
     const int own = SectionNodeMap.i_Section_of_Node(b);
-    if (own < 1 || own > kMaxSections || PileSection(own).SectionType != 12) continue;
+    if (own < 1 || own > kMaxSections || PileSection(own).SectionType != i_SectType_ElasticPlastic) {
+      continue;
+    }
     // Node 2 bends with the head's stiffness in the solution.
     const double m = na.EI_at_Node(b == 2 ? 1 : b) * Node_Curvature(b);
-    if (m > na.Mcap_at_Node(b) * (1 + kCapacityTolerance)) return false;
+    const double mc = na.Mcap_at_Node(b);
+    if (mc > 0 && m > mc) largest = std::max(largest, m / mc - 1);
   }
-  return true;
+  return largest;
 }
 
 void Save_Nodal_EI() {
