@@ -22,9 +22,7 @@ constexpr int kLastPushoverDistribution = 2;
 constexpr int kPushoverUserList = 2;
 constexpr int kLastBucklingFixity = 2;
 
-bool In_Range(int v, int lo, int hi) {
-  return v >= lo && v <= hi;
-}
+bool In_Range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Reads and sorts the n thrusts whose count has been read.
 void Read_Thrust_Lines(int n) {
@@ -164,9 +162,9 @@ void Read_Buckling_Controls() {
                    "the number of buckling loads (at least 1)")) {
     return;
   }
-  double* values[] = {&c.rd_Buckling_Head_Shear,      &c.rd_Buckling_Head_Moment,
-                      &c.rd_Buckling_Head_Slope,      &c.rd_Buckling_Head_Rot_Stiffness,
-                      &c.rd_Buckling_Min_Compression, &c.rd_Buckling_Max_Compression};
+  double* values[] = {&c.rd_Buckling_Head_Shear,         &c.rd_Buckling_Head_Moment,
+                      &c.rd_Buckling_Head_Slope,         &c.rd_Buckling_Head_Rot_Stiffness,
+                      &c.rd_Buckling_Min_Compression,    &c.rd_Buckling_Max_Compression};
   for (double* v : values) {
     if (!Read_Values(*v)) return;
   }

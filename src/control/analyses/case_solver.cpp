@@ -248,11 +248,10 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
     const bool past_limit = std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit;
     // A solution carrying more than a node's capacity is no fixed point of the
     // hinges: on fine grids a settled hinge can show one small change while
-    // the head still moves.
-    // Where the solutions stay within the tolerance kCapacityCreep times in a
-    // row, a node still above its capacity (at the edge of a weak zone) creeps
-    // down to it more slowly than the tolerance resolves: the case is accepted
-    // rather than run to the iterations limit without a solution.
+    // the head still moves. But once the solutions stay within the tolerance
+    // more than kCapacityCreep times in a row, a node still above its capacity
+    // (at the edge of a weak zone) creeps down to it more slowly than the
+    // tolerance resolves, and the case is accepted rather than failed.
     const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
     within_run = within ? within_run + 1 : 0;
     const bool capacities_hold = !within || within_run > kCapacityCreep ||

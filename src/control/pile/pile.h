@@ -53,7 +53,7 @@ void Compute_Node_Forces(int node);
 double fn_EI_at_Node(int node, int section, int thrust);
 // Thrust interval W of an axial load z in table units.
 int Thrust_Interval(double z);
-void Update_Nodal_EI(int thrust_interval, double z);  // EI of every node from the curves
+void Update_Nodal_EI(int thrust_interval, double z);        // EI of every node from the curves
 // Magnitude of the curvature of node n in the last solution (0 at the tip).
 double Node_Curvature(int n);
 // Stiffnesses of the given yielded nodes under which the next solution, with
