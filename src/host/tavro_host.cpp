@@ -47,8 +47,12 @@ int Usage(const std::string& problem) {
 char g_Work_Dir[4096];
 char g_Names_File[4096 + 16];
 char g_Outputs[3][kMaxNameLength + 1];
-// The host's own descriptor of the report, which holds the run's lock on it.
-volatile sig_atomic_t g_Lock_Fd = -1;
+// The host's own descriptors that hold the run's lock: the stem's lock file
+// and each output that was already a regular file.
+constexpr int kLocks = 4;
+volatile sig_atomic_t g_Lock_Fds[kLocks] = {-1, -1, -1, -1};
+// The lock file while this run holds its lock; removed when the run ends.
+char g_Lock_File[kMaxNameLength + 16];
 
 constexpr int kSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 constexpr int kHighestFd = 1024;  // the library's files are among the first descriptors
@@ -82,6 +86,31 @@ void Say(const char* text) {
   (void)ignored;
 }
 
+bool Same_Inode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool Is_Lock_Fd(int fd) {
+  for (const volatile sig_atomic_t& held : g_Lock_Fds) {
+    if (held == fd) return true;
+  }
+  return false;
+}
+
+// Removes the lock file while its lock is still held, so a run that opened it
+// meanwhile finds the name gone and locks a new file. A file that has since
+// taken the name, or one that holds data (a user's file of that name), is
+// left alone.
+void Remove_Lock_File() {
+  if (g_Lock_File[0] == '\0') return;
+  struct stat held {};
+  struct stat named {};
+  if (fstat(g_Lock_Fds[0], &held) == 0 && lstat(g_Lock_File, &named) == 0 &&
+      Same_Inode(held, named) && held.st_size == 0) {
+    unlink(g_Lock_File);
+  }
+}
+
 // An output is cut when the library holds it open: it opened (and emptied) it
 // in this run and has not closed it. A file of an earlier run, or one the run
 // has finished, is not held.
@@ -89,7 +118,7 @@ bool Held_Open(const char* path) {
   struct stat file {};
   if (path[0] == '\0' || stat(path, &file) != 0 || !S_ISREG(file.st_mode)) return false;
   for (int fd = 3; fd < kHighestFd; ++fd) {
-    if (fd == g_Lock_Fd) continue;  // the host's lock, not the library's file
+    if (Is_Lock_Fd(fd)) continue;  // the host's lock, not the library's file
     struct stat held {};
     if (fstat(fd, &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino) {
       return true;
@@ -128,6 +157,7 @@ extern "C" void On_Signal(int sig) {
     Say(path);
     Say(" is incomplete\n");
   }
+  Remove_Lock_File();
   Remove_Work_Folder();
   _exit(128 + sig);
 }
@@ -247,23 +277,100 @@ void Print_Unrecognised_Options(const fs::path& msg) {
   });
 }
 
-// Locks the report for the whole run, so that a second run writing the same
-// outputs is refused before it writes anything. A report that is not a
-// regular file (a device such as /dev/full) or cannot be opened is not
-// locked: the library says why it cannot write it. False when another run
-// holds the lock.
-bool Lock_Report(const fs::path& report) {
-  struct stat st {};
-  if (stat(report.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return true;
-  const int fd = open(report.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return true;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool taken = errno == EWOULDBLOCK;
-    close(fd);
-    return !taken;
+// Opens a file to lock it, without creating it, and gives its status; -1
+// unless it is a regular file (a fifo or a device is not even opened).
+int Open_Regular(const char* path, int flags, struct stat& st) {
+  if (stat(path, &st) != 0) return -1;
+  int fd = -1;
+  if (S_ISREG(st.st_mode)) {
+    fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    if (fd < 0 && errno == EACCES) fd = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC | flags);
   }
-  g_Lock_Fd = fd;  // held until the host ends
+  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    close(fd);
+    fd = -1;
+  }
+  if (fd < 0 && !S_ISREG(st.st_mode)) errno = EINVAL;
+  return fd;
+}
+
+// The stem's lock file in the output folder, a regular file whatever the
+// outputs are. The run holding it removes it at its end, so a lock taken on a
+// file that has lost its name meanwhile is taken again on the file now under
+// it. False when another run holds it; without a lock file (a folder the user
+// cannot write to, a name held by a folder or a link) the run goes on with the
+// locks of its outputs.
+bool Lock_The_Lock_File(const fs::path& lock_file) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int fd = open(lock_file.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const bool made = fd >= 0;
+    if (!made) {
+      if (errno != EEXIST) return true;
+      struct stat st {};
+      fd = Open_Regular(lock_file.c_str(), O_NOFOLLOW, st);
+      if (fd < 0 && errno == ENOENT) continue;  // its run removed it meanwhile
+      if (fd < 0) return true;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool taken = errno == EWOULDBLOCK;
+      close(fd);
+      if (made && !taken) unlink(lock_file.c_str());  // a folder without locks
+      return !taken;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (fstat(fd, &held) == 0 && lstat(lock_file.c_str(), &named) == 0 && Same_Inode(held, named)) {
+      g_Lock_Fds[0] = fd;
+      std::memcpy(g_Lock_File, lock_file.c_str(), lock_file.string().size() + 1);
+      return true;
+    }
+    close(fd);
+  }
   return true;
+}
+
+// Locks the run's outputs for the whole run, so that a second run writing
+// them is refused before it writes anything: the stem's lock file, and each
+// output that already is a regular file (the only locks in a folder where no
+// lock file can be made). The host makes no output: the library makes the
+// files it writes, so a run that ends before leaves none. False when another
+// run holds a lock. The signals wait while the lock file is made and its name
+// recorded.
+bool Lock_Outputs(const fs::path& lock_file, const fs::path (&outputs)[3]) {
+  Hold_Signals(true);
+  bool ok = Lock_The_Lock_File(lock_file);
+  Hold_Signals(false);
+  for (int k = 0; ok && k < 3; ++k) {
+    struct stat st {};
+    const int fd = Open_Regular(outputs[k].c_str(), 0, st);
+    if (fd < 0) continue;
+    bool locked = false;  // two names of one file are locked once
+    for (int j = 0; j <= k; ++j) {
+      struct stat other {};
+      if (g_Lock_Fds[j] >= 0 && fstat(g_Lock_Fds[j], &other) == 0 && Same_Inode(st, other)) {
+        locked = true;
+      }
+    }
+    if (!locked && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      g_Lock_Fds[k + 1] = fd;
+    } else {
+      ok = locked || errno != EWOULDBLOCK;
+      close(fd);
+    }
+  }
+  return ok;
+}
+
+// Gives the locks back, removing the lock file first.
+void Unlock_Outputs() {
+  Hold_Signals(true);
+  Remove_Lock_File();
+  g_Lock_File[0] = '\0';
+  for (volatile sig_atomic_t& fd : g_Lock_Fds) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  Hold_Signals(false);
 }
 
 fs::path Library_Path() {
@@ -392,7 +499,8 @@ int main(int argc, char** argv) {
     Finish_Work_Folder();
     return 2;
   }
-  if (!Lock_Report(report)) {
+  if (!Lock_Outputs(dir / ("." + stem + ".lock"), {report, plot, msg})) {
+    Unlock_Outputs();
     std::fprintf(stderr,
                  "tavro: %s is being written by another run; nothing was written (run again "
                  "when it has ended, or write to another --out-dir)\n",
@@ -425,5 +533,6 @@ int main(int argc, char** argv) {
   for (const auto& [label, path] : outputs) {
     if (fs::is_regular_file(*path, ec)) std::printf("%s%s\n", label, path->c_str());
   }
+  Unlock_Outputs();
   return Exit_Status(result);
 }

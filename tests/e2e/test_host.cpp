@@ -1,13 +1,16 @@
 // Whole runs through the shipped host program and library.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -118,6 +121,16 @@ void Wait_For_The_Load_Cases(const fs::path& msg) {
   for (int i = 0; i < 2000 && Read(msg).find("for load number 1\n") == std::string::npos; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+// The names in a folder, sorted, apart from the working folders' "tmp".
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path().filename() != "tmp") names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 class HostTest : public ::testing::Test {
@@ -378,6 +391,141 @@ TEST_F(HostTest, ARunIsRefusedWhileAnotherRunWritesTheSameOutputs) {
   const Child after = second_run();
   EXPECT_EQ(after.status, 0) << after.text;
   EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// A run that ends before the library opens its report leaves no report and
+// names none: the folder holds only what the library wrote.
+TEST_F(HostTest, ARunEndingBeforeItsReportIsOpenedLeavesNoReport) {
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  const std::string example = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  struct Case {
+    const char* input;
+    bool message_folder;  // the message file is a folder
+    bool unreadable;      // the input cannot be read
+    const char* result;
+    std::vector<std::string> left;  // the folder after the run
+  };
+  const Case cases[] = {
+      // The input is its own plot file.
+      {"x.plt", false, false, "Result 217: runtime error 17\n", {"x.plt"}},
+      {"pile.inp", true, false, "Result 206: runtime error 6\n", {"pile.inp", "pile.msg"}},
+      {"pile.inp", false, true, "Result 203: runtime error 3\n", {"pile.inp"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    for (const std::string& name : Entries(dir_)) fs::remove_all(dir_ / name);
+    std::ofstream(dir_ / c.input) << example;
+    if (c.message_folder) fs::create_directory(dir_ / "pile.msg");
+    const bool unreadable = c.unreadable;
+    if (unreadable) {
+      fs::permissions(dir_ / c.input, fs::perms::none);
+      fs::permissions(dir_, fs::perms::all);  // open to the user the run takes below
+      fs::permissions(tmp, fs::perms::all);
+    }
+    int out = -1;
+    const pid_t pid = Start_Tavro(dir_, tmp, {c.input}, out, [unreadable] {
+      // The superuser reads any file, so the run takes the user nobody.
+      if (unreadable && geteuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+        _exit(97);
+      }
+    });
+    ASSERT_GE(pid, 0);
+    const Child r = Finish(pid, out);
+    EXPECT_EQ(r.status, 2) << r.text;
+    EXPECT_NE(r.text.find(c.result), std::string::npos) << r.text;
+    EXPECT_EQ(r.text.find("Report:"), std::string::npos) << r.text;
+    EXPECT_EQ(Entries(dir_), c.left);
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+  }
+}
+
+// A signal while the library waits to open its message file (a fifo nobody
+// reads), before it opens the report: no report is left behind.
+TEST_F(HostTest, ASignalBeforeTheReportIsOpenedLeavesNoReport) {
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  std::ofstream(dir_ / "pile.inp") << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  ASSERT_EQ(mkfifo((dir_ / "pile.msg").c_str(), 0600), 0);
+  int out = -1;
+  const pid_t pid = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {});
+  ASSERT_GE(pid, 0);
+  // The lock file shows the run has reached the call.
+  for (int i = 0; i < 400 && !fs::exists(dir_ / ".pile.lock"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  kill(pid, SIGTERM);
+  const Child c = Finish(pid, out);
+  EXPECT_EQ(c.status, 128 + SIGTERM) << c.text;
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"pile.inp", "pile.msg"}));
+  EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+}
+
+// With a report that is not a regular file (a link to /dev/null) a second run
+// of the same outputs is still refused, so the first run's plot and message
+// files hold only its own run. Where no lock file can be made (its name taken
+// by a folder), the outputs already there hold the lock.
+TEST_F(HostTest, ARunIsRefusedWhileAnotherWritesTheSameOutputsToANonRegularReport) {
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directories(tmp);
+  fs::create_directory(dir_ / "other");
+  std::ofstream(dir_ / "pile.inp") << Long_Deck();
+  std::ofstream(dir_ / "other" / "pile.inp")
+      << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  fs::create_symlink("/dev/null", dir_ / "pile.out");
+  for (const bool lock_name_taken : {false, true}) {
+    SCOPED_TRACE(lock_name_taken ? "the lock file's name is a folder" : "a lock file");
+    for (const char* f : {"pile.plt", "pile.msg"}) fs::remove(dir_ / f);
+    if (lock_name_taken) {
+      fs::create_directory(dir_ / ".pile.lock");
+      for (const char* f : {"pile.plt", "pile.msg"}) std::ofstream(dir_ / f) << "an earlier run\n";
+    }
+    int out = -1;
+    const pid_t first = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {});
+    ASSERT_GE(first, 0);
+    Wait_For_The_Load_Cases(dir_ / "pile.msg");
+    int out2 = -1;
+    const pid_t second =
+        Start_Tavro(dir_, tmp, {"--out-dir", dir_.string(), "other/pile.inp"}, out2, [] {});
+    ASSERT_GE(second, 0);
+    const Child s = Finish(second, out2);
+    EXPECT_EQ(s.status, 2) << s.text;
+    EXPECT_NE(s.text.find("tavro: " + dir_.string() + "/pile.out is being written by another run"),
+              std::string::npos)
+        << s.text;
+    EXPECT_EQ(s.text.find("Result"), std::string::npos) << s.text;
+    const Child f = Finish(first, out);
+    EXPECT_EQ(f.status, 0) << f.text;
+    const std::string msg = Read(dir_ / "pile.msg");
+    EXPECT_EQ(msg.find("Total runtime for analysis"), msg.rfind("Total runtime for analysis"))
+        << "the message file holds two runs";
+    EXPECT_EQ(fs::read_symlink(dir_ / "pile.out"), "/dev/null");
+    EXPECT_EQ(fs::is_directory(dir_ / ".pile.lock"), lock_name_taken);
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
+// The lock file goes with the run that held it, also one a killed run left;
+// a file of the user's under its name that holds data stays as it was.
+TEST_F(HostTest, TheLockFileGoesWithItsRunButAUsersFileOfItsNameStays) {
+  std::ofstream(dir_ / "pile.inp") << "TAVROK11\nEND\n";
+  struct Case {
+    const char* before;  // the lock file's name before the run: nullptr none
+    bool stays;
+  };
+  for (const Case& c : {Case{nullptr, false}, Case{"", false}, Case{"my notes\n", true}}) {
+    SCOPED_TRACE(c.before == nullptr ? "none" : c.before);
+    fs::remove(dir_ / ".pile.lock");
+    if (c.before != nullptr) std::ofstream(dir_ / ".pile.lock") << c.before;
+    const Output o = Tavro("pile.inp");
+    EXPECT_NE(o.text.find("Report:"), std::string::npos) << o.text;
+    EXPECT_EQ(fs::exists(dir_ / ".pile.lock"), c.stays);
+    if (c.stays) {
+      EXPECT_EQ(Read(dir_ / ".pile.lock"), c.before);
+    }
+  }
 }
 
 TEST_F(HostTest, WritesTheOutputsBesideTheInputAndLeavesNoRunControlFile) {
