@@ -409,6 +409,14 @@ bool Read_One_Section(int s) {
   if (code == i_SectType_Rectangular) p.SectionDiameter = p.ShapeWidth;
   if (layout.stations == StationKind::AISC && !Read_AISC_Section_Lines(p)) return false;
   if (code != i_SectType_Elastic) p.b_ShearCapacityGiven = p.ShearCapacity > 0;
+  // An H (types 15 and 16, and 17 and 18 unless a pipe) is sliced and faces
+  // the soil by its dimensions, which must describe an H.
+  const bool h_shape = layout.stations == StationKind::HStrong ||
+                       layout.stations == StationKind::HWeak ||
+                       (layout.stations == StationKind::AISC && !p.b_PipeShape);
+  if (h_shape && !H_Shape_Valid(p.ShapeWidth, p.ShapeDepth, p.FlangeThickness, p.WebThickness)) {
+    return false;
+  }
   // A steel without yield stress has no moment-curvature curve.
   if (Reads_Steel_Yield_Stress(layout) && !(p.SteelFy > 0)) {
     return Value_Refused("the yield stress of the steel (it must be greater than 0)", p.SteelFy);

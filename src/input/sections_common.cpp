@@ -34,4 +34,27 @@ bool Value_Refused(std::string_view what, double value) {
   return Value_Allowed(false, what, value);
 }
 
+bool H_Shape_Valid(double bf, double d, double tf, double tw) {
+  const double as_read = SI_Input() ? kSI_Length : 1.0;  // SI lengths are stored in metres
+  const struct {
+    bool ok;
+    const char* what;
+    double value;
+  } checks[] = {
+      {bf > 0, "the flange width of the H shape (it must be greater than 0)", bf},
+      {d > 0, "the depth of the H shape (it must be greater than 0)", d},
+      {tf > 0, "the flange thickness of the H shape (it must be greater than 0)", tf},
+      {tw > 0, "the web thickness of the H shape (it must be greater than 0)", tw},
+      // Flanges that meet leave no web, and a slit in the outline that the
+      // slicing takes for a gap.
+      {2 * tf < d,
+       "the flange thickness of the H shape (two flanges as thick as its depth leave no web)", tf},
+      {tw <= bf, "the web thickness of the H shape (thicker than its flange is wide)", tw},
+  };
+  for (const auto& c : checks) {
+    if (!c.ok) return Value_Refused(c.what, c.value * as_read);
+  }
+  return true;
+}
+
 }  // namespace tavro

@@ -155,6 +155,13 @@ void Read_Elastic_Shape(bool plastic) {
     if (line == L::End) break;
     if (!Read_Shape_Line(p, line, plastic)) return;
   }
+  // The H and AISC H shapes place the fibre of their stresses and meet the
+  // soil by their dimensions, which must describe an H.
+  const bool h_shape = shape == 4 || shape == 5 ||
+                       ((shape == 7 || shape == 8) && p.AISC_TypeCode != i_AISC_Pipe_Code);
+  if (h_shape && !H_Shape_Valid(p.WidthTop, p.ShapeDepthTop, p.FlangeThickness, p.WebThickness)) {
+    return;
+  }
   if (Shape_Top_Only(shape)) p.InertiaBottom = p.InertiaTop;
 
   const int s = RunState.i_Current_Section;

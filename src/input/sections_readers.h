@@ -67,5 +67,11 @@ void Progress_Line(std::string_view text);
 void Input_Error_95(std::string_view option);
 // Input Data Error 93 for the current section: `what` may not take `value`.
 bool Value_Refused(std::string_view what, double value);
+// Input Data Error 93 for an H shape (flange width bf, depth d, flange and web
+// thickness tf, tw, as stored) that is no H: a dimension of 0 or less, two
+// flanges as thick as the depth or thicker, or a web thicker than the flange
+// is wide (a web as wide as the flanges, a solid rectangle, is allowed). The
+// message gives the value as read.
+bool H_Shape_Valid(double bf, double d, double tf, double tw);
 
 }  // namespace tavro
