@@ -3,6 +3,7 @@
 // case that ends without a solution.
 #include "control/analyses/case_solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -22,7 +23,6 @@ namespace {
 constexpr double kStartSoilModulus =
     50000.0;  // soil modulus of a node below ground before the first pass
 constexpr int kFirstAcceptedIteration = 6;  // no solution is accepted earlier
-constexpr int kCapacityCreep = 20;  // see the acceptance test of Iterate_Case
 
 // The two values of a case and the head values of its loading type.
 struct HeadValues {
@@ -83,6 +83,81 @@ void Write_Iteration_Line(TextOut& f, const IterationLine& it, std::string_view 
 // Axial load in the units of the moment-curvature tables.
 double Axial_Load_In_Table_Units() {
   return Is_US() ? PileAnalysisState.AxialLoad / kPoundsPerKip : PileAnalysisState.AxialLoad;
+}
+
+// ---- Soft clay's small-deflection jump -------------------------------------
+
+void Start_Small_Deflection_Jump() {
+  SmallDeflectionJump_t& j = SmallDeflectionJump;
+  j.b_Has_Limit_at_Node.Fill(false);
+  j.b_Below_at_Node.Fill(false);
+  j.i_Side_History_at_Node.Fill(0);
+  j.b_Held_at_Node.Fill(false);
+  j.i_Held_Nodes = 0;
+  j.b_Jump_at_Node.Fill(false);
+  j.i_Jump_Nodes = 0;
+  j.i_Solutions = 0;
+}
+
+// The solution just made joins the ring of the last ones.
+void Record_Solution() {
+  SmallDeflectionJump_t& j = SmallDeflectionJump;
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  const int slot = j.i_Solutions % (kMaxJumpPeriod + 1) + 1;
+  for (int k = 1; k <= n1; ++k) j.Y_History(k, slot) = NodeArrays.Y_at_Node(k);
+  ++j.i_Solutions;
+}
+
+// When the last solution repeats one of 2 to kMaxJumpPeriod solutions before
+// within the tolerance, the nodes that crossed their limit in that period are
+// held at it, and from then on kept on their branches or at the limit by
+// every pass. True when a node was taken.
+bool Hold_Nodes_Of_A_Cycle(double tolerance) {
+  SmallDeflectionJump_t& j = SmallDeflectionJump;
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  const int i = j.i_Solutions;
+  const int last = (i - 1) % (kMaxJumpPeriod + 1) + 1;
+  int period = 0;
+  for (int p = 2; p <= kMaxJumpPeriod && p < i; ++p) {
+    const int then = (i - 1 - p) % (kMaxJumpPeriod + 1) + 1;
+    double largest = 0;
+    for (int k = 1; k <= n1 && largest <= tolerance; ++k) {
+      largest = std::max(largest, std::fabs(j.Y_History(k, last) - j.Y_History(k, then)));
+    }
+    if (largest <= tolerance) {
+      period = p;
+      break;
+    }
+  }
+  if (period == 0) return false;
+  const unsigned mask = (1u << period) - 1;
+  bool taken = false;
+  for (int k = 3; k <= n1; ++k) {
+    if (!j.b_Has_Limit_at_Node(k) || j.b_Held_at_Node(k)) continue;
+    const unsigned sides = j.i_Side_History_at_Node(k) & mask;
+    if (sides == 0 || sides == mask) continue;  // stayed on one side
+    const double y = NodeArrays.Y_at_Node(k);
+    if (!j.b_Jump_at_Node(k)) {
+      j.b_Jump_at_Node(k) = true;
+      ++j.i_Jump_Nodes;
+    }
+    j.b_Held_at_Node(k) = true;
+    j.Y_Held_at_Node(k) = y < 0 ? -j.Limit_Y_at_Node(k) : j.Limit_Y_at_Node(k);
+    ++j.i_Held_Nodes;
+    taken = true;
+  }
+  return taken;
+}
+
+// After a p-y pass: which side of its limit each node lay on.
+void Record_Limit_Sides() {
+  SmallDeflectionJump_t& j = SmallDeflectionJump;
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  for (int k = 1; k <= n1; ++k) {
+    if (!j.b_Has_Limit_at_Node(k)) continue;
+    j.i_Side_History_at_Node(k) = static_cast<unsigned short>(
+        (j.i_Side_History_at_Node(k) << 1) | (j.b_Below_at_Node(k) ? 1 : 0));
+  }
 }
 
 // ---- Set-up ------------------------------------------------------------------
@@ -151,6 +226,8 @@ bool Set_Up_Case(const CaseDefinition& def) {
 
   Assign_Nodes_To_Sections(n1);
   Set_Elastic_Plastic_Node_Capacities();
+  Start_Hinge_Set();
+  Start_Small_Deflection_Jump();
   Assign_Nodes_To_Layers(n1);
   if (lrfd) Compute_LRFD_Distributed_Loads();
 
@@ -220,12 +297,15 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
   NodeResults_t& res = NodeResults;
   const int lim = RunOptions.i_IterationsLimit;
   out.status = CaseStatus::kNoConvergence;
-  int within_run = 0;  // solutions in a row whose change lies within the tolerance
+  // With hinges in the equations a pass that meets the change test is
+  // followed by one more that must meet it too.
+  const bool hinges = HingeSet.b_Active;
+  bool prev_within = false;
   for (int i = 1; i <= lim; ++i) {
     cs.i_Iteration = i;
     out.i_Iterations = i;
     res.rd_Max_Moment = res.rd_Max_Combined_Stress = res.rd_Max_Shear = 0;
-    Solve_Pile_Deflections(i);
+    Solve_Pile_With_Hinges(i);
     if (Failed()) {
       out.status = CaseStatus::kRunError;
       return;
@@ -239,6 +319,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.status = CaseStatus::kNotANumber;
       return;
     }
+    Record_Solution();
     const IterationLine line{i, cs.Y1_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
     if (def.b_Write_Iteration_Lines) Write_Iteration_Line(RunMsg(), line, "Y(top) =");
     st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
@@ -246,17 +327,10 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.LastIterations(++out.i_Last_Iterations) = line;
     }
     const bool past_limit = std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit;
-    // A solution carrying more than a node's capacity is no fixed point of the
-    // hinges: on fine grids a settled hinge can show one small change while
-    // the head still moves. But once the solutions stay within the tolerance
-    // more than kCapacityCreep times in a row, a node still above its capacity
-    // (at the edge of a weak zone) creeps down to it more slowly than the
-    // tolerance resolves, and the case is accepted rather than failed.
     const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
-    within_run = within ? within_run + 1 : 0;
-    const bool capacities_hold = !within || within_run > kCapacityCreep ||
-                                 Largest_Capacity_Excess() <= kCapacityTolerance;
-    if (within && i >= kFirstAcceptedIteration && capacities_hold &&
+    const bool confirmed = !hinges || prev_within;
+    prev_within = within;
+    if (within && confirmed && i >= kFirstAcceptedIteration &&
         cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
       // A converged head deflection that the loads produced is held to the
       // limit too, so a case converging before the limit's first iteration is
@@ -274,12 +348,14 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.status = CaseStatus::kDeflectionLimit;
       return;
     }
+    if (!within) Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
     int iteration = i;
     Compute_PY_For_All_Layers(iteration);
     if (Failed()) {
       out.status = CaseStatus::kRunError;
       return;
     }
+    Record_Limit_Sides();
     if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
       cs.Z_Axial_Table = Axial_Load_In_Table_Units();
       cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);

@@ -61,7 +61,11 @@ void Compute_Node_Forces(int node) {
   };
   auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
 
-  if (node <= 2) na.EI_at_Node(2) = na.EI_at_Node(1);
+  // Node 2 bends with the head's stiffness, unless node 1 or 2 is
+  // elastic-plastic: then it keeps its own, and the head shear is the
+  // difference of the moments of nodes 2 and 0 on their own laws.
+  const bool own_node2 = HingeSet.b_Active && HingeSet.b_Own_Node2_Law;
+  if (node <= 2 && !own_node2) na.EI_at_Node(2) = na.EI_at_Node(1);
   double moment = 0, shear = 0, slope = 0;
   if (node == 1) {
     moment = EI(1) * (y(2) - 2 * y(1) + y(0)) / h2;
@@ -76,7 +80,13 @@ void Compute_Node_Forces(int node) {
                            EI(3) * (y(2) - 2 * y(3) + y(4)) / h2) /
                               (2 * h);
     } else {
-      shear = EI(1) * (y(3) - 2 * y(2) + 2 * y(0) - y(-1)) / (2 * h2 * h) + q * slope;
+      if (own_node2) {
+        shear = (EI(2) * (y(3) - 2 * y(2) + y(1)) - HingeSet.EI_Ghost0 * (y(1) - 2 * y(0) + y(-1))) /
+                    (2 * h2 * h) +
+                q * slope;
+      } else {
+        shear = EI(1) * (y(3) - 2 * y(2) + 2 * y(0) - y(-1)) / (2 * h2 * h) + q * slope;
+      }
     }
     res.rd_Node_Moment = moment;
     res.rd_Node_Shear = shear;

@@ -39,6 +39,13 @@ void Compose_Node_Loads();
 // Deflections of every node for the current EI, Es, axial load and nodal loads;
 // runtime error 11 on a vanishing divisor. iteration is 1 in a case's first solve.
 void Solve_Pile_Deflections(int iteration);
+// The hinge set of a case whose nodes are set up (sections, capacities,
+// elastic stiffnesses): which nodes may carry their capacity, none plastic yet.
+void Start_Hinge_Set();
+// One pass of the solution: Solve_Pile_Deflections with the hinges of
+// elastic-plastic sections solved exactly for the present soil moduli (the
+// plastic set changed one node at a time until no node violates its law).
+void Solve_Pile_With_Hinges(int iteration);
 
 // ---- Stability of a solved case ------------------------------------------------
 // True when the axial thrust of the solution in the node arrays lies past the
@@ -56,16 +63,6 @@ int Thrust_Interval(double z);
 void Update_Nodal_EI(int thrust_interval, double z);        // EI of every node from the curves
 // Magnitude of the curvature of node n in the last solution (0 at the tip).
 double Node_Curvature(int n);
-// Stiffnesses of the given yielded nodes under which the next solution, with
-// the present soil moduli, carries each node's capacity; started from their
-// present stiffnesses, left unchanged (false) when no better ones are found.
-struct YieldedHinge;
-bool Settle_Yielded_Stiffnesses(const YieldedHinge* hinges, int count);
-// The largest relative excess (M / Mc - 1, 0 when none) of the last
-// solution's moments over their nodes' capacities at the nodes of
-// elastic-plastic sections; within kCapacityTolerance the capacities hold.
-inline constexpr double kCapacityTolerance = 1e-6;
-double Largest_Capacity_Excess();
 void Save_Nodal_EI();                                       // EIPrev := EI
 void Damp_Nodal_EI(int iteration, int& counter, double z);  // averaging under tension
 

@@ -72,10 +72,6 @@ void Write_Head_Equations(TextOut& f) {
 }  // namespace
 
 void Report_Small_Pivot(int node, double pivot) {
-  if (SolverWork.b_Trial) {
-    SolverWork.b_Trial_Failed = true;
-    return;
-  }
   Raise_Runtime_Error(11, {Format_Int(node), Format_Sci(pivot, 12, 5, Report().Sep()),
                            Format_Sci(pivot, 12, 5, RunMsg().Sep())});
   Write_Head_Equations(Report());
@@ -108,6 +104,39 @@ bool Gauss_Eliminate_NoPivot(int n) {
   return true;
 }
 
+bool Gauss_Eliminate_Pivoting(int n) {
+  SolverWork_t& w = SolverWork;
+  auto& a = w.HeadMatrix;
+  auto& b = w.HeadRhs;
+  for (int d = 1; d <= n; ++d) {
+    int p = d;
+    for (int i = d + 1; i <= n; ++i) {
+      if (std::fabs(a(i, d)) > std::fabs(a(p, d))) p = i;
+    }
+    if (Vanishes(a(p, d))) {
+      Report_Small_Pivot(d, a(p, d));
+      return false;
+    }
+    if (p != d) {
+      for (int j = 1; j <= n; ++j) std::swap(a(d, j), a(p, j));
+      std::swap(b(d), b(p));
+    }
+    for (int i = d + 1; i <= n; ++i) {
+      if (a(i, d) == 0.0) continue;
+      const double f = a(i, d) / a(d, d);
+      for (int j = d + 1; j <= n; ++j) a(i, j) = a(i, j) - f * a(d, j);
+      b(i) = b(i) - f * b(d);
+    }
+  }
+  auto& x = w.HeadSolution;
+  for (int i = n; i >= 1; --i) {
+    double sum = b(i);
+    for (int j = i + 1; j <= n; ++j) sum -= a(i, j) * x(j);
+    x(i) = sum / a(i, i);
+  }
+  return true;
+}
+
 void Solve_Pile_Deflections(int iteration) {
   PileAnalysisState_t& st = PileAnalysisState;
   NodeArrays_t& na = NodeArrays;
@@ -127,11 +156,36 @@ void Solve_Pile_Deflections(int iteration) {
   const double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
   const double q_axial = st.AxialLoad;
   const double qh2 = q_axial * h2;
-  auto EI = [&](int k) -> double { return na.EI_at_Node(k == 0 ? 1 : k); };
+  // A plastic node of the hinge set carries its capacity as a known moment:
+  // no stiffness in the matrix, and its moment on the load side of the rows
+  // of its neighbours and its own (rows m read M(m-1) - 2 M(m) + M(m+1)).
+  HingeSet_t& hs = HingeSet;
+  const bool hinges = hs.b_Active && hs.i_Plastic_Nodes > 0;
+  const bool own_node2 = hs.b_Active && hs.b_Own_Node2_Law;
+  auto plastic = [&](int k) -> bool {
+    return hinges && k >= 1 && k <= n1 && hs.i_Plastic_Sign_at_Node(k) != 0;
+  };
+  // An elastic-plastic node bends with its elastic stiffness up to its
+  // capacity; the stiffness it shows past it (Mc / phi) is for the report.
+  auto hinge_node = [&](int k) -> bool { return hs.b_Active && hs.b_Eligible_at_Node(k); };
+  // The node above the head bends with the head's elastic law; it is a device
+  // of the head rows and its stiffness does not reach the solution.
+  const double ei_ghost =
+      own_node2 && hinge_node(1) ? hs.EIElastic_at_Node(1) : na.EI_at_Node(1);
+  hs.EI_Ghost0 = ei_ghost;
+  auto EI = [&](int k) -> double {
+    if (k == 0) return ei_ghost;
+    if (hinge_node(k)) return plastic(k) ? 0.0 : hs.EIElastic_at_Node(k);
+    return na.EI_at_Node(k);
+  };
   auto Es = [&](int k) -> double { return na.Es_at_Node(k); };
+  auto Mk = [&](int k) -> double {
+    return plastic(k) ? hs.i_Plastic_Sign_at_Node(k) * na.Mcap_at_Node(k) : 0.0;
+  };
 
-  // 1. The stiffness of node 2 is that of the head.
-  na.EI_at_Node(2) = na.EI_at_Node(1);
+  // 1. The stiffness of node 2 is that of the head, unless node 1 or 2 is
+  // elastic-plastic: then node 2 keeps its own moment law.
+  if (!own_node2) na.EI_at_Node(2) = na.EI_at_Node(1);
   if (iteration == 1) st.dYmax_Prev = 0;
 
   // 2-3. Tip shear and tip moment from the tip curves.
@@ -179,17 +233,27 @@ void Solve_Pile_Deflections(int iteration) {
     }
   }
   Compose_Node_Loads();
-  auto W = [&](int k) -> double { return na.Load_at_Node(k); };
+  auto W = [&](int k) -> double {
+    if (!hinges) return na.Load_at_Node(k);
+    return na.Load_at_Node(k) - (Mk(k - 1) - 2 * Mk(k) + Mk(k + 1)) / h2;
+  };
 
   // 5. Every node carries the axial load of the case.
   na.AxialLoad_at_Node.Fill(0.0);
   for (int k = 1; k <= n1; ++k) na.AxialLoad_at_Node(k) = q_axial;
 
   // 7. Recursion from the tip upward: y(k) = A + T + B y(k-1) - C y(k-2).
-  // Row k reads the stiffnesses of nodes k-1 ... k+1 and rows k+1, k+2, so a
-  // trial that changes stiffnesses above row R only keeps the rows below it.
-  const int rows = w.b_Trial && w.i_Trial_Rows > 0 && w.i_Trial_Rows < n - 1 ? w.i_Trial_Rows : 0;
-  if (rows == 0) {
+  // A node held at soft clay's small-deflection limit: its row is y(k) = y*.
+  const SmallDeflectionJump_t& jump = SmallDeflectionJump;
+  auto held = [&](int k) { return jump.i_Held_Nodes > 0 && k >= 3 && jump.b_Held_at_Node(k); };
+  auto hold_row = [&](int k) {
+    w.D(k) = 1;
+    w.B(k) = w.C(k) = w.T(k) = 0;
+    w.A(k) = jump.Y_Held_at_Node(k);
+  };
+  if (held(n1)) {
+    hold_row(n1);
+  } else {
     const double e = EI(n1) + EI(n);
     const double d = e - 2 * qh2 + Es(n1) * h4;
     if (Vanishes(d)) {
@@ -202,7 +266,9 @@ void Solve_Pile_Deflections(int iteration) {
     w.A(n1) = W(n1) * h4 / d;
     w.T(n1) = (-2 * h3 * vt + 2 * h2 * mt) / d;
   }
-  if (rows == 0) {
+  if (held(n)) {
+    hold_row(n);
+  } else {
     const double k2 = 2 * EI(n) - qh2;
     const double d = 4 * EI(n) + EI(n - 1) - 2 * qh2 - w.B(n1) * k2 + Es(n) * h4;
     if (Vanishes(d)) {
@@ -216,7 +282,11 @@ void Solve_Pile_Deflections(int iteration) {
     // The ghost node below the tip carries the tip moment into this row too.
     w.T(n) = (w.T(n1) * k2 - mt * h2) / d;
   }
-  for (int k = rows > 0 ? rows : n - 1; k >= 1; --k) {
+  for (int k = n - 1; k >= 1; --k) {
+    if (held(k)) {
+      hold_row(k);
+      continue;
+    }
     const double kk = 2 * EI(k) + (2 - w.B(k + 2)) * EI(k + 1) - qh2;
     const double d = (2 * EI(k) - qh2) * (2 - w.B(k + 1)) + Es(k) * h4 + EI(k - 1) +
                      (1 - w.C(k + 2) - w.B(k + 1) * (2 - w.B(k + 2))) * EI(k + 1);
@@ -237,7 +307,9 @@ void Solve_Pile_Deflections(int iteration) {
   const double y0_prev = na.Y_at_Node(1), y1_prev = na.Y_at_Node(2);
   const int bc = st.i_BC_Type;
   if (bc >= 1 && bc <= 4) {
-    const double ei1 = EI(1);
+    // A plastic head (loading types 2, 3 and 5 only) bends with no stiffness
+    // of its own; its rows read the elastic one where they divide by it.
+    const double ei1 = plastic(1) ? hs.EIElastic_at_Node(1) : EI(1);
     if (Vanishes(ei1)) {
       Report_Small_Pivot(1, ei1);
       return;
@@ -246,7 +318,41 @@ void Solve_Pile_Deflections(int iteration) {
     auto& b = w.HeadRhs;
     a.Fill(0.0);
     b.Fill(0.0);
-    if (bc <= 3) {  // unknowns y(3), y(2), y(1), y(0), y(-1)
+    if (bc <= 3 && own_node2) {
+      // Node 2 on its own law and the head possibly plastic: the shear row
+      // is the difference of the moments of nodes 2 and 0, each on its own
+      // law, and the rows are solved with row exchanges, since a plastic
+      // node 2 leaves y(3) and y(2) out of the shear row.
+      const double ei2 = EI(2);
+      a(1, 1) = 1, a(1, 2) = -w.B(3), a(1, 3) = w.C(3);
+      b(1) = w.A(3) + w.T(3);
+      a(2, 1) = ei2, a(2, 2) = -2 * ei2 + qh2, a(2, 3) = ei2 - ei_ghost;
+      a(2, 4) = 2 * ei_ghost - qh2, a(2, 5) = -ei_ghost;
+      b(2) = 2 * h3 * st.BC_TopV - h2 * Mk(2);
+      a(3, 2) = 1, a(3, 3) = -w.B(2), a(3, 4) = w.C(2);
+      b(3) = w.A(2) + w.T(2);
+      if (bc == 1) {
+        a(4, 2) = 1, a(4, 3) = -2, a(4, 4) = 1;
+        b(4) = st.BC_TopM * h2 / ei1;
+      } else if (bc == 2) {
+        a(4, 2) = 1, a(4, 4) = -1;
+        b(4) = 2 * h * st.BC_TopS;
+      } else if (plastic(1)) {  // the restraint's moment R S is the capacity
+        a(4, 2) = h * st.BC_TopR / 2, a(4, 4) = -h * st.BC_TopR / 2;
+        b(4) = Mk(1) * h2;
+      } else {
+        const double r = h * st.BC_TopR / (2 * ei1);
+        a(4, 2) = 1 - r, a(4, 3) = -2, a(4, 4) = 1 + r;
+        b(4) = 0;
+      }
+      a(5, 3) = 1, a(5, 4) = -w.B(1), a(5, 5) = w.C(1);
+      b(5) = w.A(1) + w.T(1);
+      if (!Gauss_Eliminate_Pivoting(5)) return;
+      na.Y_at_Node(2) = w.HeadSolution(2);
+      na.Y_at_Node(1) = w.HeadSolution(3);
+      st.Y_Ghost0 = w.HeadSolution(4);
+      st.Y_GhostM1 = w.HeadSolution(5);
+    } else if (bc <= 3) {  // unknowns y(3), y(2), y(1), y(0), y(-1)
       const double q = qh2 / ei1;
       a(1, 1) = 1, a(1, 2) = -(2 - q), a(1, 4) = 2 - q, a(1, 5) = -1;
       b(1) = 2 * h3 * st.BC_TopV / ei1;
@@ -318,11 +424,32 @@ void Solve_Pile_Deflections(int iteration) {
   };
   consider(std::fabs(y0_prev - na.Y_at_Node(1)), 2);
   consider(std::fabs(y1_prev - na.Y_at_Node(2)), 2);
-  for (int k = 3; k <= (rows > 0 ? rows : n1); ++k) {
+  for (int k = 3; k <= n1; ++k) {
     const double y_new =
         w.A(k) + w.T(k) + w.B(k) * na.Y_at_Node(k - 1) - w.C(k) * na.Y_at_Node(k - 2);
     consider(std::fabs(na.Y_at_Node(k) - y_new), k);
     na.Y_at_Node(k) = y_new;
+  }
+  // The resistance of a held node, read back from its row, as its modulus.
+  if (jump.i_Held_Nodes > 0) {
+    auto y = [&](int k) { return na.Y_at_Node(k); };
+    for (int k = 3; k <= n1; ++k) {
+      if (!held(k)) continue;
+      double rest;  // the row's terms but the soil's, load side included
+      if (k == n1) {
+        const double e = EI(n1) + EI(n);
+        rest = (e - 2 * qh2) * y(n1) - 2 * (e - qh2) * y(n) + e * y(n - 1) - W(n1) * h4 +
+               2 * h3 * vt - 2 * h2 * mt;
+      } else if (k == n) {
+        rest = EI(n - 1) * y(n - 2) - (2 * EI(n - 1) + 2 * EI(n) - qh2) * y(n - 1) +
+               (EI(n - 1) + 4 * EI(n) - 2 * qh2) * y(n) - (2 * EI(n) - qh2) * y(n1) - W(n) * h4;
+      } else {
+        rest = EI(k - 1) * y(k - 2) - 2 * (EI(k - 1) + EI(k)) * y(k - 1) +
+               (EI(k - 1) + 4 * EI(k) + EI(k + 1)) * y(k) - 2 * (EI(k) + EI(k + 1)) * y(k + 1) +
+               EI(k + 1) * y(k + 2) + qh2 * (y(k - 1) - 2 * y(k) + y(k + 1)) - W(k) * h4;
+      }
+      na.Es_at_Node(k) = -rest / (h4 * y(k));
+    }
   }
   st.dYmax = dymax;
   st.i_Node_dYmax = node;

@@ -8,6 +8,10 @@ namespace tavro {
 // reports runtime error 11 and returns false, leaving the solution unchanged.
 bool Gauss_Eliminate_NoPivot(int n);
 
+// The same with the largest pivot of each column (rows exchanged), for a head
+// system whose rows may leave an unknown out; every pivot is tested.
+bool Gauss_Eliminate_Pivoting(int n);
+
 // Runtime error 11 block for a vanishing divisor at the given node (or
 // elimination step), with the head system as it stands; records "RUN00011", 211.
 void Report_Small_Pivot(int node, double pivot);

@@ -47,51 +47,6 @@ double Curve_Fault(int s, int t, const char* what) {
   return 0.0;
 }
 
-// Stiffness of a yielded node of an elastic-plastic section for the next
-// solution. The capacity's secant stiffness Mc / phi alone settles a perfectly
-// plastic hinge only slowly: each solution closes a nearly constant fraction
-// of the distance left, so the changes stay small long before the hinge has
-// settled. From the node's second yielded update on, the step from the last
-// solution's stiffness towards Mc / phi, taken in log E I, is stretched by the
-// factor the node's last two steps show (a secant step on that distance),
-// held to 1 ... kMaxHingeStep; the stiffness stays at or below the elastic one.
-constexpr double kMaxHingeStep = 50;
-
-double Yielded_EI(int n, double secant_ei, double used_ei, bool kept, double elastic_ei) {
-  HingeIteration_t& hi = HingeIteration;
-  if (!(used_ei > 0 && secant_ei > 0)) return secant_ei;
-  const double x = std::log(used_ei);
-  const double r = std::log(secant_ei) - x;
-  double step = 1;
-  if (kept) {
-    const double dx = x - hi.LogEI_at_Node(n), dr = r - hi.Residual_at_Node(n);
-    if (dx != 0 && dr != 0) step = std::clamp(-dx / dr, 1.0, kMaxHingeStep);
-  }
-  hi.LogEI_at_Node(n) = x;
-  hi.Residual_at_Node(n) = r;
-  hi.b_Kept_at_Node(n) = true;
-  if (step == 1) return secant_ei;
-  return std::min(std::exp(x + step * r), elastic_ei);
-}
-
-// Node 2 bends with the head's stiffness in the solution, so a yielded node 2
-// is held to its own capacity through the head: the head takes the smaller of
-// its own stiffness and the one node 2 needs, and the settling solves for it
-// on node 2's moment where node 2 binds (in place of the head's entry).
-void Hold_Node_2(double ei, double capacity, double elastic_ei, YieldedHinge* hinges, int& count) {
-  NodeArrays_t& na = NodeArrays;
-  const double head_ei = na.EI_at_Node(1);
-  if (!(ei < head_ei)) return;
-  na.EI_at_Node(1) = ei;
-  const YieldedHinge h{2, capacity, std::min(elastic_ei, head_ei), 1};
-  if (count >= 1 && hinges[0].i_Node == 1) {
-    hinges[0] = h;
-  } else if (count <= kMaxSettledHinges) {
-    if (count < kMaxSettledHinges) hinges[count] = h;
-    ++count;
-  }
-}
-
 }  // namespace
 
 double Node_Curvature(int n) {
@@ -167,8 +122,6 @@ void Update_Nodal_EI(int thrust_interval, double z) {
   const int sections = std::min(PileSections.i_Number_of_Sections, kMaxSections);
   ph.b_Plastic_Hinge = false;
   ph.b_Second_Hinge = false;
-  YieldedHinge hinges[kMaxSettledHinges];
-  int hinge_count = 0;
   int s = 1;
   for (int b = 1; b <= n1; ++b) {
     const int own = SectionNodeMap.i_Section_of_Node(b);
@@ -181,7 +134,6 @@ void Update_Nodal_EI(int thrust_interval, double z) {
       }
     }
     ph.b_Yielded_at_Node(b) = false;
-    const double used_ei = na.EI_at_Node(b);  // the stiffness of the last solution
     Compute_Node_Forces(b);
     if (RunOptions.IUNITS == i_Units_USCS) na.M_EI_at_Node(b) /= kPoundsPerKip;
     if (own_type == 12) {
@@ -189,31 +141,22 @@ void Update_Nodal_EI(int thrust_interval, double z) {
         Curve_Fault(s, w, "is not in the list of axial thrusts");
         return;
       }
-      // Yield is decided on the curvature with the node's own E I, so a
-      // yielded node stays yielded while its curvature does not fall below
-      // the yield curvature.
+      // The solution has carried the plastic set's capacities exactly (the
+      // hinge set); a plastic node shows the stiffness that carries its
+      // capacity at its curvature, Mc / phi. Any other node keeps E I, and is
+      // flagged when its moment (at least that of the curve's first point,
+      // so a tip node under a tiny capacity too) reaches the capacity.
       const double elastic_ei = PileAnalysisState.PileEI_at_X;
       const double phi = Node_Curvature(b);
-      const double m = std::max(mp.rd_MPhi_Moment(s, w, 1), elastic_ei / f * phi);
       const double mc = na.Mcap_at_Node(b) / f;
-      const bool kept = HingeIteration.b_Kept_at_Node(b);
-      HingeIteration.b_Kept_at_Node(b) = false;
-      if (mc > m) {
-        na.EI_at_Node(b) = na.EIInitial_at_Node(b) = elastic_ei;
-      } else {
+      const bool plastic = HingeSet.b_Active && HingeSet.i_Plastic_Sign_at_Node(b) != 0;
+      const double m = std::max(mp.rd_MPhi_Moment(s, w, 1), elastic_ei / f * phi);
+      if (plastic && phi != 0.0) {
         Flag_Yielded(b);
-        if (phi != 0.0) {
-          const double ei = Yielded_EI(b, std::fabs(mc / phi) * f, used_ei, kept, elastic_ei);
-          na.EI_at_Node(b) = ei;
-          if (b == 2) {
-            Hold_Node_2(ei, mc * f, elastic_ei, hinges, hinge_count);
-          } else if (hinge_count <= kMaxSettledHinges) {
-            if (hinge_count < kMaxSettledHinges) hinges[hinge_count] = {b, mc * f, elastic_ei, b};
-            ++hinge_count;
-          }
-        } else {
-          na.EI_at_Node(b) = na.EIInitial_at_Node(b) = elastic_ei;
-        }
+        na.EI_at_Node(b) = std::fabs(mc / phi) * f;
+      } else {
+        if (!(mc > m)) Flag_Yielded(b);
+        na.EI_at_Node(b) = na.EIInitial_at_Node(b) = elastic_ei;
       }
       continue;
     }
@@ -230,26 +173,6 @@ void Update_Nodal_EI(int thrust_interval, double z) {
       na.EI_at_Node(b) = e2 - (e2 - e1) * (t_hi - z) / (t_hi - t_lo);
     }
   }
-  if (hinge_count >= 1 && hinge_count <= kMaxSettledHinges) {
-    Settle_Yielded_Stiffnesses(hinges, hinge_count);
-  }
-}
-
-double Largest_Capacity_Excess() {
-  const NodeArrays_t& na = NodeArrays;
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
-  double largest = 0;
-  for (int b = 1; b < n1; ++b) {
-    const int own = SectionNodeMap.i_Section_of_Node(b);
-    if (own < 1 || own > kMaxSections || PileSection(own).SectionType != i_SectType_ElasticPlastic) {
-      continue;
-    }
-    // Node 2 bends with the head's stiffness in the solution.
-    const double m = na.EI_at_Node(b == 2 ? 1 : b) * Node_Curvature(b);
-    const double mc = na.Mcap_at_Node(b);
-    if (mc > 0 && m > mc) largest = std::max(largest, m / mc - 1);
-  }
-  return largest;
 }
 
 void Save_Nodal_EI() {

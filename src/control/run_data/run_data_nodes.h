@@ -32,14 +32,6 @@ struct SolverWork_t {
   Array2<double, 5, 5> HeadMatrix;  // head system (row i = equation i)
   Array1<double, 5> HeadRhs;        // its right-hand side
   Array1<double, 5> HeadSolution;   // its solution (kept from the previous solve on failure)
-  // A trial solution (the settling of hinges) reports a vanishing divisor
-  // only here, and writes nothing.
-  bool b_Trial = false;
-  bool b_Trial_Failed = false;
-  // A trial that changes only the stiffnesses of nodes above row R (> 0)
-  // keeps the coefficients of the rows below R from the solve before it and
-  // finds the deflections of nodes 1 ... R only. 0: a whole solve.
-  int i_Trial_Rows = 0;
 };
 
 // Signs the side-resistance rule gave each node pair (nodes 2j, 2j+1) at the two
@@ -57,30 +49,52 @@ struct SideResPairSigns_t {
   Array1<SideResPairHistory, kMaxSideResPairs> Pair;
 };
 
-// What the stiffness update keeps from one iteration to the next at each
-// yielded node of an elastic-plastic section, for the stretched step of its
-// stiffness: the logarithm of the stiffness of the last solution and the
-// distance, in logarithms, from it to the stiffness that carries the capacity.
-struct HingeIteration_t {
-  Array1<double, kNodeSlots> LogEI_at_Node;
-  Array1<double, kNodeSlots> Residual_at_Node;
-  Array1<bool, kNodeSlots> b_Kept_at_Node;  // yielded, with a curvature, at the last update
-  // The solution the settling of the hinges starts each trial solution from,
-  // restored when it is done.
+// The hinges of elastic-plastic (type 12) sections, solved in the difference
+// equations: a plastic node carries its capacity as a known moment (its
+// stiffness left out of the matrix, the moment moved to the load side), and
+// the plastic set is found within each pass by changing one node at a time.
+struct HingeSet_t {
+  bool b_Active = false;         // the case's pile has nodes of elastic-plastic sections
+  bool b_Own_Node2_Law = false;  // node 1 or 2 is such a node: node 2 keeps its own moment law
+  int i_Plastic_Nodes = 0;       // nodes in the plastic set
+  Array1<signed char, kNodeSlots> i_Plastic_Sign_at_Node;  // 0 elastic, +1/-1 carries +/-Mc
+  Array1<bool, kNodeSlots> b_Eligible_at_Node;  // may join the plastic set (type 12, not the tip)
+  Array1<double, kNodeSlots> EIElastic_at_Node;  // elastic E I of such a node
+  double EI_Ghost0 = 0;  // stiffness of the node above the head in the last solve
+  int i_Case_Solves = 0;  // solves of the case so far (every pass and every change of the set)
+  // The solution a pass starts from, restored before each solve of the pass,
+  // so every solve measures its change against the last pass.
   Array1<double, kNodeSlots> SavedY_at_Node;
+  double Saved_Ghost0 = 0, Saved_GhostM1 = 0, Saved_dYmax_Prev = 0;
   SideResPairSigns_t SavedSideResSigns;
 };
 
-// A yielded node of an elastic-plastic section whose stiffness the settling of
-// the hinges solves for: its capacity and its elastic stiffness, solver units,
-// and the node whose stiffness it bends with.
-struct YieldedHinge {
-  int i_Node = 0;
-  double Capacity = 0;
-  double Elastic_EI = 0;
-  int i_EI_Node = 0;  // the node whose stiffness it bends with (node 2: the head); 0: its own
+// Soft clay's small-deflection limit y* = 1e-5 y50: below it the curve is
+// E_lim y, a third of the curve's resistance at y*, so at y* the resistance
+// may lie anywhere between the two branches. The soil records each node's
+// limit and its two branch moduli at every pass; a node the iteration finds
+// flipping across the limit in a repeating cycle is held at the limit, its
+// resistance read back from its row, until that resistance leaves the
+// interval between the branches.
+inline constexpr int kMaxJumpPeriod = 12;  // longest cycle of the iteration looked for
+struct SmallDeflectionJump_t {
+  Array1<bool, kNodeSlots> b_Has_Limit_at_Node;  // the node's curve has the limit (soft clay)
+  Array1<double, kNodeSlots> Limit_Y_at_Node;    // its deflection at the limit (length)
+  Array1<double, kNodeSlots> Es_Low_at_Node;     // secant modulus of the lower branch there
+  Array1<double, kNodeSlots> Es_High_at_Node;    // that of the curve at the limit
+  Array1<bool, kNodeSlots> b_Below_at_Node;      // the last pass found it below the limit
+  Array1<unsigned short, kNodeSlots> i_Side_History_at_Node;  // bit j: below, j + 1 passes ago
+  // Nodes found in a cycle; from then on each pass keeps each of them on the
+  // branch its deflection lies on, or at the limit.
+  Array1<bool, kNodeSlots> b_Jump_at_Node;
+  int i_Jump_Nodes = 0;
+  Array1<bool, kNodeSlots> b_Held_at_Node;       // held at the limit in the solution
+  Array1<double, kNodeSlots> Y_Held_at_Node;     // its deflection there (signed)
+  int i_Held_Nodes = 0;
+  // The last solutions of the case, a ring of kMaxJumpPeriod + 1.
+  Array2<double, kNodeSlots, kMaxJumpPeriod + 1> Y_History;
+  int i_Solutions = 0;  // solutions recorded in the case
 };
-inline constexpr int kMaxSettledHinges = 16;  // more yielded nodes keep the stretched step alone
 
 // State of the load case being iterated.
 struct LoadCaseState_t {
@@ -137,7 +151,8 @@ TAVRO_RUN_RECORD(CaseNodeResults_t, CaseNodeResults)
 TAVRO_RUN_RECORD(NodeLoadTerms_t, NodeLoadTerms)
 TAVRO_RUN_RECORD(SolverWork_t, SolverWork)
 TAVRO_RUN_RECORD(SideResPairSigns_t, SideResPairSigns)
-TAVRO_RUN_RECORD(HingeIteration_t, HingeIteration)
+TAVRO_RUN_RECORD(HingeSet_t, HingeSet)
+TAVRO_RUN_RECORD(SmallDeflectionJump_t, SmallDeflectionJump)
 TAVRO_RUN_RECORD(LoadCaseState_t, LoadCaseState)
 TAVRO_RUN_RECORD(LRFDTables_t, LRFDTables)
 

@@ -139,10 +139,19 @@ TEST_F(StiffnessTest, ElasticPlasticNodes) {
   Update_Nodal_EI(1, 0);
   EXPECT_TRUE(PlasticHinges.b_Yielded_at_Node(11));
   EXPECT_EQ(NodeArrays.EI_at_Node(11), 1e5);
-  // An interior node with curvature carries the capacity: |Mc / phi|.
+  // A node of the plastic set shows the stiffness that carries the capacity
+  // at its curvature, |Mc / phi|; past its capacity outside the set it is
+  // flagged and keeps E I (the next pass takes it into the set).
   Node5(0.01, 0);
+  HingeSet.b_Active = true;
+  HingeSet.i_Plastic_Sign_at_Node(5) = 1;
   Update_Nodal_EI(1, 0);
   EXPECT_DOUBLE_EQ(NodeArrays.EI_at_Node(5), 50 / 0.01);
+  HingeSet.i_Plastic_Sign_at_Node(5) = 0;
+  Update_Nodal_EI(1, 0);
+  EXPECT_TRUE(PlasticHinges.b_Yielded_at_Node(5));
+  EXPECT_EQ(NodeArrays.EI_at_Node(5), NodeArrays.EIInitial_at_Node(5));
+  EXPECT_NE(NodeArrays.EI_at_Node(5), 50 / 0.01);
 }
 
 TEST_F(StiffnessTest, HingeZones) {
@@ -168,53 +177,75 @@ TEST_F(StiffnessTest, HingeZones) {
   EXPECT_TRUE(PlasticHinges.b_Second_Hinge);
 }
 
-// Settling of yielded nodes: under the stiffnesses it returns, the next
-// solution carries the capacity at each node, for the same soil moduli; a
-// pile the equations cannot solve leaves the stiffnesses and writes nothing.
-TEST_F(StiffnessTest, SettlingCarriesTheCapacityAtTheYieldedNodes) {
-  test::Set_Uniform_Pile(40, 400.0, 1e10, 1000);
-  test::Set_Head(1, 20000, 0);
-  Solve_Pile_Deflections(1);
-  ASSERT_FALSE(Failed());
-  int peak = 2;
-  for (int k = 3; k < 41; ++k) {
-    if (Node_Curvature(k) > Node_Curvature(peak)) peak = k;
-  }
-  const double elastic_m = 1e10 * Node_Curvature(peak);
-  // The peak node and its neighbour near the capacity, the peak node alone well past it.
+// Hinges in the equations: after a pass, every plastic node carries exactly
+// its capacity and lies past its yield curvature, no elastic node carries
+// more than its capacity, and the plain solution under the stiffnesses the
+// pass shows (Mc / phi at the plastic nodes) gives the same deflections, so
+// the known moments and the head rows state the same difference equations.
+// The fixed heads yield at the head (node 2 then on its own law); the
+// moment of the node above the head does not reach the solution.
+TEST_F(StiffnessTest, HingeSetCarriesTheCapacitiesInTheEquations) {
+  // The capacity as a fraction of the elastic pile's largest moment.
   const struct {
-    double fraction;
-    int nodes;
-  } cases[] = {{0.9, 2}, {0.6, 1}};
-  for (const auto& [fraction, nodes] : cases) {
-    SCOPED_TRACE(fraction);
-    for (int k = 1; k <= 41; ++k) NodeArrays.EI_at_Node(k) = 1e10;
-    Solve_Pile_Deflections(2);
-    const double y_head = NodeArrays.Y_at_Node(1);
-    YieldedHinge hinges[2] = {{peak, fraction * elastic_m, 1e10},
-                              {peak + 1, fraction * elastic_m, 1e10}};
-    ASSERT_TRUE(Settle_Yielded_Stiffnesses(hinges, nodes));
-    EXPECT_EQ(NodeArrays.Y_at_Node(1), y_head);  // the last solution is left as it was
-    Solve_Pile_Deflections(2);
-    for (int j = 0; j < nodes; ++j) {
-      const YieldedHinge& h = hinges[j];
-      const double m = NodeArrays.EI_at_Node(h.i_Node) * Node_Curvature(h.i_Node);
-      // A node either carries the capacity or stays elastic below it.
-      if (NodeArrays.EI_at_Node(h.i_Node) < 1e10) {
-        EXPECT_NEAR(m, h.Capacity, 1e-6 * h.Capacity) << h.i_Node;
+    const char* what;
+    int type;
+    double c1, c2, fraction;
+  } cases[] = {
+      {"free head", 1, 20000, 0, 0.8},
+      {"free head, far past the capacity", 1, 60000, 0, 0.3},
+      {"fixed head", 2, 20000, 0, 0.7},
+      {"rotational restraint", 3, 30000, 1e8, 0.7},
+      {"deflection and slope", 5, 1.0, 0, 0.6},
+      {"deflection and moment", 4, 0.8, 0, 0.7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_To_Fresh_Process_State();
+    RunOptions.IUNITS = i_Units_SI;
+    test::Set_Uniform_Pile(60, 600.0, 1e10, 800);
+    test::Set_Head(c.type, c.c1, c.c2);
+    PileSections.i_Number_of_Sections = 1;
+    PileSection(1).SectionType = i_SectType_ElasticPlastic;
+    Solve_Pile_Deflections(1);
+    double peak = 0;
+    for (int k = 1; k < 61; ++k) peak = std::max(peak, 1e10 * Node_Curvature(k));
+    const double capacity = c.fraction * peak;
+    for (int k = 1; k <= 61; ++k) {
+      SectionNodeMap.i_Section_of_Node(k) = 1;
+      NodeArrays.EIInitial_at_Node(k) = 1e10;
+      NodeArrays.Mcap_at_Node(k) = capacity;
+      NodeArrays.Y_at_Node(k) = 0;
+    }
+    Start_Hinge_Set();
+    ASSERT_TRUE(HingeSet.b_Own_Node2_Law);
+    Solve_Pile_With_Hinges(1);
+    ASSERT_FALSE(Failed());
+    ASSERT_GT(HingeSet.i_Plastic_Nodes, 0);
+    double y[62];
+    for (int k = 1; k <= 61; ++k) y[k] = NodeArrays.Y_at_Node(k);
+    for (int k = 1; k < 61; ++k) {
+      Compute_Node_Forces(k);
+      const double m = NodeResults.rd_Node_Moment;
+      const int sign = HingeSet.i_Plastic_Sign_at_Node(k);
+      if (sign != 0) {
+        EXPECT_NEAR(m, sign * capacity, 1e-9 * capacity) << k;
+        EXPECT_GE(1e10 * Node_Curvature(k), capacity * (1 - 1e-9)) << k;
       } else {
-        EXPECT_LT(m, h.Capacity) << h.i_Node;
+        EXPECT_LE(std::fabs(m), capacity * (1 + 1e-9)) << k;
       }
     }
-    EXPECT_LT(NodeArrays.EI_at_Node(peak), 1e10);
+    Compute_Node_Forces(1);
+    if (c.type <= 3) {
+      EXPECT_NEAR(NodeResults.rd_Node_Shear, c.c1, 1e-6 * c.c1);
+    }
+    // The same equations as a plain solution under the shown stiffnesses.
+    for (int k = 1; k <= 61; ++k) HingeSet.b_Eligible_at_Node(k) = false;
+    HingeSet.i_Plastic_Nodes = 0;
+    for (int k = 1; k <= 61; ++k) NodeArrays.Y_at_Node(k) = 0;
+    Solve_Pile_Deflections(1);
+    ASSERT_FALSE(Failed());
+    for (int k = 1; k <= 61; ++k) EXPECT_NEAR(NodeArrays.Y_at_Node(k), y[k], 1e-8 * std::fabs(y[1])) << k;
   }
-
-  for (int k = 1; k <= 41; ++k) NodeArrays.EI_at_Node(k) = NodeArrays.Es_at_Node(k) = 0;
-  NodeArrays.EI_at_Node(20) = 1e10;
-  const YieldedHinge lone{20, 1e6, 1e10};
-  EXPECT_FALSE(Settle_Yielded_Stiffnesses(&lone, 1));
-  EXPECT_EQ(NodeArrays.EI_at_Node(20), 1e10);
-  EXPECT_FALSE(Failed());
 }
 
 TEST_F(StiffnessTest, DampingOnlyUnderTensionAfterIteration100) {
