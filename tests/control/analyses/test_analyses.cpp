@@ -227,13 +227,13 @@ TEST_F(AnalysesRunTest, FirstPlasticHingeFormsWhereTheLinearPileReachesMp) {
   }
 }
 
-// Node 2 bends with the head's stiffness. A fixed head whose short head section
-// (0.5 ft, Mp 5e6 in-lb) stands on a weak one (Mp 0.7e6) puts node 2, at
-// 0.6 ft, in the weak section: it is held to its own capacity through the
-// head's stiffness (it used to carry 837,249 in-lb), and the head deflection
-// lies near that of finer grids, whose node 2 lies in the head section (0.979 in
-// at 500 increments; 0.662 in before).
-TEST_F(AnalysesRunTest, NodeTwoOfAWeakSectionBelowTheHeadSectionIsHeldToItsCapacity) {
+// Node 2 of an elastic-plastic pile bends on its own moment law, not with the
+// head's stiffness. A fixed head whose short head section (0.5 ft, Mp 5e6
+// in-lb) stands on a weak one (Mp 0.7e6) puts node 2, at 0.6 ft, in the weak
+// section: it carries its own capacity, and the head deflects as on finer
+// grids, whose node 2 lies in the head section (0.978-0.979 in at 200-500
+// increments; 0.996 in with node 2 held through the head's stiffness).
+TEST_F(AnalysesRunTest, NodeTwoOfAWeakSectionBelowTheHeadSectionCarriesItsOwnCapacity) {
   std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/elastic_pile_soft_clay_us.inp");
   std::stringstream ss;
   ss << f.rdbuf();
@@ -256,25 +256,20 @@ TEST_F(AnalysesRunTest, NodeTwoOfAWeakSectionBelowTheHeadSectionIsHeldToItsCapac
   Compute_Node_Forces(2);
   EXPECT_NEAR(std::fabs(NodeResults.rd_Node_Moment), 0.7e6, 1e-6 * 0.7e6);
   EXPECT_LT(head, 5e6);
-  EXPECT_NEAR(NodeArrays.Y_at_Node(1), 0.979, 0.03);
+  EXPECT_NEAR(NodeArrays.Y_at_Node(1), 0.97912, 0.0005 * 0.97912);
 }
 
 // The soft-clay example with its pile replaced by a 24 in elastic-plastic pile
 // (E 3.6e6 psi) near and past its plastic moment, 1000 iterations, tolerance
-// 1e-5 in, at 100 increments and on finer grids (where one small change right
-// after a settling used to end a case whose head still moved, 0.8 % short, with
-// moments above Mp): every load case settles on its hinge, carrying Mp there
-// and nowhere more, every pushover step and length trial as well, and no answer
-// stops early: the same deck at a tighter tolerance (10 times at 100
-// increments, 100 times on the finer grids) gives the same head values within
-// 0.2 %. Where the tight run does not settle,
-// what is left is a change below 1e-5 in at deep nodes (30 ft and more, far
-// below the hinge), whose deflections cross soft clay's small-deflection limit
-// 1e-5 y50 = 1.2e-5 in, where the curve's resistance jumps by a factor 3; the
-// head values of its last solution are compared then.
-// A yielded node keeps its yield while its curvature stays past the yield
-// curvature, so no solution jumps back to the elastic pile.
-TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
+// 1e-5 in, at 100 increments and on finer grids: the hinges are solved in
+// the equations, so every load case, pushover step and length trial carries
+// Mp at its hinge and nowhere more, and no answer stops early: the same deck
+// at 1e-7 in converges too and gives the same head values within 0.05 %.
+// The 300-increment case at 15 kips and Mp 0.9e6 lies within 0.05 % of the
+// exact solution of the difference equations (1.16880165 in; the secant
+// iteration stopped at 1.17924 in), and rounding the inertia in its tenth
+// digit moves it by less than 0.01 % (it moved it by 0.9 %).
+TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClayCarryTheirCapacityOnAnyGrid) {
   std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/elastic_pile_soft_clay_us.inp");
   std::stringstream ss;
   ss << f.rdbuf();
@@ -291,6 +286,8 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
     double min_y, max_y;   // range of the converged head deflections or shears
     int increments = 100;
     bool length_trials = false;
+    double exact = 0;               // head deflection of the exact solution, where known
+    const char* inertia = nullptr;  // in place of the example's 16286.0163 in^4
   } decks[] = {
       {15000, 0.8e6, nullptr, 1.83, 1.84},
       {15000, 0.9e6, nullptr, 1.17, 1.19},
@@ -300,7 +297,9 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
       {20000, 1.4e6, nullptr, 1.49, 1.50},
       {5000, 1.0e6, "0\n1\n8\n2\n0.25\n0\n0\n", 10000, 17500},  // pinned head
       {5000, 1.0e6, "1\n1\n8\n1\n0.1\n0\n0\n", 13000, 23500},   // fixed head
-      {15000, 0.9e6, nullptr, 1.165, 1.172, 300},
+      {15000, 0.9e6, nullptr, 1.165, 1.172, 300, false, 1.16880165},
+      {15000, 0.9e6, nullptr, 1.165, 1.172, 300, false, 1.16880165, "16286.0163162"},
+      {15000, 0.9e6, nullptr, 1.165, 1.175, 500},
       {15000, 0.8e6, nullptr, 1.85, 1.86, 400},
       {20000, 1.2e6, nullptr, 2.78, 2.80, 500},
       {20000, 1.4e6, nullptr, 1.49, 1.51, 500},
@@ -315,8 +314,9 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
     }
     return v;
   };
+  double rounded_inertia_head = 0;
   for (const Deck& d : decks) {
-    SCOPED_TRACE("shear " + Num(d.shear) + ", Mp " + Num(d.mp) + (d.pushover ? ", pushover" : ""));
+    SCOPED_TRACE("shear " + Num(d.shear) + ", " + std::to_string(d.increments) + " increments" + ", Mp " + Num(d.mp) + (d.pushover ? ", pushover" : ""));
     Reset_To_Fresh_Process_State();
     std::string text = example;
     replace(text, "IterationsLimit\n100\n", "IterationsLimit\n1000\n");
@@ -326,6 +326,10 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
             "1 1 " + Num(d.shear) + " 0 0 " + (d.length_trials ? "2" : "1") + " 1\n");
     replace(text, "NumberPileIncrements\n100\n",
             "NumberPileIncrements\n" + std::to_string(d.increments) + "\n");
+    if (d.inertia) {
+      replace(text, "16286.0163\n16286.0163\n",
+              std::string(d.inertia) + "\n" + d.inertia + "\n");
+    }
     if (d.pushover) {
       replace(text, "ComputePushover NO", "ComputePushover YES");
       text.replace(text.rfind("END"), 3, "PILE PUSHOVER ANALYSIS  DATA\n" + std::string(d.pushover) + "END");
@@ -340,7 +344,7 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
       EXPECT_GE(v, d.min_y);
       EXPECT_LE(v, d.max_y);
     }
-    const double held = d.mp * (1 + 1e-6);  // no converged moment above Mp
+    const double held = d.mp * (1 + 1e-9);  // no converged moment above Mp
     if (d.pushover) {
       const auto line16 = Records(dir.Lines("plot.txt"), "Line 16:");
       ASSERT_EQ(line16.size(), 1u);
@@ -358,40 +362,72 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClaySettleOnTheirHinges) {
       const std::string label = "Maximum bending moment           =";
       ASSERT_TRUE(Has(out, label));
       const double largest = std::stod(out.substr(out.find(label) + label.size(), 20));
-      if (d.increments == 100) {
-        EXPECT_NEAR(largest, d.mp, 1e-6 * d.mp);
-      } else {  // a hinge shared by two nodes may leave one just below Mp
-        EXPECT_LE(largest, held);
-        EXPECT_GE(largest, 0.9999 * d.mp);
-      }
+      EXPECT_NEAR(largest, d.mp, 1e-6 * d.mp);
+    }
+    if (d.exact > 0) {
+      EXPECT_NEAR(head[0], d.exact, 0.0005 * d.exact);
+    }
+    if (d.inertia) {
+      EXPECT_NEAR(head[0], rounded_inertia_head, 0.0001 * rounded_inertia_head);
+    } else if (d.exact > 0) {
+      rounded_inertia_head = head[0];
     }
 
     Reset_To_Fresh_Process_State();
-    replace(text, "ConvergenceTolerance\n0.00001\n",
-            d.increments == 100 ? "ConvergenceTolerance\n0.000001\n"
-                                : "ConvergenceTolerance\n0.0000001\n");
+    replace(text, "ConvergenceTolerance\n0.00001\n", "ConvergenceTolerance\n0.0000001\n");
     test::RunDir tight_dir;
-    const int status = tight_dir.Run(text);
-    const std::string tight_out = tight_dir.Read("out.txt");
-    std::vector<double> tight = head_values(tight_dir, d.pushover != nullptr);
-    if (status != 0 || Has(tight_out, "Runtime Error")) {
-      // The iteration limit ended it (runtime error 10 of a load case, 48 of a pushover step).
-      EXPECT_TRUE(Has(tight_out, "Runtime Error No. 10") || Has(tight_out, "Runtime Error No. 48"))
-          << tight_dir.Read("msg.txt");
-      const int node = PileAnalysisState.i_Node_dYmax;
-      EXPECT_GE(node, 50);
-      EXPECT_LT(PileAnalysisState.dYmax, 1e-5);
-      if (d.pushover) {
-        Compute_Node_Forces(1);
-        tight.push_back(NodeResults.rd_Node_Shear);
-      } else {
-        tight.push_back(NodeArrays.Y_at_Node(1));
-      }
-    }
-    ASSERT_LE(tight.size(), head.size());
+    ASSERT_EQ(tight_dir.Run(text), 0) << tight_dir.Read("msg.txt");
+    EXPECT_FALSE(Has(tight_dir.Read("out.txt"), "Runtime Error"));
+    const std::vector<double> tight = head_values(tight_dir, d.pushover != nullptr);
+    ASSERT_EQ(tight.size(), head.size());
     for (std::size_t k = 0; k < tight.size(); ++k) {
-      EXPECT_NEAR(head[k], tight[k], 0.002 * std::fabs(tight[k])) << "value " << k + 1;
+      EXPECT_NEAR(head[k], tight[k], 0.0005 * std::fabs(tight[k])) << "value " << k + 1;
     }
+  }
+}
+
+// Soft clay's small-deflection limit 1e-5 y50: below it the curve is E_lim y,
+// a third of the curve's resistance there, so a deep node whose deflection
+// lies at the limit has no fixed point on either branch and the iteration
+// cycled until its limit (the soft-clay example under 42,000 lb or a head
+// deflection of 2.8 in, with the head settled at 2.7451 in, where a
+// tolerance of 1e-4 in converged). Such a node is held at the limit, its
+// resistance between the two branches: the cases converge at 1e-5 in and at
+// 1e-7 in, within 0.05 % of the run at 1e-4 in, and a case of the same pile
+// that converged before stays as it was (the examples' outputs).
+TEST_F(AnalysesRunTest, SoftClayNodesAtTheSmallDeflectionLimitEndNoCase) {
+  std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/steel_pipe_soft_clay_us.inp");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  const std::string example = ss.str();
+  auto replace = [](std::string& text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  };
+  const struct {
+    const char* load;
+    int field;  // of plot Line 10 at the head: 1 the deflection, 4 the shear
+  } cases[] = {{"1 1 42000 0 0 1 1\n", 1}, {"1 1 42462 0 0 1 1\n", 1}, {"1 4 2.8 0 0 1 1\n", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.load);
+    auto head = [&](const char* tolerance) {
+      Reset_To_Fresh_Process_State();
+      std::string text = example;
+      replace(text, "IterationsLimit\n100\n", "IterationsLimit\n1000\n");
+      replace(text, "ConvergenceTolerance\n0.00001\n",
+              std::string("ConvergenceTolerance\n") + tolerance + "\n");
+      replace(text, "1 1 20000 0 0 1 1\n", c.load);
+      test::RunDir dir;
+      EXPECT_EQ(dir.Run(text), 0) << tolerance;
+      EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error")) << tolerance;
+      const auto line = Records(dir.Lines("plot.txt"), "Line 10(  1)");
+      return line.empty() ? 0.0 : Field(line[0], c.field);
+    };
+    const double coarse = head("0.0001");
+    ASSERT_GT(coarse, 0);
+    EXPECT_NEAR(head("0.00001"), coarse, 0.0005 * coarse);
+    EXPECT_NEAR(head("0.0000001"), coarse, 0.0005 * coarse);
   }
 }
 
