@@ -176,7 +176,7 @@ BENCHMARK(BM_Load_Case_500_Criterion)->Arg(10)->Arg(14)->Unit(benchmark::kMillis
 
 // The soft-clay example's 24-in elastic pile as an elastic-plastic pile
 // (Mp 1.4e6 in-lb) under its 20 kips, 1000 iterations, tolerance 1e-5 in: a
-// hinge forms and the case iterates until it has settled. The counter
+// hinge forms, solved in the equations, and the case iterates on the soil. The counter
 // "iterations" is the case's iteration count.
 std::string Plastic_Hinge_Deck(int increments = 100) {
   std::ifstream in(fs::path(TAVRO_EXAMPLES_DIR) / "elastic_pile_soft_clay_us.inp");
@@ -202,8 +202,7 @@ void BM_Load_Case_Plastic_Hinge(benchmark::State& state) {
 }
 BENCHMARK(BM_Load_Case_Plastic_Hinge)->Unit(benchmark::kMillisecond);
 
-// The same case at 500 increments, where the hinge spreads over more nodes
-// and each settling takes more trial solutions.
+// The same case at 500 increments, where each solve costs five times as much.
 void BM_Load_Case_Plastic_Hinge_500(benchmark::State& state) {
   Repeat_Load_Cases(state, Plastic_Hinge_Deck(500));
   state.counters["iterations"] = LoadCaseState.i_Iteration;
