@@ -318,17 +318,25 @@ void Solve_Pile_Deflections(int iteration) {
     auto& b = w.HeadRhs;
     a.Fill(0.0);
     b.Fill(0.0);
-    if (bc <= 3 && own_node2) {
-      // Node 2 on its own law and the head possibly plastic: the shear row
-      // is the difference of the moments of nodes 2 and 0, each on its own
-      // law, and the rows are solved with row exchanges, since a plastic
-      // node 2 leaves y(3) and y(2) out of the shear row.
-      const double ei2 = EI(2);
-      a(1, 1) = 1, a(1, 2) = -w.B(3), a(1, 3) = w.C(3);
-      b(1) = w.A(3) + w.T(3);
-      a(2, 1) = ei2, a(2, 2) = -2 * ei2 + qh2, a(2, 3) = ei2 - ei_ghost;
-      a(2, 4) = 2 * ei_ghost - qh2, a(2, 5) = -ei_ghost;
-      b(2) = 2 * h3 * st.BC_TopV - h2 * Mk(2);
+    if (bc <= 3) {  // unknowns y(3), y(2), y(1), y(0), y(-1)
+      // Row 1 the head shear, row 2 node 3's recursion row. With node 2 on
+      // its own law the shear row is the difference of the moments of nodes
+      // 2 and 0, each on its own law; a plastic node 2 leaves y(3) and y(2)
+      // out of it, so the rows change places and are solved with row
+      // exchanges.
+      const int shear = own_node2 ? 2 : 1, node3 = own_node2 ? 1 : 2;
+      if (own_node2) {
+        const double ei2 = EI(2);
+        a(shear, 1) = ei2, a(shear, 2) = -2 * ei2 + qh2, a(shear, 3) = ei2 - ei_ghost;
+        a(shear, 4) = 2 * ei_ghost - qh2, a(shear, 5) = -ei_ghost;
+        b(shear) = 2 * h3 * st.BC_TopV - h2 * Mk(2);
+      } else {
+        const double q = qh2 / ei1;
+        a(shear, 1) = 1, a(shear, 2) = -(2 - q), a(shear, 4) = 2 - q, a(shear, 5) = -1;
+        b(shear) = 2 * h3 * st.BC_TopV / ei1;
+      }
+      a(node3, 1) = 1, a(node3, 2) = -w.B(3), a(node3, 3) = w.C(3);
+      b(node3) = w.A(3) + w.T(3);
       a(3, 2) = 1, a(3, 3) = -w.B(2), a(3, 4) = w.C(2);
       b(3) = w.A(2) + w.T(2);
       if (bc == 1) {
@@ -347,33 +355,7 @@ void Solve_Pile_Deflections(int iteration) {
       }
       a(5, 3) = 1, a(5, 4) = -w.B(1), a(5, 5) = w.C(1);
       b(5) = w.A(1) + w.T(1);
-      if (!Gauss_Eliminate_Pivoting(5)) return;
-      na.Y_at_Node(2) = w.HeadSolution(2);
-      na.Y_at_Node(1) = w.HeadSolution(3);
-      st.Y_Ghost0 = w.HeadSolution(4);
-      st.Y_GhostM1 = w.HeadSolution(5);
-    } else if (bc <= 3) {  // unknowns y(3), y(2), y(1), y(0), y(-1)
-      const double q = qh2 / ei1;
-      a(1, 1) = 1, a(1, 2) = -(2 - q), a(1, 4) = 2 - q, a(1, 5) = -1;
-      b(1) = 2 * h3 * st.BC_TopV / ei1;
-      a(2, 1) = 1, a(2, 2) = -w.B(3), a(2, 3) = w.C(3);
-      b(2) = w.A(3) + w.T(3);
-      a(3, 2) = 1, a(3, 3) = -w.B(2), a(3, 4) = w.C(2);
-      b(3) = w.A(2) + w.T(2);
-      if (bc == 1) {
-        a(4, 2) = 1, a(4, 3) = -2, a(4, 4) = 1;
-        b(4) = st.BC_TopM * h2 / ei1;
-      } else if (bc == 2) {
-        a(4, 2) = 1, a(4, 4) = -1;
-        b(4) = 2 * h * st.BC_TopS;
-      } else {
-        const double r = h * st.BC_TopR / (2 * ei1);
-        a(4, 2) = 1 - r, a(4, 3) = -2, a(4, 4) = 1 + r;
-        b(4) = 0;
-      }
-      a(5, 3) = 1, a(5, 4) = -w.B(1), a(5, 5) = w.C(1);
-      b(5) = w.A(1) + w.T(1);
-      if (!Gauss_Eliminate_NoPivot(5)) return;
+      if (!(own_node2 ? Gauss_Eliminate_Pivoting(5) : Gauss_Eliminate_NoPivot(5))) return;
       na.Y_at_Node(2) = w.HeadSolution(2);
       na.Y_at_Node(1) = w.HeadSolution(3);
       st.Y_Ghost0 = w.HeadSolution(4);
