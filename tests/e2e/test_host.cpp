@@ -147,6 +147,17 @@ class HostTest : public ::testing::Test {
     return Run_Command("cd '" + dir_.string() + "' && '" + (kBuild / "tavro").string() + "' " +
                        args);
   }
+  // A long deck pile.inp and a short one other/pile.inp, whose outputs share
+  // their names in one folder; returns the host's working folder.
+  fs::path Two_Decks_Of_One_Name() {
+    const fs::path tmp = dir_ / "tmp";
+    fs::create_directories(tmp);
+    fs::create_directory(dir_ / "other");
+    std::ofstream(dir_ / "pile.inp") << Long_Deck();
+    std::ofstream(dir_ / "other" / "pile.inp")
+        << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+    return tmp;
+  }
   fs::path dir_;
 };
 
@@ -331,12 +342,7 @@ TEST_F(HostTest, AFileSizeLimitEndsTheRunWithTheRuntimeErrorOfTheFile) {
 // same folder) is refused before it writes anything; the first run is not
 // disturbed, and a signal still marks what it was writing.
 TEST_F(HostTest, ARunIsRefusedWhileAnotherRunWritesTheSameOutputs) {
-  const fs::path tmp = dir_ / "tmp";
-  fs::create_directories(tmp);
-  fs::create_directory(dir_ / "other");
-  std::ofstream(dir_ / "pile.inp") << Long_Deck();
-  std::ofstream(dir_ / "other" / "pile.inp")
-      << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const fs::path tmp = Two_Decks_Of_One_Name();
   const std::string refused =
       "tavro: " + (dir_ / "pile.out").string() + " is being written by another run";
   const auto second_run = [&] {
@@ -468,12 +474,7 @@ TEST_F(HostTest, ASignalBeforeTheReportIsOpenedLeavesNoReport) {
 // files hold only its own run. Where no lock file can be made (its name taken
 // by a folder), the outputs already there hold the lock.
 TEST_F(HostTest, ARunIsRefusedWhileAnotherWritesTheSameOutputsToANonRegularReport) {
-  const fs::path tmp = dir_ / "tmp";
-  fs::create_directories(tmp);
-  fs::create_directory(dir_ / "other");
-  std::ofstream(dir_ / "pile.inp") << Long_Deck();
-  std::ofstream(dir_ / "other" / "pile.inp")
-      << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const fs::path tmp = Two_Decks_Of_One_Name();
   fs::create_symlink("/dev/null", dir_ / "pile.out");
   for (const bool lock_name_taken : {false, true}) {
     SCOPED_TRACE(lock_name_taken ? "the lock file's name is a folder" : "a lock file");

@@ -78,40 +78,21 @@ void Report_Small_Pivot(int node, double pivot) {
   Write_Head_Equations(RunMsg());
 }
 
-bool Gauss_Eliminate_NoPivot(int n) {
-  SolverWork_t& w = SolverWork;
-  auto& a = w.HeadMatrix;
-  auto& b = w.HeadRhs;
-  for (int d = 1; d <= n - 1; ++d) {
-    if (Vanishes(a(d, d))) {
-      Report_Small_Pivot(d, a(d, d));
-      return false;
-    }
-    for (int i = d + 1; i <= n; ++i) {
-      if (a(i, d) == 0.0) continue;
-      const double f = a(i, d) / a(d, d);
-      for (int j = d + 1; j <= n; ++j) a(i, j) = a(i, j) - f * a(d, j);
-      b(i) = b(i) - f * b(d);
-    }
-  }
-  auto& x = w.HeadSolution;
-  x(n) = b(n) / a(n, n);  // a zero last pivot shows as a non-finite deflection
-  for (int i = n - 1; i >= 1; --i) {
-    double sum = b(i);
-    for (int j = i + 1; j <= n; ++j) sum -= a(i, j) * x(j);
-    x(i) = sum / a(i, i);
-  }
-  return true;
-}
+namespace {
 
-bool Gauss_Eliminate_Pivoting(int n) {
+// Gaussian elimination of the leading n x n head system, with or without the
+// exchange of rows for the largest pivot of each column. Without exchanges
+// the last pivot is not tested: a zero shows as a non-finite deflection.
+bool Eliminate_Head_System(int n, bool exchange_rows) {
   SolverWork_t& w = SolverWork;
   auto& a = w.HeadMatrix;
   auto& b = w.HeadRhs;
-  for (int d = 1; d <= n; ++d) {
+  for (int d = 1; d <= (exchange_rows ? n : n - 1); ++d) {
     int p = d;
-    for (int i = d + 1; i <= n; ++i) {
-      if (std::fabs(a(i, d)) > std::fabs(a(p, d))) p = i;
+    if (exchange_rows) {
+      for (int i = d + 1; i <= n; ++i) {
+        if (std::fabs(a(i, d)) > std::fabs(a(p, d))) p = i;
+      }
     }
     if (Vanishes(a(p, d))) {
       Report_Small_Pivot(d, a(p, d));
@@ -129,12 +110,23 @@ bool Gauss_Eliminate_Pivoting(int n) {
     }
   }
   auto& x = w.HeadSolution;
-  for (int i = n; i >= 1; --i) {
+  x(n) = b(n) / a(n, n);
+  for (int i = n - 1; i >= 1; --i) {
     double sum = b(i);
     for (int j = i + 1; j <= n; ++j) sum -= a(i, j) * x(j);
     x(i) = sum / a(i, i);
   }
   return true;
+}
+
+}  // namespace
+
+bool Gauss_Eliminate_NoPivot(int n) {
+  return Eliminate_Head_System(n, false);
+}
+
+bool Gauss_Eliminate_Pivoting(int n) {
+  return Eliminate_Head_System(n, true);
 }
 
 void Solve_Pile_Deflections(int iteration) {
