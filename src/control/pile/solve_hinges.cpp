@@ -19,7 +19,7 @@ namespace tavro {
 namespace {
 
 // A pass that has not settled its plastic set after this many solves keeps
-// its last solution; one change at a time needed at most 14 on random decks.
+// its last solution; one change at a time needed at most 52 on random decks.
 constexpr int kMaxSolvesPerPass = 100;
 // Relative margin of the capacity tests, far below any tolerance of the
 // iteration and far above the rounding of a curvature.
@@ -129,7 +129,6 @@ void Start_Hinge_Set() {
   hs.b_Active = false;
   hs.b_Own_Node2_Law = false;
   hs.i_Plastic_Nodes = 0;
-  hs.i_Case_Solves = 0;
   hs.EI_Ghost0 = 0;
   hs.i_Plastic_Sign_at_Node.Fill(0);
   hs.b_Eligible_at_Node.Fill(false);
@@ -160,7 +159,6 @@ void Solve_Pile_With_Hinges(int iteration) {
   for (int solve = 1;; ++solve) {
     if (solve > 1) Restore_Pass_Start(n1);
     Solve_Pile_Deflections(iteration);
-    ++hs.i_Case_Solves;
     if (Failed()) return;
     if (!std::isfinite(na.Y_at_Node(1)) || !std::isfinite(st.dYmax)) return;
     if (solve >= kMaxSolvesPerPass) break;

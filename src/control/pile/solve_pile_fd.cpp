@@ -299,9 +299,10 @@ void Solve_Pile_Deflections(int iteration) {
   const double y0_prev = na.Y_at_Node(1), y1_prev = na.Y_at_Node(2);
   const int bc = st.i_BC_Type;
   if (bc >= 1 && bc <= 4) {
-    // A plastic head (loading types 2, 3 and 5 only) bends with no stiffness
-    // of its own; its rows read the elastic one where they divide by it.
-    const double ei1 = plastic(1) ? hs.EIElastic_at_Node(1) : EI(1);
+    // The head's rows divide by its stiffness, the elastic one of an
+    // elastic-plastic head (a plastic head, types 2, 3 and 5, has none in the
+    // matrix): that of the node above it.
+    const double ei1 = ei_ghost;
     if (Vanishes(ei1)) {
       Report_Small_Pivot(1, ei1);
       return;

@@ -61,7 +61,6 @@ struct HingeSet_t {
   Array1<bool, kNodeSlots> b_Eligible_at_Node;  // may join the plastic set (type 12, not the tip)
   Array1<double, kNodeSlots> EIElastic_at_Node;  // elastic E I of such a node
   double EI_Ghost0 = 0;  // stiffness of the node above the head in the last solve
-  int i_Case_Solves = 0;  // solves of the case so far (every pass and every change of the set)
   // The solution a pass starts from, restored before each solve of the pass,
   // so every solve measures its change against the last pass.
   Array1<double, kNodeSlots> SavedY_at_Node;
