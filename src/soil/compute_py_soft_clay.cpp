@@ -200,11 +200,11 @@ bool Build_Soft_Clay_Curve(PYStation& st, SoftClayKind kind, SoftClayCurve& cv) 
 bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCurve& cv) {
   const bool api = kind == SoftClayKind::kInputJ;
   const double y = Deflection_Entering(st);
+  const double y_star = kSmallY * cv.y50;  // the small-deflection limit
   // The node's limit and the two branches there, for the iteration's hold
   // of a node that flips across it (not under soil movement).
   if (SoilProfile.YSoil_at_Node(st.n) == 0.0) {
     SmallDeflectionJump_t& jump = SmallDeflectionJump;
-    const double y_star = kSmallY * cv.y50;
     jump.b_Has_Limit_at_Node(st.n) = true;
     jump.Limit_Y_at_Node(st.n) = y_star * st.ym;
     jump.Es_Low_at_Node(st.n) = st.pm * cv.E_lim / st.ym;
@@ -212,7 +212,7 @@ bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCur
     jump.b_Below_at_Node(st.n) = y < y_star;
   }
   double Es;
-  if (y < kSmallY * cv.y50) {
+  if (y < y_star) {
     Es = st.pm * cv.E_lim / st.ym;
     if (!std::isfinite(Es)) {
       Modulus_Not_A_Number(st, api ? 235 : 233);
