@@ -328,9 +328,11 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
     }
     const bool past_limit = std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit;
     const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
+    // A pass that left its plastic set unsettled counts for nothing.
+    const bool settled = HingeSet.b_Pass_Settled;
     const bool confirmed = !hinges || prev_within;
-    prev_within = within;
-    if (within && confirmed && i >= kFirstAcceptedIteration &&
+    prev_within = within && settled;
+    if (within && settled && confirmed && i >= kFirstAcceptedIteration &&
         cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
       // A converged head deflection that the loads produced is held to the
       // limit too, so a case converging before the limit's first iteration is

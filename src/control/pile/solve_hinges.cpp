@@ -9,6 +9,7 @@
 // the largest violation first, drops before additions. The set carries over
 // to the next pass, so the iteration is left with the soil alone.
 #include <cmath>
+#include <utility>
 
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
@@ -18,9 +19,12 @@ namespace tavro {
 
 namespace {
 
-// A pass that has not settled its plastic set after this many solves keeps
-// its last solution; one change at a time needed at most 52 on random decks.
-constexpr int kMaxSolvesPerPass = 100;
+// A pass that has not settled its plastic set after this many solves, one
+// change at a time, keeps the best solution it saw and is unsettled.
+constexpr int kMaxSolvesPerPass = kMaxHingeSolvesPerPass;
+// Nodes of a cycle's zone tried by the local step: at most this many sets
+// differing in one node and their pairs (10 + 45 solves).
+constexpr int kMaxZoneNodes = 10;
 // Relative margin of the capacity tests, far below any tolerance of the
 // iteration and far above the rounding of a curvature.
 constexpr double kYieldMargin = 1e-9;
@@ -143,9 +147,140 @@ void Start_Hinge_Set() {
   hs.b_Own_Node2_Law = hs.b_Active && (Elastic_Plastic_Node(1) || Elastic_Plastic_Node(2));
 }
 
+namespace {
+
+// The violations of the plastic set by the solution just made.
+struct HingeViolations {
+  int drop = 0;                // plastic node furthest short of its yield curvature
+  int add = 0;                 // elastic node furthest past its capacity
+  signed char add_sign = 0;    // the sign of that node's moment
+  double largest = 0;          // the largest violation of any node, relative to Mc
+};
+
+// A node whose membership of the plastic set the active set may change.
+bool May_Change(int n, bool head_moment_given) {
+  return HingeSet.b_Eligible_at_Node(n) && !(n == 1 && head_moment_given) &&
+         NodeArrays.Mcap_at_Node(n) > 0;
+}
+
+// Elastic moment of node n in the last solution.
+double Elastic_Moment(int n) {
+  return HingeSet.EIElastic_at_Node(n) * Signed_Curvature(n);
+}
+
+// A plastic node whose curvature no longer lies past its yield curvature in
+// its sign violates the set, as does an elastic node whose elastic moment
+// exceeds its capacity; both beyond a margin of kYieldMargin of Mc. Each
+// violator is stamped with the set it violated (`set`, the pass's change count).
+HingeViolations Find_Violations(int n1, bool head_moment_given, int set) {
+  HingeSet_t& hs = HingeSet;
+  HingeViolations v;
+  double worst_drop = kYieldMargin, worst_add = kYieldMargin;
+  for (int n = 1; n < n1; ++n) {
+    if (!May_Change(n, head_moment_given)) continue;
+    const double mc = NodeArrays.Mcap_at_Node(n);
+    const double m = Elastic_Moment(n);
+    const signed char sign = hs.i_Plastic_Sign_at_Node(n);
+    const double e = sign != 0 ? 1 - sign * m / mc : std::fabs(m) / mc - 1;
+    if (e > kYieldMargin || std::isnan(e)) hs.i_Violated_at_Set(n) = set;
+    if (e > v.largest || std::isnan(e)) v.largest = std::isnan(e) ? HUGE_VAL : e;
+    if (sign != 0) {
+      if (e > worst_drop) worst_drop = e, v.drop = n;
+    } else if (e > worst_add) {
+      worst_add = e, v.add = n, v.add_sign = m > 0 ? 1 : -1;
+    }
+  }
+  return v;
+}
+
+void Set_Sign(int n, signed char sign) {
+  HingeSet_t& hs = HingeSet;
+  hs.i_Plastic_Nodes += (sign != 0) - (hs.i_Plastic_Sign_at_Node(n) != 0);
+  hs.i_Plastic_Sign_at_Node(n) = sign;
+}
+
+// The earliest set of the pass, from its change i_First_Move - 1 on, that is
+// the current one; -1 if none is. Walks the changes back, keeping the sign
+// each node had before them and the number of nodes where that differs from
+// its sign now.
+int Earlier_Same_Set() {
+  HingeSet_t& hs = HingeSet;
+  const int stamp = ++hs.i_Walk;
+  int differ = 0, same = -1;
+  for (int j = hs.i_Moves; j >= hs.i_First_Move; --j) {
+    const int n = hs.i_Move_Node(j);
+    const signed char now = hs.i_Plastic_Sign_at_Node(n);
+    if (hs.i_Walk_Stamp(n) == stamp) differ -= hs.i_Sign_Before(n) != now;
+    hs.i_Walk_Stamp(n) = stamp;
+    hs.i_Sign_Before(n) = hs.i_Move_Prev_Sign(j);
+    differ += hs.i_Sign_Before(n) != now;
+    if (differ == 0) same = j - 1;  // the set before change j
+  }
+  return same;
+}
+
+// The zone of a cycle that came back to the set of change count `since`: the
+// nodes changed since then and the nodes that violated a set since then, each
+// with its neighbours, in the order of the nodes, at most kMaxZoneNodes of
+// them (those of the cycle itself first).
+int Cycle_Zone(int n1, bool head_moment_given, int since, int (&zone)[kMaxZoneNodes]) {
+  HingeSet_t& hs = HingeSet;
+  const int stamp = ++hs.i_Walk;
+  auto in_cycle = [&](int n) {
+    return n >= 1 && n < n1 && hs.i_Walk_Stamp(n) == stamp;
+  };
+  for (int j = since + 1; j <= hs.i_Moves; ++j) hs.i_Walk_Stamp(hs.i_Move_Node(j)) = stamp;
+  for (int n = 1; n < n1; ++n) {
+    if (hs.i_Violated_at_Set(n) >= since) hs.i_Walk_Stamp(n) = stamp;
+  }
+  int count = 0;
+  auto take = [&](int n) {
+    if (count >= kMaxZoneNodes || !May_Change(n, head_moment_given)) return;
+    for (int k = 0; k < count; ++k) {
+      if (zone[k] == n) return;
+    }
+    zone[count++] = n;
+  };
+  for (int n = 1; n < n1; ++n) {
+    if (in_cycle(n)) take(n);
+  }
+  for (int n = 1; n < n1; ++n) {
+    if (in_cycle(n - 1) || in_cycle(n + 1)) take(n);
+  }
+  // The order of the nodes, so the first set that settles is the same
+  // whatever order the nodes were found in.
+  for (int a = 1; a < count; ++a) {
+    for (int b = a; b > 0 && zone[b - 1] > zone[b]; --b) std::swap(zone[b - 1], zone[b]);
+  }
+  return count;
+}
+
+// Whether node n, with the sign it has in the set, sits next to a plastic
+// node of the other sign: a segment bent both ways at capacity over one
+// increment is no hinge.
+bool Opposite_Neighbour(int n, int n1) {
+  const HingeSet_t& hs = HingeSet;
+  const signed char s = hs.i_Plastic_Sign_at_Node(n);
+  if (s == 0) return false;
+  for (int k : {n - 1, n + 1}) {
+    if (k >= 1 && k < n1 && hs.i_Plastic_Sign_at_Node(k) == -s) return true;
+  }
+  return false;
+}
+
+void Keep_If_Best(int n1, double largest) {
+  HingeSet_t& hs = HingeSet;
+  if (!(largest < hs.Best_Violation)) return;
+  hs.Best_Violation = largest;
+  for (int n = 1; n < n1; ++n) hs.i_Best_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
+}
+
+}  // namespace
+
 void Solve_Pile_With_Hinges(int iteration) {
   HingeSet_t& hs = HingeSet;
   SmallDeflectionJump_t& jump = SmallDeflectionJump;
+  hs.b_Pass_Settled = true;
   if (!hs.b_Active && jump.i_Jump_Nodes == 0) {
     Solve_Pile_Deflections(iteration);
     return;
@@ -155,41 +290,80 @@ void Solve_Pile_With_Hinges(int iteration) {
   const int n1 = st.i_Number_of_Nodes;
   // A head moment the case prescribes fixes the head's curvature.
   const bool head_moment_given = st.i_BC_Type == 1 || st.i_BC_Type == 4;
-  Save_Pass_Start(n1);
-  for (int solve = 1;; ++solve) {
-    if (solve > 1) Restore_Pass_Start(n1);
+  auto solve = [&](bool restore) {
+    if (restore) Restore_Pass_Start(n1);
     Solve_Pile_Deflections(iteration);
-    if (Failed()) return;
-    if (!std::isfinite(na.Y_at_Node(1)) || !std::isfinite(st.dYmax)) return;
-    if (solve >= kMaxSolvesPerPass) break;
-    if (Change_Jump_Nodes(n1)) continue;
-    if (!hs.b_Active) break;
-    int drop = 0, add = 0;
-    double worst_drop = kYieldMargin, worst_add = kYieldMargin;
-    signed char add_sign = 0;
-    for (int n = 1; n < n1; ++n) {
-      if (!hs.b_Eligible_at_Node(n) || (n == 1 && head_moment_given)) continue;
-      const double mc = na.Mcap_at_Node(n);
-      if (!(mc > 0)) continue;
-      const double m = hs.EIElastic_at_Node(n) * Signed_Curvature(n);  // elastic moment
-      const signed char sign = hs.i_Plastic_Sign_at_Node(n);
-      if (sign != 0) {
-        const double v = 1 - sign * m / mc;  // short of the yield curvature in its sign
-        if (v > worst_drop) worst_drop = v, drop = n;
-      } else {
-        const double v = std::fabs(m) / mc - 1;  // past the capacity
-        if (v > worst_add) worst_add = v, add = n, add_sign = m > 0 ? 1 : -1;
-      }
-    }
-    if (drop != 0) {
-      hs.i_Plastic_Sign_at_Node(drop) = 0;
-      --hs.i_Plastic_Nodes;
-    } else if (add != 0) {
-      hs.i_Plastic_Sign_at_Node(add) = add_sign;
-      ++hs.i_Plastic_Nodes;
-    } else {
+    return !Failed() && std::isfinite(na.Y_at_Node(1)) && std::isfinite(st.dYmax);
+  };
+  Save_Pass_Start(n1);
+  hs.i_Moves = 0;
+  hs.i_First_Move = 1;
+  hs.i_Violated_at_Set.Fill(-1);
+  hs.Best_Violation = HUGE_VAL;
+  // One change per solve. A set that comes back is a cycle, which no rule of
+  // one change a solve leaves: the local step then tries the sets one or two
+  // changes away within the cycle's zone.
+  int cycle_since = -1;
+  for (int count = 1;; ++count) {
+    if (!solve(count > 1)) return;
+    if (count >= kMaxSolvesPerPass) {
+      if (hs.b_Active) hs.b_Pass_Settled = false;
       break;
     }
+    if (Change_Jump_Nodes(n1)) {
+      hs.i_First_Move = hs.i_Moves + 1;  // the soil changed: earlier sets are other problems
+      continue;
+    }
+    if (!hs.b_Active) break;
+    const HingeViolations v = Find_Violations(n1, head_moment_given, hs.i_Moves);
+    Keep_If_Best(n1, v.largest);
+    const int n = v.drop != 0 ? v.drop : v.add;
+    if (n == 0) break;
+    hs.i_Move_Node(++hs.i_Moves) = n;
+    hs.i_Move_Prev_Sign(hs.i_Moves) = hs.i_Plastic_Sign_at_Node(n);
+    Set_Sign(n, v.drop != 0 ? 0 : v.add_sign);
+    cycle_since = Earlier_Same_Set();
+    if (cycle_since >= 0) break;
+  }
+  if (cycle_since >= 0) {
+    // The set that came back, solved again: the joining nodes take the signs
+    // of its moments.
+    if (!solve(true)) return;
+    int zone[kMaxZoneNodes];
+    const int nz = Cycle_Zone(n1, head_moment_given, cycle_since, zone);
+    signed char join[kMaxZoneNodes];
+    for (int k = 0; k < nz; ++k) join[k] = Elastic_Moment(zone[k]) > 0 ? 1 : -1;
+    bool settled = false;
+    // Sets differing in one zone node (b == a), then in two.
+    for (int pair = 0; pair <= 1 && !settled; ++pair) {
+      for (int a = 0; a < nz && !settled; ++a) {
+        for (int b = pair ? a + 1 : a; b < (pair ? nz : a + 1) && !settled; ++b) {
+          const int na_ = zone[a], nb = zone[b];
+          const signed char sa = hs.i_Plastic_Sign_at_Node(na_), sb = hs.i_Plastic_Sign_at_Node(nb);
+          Set_Sign(na_, sa != 0 ? 0 : join[a]);
+          if (pair) Set_Sign(nb, sb != 0 ? 0 : join[b]);
+          if (!Opposite_Neighbour(na_, n1) && !(pair && Opposite_Neighbour(nb, n1))) {
+            if (!solve(true)) return;
+            const HingeViolations v = Find_Violations(n1, head_moment_given, hs.i_Moves);
+            Keep_If_Best(n1, v.largest);
+            settled = v.drop == 0 && v.add == 0;
+          }
+          if (!settled) {
+            if (pair) Set_Sign(nb, sb);
+            Set_Sign(na_, sa);
+          }
+        }
+      }
+    }
+    if (!settled) {
+      // No set near the cycle settles: the pass keeps its best solution.
+      hs.b_Pass_Settled = false;
+      for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Best_Sign_at_Node(n));
+      if (!solve(true)) return;
+    }
+  } else if (!hs.b_Pass_Settled) {
+    for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Best_Sign_at_Node(n));
+    if (!solve(true)) return;
   }
   if (hs.b_Active) Show_Plastic_Stiffnesses(n1);
 }

@@ -53,6 +53,9 @@ struct SideResPairSigns_t {
 // equations: a plastic node carries its capacity as a known moment (its
 // stiffness left out of the matrix, the moment moved to the load side), and
 // the plastic set is found within each pass by changing one node at a time.
+// A pass solves its plastic set at most this many times one change at a time,
+// before the local step out of a cycle.
+inline constexpr int kMaxHingeSolvesPerPass = 100;
 struct HingeSet_t {
   bool b_Active = false;         // the case's pile has nodes of elastic-plastic sections
   bool b_Own_Node2_Law = false;  // node 1 or 2 is such a node: node 2 keeps its own moment law
@@ -66,6 +69,24 @@ struct HingeSet_t {
   Array1<double, kNodeSlots> SavedY_at_Node;
   double Saved_Ghost0 = 0, Saved_GhostM1 = 0, Saved_dYmax_Prev = 0;
   SideResPairSigns_t SavedSideResSigns;
+  // The last pass ended on a plastic set that no node violates; a pass that
+  // did not (its bound reached, or a cycle the local step could not leave)
+  // never counts towards convergence.
+  bool b_Pass_Settled = true;
+  // The changes of the pass's plastic set, one a solve, so a set that comes
+  // back is seen: change j took node i_Move_Node(j) from i_Move_Prev_Sign(j).
+  int i_Moves = 0;
+  int i_First_Move = 1;  // first change a repeat is looked for from (after the soil's last)
+  Array1<int, kMaxHingeSolvesPerPass> i_Move_Node;
+  Array1<signed char, kMaxHingeSolvesPerPass> i_Move_Prev_Sign;
+  // Scratch of the repeat search: the sign a node had before the changes
+  // walked back over, valid where i_Walk_Stamp is the search's own stamp.
+  Array1<signed char, kNodeSlots> i_Sign_Before;
+  Array1<int, kNodeSlots> i_Walk_Stamp;
+  int i_Walk = 0;
+  Array1<int, kNodeSlots> i_Violated_at_Set;  // last set of the pass (its change count) the node violated
+  Array1<signed char, kNodeSlots> i_Best_Sign_at_Node;  // set of the pass's least largest violation
+  double Best_Violation = 0;                            // that violation (relative to Mc)
 };
 
 // Soft clay's small-deflection limit y* = 1e-5 y50: below it the curve is
