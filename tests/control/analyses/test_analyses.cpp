@@ -386,6 +386,77 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesInSoftClayCarryTheirCapacityOnAnyGrid
   }
 }
 
+// Elastic-plastic piles under an axial thrust. The thrust makes the condensed
+// stiffness of a node beside a plastic one negative, so changing the plastic
+// set one node at a time within a pass can come back to a set it had
+// ({53} -> {53, 54} -> {53}) and never settle: the cases below ended with
+// Runtime Error 10 on these grids, although each has a solution (the head
+// shears are those of an independent solution of the same difference
+// equations). A set that comes back takes the local step of one or two
+// changes in the cycle's zone, and a case is accepted only on settled passes:
+// each converges to its solution, and its last pass leaves no node past its
+// capacity or short of its yield curvature.
+TEST_F(AnalysesRunTest, ElasticPlasticPilesUnderThrustSettleTheirHingesOnEveryGrid) {
+  struct Deck {
+    const char* what;
+    int increments;
+    double length, D, E, I, mp;                 // ft, in, psi, in^4, in-lb
+    double gamma, c_top, c_bottom, eps50, bottom;  // pcf, psf, psf, -, ft
+    int type;
+    double c1, c2, thrust;  // head conditions, lb
+    double exact_shear;     // lb
+  };
+  const Deck decks[] = {
+      {"30.4 ft pile, deflection and moment", 177, 30.4, 26.46, 5.039e6, 27059.2889, 825400,
+       40.7, 730, 1388, 0.025, 45.5, 4, 0.1236, 154300, 272900, 11357.412},
+      {"30.4 ft pile, deflection and moment", 210, 30.4, 26.46, 5.039e6, 27059.2889, 825400,
+       40.7, 730, 1388, 0.025, 45.5, 4, 0.1236, 154300, 272900, 11356.519},
+      {"30.4 ft pile, deflection and moment", 232, 30.4, 26.46, 5.039e6, 27059.2889, 825400,
+       40.7, 730, 1388, 0.025, 45.5, 4, 0.1236, 154300, 272900, 11356.126},
+      {"60 ft pile, deflection and slope", 400, 60, 24, 3.6e6, 16286.0163162, 2e6, 50, 400, 1000,
+       0.02, 70, 5, 2.37534, 0, 100000, 39203.16},
+  };
+  for (const Deck& d : decks) {
+    SCOPED_TRACE(std::string(d.what) + ", " + std::to_string(d.increments) + " increments");
+    Reset_To_Fresh_Process_State();
+    PileInput in;
+    in.D = d.D, in.L = d.length, in.E = d.E, in.increments = d.increments;
+    in.iterations = 1000, in.tolerance = 1e-5;
+    in.section_type = "12", in.plastic_moment = d.mp;
+    in.layer = "1 0 " + Num(d.bottom) + "\n" + Num(d.gamma) + " " + Num(d.c_top) + " " +
+               Num(d.eps50) + "\n" + Num(d.gamma) + " " + Num(d.c_bottom) + " " + Num(d.eps50) + "\n";
+    in.loading = "1\n1 " + std::to_string(d.type) + " " + Num(d.c1) + " " + Num(d.c2) + " " +
+                 Num(d.thrust) + " 1 1\n";
+    std::string text = in.Text();
+    const std::string round_inertia = "\n" + Num(in.I()) + "\n";
+    for (int k = 0; k < 2; ++k) {
+      const auto at = text.find(round_inertia);
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at, round_inertia.size(), "\n" + Num(d.I) + "\n");
+    }
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(text), 0) << dir.Read("msg.txt") << dir.Read("out.txt");
+    EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error"));
+    const auto head = Records(dir.Lines("plot.txt"), "Line 10(  1)");
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_NEAR(Field(head[0], 4), d.exact_shear, 0.0005 * d.exact_shear);
+    // The last pass: settled, with a plastic node, each at its capacity.
+    EXPECT_TRUE(HingeSet.b_Pass_Settled);
+    EXPECT_GT(HingeSet.i_Plastic_Nodes, 0);
+    for (int k = 2; k < PileAnalysisState.i_Number_of_Nodes; ++k) {
+      const auto& y = NodeArrays.Y_at_Node;
+      const double h = PileAnalysisState.IncrementLength;
+      const double m = HingeSet.EIElastic_at_Node(k) * (y(k - 1) - 2 * y(k) + y(k + 1)) / (h * h);
+      const int sign = HingeSet.i_Plastic_Sign_at_Node(k);
+      if (sign != 0) {
+        EXPECT_GE(sign * m, d.mp * (1 - 1e-9)) << "node " << k;
+      } else {
+        EXPECT_LE(std::fabs(m), d.mp * (1 + 1e-9)) << "node " << k;
+      }
+    }
+  }
+}
+
 // Soft clay's small-deflection limit 1e-5 y50: below it the curve is E_lim y,
 // a third of the curve's resistance there, so a deep node whose deflection
 // lies at the limit has no fixed point on either branch and the iteration
