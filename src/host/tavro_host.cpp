@@ -277,14 +277,14 @@ void Print_Unrecognised_Options(const fs::path& msg) {
   });
 }
 
-// Opens a file to lock it, without creating it, and gives its status; -1
+// Opens an output to lock it, without creating it, and gives its status; -1
 // unless it is a regular file (a fifo or a device is not even opened).
-int Open_Regular(const char* path, int flags, struct stat& st) {
+int Open_Regular(const char* path, struct stat& st) {
   if (stat(path, &st) != 0) return -1;
   int fd = -1;
   if (S_ISREG(st.st_mode)) {
-    fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
-    if (fd < 0 && errno == EACCES) fd = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   }
   if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
     close(fd);
@@ -294,55 +294,91 @@ int Open_Regular(const char* path, int flags, struct stat& st) {
   return fd;
 }
 
+// Why a run does not hold its lock: another run holds it, or the stem's lock
+// file cannot be made, used or locked (with the system's reason); kGone while
+// taking it, when its name went away between the look and the open.
+struct LockRefusal {
+  enum Kind { kNone, kTaken, kNotMade, kNotUsable, kNotLockable, kGone } kind = kNone;
+  std::string reason;
+};
+
+LockRefusal Refusal(LockRefusal::Kind kind, int error) { return {kind, std::strerror(error)}; }
+
+// Opens the lock file already under its name, never following a link and
+// never waiting on a fifo: a name that is not a regular file is refused
+// (and not even opened), and so is one that has become something else
+// between the look and the open. Gives the refusal, or none with the file.
+LockRefusal Open_Lock_File(const char* path, int& fd) {
+  fd = -1;
+  struct stat st {};
+  if (lstat(path, &st) != 0) {
+    return Refusal(errno == ENOENT ? LockRefusal::kGone : LockRefusal::kNotUsable, errno);
+  }
+  if (S_ISLNK(st.st_mode)) return {LockRefusal::kNotUsable, "it is a symbolic link"};
+  if (!S_ISREG(st.st_mode)) return {LockRefusal::kNotUsable, "it is not a regular file"};
+  fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ELOOP) return {LockRefusal::kNotUsable, "it is a symbolic link"};
+    return Refusal(errno == ENOENT ? LockRefusal::kGone : LockRefusal::kNotUsable, errno);
+  }
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    fd = -1;
+    return {LockRefusal::kNotUsable, "it is not a regular file"};
+  }
+  return {};
+}
+
 // The stem's lock file in the output folder, a regular file whatever the
 // outputs are. The run holding it removes it at its end, so a lock taken on a
 // file that has lost its name meanwhile is taken again on the file now under
-// it. False when another run holds it; without a lock file (a folder the user
-// cannot write to, a name held by a folder or a link) the run goes on with the
-// locks of its outputs.
-bool Lock_The_Lock_File(const fs::path& lock_file) {
+// it. A run never goes on without it: refused when another run holds it, and
+// when it cannot be made (a folder the user cannot write to), its name holds
+// no regular file this user can open (a link, even a dangling one, a fifo, a
+// folder, another user's unreadable file), or it cannot be locked.
+LockRefusal Lock_The_Lock_File(const fs::path& lock_file) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     int fd = open(lock_file.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     const bool made = fd >= 0;
     if (!made) {
-      if (errno != EEXIST) return true;
-      struct stat st {};
-      fd = Open_Regular(lock_file.c_str(), O_NOFOLLOW, st);
-      if (fd < 0 && errno == ENOENT) continue;  // its run removed it meanwhile
-      if (fd < 0) return true;
+      if (errno != EEXIST) return Refusal(LockRefusal::kNotMade, errno);
+      LockRefusal opened = Open_Lock_File(lock_file.c_str(), fd);
+      if (opened.kind == LockRefusal::kGone) continue;  // its run removed it meanwhile
+      if (opened.kind != LockRefusal::kNone) return opened;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const bool taken = errno == EWOULDBLOCK;
+      const int error = errno;
       close(fd);
-      if (made && !taken) unlink(lock_file.c_str());  // a folder without locks
-      return !taken;
+      if (error == EWOULDBLOCK) return {LockRefusal::kTaken, {}};  // another run locked it first
+      if (made) unlink(lock_file.c_str());  // a folder without locks keeps no trace of the run
+      return Refusal(LockRefusal::kNotLockable, error);
     }
     struct stat held {};
     struct stat named {};
     if (fstat(fd, &held) == 0 && lstat(lock_file.c_str(), &named) == 0 && Same_Inode(held, named)) {
       g_Lock_Fds[0] = fd;
       std::memcpy(g_Lock_File, lock_file.c_str(), lock_file.string().size() + 1);
-      return true;
+      return {};
     }
     close(fd);
   }
-  return true;
+  return {LockRefusal::kTaken, {}};  // other runs kept making and removing it
 }
 
 // Locks the run's outputs for the whole run, so that a second run writing
 // them is refused before it writes anything: the stem's lock file, and each
-// output that already is a regular file (the only locks in a folder where no
-// lock file can be made). The host makes no output: the library makes the
-// files it writes, so a run that ends before leaves none. False when another
-// run holds a lock. The signals wait while the lock file is made and its name
-// recorded.
-bool Lock_Outputs(const fs::path& lock_file, const fs::path (&outputs)[3]) {
+// output that already is a regular file. The host makes no output: the
+// library makes the files it writes, so a run that ends before leaves none.
+// Gives the refusal when another run holds a lock or the lock file cannot be
+// had. The signals wait while the lock file is made and its name recorded.
+LockRefusal Lock_Outputs(const fs::path& lock_file, const fs::path (&outputs)[3]) {
   Hold_Signals(true);
-  bool ok = Lock_The_Lock_File(lock_file);
+  LockRefusal refusal = Lock_The_Lock_File(lock_file);
   Hold_Signals(false);
-  for (int k = 0; ok && k < 3; ++k) {
+  for (int k = 0; refusal.kind == LockRefusal::kNone && k < 3; ++k) {
     struct stat st {};
-    const int fd = Open_Regular(outputs[k].c_str(), 0, st);
+    const int fd = Open_Regular(outputs[k].c_str(), st);
     if (fd < 0) continue;
     bool locked = false;  // two names of one file are locked once
     for (int j = 0; j <= k; ++j) {
@@ -354,11 +390,11 @@ bool Lock_Outputs(const fs::path& lock_file, const fs::path (&outputs)[3]) {
     if (!locked && flock(fd, LOCK_EX | LOCK_NB) == 0) {
       g_Lock_Fds[k + 1] = fd;
     } else {
-      ok = locked || errno != EWOULDBLOCK;
+      if (!locked && errno == EWOULDBLOCK) refusal.kind = LockRefusal::kTaken;
       close(fd);
     }
   }
-  return ok;
+  return refusal;
 }
 
 // Gives the locks back, removing the lock file first.
@@ -499,12 +535,25 @@ int main(int argc, char** argv) {
     Finish_Work_Folder();
     return 2;
   }
-  if (!Lock_Outputs(dir / ("." + stem + ".lock"), {report, plot, msg})) {
+  const fs::path lock_file = dir / ("." + stem + ".lock");
+  const LockRefusal refusal = Lock_Outputs(lock_file, {report, plot, msg});
+  if (refusal.kind != LockRefusal::kNone) {
     Unlock_Outputs();
-    std::fprintf(stderr,
-                 "tavro: %s is being written by another run; nothing was written (run again "
-                 "when it has ended, or write to another --out-dir)\n",
-                 report.c_str());
+    if (refusal.kind == LockRefusal::kTaken) {
+      std::fprintf(stderr,
+                   "tavro: %s is being written by another run; nothing was written (run again "
+                   "when it has ended, or write to another --out-dir)\n",
+                   report.c_str());
+    } else {
+      const bool used = refusal.kind == LockRefusal::kNotUsable;
+      const char* what = refusal.kind == LockRefusal::kNotMade ? "made"
+                         : used                                 ? "used"
+                                                                : "locked";
+      std::fprintf(stderr,
+                   "tavro: the lock file %s cannot be %s (%s); nothing was written (%swrite to "
+                   "another --out-dir)\n",
+                   lock_file.c_str(), what, refusal.reason.c_str(), used ? "remove it, or " : "");
+    }
     dlclose(handle);
     Finish_Work_Folder();
     return 2;

@@ -471,41 +471,161 @@ TEST_F(HostTest, ASignalBeforeTheReportIsOpenedLeavesNoReport) {
 
 // With a report that is not a regular file (a link to /dev/null) a second run
 // of the same outputs is still refused, so the first run's plot and message
-// files hold only its own run. Where no lock file can be made (its name taken
-// by a folder), the outputs already there hold the lock.
+// files hold only its own run.
 TEST_F(HostTest, ARunIsRefusedWhileAnotherWritesTheSameOutputsToANonRegularReport) {
   const fs::path tmp = Two_Decks_Of_One_Name();
   fs::create_symlink("/dev/null", dir_ / "pile.out");
-  for (const bool lock_name_taken : {false, true}) {
-    SCOPED_TRACE(lock_name_taken ? "the lock file's name is a folder" : "a lock file");
-    for (const char* f : {"pile.plt", "pile.msg"}) fs::remove(dir_ / f);
-    if (lock_name_taken) {
-      fs::create_directory(dir_ / ".pile.lock");
-      for (const char* f : {"pile.plt", "pile.msg"}) std::ofstream(dir_ / f) << "an earlier run\n";
+  int out = -1;
+  const pid_t first = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {});
+  ASSERT_GE(first, 0);
+  Wait_For_The_Load_Cases(dir_ / "pile.msg");
+  int out2 = -1;
+  const pid_t second =
+      Start_Tavro(dir_, tmp, {"--out-dir", dir_.string(), "other/pile.inp"}, out2, [] {});
+  ASSERT_GE(second, 0);
+  const Child s = Finish(second, out2);
+  EXPECT_EQ(s.status, 2) << s.text;
+  EXPECT_NE(s.text.find("tavro: " + dir_.string() + "/pile.out is being written by another run"),
+            std::string::npos)
+      << s.text;
+  EXPECT_EQ(s.text.find("Result"), std::string::npos) << s.text;
+  const Child f = Finish(first, out);
+  EXPECT_EQ(f.status, 0) << f.text;
+  const std::string msg = Read(dir_ / "pile.msg");
+  EXPECT_EQ(msg.find("Total runtime for analysis"), msg.rfind("Total runtime for analysis"))
+      << "the message file holds two runs";
+  EXPECT_EQ(fs::read_symlink(dir_ / "pile.out"), "/dev/null");
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// A run never writes without its lock: where the stem's lock file cannot be
+// made, or its name holds nothing the run can open as a regular file and
+// lock, the run is refused before the call with a message naming the lock
+// file and what to do, and writes nothing; a link is not followed, so its
+// target stays as it was, and a fifo does not hold the run up. Once the name
+// is removed, as the message says, the run goes ahead.
+TEST_F(HostTest, ARunIsRefusedWhenItsLockFileCannotBeUsed) {
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  std::ofstream(dir_ / "pile.inp") << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  const fs::path lock = dir_ / ".pile.lock";
+  const fs::path target = dir_ / "target";
+  const std::string remove = "; nothing was written (remove it, or write to another --out-dir)\n";
+  enum class Name { kDanglingLink, kLink, kFifo, kFolder, kUnreadable, kReadOnlyFolder };
+  struct Case {
+    const char* setup;
+    Name name;
+    bool earlier_outputs;  // the outputs of an earlier run are there
+    std::string says;      // the message after the lock file's name
+  };
+  const Case cases[] = {
+      {"a dangling link", Name::kDanglingLink, false,
+       " cannot be used (it is a symbolic link)" + remove},
+      {"a link to a regular file", Name::kLink, false,
+       " cannot be used (it is a symbolic link)" + remove},
+      {"a fifo", Name::kFifo, false, " cannot be used (it is not a regular file)" + remove},
+      {"a folder", Name::kFolder, false, " cannot be used (it is not a regular file)" + remove},
+      {"a folder, beside an earlier run's outputs", Name::kFolder, true,
+       " cannot be used (it is not a regular file)" + remove},
+      {"another user's unreadable file", Name::kUnreadable, false,
+       " cannot be used (Permission denied)" + remove},
+      {"a folder the user cannot write to", Name::kReadOnlyFolder, false,
+       " cannot be made (Permission denied); nothing was written (write to another --out-dir)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setup);
+    fs::permissions(dir_, fs::perms::owner_all);
+    for (const char* f : {"pile.out", "pile.plt", "pile.msg", ".pile.lock", "target"}) {
+      fs::remove_all(dir_ / f);
     }
+    std::ofstream(target) << "the link's target\n";
+    if (c.earlier_outputs) {
+      for (const char* f : {"pile.out", "pile.plt", "pile.msg"}) {
+        std::ofstream(dir_ / f) << "an earlier run\n";
+      }
+    }
+    // The permissions are the user nobody's when the tests run as the
+    // superuser, who opens any file and writes to any folder.
+    bool as_nobody = false;
+    switch (c.name) {
+      case Name::kDanglingLink: fs::create_symlink("nowhere", lock); break;
+      case Name::kLink: fs::create_symlink("target", lock); break;
+      case Name::kFifo: ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0); break;
+      case Name::kFolder: fs::create_directory(lock); break;
+      case Name::kUnreadable:
+        std::ofstream(lock).close();
+        fs::permissions(lock, fs::perms::none);
+        fs::permissions(dir_, fs::perms::all);
+        as_nobody = true;
+        break;
+      case Name::kReadOnlyFolder:
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        as_nobody = true;
+        break;
+    }
+    fs::permissions(tmp, fs::perms::all);
+    const std::vector<std::string> before = Entries(dir_);
     int out = -1;
-    const pid_t first = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {});
-    ASSERT_GE(first, 0);
-    Wait_For_The_Load_Cases(dir_ / "pile.msg");
-    int out2 = -1;
-    const pid_t second =
-        Start_Tavro(dir_, tmp, {"--out-dir", dir_.string(), "other/pile.inp"}, out2, [] {});
-    ASSERT_GE(second, 0);
-    const Child s = Finish(second, out2);
-    EXPECT_EQ(s.status, 2) << s.text;
-    EXPECT_NE(s.text.find("tavro: " + dir_.string() + "/pile.out is being written by another run"),
-              std::string::npos)
-        << s.text;
-    EXPECT_EQ(s.text.find("Result"), std::string::npos) << s.text;
-    const Child f = Finish(first, out);
-    EXPECT_EQ(f.status, 0) << f.text;
-    const std::string msg = Read(dir_ / "pile.msg");
-    EXPECT_EQ(msg.find("Total runtime for analysis"), msg.rfind("Total runtime for analysis"))
-        << "the message file holds two runs";
-    EXPECT_EQ(fs::read_symlink(dir_ / "pile.out"), "/dev/null");
-    EXPECT_EQ(fs::is_directory(dir_ / ".pile.lock"), lock_name_taken);
-    EXPECT_TRUE(fs::is_empty(tmp));
+    const pid_t pid = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [as_nobody] {
+      if (as_nobody && geteuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+        _exit(97);
+      }
+    });
+    ASSERT_GE(pid, 0);
+    const Child r = Finish(pid, out);
+    EXPECT_EQ(r.status, 2) << r.text;
+    EXPECT_NE(r.text.find("tavro: the lock file " + lock.string() + c.says), std::string::npos)
+        << r.text;
+    EXPECT_EQ(r.text.find("Result"), std::string::npos) << r.text;
+    EXPECT_EQ(Entries(dir_), before) << "the run wrote a file";
+    EXPECT_EQ(Read(target), "the link's target\n");
+    if (c.earlier_outputs) {
+      for (const char* f : {"pile.out", "pile.plt", "pile.msg"}) {
+        EXPECT_EQ(Read(dir_ / f), "an earlier run\n") << f;
+      }
+    }
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(lock);
+    const Output again = Tavro("pile.inp");
+    EXPECT_EQ(again.status, 0) << again.text;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lock))) << "the lock file was left behind";
   }
+}
+
+// A run killed outright leaves its empty lock file; the next run locks that
+// same file while it runs and removes it at its end.
+TEST_F(HostTest, AKilledRunsLockFileIsUsedByTheNextRun) {
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  std::ofstream(dir_ / "pile.inp") << Long_Deck();
+  const fs::path lock = dir_ / ".pile.lock";
+  int out = -1;
+  const pid_t killed = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {});
+  ASSERT_GE(killed, 0);
+  Wait_For_The_Load_Cases(dir_ / "pile.msg");
+  kill(killed, SIGKILL);
+  Finish(killed, out);
+  ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+  EXPECT_EQ(fs::file_size(lock), 0u);
+  const int stale = open(lock.c_str(), O_RDONLY);
+  ASSERT_GE(stale, 0);
+  for (const char* f : {"pile.out", "pile.plt", "pile.msg"}) fs::remove(dir_ / f);
+  for (const auto& e : fs::directory_iterator(tmp)) fs::remove_all(e.path());  // the killed run's
+
+  const pid_t next = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {});
+  ASSERT_GE(next, 0);
+  Wait_For_The_Load_Cases(dir_ / "pile.msg");
+  EXPECT_NE(flock(stale, LOCK_EX | LOCK_NB), 0) << "the run does not hold the lock file left";
+  const Child c = Finish(next, out);
+  EXPECT_EQ(c.status, 0) << c.text;
+  EXPECT_FALSE(fs::exists(fs::symlink_status(lock))) << "the lock file was left behind";
+  close(stale);
+  EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 // The lock file goes with the run that held it, also one a killed run left;
