@@ -417,6 +417,11 @@ bool Read_One_Section(int s) {
   if (h_shape && !H_Shape_Valid(p.ShapeWidth, p.ShapeDepth, p.FlangeThickness, p.WebThickness)) {
     return false;
   }
+  // A steel pipe (type 4, and 17 and 18 when a pipe) is sliced by its diameter
+  // and wall, which must describe a pipe.
+  const bool pipe = layout.stations == StationKind::SteelPipe ||
+                    (layout.stations == StationKind::AISC && p.b_PipeShape);
+  if (pipe && !Pipe_Wall_Valid(p.SectionDiameter, p.WallThickness, "pipe")) return false;
   // A steel without yield stress has no moment-curvature curve.
   if (Reads_Steel_Yield_Stress(layout) && !(p.SteelFy > 0)) {
     return Value_Refused("the yield stress of the steel (it must be greater than 0)", p.SteelFy);

@@ -1,4 +1,6 @@
 // Concrete, softening, confinement and core blocks of a pile section.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "control/run_data/errors.h"
@@ -52,6 +54,8 @@ constexpr CoreKeyword kCoreKeywords[] = {
 constexpr int kCorePipe = 0;
 constexpr int kCoreHStrong = 1;
 constexpr int kCoreHWeak = 2;
+// Rounding allowed when a core just touches the inside of the casing.
+constexpr double kCoreFitTolerance = 1e-9;
 
 bool Read_H_Core_Lines(PileSection_t& p) {
   return Read_Real_Line(p.ShapeWidth, kSI_Length) && Read_Real_Line(p.ShapeDepth, kSI_Length) &&
@@ -62,6 +66,37 @@ bool Read_H_Core_Lines(PileSection_t& p) {
 bool Read_Pipe_Core_Lines(PileSection_t& p) {
   return Read_Real_Line(p.CoreDiameter, kSI_Length) &&
          Read_Real_Line(p.CoreWallThickness, kSI_Length);
+}
+
+// The core of a casing-and-core shaft must describe its shape and lie inside
+// the casing (inside the shaft when it has no casing wall): an H by its
+// corners, a pipe by its diameter. A pipe core of diameter 0 or less is no
+// core. The messages give the values as read.
+bool Core_Valid(const PileSection_t& p) {
+  const double as_read = SI_Input() ? kSI_Length : 1.0;  // SI lengths are stored in metres
+  const double inside = p.SectionDiameter - 2 * std::max(p.WallThickness, 0.0);
+  const double room = inside * (1 + kCoreFitTolerance);
+  const bool judge_fit = p.SectionDiameter > 0;  // a shaft of no diameter is refused later
+  if (p.b_PipeShape) {
+    if (!(p.CoreDiameter > 0)) return true;
+    if (!Pipe_Wall_Valid(p.CoreDiameter, p.CoreWallThickness, "pipe core")) return false;
+    if (judge_fit && !(p.CoreDiameter <= room)) {
+      return Value_Refused("the diameter of the pipe core (larger than the inside of the casing)",
+                           p.CoreDiameter * as_read);
+    }
+    return true;
+  }
+  const double bf = p.ShapeWidth, d = p.ShapeDepth;
+  if (!H_Shape_Valid(bf, d, p.FlangeThickness, p.WebThickness, "H core")) return false;
+  if (judge_fit && !(std::hypot(bf, d) <= room)) {
+    return Value_Refused(bf >= d
+                             ? "the flange width of the H core (with its depth, its corners lie "
+                               "outside the inside of the casing)"
+                             : "the depth of the H core (with its flange width, its corners "
+                               "lie outside the inside of the casing)",
+                         std::max(bf, d) * as_read);
+  }
+  return true;
 }
 
 }  // namespace
@@ -194,6 +229,7 @@ void Read_Core() {
     p.b_FillCoreWithConcrete = (line == "Core filled with concrete");
   }
   p.b_PipeShape = pipe;
+  Core_Valid(p);
 }
 
 }  // namespace tavro

@@ -71,7 +71,12 @@ bool Value_Refused(std::string_view what, double value);
 // thickness tf, tw, as stored) that is no H: a dimension of 0 or less, two
 // flanges as thick as the depth or thicker, or a web thicker than the flange
 // is wide (a web as wide as the flanges, a solid rectangle, is allowed). The
-// message gives the value as read.
-bool H_Shape_Valid(double bf, double d, double tf, double tw);
+// message gives the value as read and names the shape as `shape`.
+bool H_Shape_Valid(double bf, double d, double tf, double tw, std::string_view shape = "H shape");
+// Input Data Error 93 for a pipe of positive diameter whose wall is 0 or less
+// or thicker than half the diameter (half the diameter, the solid bar, is
+// allowed); a diameter of 0 or less is not judged here. The message gives the
+// wall as read and names the pipe as `pipe`.
+bool Pipe_Wall_Valid(double diameter, double wall, std::string_view pipe);
 
 }  // namespace tavro

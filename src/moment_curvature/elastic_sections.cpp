@@ -47,6 +47,18 @@ bool Check_Positive(int s, std::string_view what, double value) {
   return false;
 }
 
+// The yield curvature Mp / EI spaces the points of the table: one that is 0,
+// subnormal or infinite leaves curvatures of 0 and an EI of Inf. Refused
+// naming the plastic moment.
+bool Check_Yield_Curvature(int s, std::string_view moment, double mp, double ei) {
+  const double phi_y = mp / ei;
+  if (std::isnormal(phi_y) && phi_y > 0) return true;
+  Input_Error_Bad_Value(
+      "Pile section " + Format_Int(s),
+      std::string(moment) + " (its yield curvature Mp / EI is not a positive normal number)", mp);
+  return false;
+}
+
 // One table (top or bottom) of section s.
 struct TableRef {
   Array3<double, kMaxSections, kMaxThrusts, kMaxCurvePoints>* curvature;
@@ -317,6 +329,11 @@ void Compute_ElasPlas_Stiffness(int& s) {
   if (bottom) {
     if (!Check_Positive(s, "bending stiffness E I at the bottom", ei_bot)) return;
     if (!Check_Positive(s, "plastic moment at the bottom", ps.PlasticMomentBottom)) return;
+  }
+  if (!Check_Yield_Curvature(s, "plastic moment at the top", ps.PlasticMomentTop, ei_top)) return;
+  if (bottom &&
+      !Check_Yield_Curvature(s, "plastic moment at the bottom", ps.PlasticMomentBottom, ei_bot)) {
+    return;
   }
 
   Set_Node_Capacities(s);

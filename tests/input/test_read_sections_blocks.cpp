@@ -119,7 +119,9 @@ TEST_F(SectionBlocks, NoRebarClearsBothLayoutFlagsSoConfinementReadsNoCounts) {
 // ---- Cores ----------------------------------------------------------------------
 
 TEST_F(SectionBlocks, HCoreHasNoFillLineAndAISCPipeCoreHasOne) {
+  // The AISC pipe core is read in SI (millimetres), inside a 1219 mm shaft.
   const std::string casing = Lines({"3", "20", "0", "48", "0.5", "36000", "29000000"});
+  const std::string casing_si = Lines({"3", "20", "0", "1219", "12.7", "248000", "200000000"});
   const std::string rest =
       Concrete_Block() + Lines({"No rebar"}) + kElastoPlasticOff + kSofteningOff;
   {
@@ -135,7 +137,7 @@ TEST_F(SectionBlocks, HCoreHasNoFillLineAndAISCPipeCoreHasOne) {
   }
   {
     const PileSection_t& p =
-        Read_One(casing +
+        Read_One(casing_si +
                      Lines({"Steel AISC Strong Axis Section Core", "12", "0", "PIPE", "Pipe 12 XS",
                             "323.8", "12.7", "12000", "140000000", "1100000", "345000", "200000000",
                             "Core not filled"}) +

@@ -83,7 +83,7 @@ std::vector<BadSectionCase> Bad_Section_Cases() {
        {"**** Input Data Error No. 91 ****", "SECTIONS, section 1"}},
       {"UnreadableNumber", One("4", Lines({"10", "0", "2x4"})), 191, {"2x4"}},
       {"PropertiesOverflow",
-       One("4", Lines({"10", "0", "24", "1e300", "50000", "29000000"})) + kElastoPlasticOff,
+       One("4", Lines({"10", "0", "1e100", "1", "50000", "29000000"})) + kElastoPlasticOff,
        193,
        {"overflow"}},
       // User bending curves

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,66 @@ TEST_F(ElasticTest, ElasticPlasticBottomTablesInSI) {
   EXPECT_TRUE(Has(plot[153],
                   "Line 5fb: Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) "
                   "for Sect#=1, AxLd#=1, Pnt#=1"));
+}
+
+// A yield curvature Mp / EI that underflows to 0 or a subnormal, or
+// overflows, would space the table's points by nothing and print an EI of
+// Inf: Input Data Error 93 naming the plastic moment, with no table written.
+struct YieldCurvatureCase {
+  const char* name;
+  int shape;
+  double e, i, mp_top, mp_bottom;
+  const char* message;
+};
+void PrintTo(const YieldCurvatureCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class YieldCurvatureRefused : public ElasticTest,
+                              public ::testing::WithParamInterface<YieldCurvatureCase> {};
+
+TEST_P(YieldCurvatureRefused, IsInputDataError93NamingThePlasticMoment) {
+  const YieldCurvatureCase& c = GetParam();
+  One_Thrust();
+  PileSection_t& ps = Elastic(12, c.shape, c.e, c.i, c.i);
+  ps.PlasticMomentTop = c.mp_top;
+  ps.PlasticMomentBottom = c.mp_bottom;
+  Process_Pile_Section();
+  EXPECT_EQ(RunState.ErrorStatus, 193);
+  EXPECT_TRUE(Has(Report_Text(), std::string(c.message) +
+                                     " (its yield curvature Mp / EI is not a positive normal "
+                                     "number)."));
+  EXPECT_EQ(Count_Records(Plot_Lines(), "Line 5f"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, YieldCurvatureRefused,
+    ::testing::Values(YieldCurvatureCase{"UnderflowsToZero", 7, 2.9e7, 1e30, 1e-300, 1e-300,
+                                         "the value 1e-300 is not allowed for plastic moment at "
+                                         "the top"},
+                      YieldCurvatureCase{"Subnormal", 7, 1, 1, 1e-310, 1e-310,
+                                         "the value 1e-310 is not allowed for plastic moment at "
+                                         "the top"},
+                      YieldCurvatureCase{"Overflows", 7, 1, 1e-300, 1e300, 1e300,
+                                         "the value 1e+300 is not allowed for plastic moment at "
+                                         "the top"},
+                      YieldCurvatureCase{"AtTheBottom", 9, 2.9e7, 1e30, 1e30, 1e-300,
+                                         "the value 1e-300 is not allowed for plastic moment at "
+                                         "the bottom"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The smallest yield curvatures that are normal numbers still give a table
+// of finite values.
+TEST_F(ElasticTest, ASmallNormalYieldCurvatureGivesAFiniteTable) {
+  One_Thrust();
+  Elastic(12, 7, 1e7, 1, 1).PlasticMomentTop = 1e-300;  // Mp / EI = 1e-307
+  Process_Pile_Section();
+  ASSERT_EQ(RunState.ErrorStatus, 0) << Report_Text();
+  for (int p = 1; p <= 150; ++p) {
+    EXPECT_TRUE(std::isfinite(MPhiTables.rd_MPhi_EI(1, 1, p))) << p;
+    EXPECT_GT(MPhiTables.rd_MPhi_Curvature(1, 1, p), 0) << p;
+  }
+  for (const std::string& l : Plot_Lines()) EXPECT_FALSE(Has(l, "Inf") || Has(l, "NaN")) << l;
 }
 
 // Nodes every 48 in from the head; section 1 holds nodes 1 to 11.
