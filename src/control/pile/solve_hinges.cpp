@@ -132,6 +132,8 @@ void Start_Hinge_Set() {
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
   hs.b_Active = false;
   hs.b_Own_Node2_Law = false;
+  hs.b_Pass_Settled = true;
+  hs.b_Stuck = false;
   hs.i_Plastic_Nodes = 0;
   hs.EI_Ghost0 = 0;
   hs.i_Plastic_Sign_at_Node.Fill(0);
@@ -295,7 +297,17 @@ void Solve_Pile_With_Hinges(int iteration) {
     Solve_Pile_Deflections(iteration);
     return !Failed() && std::isfinite(na.Y_at_Node(1)) && std::isfinite(st.dYmax);
   };
+  // The soil's held nodes stay as they are in such a pass.
+  if (hs.b_Stuck) {
+    if (!solve(false)) return;
+    const HingeViolations v = Find_Violations(n1, head_moment_given, 0);
+    hs.b_Pass_Settled = v.drop == 0 && v.add == 0;
+    hs.b_Stuck = !hs.b_Pass_Settled && st.dYmax <= RunOptions.rd_ConvergenceTolerance;
+    Show_Plastic_Stiffnesses(n1);
+    return;
+  }
   Save_Pass_Start(n1);
+  for (int n = 1; n < n1; ++n) hs.i_Start_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
   hs.i_Moves = 0;
   hs.i_First_Move = 1;
   hs.i_Violated_at_Set.Fill(-1);
@@ -365,7 +377,15 @@ void Solve_Pile_With_Hinges(int iteration) {
     for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Best_Sign_at_Node(n));
     if (!solve(true)) return;
   }
-  if (hs.b_Active) Show_Plastic_Stiffnesses(n1);
+  if (!hs.b_Active) return;
+  hs.b_Stuck = false;
+  if (!hs.b_Pass_Settled && st.dYmax <= RunOptions.rd_ConvergenceTolerance) {
+    hs.b_Stuck = true;
+    for (int n = 1; n < n1 && hs.b_Stuck; ++n) {
+      hs.b_Stuck = hs.i_Start_Sign_at_Node(n) == hs.i_Plastic_Sign_at_Node(n);
+    }
+  }
+  Show_Plastic_Stiffnesses(n1);
 }
 
 }  // namespace tavro

@@ -73,6 +73,12 @@ struct HingeSet_t {
   // did not (its bound reached, or a cycle the local step could not leave)
   // never counts towards convergence.
   bool b_Pass_Settled = true;
+  // The last pass did not settle, ended on the set it started from and
+  // changed the deflections by no more than the tolerance: the iteration
+  // stands still, so the next pass would repeat its search, and solves that
+  // set once instead.
+  bool b_Stuck = false;
+  Array1<signed char, kNodeSlots> i_Start_Sign_at_Node;  // the set the pass started from
   // The changes of the pass's plastic set, one a solve, so a set that comes
   // back is seen: change j took node i_Move_Node(j) from i_Move_Prev_Sign(j).
   int i_Moves = 0;
