@@ -6,8 +6,10 @@
 // active set: after each solve, a plastic node whose curvature no longer lies
 // past its yield curvature in its sign leaves the set, else an elastic node
 // whose elastic moment exceeds its capacity joins it; one node at a time,
-// the largest violation first, drops before additions. The set carries over
-// to the next pass, so the iteration is left with the soil alone.
+// the largest violation first, drops before additions. Under a thrust such
+// changes can come back to a set: a local step then tries the sets one or two
+// changes away near the cycle. The set carries over to the next pass, so the
+// iteration is left with the soil alone.
 #include <cmath>
 #include <utility>
 
@@ -297,7 +299,9 @@ void Solve_Pile_With_Hinges(int iteration) {
     Solve_Pile_Deflections(iteration);
     return !Failed() && std::isfinite(na.Y_at_Node(1)) && std::isfinite(st.dYmax);
   };
-  // The soil's held nodes stay as they are in such a pass.
+  // After a pass that stood still on an unsettled set of its own, a full pass
+  // would repeat the same search: the set is solved once, the soil's held
+  // nodes as they are, until it settles or the deflections move.
   if (hs.b_Stuck) {
     if (!solve(false)) return;
     const HingeViolations v = Find_Violations(n1, head_moment_given, 0);
@@ -350,19 +354,19 @@ void Solve_Pile_With_Hinges(int iteration) {
     for (int pair = 0; pair <= 1 && !settled; ++pair) {
       for (int a = 0; a < nz && !settled; ++a) {
         for (int b = pair ? a + 1 : a; b < (pair ? nz : a + 1) && !settled; ++b) {
-          const int na_ = zone[a], nb = zone[b];
-          const signed char sa = hs.i_Plastic_Sign_at_Node(na_), sb = hs.i_Plastic_Sign_at_Node(nb);
-          Set_Sign(na_, sa != 0 ? 0 : join[a]);
-          if (pair) Set_Sign(nb, sb != 0 ? 0 : join[b]);
-          if (!Opposite_Neighbour(na_, n1) && !(pair && Opposite_Neighbour(nb, n1))) {
+          const int za = zone[a], zb = zone[b];
+          const signed char sa = hs.i_Plastic_Sign_at_Node(za), sb = hs.i_Plastic_Sign_at_Node(zb);
+          Set_Sign(za, sa != 0 ? 0 : join[a]);
+          if (pair) Set_Sign(zb, sb != 0 ? 0 : join[b]);
+          if (!Opposite_Neighbour(za, n1) && !(pair && Opposite_Neighbour(zb, n1))) {
             if (!solve(true)) return;
             const HingeViolations v = Find_Violations(n1, head_moment_given, hs.i_Moves);
             Keep_If_Best(n1, v.largest);
             settled = v.drop == 0 && v.add == 0;
           }
           if (!settled) {
-            if (pair) Set_Sign(nb, sb);
-            Set_Sign(na_, sa);
+            if (pair) Set_Sign(zb, sb);
+            Set_Sign(za, sa);
           }
         }
       }
