@@ -457,6 +457,24 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesUnderThrustSettleTheirHingesOnEveryGr
   }
 }
 
+// A 40 ft, 24 in elastic-plastic pile under 19.65 kips and 172.5 kips of
+// thrust has no solution (nor has its independent solution): some of its
+// passes stand within the tolerance on a plastic set that a node still
+// violates. Such a case is never accepted (it was, with "Result 0", when an
+// unsettled pass counted): it ends with Runtime Error 10.
+TEST_F(AnalysesRunTest, AnElasticPlasticCaseIsNotAcceptedOnAnUnsettledPlasticSet) {
+  PileInput in;
+  in.D = 24, in.L = 40, in.E = 4e6, in.increments = 200;
+  in.iterations = 1000, in.tolerance = 1e-5;
+  in.section_type = "12", in.plastic_moment = 769536.9415;
+  in.layer = "1 0 50\n57.69796544 425.8899227 0.01\n57.69796544 928.6574085 0.01\n";
+  in.loading = "1\n1 1 19651.80782 0 172500 1 1\n";
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(in.Text()), -500) << dir.Read("msg.txt");
+  EXPECT_TRUE(Has(dir.Read("out.txt"), "Runtime Error No. 10"));
+  EXPECT_FALSE(HingeSet.b_Pass_Settled);
+}
+
 // Soft clay's small-deflection limit 1e-5 y50: below it the curve is E_lim y,
 // a third of the curve's resistance there, so a deep node whose deflection
 // lies at the limit has no fixed point on either branch and the iteration
