@@ -194,22 +194,38 @@ bool Build_Soft_Clay_Curve(PYStation& st, SoftClayKind kind, SoftClayCurve& cv) 
   cv.p15 = std::fmin(cv.p3, cv.p3 * z / cv.xr);
   cv.E_lim = kElimFactor * cv.pu / (kElimDivisor * cv.y50);
   cv.cyclic = OptionFlags.b_Loading_Cyclic;
+  // The node's deflection at the small-deflection limit, once per curve, for
+  // the iteration's hold of a node that flips across it (not under soil
+  // movement).
+  if (!st.print && SoilProfile.YSoil_at_Node(st.n) == 0.0) {
+    SmallDeflectionJump.Limit_Y_at_Node(st.n) = kSmallY * cv.y50 * st.ym;
+  }
   return true;
 }
+
+namespace {
+
+// A node the iteration found in a cycle across its limit: its side and the
+// two branches there, for its hold. Apart from the modulus, so that the
+// plain pass stays as lean as it was.
+__attribute__((noinline)) void Record_Jump_Node(const PYStation& st, const SoftClayCurve& cv,
+                                                double y) {
+  SmallDeflectionJump_t& jump = SmallDeflectionJump;
+  if (!jump.b_Jump_at_Node(st.n)) return;
+  const double y_star = kSmallY * cv.y50;
+  jump.b_Below_at_Node(st.n) = y < y_star;
+  jump.Es_Low_at_Node(st.n) = st.pm * cv.E_lim / st.ym;
+  jump.Es_High_at_Node(st.n) = cv.p(y_star) * st.pm / (st.ym * y_star);
+}
+
+}  // namespace
 
 bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCurve& cv) {
   const bool api = kind == SoftClayKind::kInputJ;
   const double y = Deflection_Entering(st);
   const double y_star = kSmallY * cv.y50;  // the small-deflection limit
-  // The node's limit and the two branches there, for the iteration's hold
-  // of a node that flips across it (not under soil movement).
-  if (SoilProfile.YSoil_at_Node(st.n) == 0.0) {
-    SmallDeflectionJump_t& jump = SmallDeflectionJump;
-    jump.b_Has_Limit_at_Node(st.n) = true;
-    jump.Limit_Y_at_Node(st.n) = y_star * st.ym;
-    jump.Es_Low_at_Node(st.n) = st.pm * cv.E_lim / st.ym;
-    jump.Es_High_at_Node(st.n) = cv.p(y_star) * st.pm / (st.ym * y_star);
-    jump.b_Below_at_Node(st.n) = y < y_star;
+  if (SmallDeflectionJump.i_Jump_Nodes > 0) [[unlikely]] {
+    Record_Jump_Node(st, cv, y);
   }
   double Es;
   if (y < y_star) {

@@ -89,14 +89,15 @@ double Axial_Load_In_Table_Units() {
 
 void Start_Small_Deflection_Jump() {
   SmallDeflectionJump_t& j = SmallDeflectionJump;
-  j.b_Has_Limit_at_Node.Fill(false);
+  j.Limit_Y_at_Node.Fill(0.0);
   j.b_Below_at_Node.Fill(false);
-  j.i_Side_History_at_Node.Fill(0);
   j.b_Held_at_Node.Fill(false);
   j.i_Held_Nodes = 0;
   j.b_Jump_at_Node.Fill(false);
   j.i_Jump_Nodes = 0;
   j.i_Solutions = 0;
+  j.i_Repeats_at_Period.Fill(0);
+  j.i_Checked_Solution = 0;
 }
 
 // The solution just made joins the ring of the last ones.
@@ -108,56 +109,58 @@ void Record_Solution() {
   ++j.i_Solutions;
 }
 
-// When the last solution repeats one of 2 to kMaxJumpPeriod solutions before
-// within the tolerance, the nodes that crossed their limit in that period are
-// held at it, and from then on kept on their branches or at the limit by
-// every pass. True when a node was taken.
+// When the last kJumpRepeats solutions each repeat, within the tolerance, the
+// solution the same period of 2 to kMaxJumpPeriod before them, the nodes that
+// crossed their limit in that period are held at it, and from then on kept on
+// their branches or at the limit by every pass. A single repeat is not a
+// cycle: a case still settling by itself meets one now and then. True when a
+// node was taken.
 bool Hold_Nodes_Of_A_Cycle(double tolerance) {
   SmallDeflectionJump_t& j = SmallDeflectionJump;
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
   const int i = j.i_Solutions;
   const int last = (i - 1) % (kMaxJumpPeriod + 1) + 1;
+  const bool in_a_row = j.i_Checked_Solution == i - 1;
+  j.i_Checked_Solution = i;
   int period = 0;
-  for (int p = 2; p <= kMaxJumpPeriod && p < i; ++p) {
+  for (int p = 2; p <= kMaxJumpPeriod; ++p) {
+    int& repeats = j.i_Repeats_at_Period(p);
+    if (!in_a_row) repeats = 0;
+    if (p >= i) {
+      repeats = 0;
+      continue;
+    }
     const int then = (i - 1 - p) % (kMaxJumpPeriod + 1) + 1;
     double largest = 0;
     for (int k = 1; k <= n1 && largest <= tolerance; ++k) {
       largest = std::max(largest, std::fabs(j.Y_History(k, last) - j.Y_History(k, then)));
     }
-    if (largest <= tolerance) {
-      period = p;
-      break;
-    }
+    repeats = largest <= tolerance ? repeats + 1 : 0;
+    if (period == 0 && repeats >= kJumpRepeats) period = p;
   }
   if (period == 0) return false;
-  const unsigned mask = (1u << period) - 1;
+  // A node crossed when the solutions of the period before this one lie on
+  // both sides of its limit.
   bool taken = false;
   for (int k = 3; k <= n1; ++k) {
-    if (!j.b_Has_Limit_at_Node(k) || j.b_Held_at_Node(k)) continue;
-    const unsigned sides = j.i_Side_History_at_Node(k) & mask;
-    if (sides == 0 || sides == mask) continue;  // stayed on one side
+    const double y_star = j.Limit_Y_at_Node(k);
+    if (!(y_star > 0) || j.b_Held_at_Node(k)) continue;
+    int below = 0;
+    for (int q = 0; q < period; ++q) {
+      if (std::fabs(j.Y_History(k, (i - 2 - q) % (kMaxJumpPeriod + 1) + 1)) < y_star) ++below;
+    }
+    if (below == 0 || below == period) continue;  // stayed on one side
     const double y = NodeArrays.Y_at_Node(k);
     if (!j.b_Jump_at_Node(k)) {
       j.b_Jump_at_Node(k) = true;
       ++j.i_Jump_Nodes;
     }
     j.b_Held_at_Node(k) = true;
-    j.Y_Held_at_Node(k) = y < 0 ? -j.Limit_Y_at_Node(k) : j.Limit_Y_at_Node(k);
+    j.Y_Held_at_Node(k) = y < 0 ? -y_star : y_star;
     ++j.i_Held_Nodes;
     taken = true;
   }
   return taken;
-}
-
-// After a p-y pass: which side of its limit each node lay on.
-void Record_Limit_Sides() {
-  SmallDeflectionJump_t& j = SmallDeflectionJump;
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
-  for (int k = 1; k <= n1; ++k) {
-    if (!j.b_Has_Limit_at_Node(k)) continue;
-    j.i_Side_History_at_Node(k) = static_cast<unsigned short>(
-        (j.i_Side_History_at_Node(k) << 1) | (j.b_Below_at_Node(k) ? 1 : 0));
-  }
 }
 
 // ---- Set-up ------------------------------------------------------------------
@@ -357,7 +360,6 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.status = CaseStatus::kRunError;
       return;
     }
-    Record_Limit_Sides();
     if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
       cs.Z_Axial_Table = Axial_Load_In_Table_Units();
       cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);

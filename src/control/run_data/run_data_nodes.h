@@ -98,21 +98,22 @@ struct HingeSet_t {
 // Soft clay's small-deflection limit y* = 1e-5 y50: below it the curve is
 // E_lim y, a third of the curve's resistance at y*, so at y* the resistance
 // may lie anywhere between the two branches. The soil records each node's
-// limit and its two branch moduli at every pass; a node the iteration finds
-// flipping across the limit in a repeating cycle is held at the limit, its
-// resistance read back from its row, until that resistance leaves the
-// interval between the branches.
+// limit at every pass, and its side and two branch moduli only for a node
+// found in a cycle; a node the iteration finds flipping across the limit in
+// a cycle that repeats is held at the limit, its resistance read back from
+// its row, until that resistance leaves the interval between the branches.
 inline constexpr int kMaxJumpPeriod = 12;  // longest cycle of the iteration looked for
+inline constexpr int kJumpRepeats = 1;  // solutions in a row repeating with one period
 struct SmallDeflectionJump_t {
-  Array1<bool, kNodeSlots> b_Has_Limit_at_Node;  // the node's curve has the limit (soft clay)
-  Array1<double, kNodeSlots> Limit_Y_at_Node;    // its deflection at the limit (length)
+  // The node's deflection at the limit (length), 0 where its curve has none.
+  Array1<double, kNodeSlots> Limit_Y_at_Node;
+  // Nodes found in a cycle; from then on each pass keeps each of them on the
+  // branch its deflection lies on, or at the limit. For them only the pass
+  // records the side and the two branches.
+  Array1<bool, kNodeSlots> b_Jump_at_Node;
+  Array1<bool, kNodeSlots> b_Below_at_Node;      // the last pass found it below the limit
   Array1<double, kNodeSlots> Es_Low_at_Node;     // secant modulus of the lower branch there
   Array1<double, kNodeSlots> Es_High_at_Node;    // that of the curve at the limit
-  Array1<bool, kNodeSlots> b_Below_at_Node;      // the last pass found it below the limit
-  Array1<unsigned short, kNodeSlots> i_Side_History_at_Node;  // bit j: below, j + 1 passes ago
-  // Nodes found in a cycle; from then on each pass keeps each of them on the
-  // branch its deflection lies on, or at the limit.
-  Array1<bool, kNodeSlots> b_Jump_at_Node;
   int i_Jump_Nodes = 0;
   Array1<bool, kNodeSlots> b_Held_at_Node;       // held at the limit in the solution
   Array1<double, kNodeSlots> Y_Held_at_Node;     // its deflection there (signed)
@@ -120,6 +121,10 @@ struct SmallDeflectionJump_t {
   // The last solutions of the case, a ring of kMaxJumpPeriod + 1.
   Array2<double, kNodeSlots, kMaxJumpPeriod + 1> Y_History;
   int i_Solutions = 0;  // solutions recorded in the case
+  // For each period, how many solutions in a row up to the last one checked
+  // (its number among the case's solutions) repeat the one that period before.
+  Array1<int, kMaxJumpPeriod, 2> i_Repeats_at_Period;
+  int i_Checked_Solution = 0;
 };
 
 // State of the load case being iterated.
