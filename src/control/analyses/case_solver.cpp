@@ -98,6 +98,7 @@ void Start_Small_Deflection_Jump() {
   j.i_Solutions = 0;
   j.i_Repeats_at_Period.Fill(0);
   j.i_Checked_Solution = 0;
+  j.dYmax_History.Fill(0.0);
 }
 
 // The solution just made joins the ring of the last ones.
@@ -106,15 +107,31 @@ void Record_Solution() {
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
   const int slot = j.i_Solutions % (kMaxJumpPeriod + 1) + 1;
   for (int k = 1; k <= n1; ++k) j.Y_History(k, slot) = NodeArrays.Y_at_Node(k);
+  j.dYmax_History(j.i_Solutions % (2 * kMaxJumpPeriod) + 1) = std::fabs(PileAnalysisState.dYmax);
   ++j.i_Solutions;
 }
 
+// Whether the changes of the last p solutions fell against those of the p
+// before: a case settling by itself through a cycle of decaying changes meets
+// repeats now and then, a cycle at the limit keeps its changes.
+bool Changes_Fall(int p) {
+  const SmallDeflectionJump_t& j = SmallDeflectionJump;
+  const int i = j.i_Solutions;
+  double now = 0, before = 0;
+  for (int q = 0; q < p; ++q) {
+    now += j.dYmax_History((i - 1 - q) % (2 * kMaxJumpPeriod) + 1);
+    before += j.dYmax_History((i - 1 - p - q) % (2 * kMaxJumpPeriod) + 1);
+  }
+  return now < kJumpFall * before;
+}
+
 // When the last kJumpRepeats solutions each repeat, within the tolerance, the
-// solution the same period of 2 to kMaxJumpPeriod before them, the nodes that
-// crossed their limit in that period are held at it, and from then on kept on
-// their branches or at the limit by every pass. A single repeat is not a
-// cycle: a case still settling by itself meets one now and then. True when a
-// node was taken.
+// solution the same period of 2 to kMaxJumpPeriod before them, and the
+// changes of that period have not fallen, the nodes that crossed their limit
+// in that period are held at it, and from then on kept on their branches or
+// at the limit by every pass. A few repeats are no cycle: a case still
+// settling by itself meets them now and then, its changes falling. True when
+// a node was taken.
 bool Hold_Nodes_Of_A_Cycle(double tolerance) {
   SmallDeflectionJump_t& j = SmallDeflectionJump;
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
@@ -136,7 +153,7 @@ bool Hold_Nodes_Of_A_Cycle(double tolerance) {
       largest = std::max(largest, std::fabs(j.Y_History(k, last) - j.Y_History(k, then)));
     }
     repeats = largest <= tolerance ? repeats + 1 : 0;
-    if (period == 0 && repeats >= kJumpRepeats) period = p;
+    if (period == 0 && repeats >= kJumpRepeats && i > 2 * p && !Changes_Fall(p)) period = p;
   }
   if (period == 0) return false;
   // A node crossed when the solutions of the period before this one lie on

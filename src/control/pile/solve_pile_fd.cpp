@@ -152,14 +152,15 @@ void Solve_Pile_Deflections(int iteration) {
   // no stiffness in the matrix, and its moment on the load side of the rows
   // of its neighbours and its own (rows m read M(m-1) - 2 M(m) + M(m+1)).
   HingeSet_t& hs = HingeSet;
-  const bool hinges = hs.b_Active && hs.i_Plastic_Nodes > 0;
-  const bool own_node2 = hs.b_Active && hs.b_Own_Node2_Law;
-  auto plastic = [&](int k) -> bool {
+  const bool active = hs.b_Active;
+  const bool hinges = active && hs.i_Plastic_Nodes > 0;
+  const bool own_node2 = active && hs.b_Own_Node2_Law;
+  auto plastic = [&, hinges](int k) -> bool {
     return hinges && k >= 1 && k <= n1 && hs.i_Plastic_Sign_at_Node(k) != 0;
   };
   // An elastic-plastic node bends with its elastic stiffness up to its
   // capacity; the stiffness it shows past it (Mc / phi) is for the report.
-  auto hinge_node = [&](int k) -> bool { return hs.b_Active && hs.b_Eligible_at_Node(k); };
+  auto hinge_node = [&, active](int k) -> bool { return active && hs.b_Eligible_at_Node(k); };
   // The node above the head bends with the head's elastic law; it is a device
   // of the head rows and its stiffness does not reach the solution.
   const double ei_ghost =
@@ -237,7 +238,8 @@ void Solve_Pile_Deflections(int iteration) {
   // 7. Recursion from the tip upward: y(k) = A + T + B y(k-1) - C y(k-2).
   // A node held at soft clay's small-deflection limit: its row is y(k) = y*.
   const SmallDeflectionJump_t& jump = SmallDeflectionJump;
-  auto held = [&](int k) { return jump.i_Held_Nodes > 0 && k >= 3 && jump.b_Held_at_Node(k); };
+  const bool any_held = jump.i_Held_Nodes > 0;
+  auto held = [&, any_held](int k) { return any_held && k >= 3 && jump.b_Held_at_Node(k); };
   auto hold_row = [&](int k) {
     w.D(k) = 1;
     w.B(k) = w.C(k) = w.T(k) = 0;

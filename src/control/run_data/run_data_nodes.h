@@ -103,7 +103,11 @@ struct HingeSet_t {
 // a cycle that repeats is held at the limit, its resistance read back from
 // its row, until that resistance leaves the interval between the branches.
 inline constexpr int kMaxJumpPeriod = 12;  // longest cycle of the iteration looked for
-inline constexpr int kJumpRepeats = 1;  // solutions in a row repeating with one period
+// A cycle at the limit: this many solutions in a row repeat the one a period
+// before, and the changes of the last period are at least kJumpFall of those
+// of the period before.
+inline constexpr int kJumpRepeats = 5;
+inline constexpr double kJumpFall = 0.999;
 struct SmallDeflectionJump_t {
   // The node's deflection at the limit (length), 0 where its curve has none.
   Array1<double, kNodeSlots> Limit_Y_at_Node;
@@ -125,6 +129,8 @@ struct SmallDeflectionJump_t {
   // (its number among the case's solutions) repeat the one that period before.
   Array1<int, kMaxJumpPeriod, 2> i_Repeats_at_Period;
   int i_Checked_Solution = 0;
+  // The largest changes of the last 2 kMaxJumpPeriod solutions, a ring.
+  Array1<double, 2 * kMaxJumpPeriod> dYmax_History;
 };
 
 // State of the load case being iterated.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/analyses/analysis_input.h"
@@ -517,6 +518,59 @@ TEST_F(AnalysesRunTest, SoftClayNodesAtTheSmallDeflectionLimitEndNoCase) {
     ASSERT_GT(coarse, 0);
     EXPECT_NEAR(head("0.00001"), coarse, 0.0005 * coarse);
     EXPECT_NEAR(head("0.0000001"), coarse, 0.0005 * coarse);
+  }
+}
+
+// A case that settles by itself may meet near-repeats of an earlier solution
+// on its way, even a cycle of a few periods that dies out; the hold must not
+// take such a case, which ends as it does with no hold at all: its iteration
+// count and head deflection (to ten digits) are those of the iteration
+// without the hold. The first met one repeat within 1e-6 in and was held
+// after 43 iterations at 3.0211042008 in; the second, a 62 in pipe whose
+// changes alternate at the tip with period 2 slightly above 1e-6 in, was
+// held after 27 iterations.
+TEST_F(AnalysesRunTest, SoftClayCasesSettlingByThemselvesAreNotHeld) {
+  std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/examples/steel_pipe_soft_clay_us.inp");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  const std::string example = ss.str();
+  const struct {
+    std::vector<std::pair<const char*, const char*>> edits;
+    int iterations;
+    const char* head;
+  } cases[] = {
+      {{{"NumberPileIncrements\n100\n", "NumberPileIncrements\n200\n"},
+        {"ConvergenceTolerance\n0.00001\n", "ConvergenceTolerance\n0.000001\n"},
+        {"1 1 20000 0 0 1 1\n", "1 1 44307.6 0 0 1 1\n"}},
+       67,
+       "3.0211042164"},
+      {{{"NumberPileIncrements\n100\n", "NumberPileIncrements\n297\n"},
+        {"ConvergenceTolerance\n0.00001\n", "ConvergenceTolerance\n0.000001\n"},
+        {"4\n60\n0\n24\n0.5\n", "4\n132.568\n0\n62.0928\n2.22112\n"},
+        {"1 0 70\n50 400 0.02\n50 1000 0.02\n",
+         "1 0 142.568\n60.6504 546.141 0.01\n60.6504 1143.35 0.01\n"},
+        {"1 1 20000 0 0 1 1\n", "1 5 2.22044 0 0 1 1\n"}},
+       29,
+       "2.2204400000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.head);
+    Reset_To_Fresh_Process_State();
+    std::string text = example;
+    for (const auto& [from, to] : c.edits) {
+      const auto at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, std::string(from).size(), to);
+    }
+    text.replace(text.find("IterationsLimit\n100\n"), 20, "IterationsLimit\n1000\n");
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(text), 0) << dir.Read("msg.txt");
+    const std::string out = dir.Read("out.txt");
+    EXPECT_FALSE(Has(out, "Runtime Error"));
+    const auto count = out.find("Number of iterations ");
+    ASSERT_NE(count, std::string::npos);
+    EXPECT_EQ(std::stoi(out.substr(out.find('=', count) + 1, 20)), c.iterations);
+    EXPECT_TRUE(Has(out, std::string("Maximum pile-head deflection = ") + c.head + " inches"));
   }
 }
 
