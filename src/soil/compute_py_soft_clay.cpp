@@ -220,7 +220,10 @@ __attribute__((noinline)) void Record_Jump_Node(const PYStation& st, const SoftC
 
 }  // namespace
 
-bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCurve& cv) {
+// The modulus itself, inlined into the soft-clay station of its own file,
+// whose pass runs it at every node.
+[[gnu::always_inline]] static inline bool Modulus_From_Curve(const PYStation& st, SoftClayKind kind,
+                                                      const SoftClayCurve& cv) {
   const bool api = kind == SoftClayKind::kInputJ;
   const double y = Deflection_Entering(st);
   const double y_star = kSmallY * cv.y50;  // the small-deflection limit
@@ -243,6 +246,10 @@ bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCur
   }
   Store_Modulus(st, PY_Criterion(api ? 2 : 1), Es);
   return true;
+}
+
+bool Soft_Clay_Modulus(const PYStation& st, SoftClayKind kind, const SoftClayCurve& cv) {
+  return Modulus_From_Curve(st, kind, cv);
 }
 
 void Soft_Clay_Print_Points(const PYStation& st, SoftClayKind kind, const SoftClayCurve& cv,
@@ -336,7 +343,7 @@ bool Build_Curve(PYStation& st, SoftClayCurve& cv) {
 }
 
 bool Modulus(const PYStation& st, const SoftClayCurve& cv) {
-  return Soft_Clay_Modulus(st, SoftClayKind::kDefaultJ, cv);
+  return Modulus_From_Curve(st, SoftClayKind::kDefaultJ, cv);
 }
 
 constexpr PYStationFn Soft_Clay_Station =

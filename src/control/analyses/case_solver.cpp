@@ -106,7 +106,7 @@ void Record_Solution() {
   SmallDeflectionJump_t& j = SmallDeflectionJump;
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
   const int slot = j.i_Solutions % (kMaxJumpPeriod + 1) + 1;
-  for (int k = 1; k <= n1; ++k) j.Y_History(k, slot) = NodeArrays.Y_at_Node(k);
+  for (int k = 1; k <= n1; ++k) j.Y_History(slot, k) = NodeArrays.Y_at_Node(k);
   j.dYmax_History(j.i_Solutions % (2 * kMaxJumpPeriod) + 1) = std::fabs(PileAnalysisState.dYmax);
   ++j.i_Solutions;
 }
@@ -150,7 +150,7 @@ bool Hold_Nodes_Of_A_Cycle(double tolerance) {
     const int then = (i - 1 - p) % (kMaxJumpPeriod + 1) + 1;
     double largest = 0;
     for (int k = 1; k <= n1 && largest <= tolerance; ++k) {
-      largest = std::max(largest, std::fabs(j.Y_History(k, last) - j.Y_History(k, then)));
+      largest = std::max(largest, std::fabs(j.Y_History(last, k) - j.Y_History(then, k)));
     }
     repeats = largest <= tolerance ? repeats + 1 : 0;
     if (period == 0 && repeats >= kJumpRepeats && i > 2 * p && !Changes_Fall(p)) period = p;
@@ -164,7 +164,7 @@ bool Hold_Nodes_Of_A_Cycle(double tolerance) {
     if (!(y_star > 0) || j.b_Held_at_Node(k)) continue;
     int below = 0;
     for (int q = 0; q < period; ++q) {
-      if (std::fabs(j.Y_History(k, (i - 2 - q) % (kMaxJumpPeriod + 1) + 1)) < y_star) ++below;
+      if (std::fabs(j.Y_History((i - 2 - q) % (kMaxJumpPeriod + 1) + 1, k)) < y_star) ++below;
     }
     if (below == 0 || below == period) continue;  // stayed on one side
     const double y = NodeArrays.Y_at_Node(k);

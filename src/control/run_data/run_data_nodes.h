@@ -123,7 +123,7 @@ struct SmallDeflectionJump_t {
   Array1<double, kNodeSlots> Y_Held_at_Node;     // its deflection there (signed)
   int i_Held_Nodes = 0;
   // The last solutions of the case, a ring of kMaxJumpPeriod + 1.
-  Array2<double, kNodeSlots, kMaxJumpPeriod + 1> Y_History;
+  Array2<double, kMaxJumpPeriod + 1, kNodeSlots> Y_History;  // (solution, node)
   int i_Solutions = 0;  // solutions recorded in the case
   // For each period, how many solutions in a row up to the last one checked
   // (its number among the case's solutions) repeat the one that period before.
