@@ -311,7 +311,9 @@ void Solve_Pile_With_Hinges(int iteration) {
     return;
   }
   Save_Pass_Start(n1);
-  for (int n = 1; n < n1; ++n) hs.i_Start_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
+  for (int n = 1; n < n1; ++n) {
+    hs.i_Start_Sign_at_Node(n) = hs.i_Best_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
+  }
   hs.i_Moves = 0;
   hs.i_First_Move = 1;
   hs.i_Violated_at_Set.Fill(-1);
