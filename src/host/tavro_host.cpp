@@ -302,7 +302,9 @@ struct LockRefusal {
   std::string reason;
 };
 
-LockRefusal Refusal(LockRefusal::Kind kind, int error) { return {kind, std::strerror(error)}; }
+LockRefusal Refusal(LockRefusal::Kind kind, int error) {
+  return {kind, std::strerror(error)};
+}
 
 // Opens the lock file already under its name, never following a link and
 // never waiting on a fifo: a name that is not a regular file is refused
@@ -546,9 +548,7 @@ int main(int argc, char** argv) {
                    report.c_str());
     } else {
       const bool used = refusal.kind == LockRefusal::kNotUsable;
-      const char* what = refusal.kind == LockRefusal::kNotMade ? "made"
-                         : used                                 ? "used"
-                                                                : "locked";
+      const char* what = refusal.kind == LockRefusal::kNotMade ? "made" : used ? "used" : "locked";
       std::fprintf(stderr,
                    "tavro: the lock file %s cannot be %s (%s); nothing was written (%swrite to "
                    "another --out-dir)\n",

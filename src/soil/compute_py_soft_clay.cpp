@@ -223,7 +223,7 @@ __attribute__((noinline)) void Record_Jump_Node(const PYStation& st, const SoftC
 // The modulus itself, inlined into the soft-clay station of its own file,
 // whose pass runs it at every node.
 [[gnu::always_inline]] static inline bool Modulus_From_Curve(const PYStation& st, SoftClayKind kind,
-                                                      const SoftClayCurve& cv) {
+                                                             const SoftClayCurve& cv) {
   const bool api = kind == SoftClayKind::kInputJ;
   const double y = Deflection_Entering(st);
   const double y_star = kSmallY * cv.y50;  // the small-deflection limit

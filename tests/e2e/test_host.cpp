@@ -548,10 +548,18 @@ TEST_F(HostTest, ARunIsRefusedWhenItsLockFileCannotBeUsed) {
     // superuser, who opens any file and writes to any folder.
     bool as_nobody = false;
     switch (c.name) {
-      case Name::kDanglingLink: fs::create_symlink("nowhere", lock); break;
-      case Name::kLink: fs::create_symlink("target", lock); break;
-      case Name::kFifo: ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0); break;
-      case Name::kFolder: fs::create_directory(lock); break;
+      case Name::kDanglingLink:
+        fs::create_symlink("nowhere", lock);
+        break;
+      case Name::kLink:
+        fs::create_symlink("target", lock);
+        break;
+      case Name::kFifo:
+        ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0);
+        break;
+      case Name::kFolder:
+        fs::create_directory(lock);
+        break;
       case Name::kUnreadable:
         std::ofstream(lock).close();
         fs::permissions(lock, fs::perms::none);

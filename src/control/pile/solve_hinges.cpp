@@ -155,10 +155,10 @@ namespace {
 
 // The violations of the plastic set by the solution just made.
 struct HingeViolations {
-  int drop = 0;                // plastic node furthest short of its yield curvature
-  int add = 0;                 // elastic node furthest past its capacity
-  signed char add_sign = 0;    // the sign of that node's moment
-  double largest = 0;          // the largest violation of any node, relative to Mc
+  int drop = 0;              // plastic node furthest short of its yield curvature
+  int add = 0;               // elastic node furthest past its capacity
+  signed char add_sign = 0;  // the sign of that node's moment
+  double largest = 0;        // the largest violation of any node, relative to Mc
 };
 
 // A node whose membership of the plastic set the active set may change.
@@ -230,9 +230,7 @@ int Earlier_Same_Set() {
 int Cycle_Zone(int n1, bool head_moment_given, int since, int (&zone)[kMaxZoneNodes]) {
   HingeSet_t& hs = HingeSet;
   const int stamp = ++hs.i_Walk;
-  auto in_cycle = [&](int n) {
-    return n >= 1 && n < n1 && hs.i_Walk_Stamp(n) == stamp;
-  };
+  auto in_cycle = [&](int n) { return n >= 1 && n < n1 && hs.i_Walk_Stamp(n) == stamp; };
   for (int j = since + 1; j <= hs.i_Moves; ++j) hs.i_Walk_Stamp(hs.i_Move_Node(j)) = stamp;
   for (int n = 1; n < n1; ++n) {
     if (hs.i_Violated_at_Set(n) >= since) hs.i_Walk_Stamp(n) = stamp;

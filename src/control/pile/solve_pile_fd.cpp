@@ -280,34 +280,34 @@ void Solve_Pile_Deflections(int iteration) {
   // The rows above: a pile without hinges or held nodes reads its stiffnesses
   // and loads directly.
   auto rows = [&](auto plain) -> bool {
-   for (int k = n - 1; k >= 1; --k) {
-    if constexpr (!plain) {
-      if (held(k)) {
-        hold_row(k);
-        continue;
+    for (int k = n - 1; k >= 1; --k) {
+      if constexpr (!plain) {
+        if (held(k)) {
+          hold_row(k);
+          continue;
+        }
       }
+      // The three stiffnesses of the row, read once.
+      const double ei_above = plain ? na.EI_at_Node(k == 1 ? 1 : k - 1) : EI(k - 1);
+      const double ei = plain ? na.EI_at_Node(k) : EI(k);
+      const double ei_below = plain ? na.EI_at_Node(k + 1) : EI(k + 1);
+      const double kk = 2 * ei + (2 - w.B(k + 2)) * ei_below - qh2;
+      const double d = (2 * ei - qh2) * (2 - w.B(k + 1)) + Es(k) * h4 + ei_above +
+                       (1 - w.C(k + 2) - w.B(k + 1) * (2 - w.B(k + 2))) * ei_below;
+      if (Vanishes(d)) {
+        Report_Small_Pivot(k, d);
+        return false;
+      }
+      w.D(k) = d;
+      w.C(k) = ei_above / d;
+      w.B(k) = (2 * (ei + ei_above) - (1 - w.C(k + 1)) * qh2 -
+                (2 * ei + (2 - w.B(k + 2)) * ei_below) * w.C(k + 1)) /
+               d;
+      const double load = plain ? na.Load_at_Node(k) : W(k);
+      w.A(k) = (load * h4 + w.A(k + 1) * kk - w.A(k + 2) * ei_below) / d;
+      w.T(k) = (w.T(k + 1) * kk - w.T(k + 2) * ei_below) / d;
     }
-    // The three stiffnesses of the row, read once.
-    const double ei_above = plain ? na.EI_at_Node(k == 1 ? 1 : k - 1) : EI(k - 1);
-    const double ei = plain ? na.EI_at_Node(k) : EI(k);
-    const double ei_below = plain ? na.EI_at_Node(k + 1) : EI(k + 1);
-    const double kk = 2 * ei + (2 - w.B(k + 2)) * ei_below - qh2;
-    const double d = (2 * ei - qh2) * (2 - w.B(k + 1)) + Es(k) * h4 + ei_above +
-                     (1 - w.C(k + 2) - w.B(k + 1) * (2 - w.B(k + 2))) * ei_below;
-    if (Vanishes(d)) {
-      Report_Small_Pivot(k, d);
-      return false;
-    }
-    w.D(k) = d;
-    w.C(k) = ei_above / d;
-    w.B(k) = (2 * (ei + ei_above) - (1 - w.C(k + 1)) * qh2 -
-              (2 * ei + (2 - w.B(k + 2)) * ei_below) * w.C(k + 1)) /
-             d;
-    const double load = plain ? na.Load_at_Node(k) : W(k);
-    w.A(k) = (load * h4 + w.A(k + 1) * kk - w.A(k + 2) * ei_below) / d;
-    w.T(k) = (w.T(k + 1) * kk - w.T(k + 2) * ei_below) / d;
-   }
-   return true;
+    return true;
   };
   const bool plain_rows = !active && !any_held;
   if (!(plain_rows ? rows(std::true_type{}) : rows(std::false_type{}))) return;

@@ -90,7 +90,8 @@ struct HingeSet_t {
   Array1<signed char, kNodeSlots> i_Sign_Before;
   Array1<int, kNodeSlots> i_Walk_Stamp;
   int i_Walk = 0;
-  Array1<int, kNodeSlots> i_Violated_at_Set;  // last set of the pass (its change count) the node violated
+  // The last set of the pass (its change count) that the node violated.
+  Array1<int, kNodeSlots> i_Violated_at_Set;
   Array1<signed char, kNodeSlots> i_Best_Sign_at_Node;  // set of the pass's least largest violation
   double Best_Violation = 0;                            // that violation (relative to Mc)
 };
@@ -115,9 +116,9 @@ struct SmallDeflectionJump_t {
   // branch its deflection lies on, or at the limit. For them only the pass
   // records the side and the two branches.
   Array1<bool, kNodeSlots> b_Jump_at_Node;
-  Array1<bool, kNodeSlots> b_Below_at_Node;      // the last pass found it below the limit
-  Array1<double, kNodeSlots> Es_Low_at_Node;     // secant modulus of the lower branch there
-  Array1<double, kNodeSlots> Es_High_at_Node;    // that of the curve at the limit
+  Array1<bool, kNodeSlots> b_Below_at_Node;    // the last pass found it below the limit
+  Array1<double, kNodeSlots> Es_Low_at_Node;   // secant modulus of the lower branch there
+  Array1<double, kNodeSlots> Es_High_at_Node;  // that of the curve at the limit
   int i_Jump_Nodes = 0;
   Array1<bool, kNodeSlots> b_Held_at_Node;       // held at the limit in the solution
   Array1<double, kNodeSlots> Y_Held_at_Node;     // its deflection there (signed)

@@ -401,19 +401,19 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesUnderThrustSettleTheirHingesOnEveryGr
   struct Deck {
     const char* what;
     int increments;
-    double length, D, E, I, mp;                 // ft, in, psi, in^4, in-lb
+    double length, D, E, I, mp;                    // ft, in, psi, in^4, in-lb
     double gamma, c_top, c_bottom, eps50, bottom;  // pcf, psf, psf, -, ft
     int type;
     double c1, c2, thrust;  // head conditions, lb
     double exact_shear;     // lb
   };
   const Deck decks[] = {
-      {"30.4 ft pile, deflection and moment", 177, 30.4, 26.46, 5.039e6, 27059.2889, 825400,
-       40.7, 730, 1388, 0.025, 45.5, 4, 0.1236, 154300, 272900, 11357.412},
-      {"30.4 ft pile, deflection and moment", 210, 30.4, 26.46, 5.039e6, 27059.2889, 825400,
-       40.7, 730, 1388, 0.025, 45.5, 4, 0.1236, 154300, 272900, 11356.519},
-      {"30.4 ft pile, deflection and moment", 232, 30.4, 26.46, 5.039e6, 27059.2889, 825400,
-       40.7, 730, 1388, 0.025, 45.5, 4, 0.1236, 154300, 272900, 11356.126},
+      {"30.4 ft pile, deflection and moment", 177, 30.4, 26.46, 5.039e6, 27059.2889, 825400, 40.7,
+       730, 1388, 0.025, 45.5, 4, 0.1236, 154300, 272900, 11357.412},
+      {"30.4 ft pile, deflection and moment", 210, 30.4, 26.46, 5.039e6, 27059.2889, 825400, 40.7,
+       730, 1388, 0.025, 45.5, 4, 0.1236, 154300, 272900, 11356.519},
+      {"30.4 ft pile, deflection and moment", 232, 30.4, 26.46, 5.039e6, 27059.2889, 825400, 40.7,
+       730, 1388, 0.025, 45.5, 4, 0.1236, 154300, 272900, 11356.126},
       {"60 ft pile, deflection and slope", 400, 60, 24, 3.6e6, 16286.0163162, 2e6, 50, 400, 1000,
        0.02, 70, 5, 2.37534, 0, 100000, 39203.16},
   };
@@ -425,7 +425,8 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesUnderThrustSettleTheirHingesOnEveryGr
     in.iterations = 1000, in.tolerance = 1e-5;
     in.section_type = "12", in.plastic_moment = d.mp;
     in.layer = "1 0 " + Num(d.bottom) + "\n" + Num(d.gamma) + " " + Num(d.c_top) + " " +
-               Num(d.eps50) + "\n" + Num(d.gamma) + " " + Num(d.c_bottom) + " " + Num(d.eps50) + "\n";
+               Num(d.eps50) + "\n" + Num(d.gamma) + " " + Num(d.c_bottom) + " " + Num(d.eps50) +
+               "\n";
     in.loading = "1\n1 " + std::to_string(d.type) + " " + Num(d.c1) + " " + Num(d.c2) + " " +
                  Num(d.thrust) + " 1 1\n";
     std::string text = in.Text();
