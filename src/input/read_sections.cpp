@@ -1,5 +1,6 @@
 // The SECTIONS block: the section count, then per section its number, type
 // code, value lines and blocks; the pile length and the property stations.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -7,6 +8,7 @@
 #include "control/run_data/errors.h"
 #include "input/input_sections.h"
 #include "input/sections_readers.h"
+#include "section/section_errors.h"
 #include "report_io/report_io.h"
 
 namespace tavro {
@@ -143,18 +145,6 @@ const SectionTypeLayout kTypeLayouts[] = {
     {1, {kShear}, 1, {Read_ElastoPlastic_Option}, StationKind::AISC},
 };
 static_assert(sizeof(kTypeLayouts) / sizeof(kTypeLayouts[0]) == kNumSectionTypes);
-
-bool Reads_Steel_Yield_Stress(const SectionTypeLayout& layout) {
-  if (layout.stations == StationKind::AISC) return true;
-  for (int i = 0; i < layout.num_values; ++i) {
-    if (layout.values[i].field == kSteelFy.field) return true;
-  }
-  return false;
-}
-
-std::string Section_Name(int s) {
-  return "SECTIONS, section " + std::to_string(s);
-}
 
 // The AISC lines of types 17 and 18, after the shear line.
 bool Read_AISC_Section_Lines(PileSection_t& p) {
@@ -375,7 +365,7 @@ void Blank_Section(int s) {
 bool Read_One_Section(int s) {
   RunState.i_Current_Section = s;
   Blank_Section(s);
-  Set_Input_Section(Section_Name(s));
+  Set_Input_Section(Current_Section_Name());
   Progress_Line("Reading section properties for Section ");
   int number = 0;
   if (!Read_Int_Line(number)) return false;
@@ -422,15 +412,13 @@ bool Read_One_Section(int s) {
   const bool pipe = layout.stations == StationKind::SteelPipe ||
                     (layout.stations == StationKind::AISC && p.b_PipeShape);
   if (pipe && !Pipe_Wall_Valid(p.SectionDiameter, p.WallThickness, "pipe")) return false;
-  // A steel without yield stress has no moment-curvature curve.
-  if (Reads_Steel_Yield_Stress(layout) && !(p.SteelFy > 0)) {
-    return Value_Refused("the yield stress of the steel (it must be greater than 0)", p.SteelFy);
-  }
+  if (!Section_Values_Valid(p, false)) return false;
 
   for (int i = 0; i < layout.num_blocks; ++i) {
     layout.blocks[i]();
     if (Failed()) return false;
   }
+  if (!Section_Values_Valid(p, true)) return false;
   Record_Extent(s, p, layout.stations);
   if (!Stations_Finite(s)) return false;
   if (code == i_SectType_UserCurves) return Read_User_Curves(p);
@@ -447,7 +435,8 @@ void Read_Sections() {
   PileSections.i_Number_of_Sections = count;
   PileSections.PileLength = 0;
   PilePropertyTable.PileProp_X(1) = 0;
-  PilePropertyTable.i_Num_PileProp_Points = 2 * count;
+  // A count of 0 or less reads no section and leaves no station.
+  PilePropertyTable.i_Num_PileProp_Points = 2 * std::max(count, 0);
   RunState.i_Current_Section = 1;
   if (count <= 0) return;
   for (int s = 1; s <= count; ++s) {

@@ -58,11 +58,14 @@ bool H_Shape_Valid(double bf, double d, double tf, double tw, std::string_view s
   return true;
 }
 
-bool Pipe_Wall_Valid(double diameter, double wall, std::string_view pipe) {
+bool Pipe_Wall_Valid(double diameter, double wall, std::string_view pipe, bool void_allowed) {
   if (!(diameter > 0)) return true;  // no pipe to speak of: left to the rules of the diameter
   const double as_read = SI_Input() ? kSI_Length : 1.0;
   const std::string of = " of the " + std::string(pipe);
-  if (!(wall > 0)) {
+  if (void_allowed && wall < 0) {
+    return Value_Refused("the wall thickness" + of + " (it may not be negative)", wall * as_read);
+  }
+  if (!void_allowed && !(wall > 0)) {
     return Value_Refused("the wall thickness" + of + " (it must be greater than 0)",
                          wall * as_read);
   }

@@ -71,29 +71,33 @@ bool Read_Pipe_Core_Lines(PileSection_t& p) {
 // The core of a casing-and-core shaft must describe its shape and lie inside
 // the casing (inside the shaft when it has no casing wall): an H by its
 // corners, a pipe by its diameter. A pipe core of diameter 0 or less is no
-// core. The messages give the values as read.
+// core; one of wall 0 a void, or core concrete when filled. The messages give
+// the values as read, and for a core that does not fit the inside diameter.
 bool Core_Valid(const PileSection_t& p) {
   const double as_read = SI_Input() ? kSI_Length : 1.0;  // SI lengths are stored in metres
   const double inside = p.SectionDiameter - 2 * std::max(p.WallThickness, 0.0);
   const double room = inside * (1 + kCoreFitTolerance);
   const bool judge_fit = p.SectionDiameter > 0;  // a shaft of no diameter is refused later
+  const std::string unit = SI_Input() ? " mm" : " in";
+  const std::string inside_text =
+      "the inside diameter of the casing, " + Bad_Value_Text(inside * as_read) + unit;
   if (p.b_PipeShape) {
     if (!(p.CoreDiameter > 0)) return true;
-    if (!Pipe_Wall_Valid(p.CoreDiameter, p.CoreWallThickness, "pipe core")) return false;
+    if (!Pipe_Wall_Valid(p.CoreDiameter, p.CoreWallThickness, "pipe core", true)) return false;
     if (judge_fit && !(p.CoreDiameter <= room)) {
-      return Value_Refused("the diameter of the pipe core (larger than the inside of the casing)",
+      return Value_Refused("the diameter of the pipe core (larger than " + inside_text + ")",
                            p.CoreDiameter * as_read);
     }
     return true;
   }
   const double bf = p.ShapeWidth, d = p.ShapeDepth;
   if (!H_Shape_Valid(bf, d, p.FlangeThickness, p.WebThickness, "H core")) return false;
-  if (judge_fit && !(std::hypot(bf, d) <= room)) {
-    return Value_Refused(bf >= d
-                             ? "the flange width of the H core (with its depth, its corners lie "
-                               "outside the inside of the casing)"
-                             : "the depth of the H core (with its flange width, its corners "
-                               "lie outside the inside of the casing)",
+  const double diagonal = std::hypot(bf, d);
+  if (judge_fit && !(diagonal <= room)) {
+    const std::string why = "its diagonal, " + Bad_Value_Text(diagonal * as_read) + unit +
+                            ", is larger than " + inside_text + ")";
+    return Value_Refused(bf >= d ? "the flange width of the H core (with its depth, " + why
+                                 : "the depth of the H core (with its flange width, " + why,
                          std::max(bf, d) * as_read);
   }
   return true;

@@ -75,8 +75,15 @@ bool Value_Refused(std::string_view what, double value);
 bool H_Shape_Valid(double bf, double d, double tf, double tw, std::string_view shape = "H shape");
 // Input Data Error 93 for a pipe of positive diameter whose wall is 0 or less
 // or thicker than half the diameter (half the diameter, the solid bar, is
-// allowed); a diameter of 0 or less is not judged here. The message gives the
-// wall as read and names the pipe as `pipe`.
-bool Pipe_Wall_Valid(double diameter, double wall, std::string_view pipe);
+// allowed); a diameter of 0 or less is not judged here. With `void_allowed`
+// (a pipe core) a wall of 0 is allowed too: the core is then a void, or core
+// concrete when filled. The message gives the wall as read and names the pipe
+// as `pipe`.
+bool Pipe_Wall_Valid(double diameter, double wall, std::string_view pipe,
+                     bool void_allowed = false);
+// Input Data Error 93 for the first value of the section outside its domain
+// (the table of section_values.cpp): the values of its value lines, or with
+// `after_blocks` those its blocks read. The message gives the value as read.
+bool Section_Values_Valid(const PileSection_t& p, bool after_blocks);
 
 }  // namespace tavro

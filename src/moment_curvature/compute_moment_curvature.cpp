@@ -43,10 +43,6 @@ bool Is_Confined_Kind(int kind) {
   return kind == kRectangularPileConfined || kind == kDrilledShaftConfined;
 }
 
-std::string Section_Name(int s) {
-  return "Pile section " + Format_Int(s);
-}
-
 // Runtime errors 24-27, 49, 50: the case number (empty where the error has
 // none), the two values as F15.3 and the force unit.
 void Thrust_Error(int n, const std::string& case_no, double v1, double v2) {
@@ -66,7 +62,7 @@ bool Check_All_Steel_Constants(int s) {
                 {"distance to the extreme steel fibre", e.rd_Steel_Half_Depth}};
   for (const auto& c : checks) {
     if (c.value > 0 && std::isfinite(c.value)) continue;
-    Input_Error_Bad_Value(Section_Name(s), c.what, c.value);
+    Input_Error_Bad_Value(Pile_Section_Name(s), c.what, c.value);
     return false;
   }
   return true;
@@ -367,7 +363,7 @@ void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
   // The section computations and their material laws exist in US customary
   // and SI units only.
   if (RunOptions.IUNITS != i_Units_USCS && RunOptions.IUNITS != i_Units_SI) {
-    Input_Error_Bad_Value(Section_Name(s),
+    Input_Error_Bad_Value(Pile_Section_Name(s),
                           "unit system of a section analysed by moment-curvature (1 US "
                           "customary or 2 SI)",
                           RunOptions.IUNITS);

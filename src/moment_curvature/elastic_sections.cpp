@@ -43,7 +43,7 @@ bool Uscs() {
 // Refuses values the tables would divide by or make meaningless.
 bool Check_Positive(int s, std::string_view what, double value) {
   if (value > 0 && std::isfinite(value)) return true;
-  Input_Error_Bad_Value("Pile section " + Format_Int(s), what, value);
+  Input_Error_Bad_Value(Pile_Section_Name(s), what, value);
   return false;
 }
 
@@ -54,7 +54,7 @@ bool Check_Yield_Curvature(int s, std::string_view moment, double mp, double ei)
   const double phi_y = mp / ei;
   if (std::isnormal(phi_y) && phi_y > 0) return true;
   Input_Error_Bad_Value(
-      "Pile section " + Format_Int(s),
+      Pile_Section_Name(s),
       std::string(moment) + " (its yield curvature Mp / EI is not a positive normal number)", mp);
   return false;
 }

@@ -391,7 +391,7 @@ void Report_Load_Case_Results(int& load_case, int& iterations, bool& converged, 
         .Label("Line 10(" + Format_Int(n, 3) + line_10_units);
 
     if (n == print_node) {
-      print_node += k;
+      print_node = n + std::min(k, last + 1 - n);  // past the last node without overflow
       if (full_report) {
         CellRow row(Case_Layout());
         for (int slot = 1; slot <= kCaseColumnSlots; ++slot) {

@@ -11,6 +11,7 @@
 #include "report_io/line_forms.h"
 #include "report_io/report_io.h"
 #include "report_io/unit_factors.h"
+#include "section/section_errors.h"
 #include "section/section_geometry.h"
 
 namespace tavro {
@@ -108,11 +109,23 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   const double pi = EI_Vars.rd_InitialPrestressForce, loss = EI_Vars.rd_PrestressLossFraction;
   const double pe = (1.0 - loss) * pi;
   const double k = EI_Vars.i_SectionUnits == i_Units_USCS ? kPsiPerKsi : 1.0;
+  // The strands cannot hold a stress after losses above their strength
+  // (ksi from pounds and sq. in., kPa from kN and m2).
+  const double fpu = EI_Vars.rd_Fy_Bar, strand_stress = pe / (as * k);
+  if (strand_stress > fpu) {
+    const std::string unit = " " + std::string(EI_Vars.ch_StressUnit.Trimmed());
+    Section_Bad_Value("the prestressing force (its stress after losses, " +
+                          Bad_Value_Text(strand_stress) + unit +
+                          ", exceeds the strength of the strands, " + Bad_Value_Text(fpu) + unit +
+                          ")",
+                      pi);
+    return;
+  }
   const double ec = EI_Vars.rd_Ec, es = EI_Vars.rd_Es_Bar;
   EI_Vars.rd_ConcretePrestrain = pe / (ac * k * ec);
   EI_Vars.rd_SteelPrestrain = -pe / (as * k * es);
   const double fpc = EI_Vars.rd_ConcretePrestrain * ec;
-  const double fc = EI_Vars.rd_Fc, eps_t = EI_Vars.rd_EpsTension, fpu = EI_Vars.rd_Fy_Bar;
+  const double fc = EI_Vars.rd_Fc, eps_t = EI_Vars.rd_EpsTension;
   EI_Vars.rd_NomCompCapacity = (0.85 * fc - 0.60 * fpc) * (ac + as);
   // The strand term leaves out the concrete prestrain (as the published rule).
   EI_Vars.rd_CrackingLoad = ac * ec * eps_t + (eps_t + EI_Vars.rd_SteelPrestrain) * as * es;

@@ -25,10 +25,6 @@ namespace {
 constexpr double kCageOffsetTolerance = 1e-6;
 constexpr double kOctagonHalfSide = 0.2071;  // half side of a regular octagon per width
 
-std::string Section_Name(int s) {
-  return "Pile section " + Format_Int(s);
-}
-
 double Pipe_Area(double d, double t) {
   const double di = d - 2.0 * t;
   return std::numbers::pi / 4.0 * (d * d - di * di);
@@ -125,7 +121,7 @@ int Choose_Kind(int s, const PileSection_t& ps, const SectionTypeInfo& info) {
     case i_SectType_CasedCore: {
       const int kind = Casing_And_Core_Kind(ps.b_PipeShape, ps.CoreKind);
       if (kind == 0)
-        Input_Error_Bad_Value(Section_Name(s), "core kind of a casing-and-core shaft", ps.CoreKind);
+        Input_Error_Bad_Value(Pile_Section_Name(s), "core kind of a casing-and-core shaft", ps.CoreKind);
       return kind;
     }
     case i_SectType_PrestressSquare:
@@ -312,7 +308,7 @@ double Circle_Bar_Spacing(const PileSection_t& ps) {
 // circle are laid out again. False when the section cannot go on.
 bool Set_Up_Bars(int s, PileSection_t& ps, double& spacing) {
   if (ps.NumBars > kMaxBars) {
-    Input_Error_Capacity(Section_Name(s), "reinforcing bars", ps.NumBars, kMaxBars);
+    Input_Error_Capacity(Pile_Section_Name(s), "reinforcing bars", ps.NumBars, kMaxBars);
     return false;
   }
   const int n = ps.NumBars > 0 ? ps.NumBars : 0;
@@ -420,7 +416,7 @@ void Process_Pile_Section() {
   // 2. Classification.
   const SectionTypeInfo* info = Section_Type_Info(ps.SectionType);
   if (info == nullptr) {
-    Input_Error_Bad_Value(Section_Name(s), "section type", ps.SectionType);
+    Input_Error_Bad_Value(Pile_Section_Name(s), "section type", ps.SectionType);
     return;
   }
   if (info->road == StiffnessRoad::kRefused) {

@@ -7,7 +7,7 @@
 namespace tavro {
 
 std::string Current_Section_Name() {
-  return "Pile section " + Format_Int(RunState.i_Current_Section);
+  return Pile_Section_Name(RunState.i_Current_Section);
 }
 
 void Section_Bad_Value(std::string_view what, double value) {

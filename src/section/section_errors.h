@@ -6,7 +6,8 @@
 
 namespace tavro {
 
-// "Pile section s" of the current section.
+// "SECTIONS, section s": the current section as every message names it, the
+// reader's and the set-up's alike.
 std::string Current_Section_Name();
 
 // Input Data Error 93 naming the current section, the quantity and its value.

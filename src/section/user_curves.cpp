@@ -13,46 +13,42 @@ namespace tavro {
 
 namespace {
 
-std::string Section_Name(int s) {
-  return "Pile section " + Format_Int(s);
-}
-
 // Curves the tables can hold and interpolate: at most 100 curves of 2 to 150
 // points, every EI positive, thrusts ascending and distinct.
 bool Check_User_Curves(int s, const PileSection_t& ps) {
   const int T = ps.NumInputThrusts;
   if (T > kMaxThrusts) {
-    Input_Error_Capacity(Section_Name(s), "axial thrusts of the moment-EI curves", T, kMaxThrusts);
+    Input_Error_Capacity(Pile_Section_Name(s), "axial thrusts of the moment-EI curves", T, kMaxThrusts);
     return false;
   }
   for (int t = 1; t <= T; ++t) {
     const int n = ps.NumInputPoints(t);
     if (n > kMaxCurvePoints) {
-      Input_Error_Capacity(Section_Name(s), "points of a moment-EI curve", n, kMaxCurvePoints);
+      Input_Error_Capacity(Pile_Section_Name(s), "points of a moment-EI curve", n, kMaxCurvePoints);
       return false;
     }
     if (n < 2) {
-      Input_Error_Bad_Value(Section_Name(s), "number of points of moment-EI curve " + Format_Int(t),
+      Input_Error_Bad_Value(Pile_Section_Name(s), "number of points of moment-EI curve " + Format_Int(t),
                             n);
       return false;
     }
     for (int j = 1; j <= n; ++j) {
       if (!(ps.InputEI(j, t) > 0)) {
         Input_Error_Bad_Value(
-            Section_Name(s),
+            Pile_Section_Name(s),
             "EI of point " + Format_Int(j) + " of moment-EI curve " + Format_Int(t),
             ps.InputEI(j, t));
         return false;
       }
     }
     if (ps.b_BilinearMCurves && n < 3) {
-      Input_Error_Bad_Value(Section_Name(s),
+      Input_Error_Bad_Value(Pile_Section_Name(s),
                             "number of points of bilinear moment-EI curve " + Format_Int(t), n);
       return false;
     }
     if (t > 1 && !(ps.InputThrust(t) > ps.InputThrust(t - 1))) {
       Input_Error_Bad_Value(
-          Section_Name(s),
+          Pile_Section_Name(s),
           "axial thrust of moment-EI curve " + Format_Int(t) + " (thrusts must ascend and differ)",
           ps.InputThrust(t));
       return false;

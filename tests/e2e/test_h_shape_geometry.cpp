@@ -98,12 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadDeck{"WeakHCoreCornersOutsideTheShaft",
                 Cased_Core("Steel H Weak Axis Section Core\n30\n20\n1\n1\n"),
                 "30 is not allowed for the flange width of the H core (with its depth, its "
-                "corners lie outside the inside of the casing)."},
+                "diagonal, 36.05551275 in, is larger than the inside diameter of the casing, "
+                "35 in)."},
         // Before: stopped with a thrust above the tension capacity.
         BadDeck{"PipeCoreWallNegative",
                 Cased_Core("Steel Pipe Section Core\n20\n-1\n") + "Core not filled\n",
-                "-1 is not allowed for the wall thickness of the pipe core (it must be greater "
-                "than 0)."},
+                "-1 is not allowed for the wall thickness of the pipe core (it may not be "
+                "negative)."},
         // Before: ran as an 11 in wall.
         BadDeck{"SteelPipeType4WallPastHalfTheDiameter", "4\n40\n0\n24\n13\n" + kSteel,
                 "13 is not allowed for the wall thickness of the pipe (thicker than half its "
@@ -164,13 +165,14 @@ bool Prints_Inf_Or_NaN(const tavro::e2e::DeckRun& run) {
 }
 
 // Mp 1e-300 over an inertia of 1e30 ended normally with "EI Inf" on the 100
-// plastic points of the plot file; now it is refused. A yield curvature that
+// plastic points of the plot file (such an inertia is now refused by the
+// reader); Mp 1e-300 over 1e10 in4 underflows too and is refused at the set-up. A yield curvature that
 // is still a normal number (1e-300 over 3e-16) ends normally without Inf.
 TEST(ElasticPlasticGeometry, AYieldCurvatureThatUnderflowsIsInputDataError93) {
   tavro::e2e::HostFolder folder("tavro-hgeometry");
-  const tavro::e2e::DeckRun bad = folder.Run("underflow", Elastic_Plastic_Deck("1e-300", "1e30"));
+  const tavro::e2e::DeckRun bad = folder.Run("underflow", Elastic_Plastic_Deck("1e-300", "1e10"));
   EXPECT_EQ(bad.exit_code, 2);
-  EXPECT_NE(bad.report.find("**** Input Data Error No. 93 ****\n\nSection \"Pile section 1\": "
+  EXPECT_NE(bad.report.find("**** Input Data Error No. 93 ****\n\nSection \"SECTIONS, section 1\": "
                             "the value 1e-300 is not allowed for plastic moment at the top (its "
                             "yield curvature Mp / EI is not a positive normal number).\n"),
             std::string::npos)

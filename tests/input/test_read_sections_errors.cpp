@@ -82,10 +82,10 @@ std::vector<BadSectionCase> Bad_Section_Cases() {
        191,
        {"**** Input Data Error No. 91 ****", "SECTIONS, section 1"}},
       {"UnreadableNumber", One("4", Lines({"10", "0", "2x4"})), 191, {"2x4"}},
-      {"PropertiesOverflow",
+      {"DiameterAboveTheLargestDimension",
        One("4", Lines({"10", "0", "1e100", "1", "50000", "29000000"})) + kElastoPlasticOff,
        193,
-       {"overflow"}},
+       {"1e+100", "the diameter of the section (larger than the largest allowed, 10000 in)"}},
       // User bending curves
       {"UserCurveEIZero", User_Curve("13", {"0", "1e10", "100", "0"}), 193, {"EI"}},
       {"UserCurveZeroCurvatureWithMoment",

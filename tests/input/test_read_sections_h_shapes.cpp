@@ -262,27 +262,33 @@ void PrintTo(const CoreCase& c, std::ostream* os) {
 }
 
 const std::string kCornersOut = " of the H core (with its ";
-const std::string kOutsideCasing = ", its corners lie outside the inside of the casing)";
+// The diagonal of the corners against the 47 in inside the casing.
+std::string Outside_Casing(const std::string& diagonal) {
+  return ", its diagonal, " + diagonal +
+         " in, is larger than the inside diameter of the casing, 47 in)";
+}
+const std::string kLargerThanInside = "(larger than the inside diameter of the casing, 47 in)";
 
 // The 48 in shaft with its 0.5 in casing leaves 47 in inside; a weak-axis H
 // wider than that ran before with its corners outside the shaft.
 const CoreCase kCoreCases[] = {
     {"StrongHCornersOutsideTheShaft", Cased_Core("48", "0.5", H_Core("Strong", "40", "30")),
-     "40 is not allowed for the flange width" + kCornersOut + "depth" + kOutsideCasing},
+     "40 is not allowed for the flange width" + kCornersOut + "depth" + Outside_Casing("50")},
     {"WeakHCornersOutsideTheShaft", Cased_Core("48", "0.5", H_Core("Weak", "30", "40")),
-     "40 is not allowed for the depth" + kCornersOut + "flange width" + kOutsideCasing},
+     "40 is not allowed for the depth" + kCornersOut + "flange width" + Outside_Casing("50")},
     {"HCornersInTheCasingWall", Cased_Core("48", "0.5", H_Core("Weak", "45", "14")),
-     "45 is not allowed for the flange width" + kCornersOut + "depth" + kOutsideCasing},
+     "45 is not allowed for the flange width" + kCornersOut + "depth" +
+         Outside_Casing("47.12748667")},
     {"AISCHOfHugeWidth", Cased_Core("48", "0.5", AISC_H_Core("1e300", "14")),
-     "1e+300 is not allowed for the flange width" + kCornersOut + "depth" + kOutsideCasing},
+     "1e+300 is not allowed for the flange width" + kCornersOut + "depth" +
+         Outside_Casing("1e+300")},
     {"HOfHugeDepth", Cased_Core("48", "0.5", H_Core("Strong", "14.5", "1e300")),
-     "1e+300 is not allowed for the depth" + kCornersOut + "flange width" + kOutsideCasing},
+     "1e+300 is not allowed for the depth" + kCornersOut + "flange width" +
+         Outside_Casing("1e+300")},
     {"PipeCoreInTheCasingWall", Cased_Core("48", "0.5", Pipe_Core("47.5", "0.5")),
-     "47.5 is not allowed for the diameter of the pipe core (larger than the inside of the "
-     "casing)"},
+     "47.5 is not allowed for the diameter of the pipe core " + kLargerThanInside},
     {"PipeCoreOfHugeDiameter", Cased_Core("48", "0.5", Pipe_Core("1e300", "0.5")),
-     "1e+300 is not allowed for the diameter of the pipe core (larger than the inside of the "
-     "casing)"},
+     "1e+300 is not allowed for the diameter of the pipe core " + kLargerThanInside},
     // Corners and pipes that touch the inside of the casing, or of a shaft
     // without casing wall, are inside.
     {"HCornersTouchingTheCasing", Cased_Core("48", "0.5", H_Core("Strong", "28.2", "37.6")), ""},
@@ -366,6 +372,11 @@ const PipeForm kPipeForms[] = {
               kElastoPlasticOff;
      },
      "pipe"},
+};
+
+// The pipe cores of type 3, whose wall of 0 is a void (or core concrete when
+// filled).
+const PipeForm kCoreForms[] = {
     {"PipeCoreType3",
      [](const std::string& D, const std::string& t) {
        return Cased_Core("48", "0.5", Pipe_Core(D, t));
@@ -400,6 +411,11 @@ const BadWall kBadWalls[] = {
     {"ThirteenInches", "13", "13", "thicker than half its diameter"},
     {"Huge", "1e300", "1e+300", "thicker than half its diameter"},
 };
+const BadWall kBadCoreWalls[] = {
+    {"Negative", "-1", "-1", "it may not be negative"},
+    {"JustPastHalfTheDiameter", "12.01", "12.01", "thicker than half its diameter"},
+    {"Huge", "1e300", "1e+300", "thicker than half its diameter"},
+};
 
 using PipeCase = std::tuple<PipeForm, BadWall>;
 
@@ -426,15 +442,24 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, PipeWallRefused,
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   std::get<1>(info.param).name;
                          });
+INSTANTIATE_TEST_SUITE_P(EveryCore, PipeWallRefused,
+                         ::testing::Combine(::testing::ValuesIn(kCoreForms),
+                                            ::testing::ValuesIn(kBadCoreWalls)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 class PipeWallAccepted : public test::InputTest, public ::testing::WithParamInterface<PipeForm> {};
 
 // A thin wall, one just short of half the diameter and one of half the
 // diameter (the solid bar) read whole; the solid type 4 takes the area and
-// inertia of the solid circle.
+// inertia of the solid circle. A pipe core of wall 0 reads whole too.
 TEST_P(PipeWallAccepted, UpToHalfTheDiameter) {
   const PipeForm& form = GetParam();
-  for (const char* wall : {"0.5", "11.99", "12"}) {
+  const bool core = std::string(form.noun) == "pipe core";
+  for (const char* wall : {"0", "0.5", "11.99", "12"}) {
+    if (!core && std::string(wall) == "0") continue;
     SCOPED_TRACE(wall);
     Fresh();
     RunOptions.IUNITS = i_Units_USCS;
@@ -452,6 +477,8 @@ TEST_P(PipeWallAccepted, UpToHalfTheDiameter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, PipeWallAccepted, ::testing::ValuesIn(kPipeForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryCore, PipeWallAccepted, ::testing::ValuesIn(kCoreForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A pipe of no diameter is left to the check of the pile diameter (Input Data

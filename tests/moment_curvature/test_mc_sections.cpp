@@ -348,7 +348,7 @@ TEST_F(SectionTest, GenericUnitsAreInputDataError93) {
   RunOptions.IUNITS = 3;  // the section unit code keeps US customary
   Process_Pile_Section();
   EXPECT_EQ(RunState.ErrorStatus, 193);
-  EXPECT_NE(Report_Text().find("Pile section 1"), std::string::npos);
+  EXPECT_NE(Report_Text().find("SECTIONS, section 1"), std::string::npos);
 }
 
 }  // namespace

@@ -324,7 +324,7 @@ TEST_F(SectionCapacities, UndefinedMaterialLawsAreRefusedBeforeTheBlock) {
     const std::string r = Report_Text();
     EXPECT_EQ(r.find("Dimensions"), std::string::npos) << r;
     EXPECT_EQ(r.find("NaN"), std::string::npos) << r;
-    EXPECT_NE(r.find("Pile section 1"), std::string::npos) << r;
+    EXPECT_NE(r.find("SECTIONS, section 1"), std::string::npos) << r;
   }
 }
 

@@ -146,14 +146,22 @@ void Input_Error_Bad_Value(std::string_view section, std::string_view what,
   Raise_Input_Error(93, {Quote(section), value, what}, kValueNotAllowed);
 }
 
-void Input_Error_Bad_Value(std::string_view section, std::string_view what, double value) {
+std::string Pile_Section_Name(int s) {
+  return "SECTIONS, section " + std::to_string(s);
+}
+
+std::string Bad_Value_Text(double value) {
   char buf[64];
   if (std::isfinite(value)) {
     std::snprintf(buf, sizeof buf, "%.10g", value);
   } else {
     std::snprintf(buf, sizeof buf, "%s", std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf"));
   }
-  Input_Error_Bad_Value(section, what, std::string_view(buf));
+  return buf;
+}
+
+void Input_Error_Bad_Value(std::string_view section, std::string_view what, double value) {
+  Input_Error_Bad_Value(section, what, std::string_view(Bad_Value_Text(value)));
 }
 
 void Internal_Error(std::string_view what) {

@@ -54,6 +54,10 @@ void Input_Error_End_Of_File(std::string_view section);                        /
 void Input_Error_Bad_Value(std::string_view section, std::string_view what,
                            std::string_view value);                            // 93
 void Input_Error_Bad_Value(std::string_view section, std::string_view what, double value);
+// Section s as the input errors name it: "SECTIONS, section s".
+std::string Pile_Section_Name(int s);
+// A value as the messages of Input Data Error 93 write it (%.10g; Inf, NaN).
+std::string Bad_Value_Text(double value);
 
 // Records internal error 999 with a line naming the fault in the report (when
 // it is open) and the runtime message file (or its fallback).
