@@ -1,0 +1,89 @@
+// Extreme section inputs through the host. Counts and increments at the ends
+// of the integers run without overflow (a section count of -2147483648
+// overflowed 2 * count in the reader, a printing increment of 2147483647 the
+// printed node of the load-case report; both aborted under the sanitizers).
+// A pipe core of wall 0 is a void when unfilled and core concrete when
+// filled, and a wall of 1e-9 in gives the same answers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host_deck.h"
+
+namespace {
+
+const std::string kPipe = "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n29000000\n"
+                          "Do not Compute ElastoPlastic Moment Curvature\n";
+
+std::string Pipe_Deck(const std::string& print_increment, const std::string& sections) {
+  return "TAVROK11\nTITLE\nextremes\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
+         "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+         "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n" +
+         print_increment + "\nEND OPTIONS\n" + sections +
+         "SOIL LAYERS\n1\n16 0 70\n50 50\n50 50\nLOADING\n1\n1 1 10000 0 0 1 1\nEND\n";
+}
+
+TEST(ExtremeCounts, ASectionCountOfTheSmallestIntegerReadsNoSection) {
+  tavro::e2e::HostFolder folder("tavro-extremes");
+  const tavro::e2e::DeckRun run =
+      folder.Run("count", Pipe_Deck("1", "SECTIONS\n-2147483648\n1\n4\n60\n"));
+  // Nothing is read after a count of 0 or less: the next line is no keyword.
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.report.find("***** Input Error No. 99 *****"), std::string::npos) << run.report;
+}
+
+TEST(ExtremeCounts, APrintingIncrementOfTheLargestIntegerPrintsTheHeadOnly) {
+  tavro::e2e::HostFolder folder("tavro-extremes");
+  const tavro::e2e::DeckRun run = folder.Run("increment", Pipe_Deck("2147483647", kPipe));
+  ASSERT_EQ(run.exit_code, 0) << run.report;
+  const std::size_t table = run.report.find("   feet      inches     in-lbs");
+  ASSERT_NE(table, std::string::npos) << run.report;
+  EXPECT_NE(run.report.find("\n      0.00     ", table), std::string::npos);
+  EXPECT_EQ(run.report.find("\n      0.60     ", table), std::string::npos);
+}
+
+// A 36 in shaft in a 0.5 in casing with a 20 in pipe core, in soft clay
+// under 2 kips and a thrust of 10 kips.
+std::string Core_Deck(const std::string& diameter, const std::string& wall,
+                      const std::string& fill) {
+  return "TAVROK11\nTITLE\npipe core\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
+         "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n500\n"
+         "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\n"
+         "END OPTIONS\nSECTIONS\n1\n1\n3\n40\n0\n36\n0.5\n36000\n29000000\n"
+         "Steel Pipe Section Core\n" +
+         diameter + "\n" + wall + "\n50000\n29000000\n" + fill +
+         "\n4000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\nNo rebar\n"
+         "Do not Compute ElastoPlastic Moment Curvature\n"
+         "Do not Adjust Softening of Moment Curvature\nSOIL LAYERS\n1\n1 0 70\n50 400 0.02\n"
+         "50 1000 0.02\nLOADING\n1\n1 1 2000 0 10000 1 1\nEND\n";
+}
+
+double Head_Deflection(const std::string& report) {
+  const std::string label = "Pile-head deflection             =";
+  const std::size_t at = report.find(label);
+  if (at == std::string::npos) return NAN;
+  return std::stod(report.substr(at + label.size(), 20));
+}
+
+// The head deflections of the build before pipe cores of wall 0 were refused:
+// 0.00267577 in with the void, 0.00258558 in filled, as without a core.
+TEST(PipeCoreOfNoWall, IsAVoidUnfilledAndCoreConcreteFilled) {
+  tavro::e2e::HostFolder folder("tavro-extremes");
+  const double none = Head_Deflection(folder.Run("none", Core_Deck("0", "0", "x")).report);
+  EXPECT_NEAR(none, 0.00258558, 5e-9);
+  for (const char* wall : {"0", "1e-9"}) {
+    SCOPED_TRACE(wall);
+    const tavro::e2e::DeckRun hollow =
+        folder.Run("void", Core_Deck("20", wall, "Core not filled"));
+    ASSERT_EQ(hollow.exit_code, 0) << hollow.report;
+    EXPECT_NEAR(Head_Deflection(hollow.report), 0.00267577, 5e-9);
+    const tavro::e2e::DeckRun filled =
+        folder.Run("filled", Core_Deck("20", wall, "Core filled with concrete"));
+    ASSERT_EQ(filled.exit_code, 0) << filled.report;
+    EXPECT_NEAR(Head_Deflection(filled.report), none, 5e-9);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The domains of the section values: a value that describes no physical
+// section, or one whose areas, inertias and stiffnesses cannot be
+// represented, is Input Data Error 93 naming the section and the value as
+// written, before the analysis (before, a 36 in casing wall on a 36 in shaft
+// ended "Result 0" with a negative bending stiffness at every node, a bar
+// area of -1 ended with a runtime error blaming the thrust, a diameter of
+// 2.15e9 in ended with internal error 999). Values that are possible but
+// unusual read whole: a casing wall of 0 or of half the diameter, a bar of
+// area 0, a void or chamfer of 0, a yield stress of 1e300.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "control/run_data/run_data.h"
+#include "input/input_sections.h"
+#include "input_test_support.h"
+#include "test_read_sections_support.h"
+
+namespace tavro {
+namespace {
+
+using test::Circle_Bars;
+using test::Concrete_Block;
+using test::kElastoPlasticOff;
+using test::kSofteningOff;
+using test::kUnconfined;
+using test::Lines;
+
+struct Shaft {
+  std::string D = "36", wall = "0.5", fy = "36000", E = "29000000", fc = "4000";
+  std::string bar_area = "0.79", bar_fy = "60000", bar_E = "29000000";
+};
+// Type 2: a 36 in shaft in a 0.5 in casing with eight bars.
+std::string Cased(const Shaft& s) {
+  return Lines({"2", "10", "0", s.D, s.wall, s.fy, s.E}) + Concrete_Block(s.fc) +
+         Lines({"Rebar Arrangement Not Same As Section Above", "Rebar in circle", s.bar_fy,
+                s.bar_E, "8", "1", "0", "1", s.bar_area, "3", "0"}) +
+         kElastoPlasticOff + kSofteningOff;
+}
+// Type 3 with a pipe core of diameter 12 in, wall 0.5 in.
+std::string Cased_Pipe_Core(const std::string& core_fy, const std::string& core_E) {
+  return Lines({"3", "10", "0", "36", "0.5", "36000", "29000000", "Steel Pipe Section Core", "12",
+                "0.5", core_fy, core_E, "Core not filled"}) +
+         Concrete_Block() + "No rebar\n" + kElastoPlasticOff + kSofteningOff;
+}
+// Type 0: depth and width, with a circle of bars.
+std::string Rectangle(const std::string& depth, const std::string& width) {
+  return Lines({"0", "10", "0", depth, width}) + Concrete_Block() +
+         Circle_Bars(4, "1", "0.79", "3") + kUnconfined + kElastoPlasticOff + kSofteningOff;
+}
+// Type 5: eight 0.6 in strands of 250 ksi (0.216 sq. in.), or `n` of them.
+std::string Prestressed(const std::string& force, const std::string& loss,
+                        const std::string& n = "8") {
+  return Lines({"5", "10", "0", "24"}) + Concrete_Block("6000") +
+         Lines({"Autoposition strands", "0", "6", n, force, loss, "3", "0"}) + kElastoPlasticOff +
+         kSofteningOff;
+}
+// Type 7: a 24 in square with the given chamfer; type 6 a round pile with a void.
+std::string Square(const std::string& chamfer) {
+  return Lines({"7", "10", "0", "24", chamfer}) + Concrete_Block("6000") +
+         Lines({"Autoposition strands", "0", "6", "8", "150000", "0.2", "3", "1"}) +
+         kElastoPlasticOff + kSofteningOff;
+}
+std::string Voided(const std::string& void_diameter) {
+  return Lines({"6", "10", "0", "24", void_diameter}) + Concrete_Block("6000") +
+         Lines({"Autoposition strands", "0", "6", "8", "150000", "0.2", "3", "0"}) +
+         kElastoPlasticOff + kSofteningOff;
+}
+std::string Pipe(const std::string& D, const std::string& E) {
+  return Lines({"4", "10", "0", D, "0.5", "50000", E}) + kElastoPlasticOff;
+}
+std::string Elastic(const std::string& E, const std::string& D, const std::string& inertia) {
+  return Lines({"11", "10", "2", E, D, D, "452", "452", inertia, inertia});
+}
+
+struct DomainCase {
+  const char* name;
+  std::string section;  // after the section number
+  std::string message;  // after "the value "; "" when the section reads whole
+};
+void PrintTo(const DomainCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+Shaft With(void (*edit)(Shaft&)) {
+  Shaft s;
+  edit(s);
+  return s;
+}
+
+const DomainCase kCases[] = {
+    {"CasingWallOfTheWholeRadius", Cased(With([](Shaft& s) { s.wall = "36"; })),
+     "36 is not allowed for the wall thickness of the casing (more than half the diameter, 18 "
+     "in)"},
+    {"CasingWallJustPastTheRadius", Cased(With([](Shaft& s) { s.wall = "20"; })),
+     "20 is not allowed for the wall thickness of the casing (more than half the diameter, 18 "
+     "in)"},
+    {"CasingWallNegative", Cased(With([](Shaft& s) { s.wall = "-1"; })),
+     "-1 is not allowed for the wall thickness of the casing (it may not be negative)"},
+    {"CasingModulusZero", Cased(With([](Shaft& s) { s.E = "0"; })),
+     "0 is not allowed for the elastic modulus of the steel (it must be greater than 0)"},
+    {"CasingModulusNegative", Cased(With([](Shaft& s) { s.E = "-29000000"; })),
+     "-29000000 is not allowed for the elastic modulus of the steel (it must be greater than 0)"},
+    {"DiameterOfTheDeadlyInteger", Cased(With([](Shaft& s) { s.D = "2.15e9"; })),
+     "2150000000 is not allowed for the diameter of the section (larger than the largest "
+     "allowed, 10000 in)"},
+    {"BarAreaNegative", Cased(With([](Shaft& s) { s.bar_area = "-1"; })),
+     "-1 is not allowed for the area of a bar (it may not be negative)"},
+    {"BarYieldStressNegative", Cased(With([](Shaft& s) { s.bar_fy = "-60000"; })),
+     "-60000 is not allowed for the yield stress of the bars (it must be greater than 0)"},
+    {"BarModulusHuge", Cased(With([](Shaft& s) { s.bar_E = "1e300"; })),
+     "1e+300 is not allowed for the elastic modulus of the bars (larger than the largest "
+     "allowed, 1e+20)"},
+    {"ConcreteStrengthHuge", Cased(With([](Shaft& s) { s.fc = "1e300"; })),
+     "1e+300 is not allowed for the concrete compressive strength (larger than the largest "
+     "allowed, 1e+20)"},
+    {"CoreModulusZero", Cased_Pipe_Core("50000", "0"),
+     "0 is not allowed for the elastic modulus of the core (it must be greater than 0)"},
+    {"CoreYieldStressNegative", Cased_Pipe_Core("-1", "29000000"),
+     "-1 is not allowed for the yield stress of the core (it must be greater than 0)"},
+    {"RectangleDepthZero", Rectangle("0", "24"),
+     "0 is not allowed for the depth of the section (it must be greater than 0)"},
+    {"RectangleDepthNegative", Rectangle("-1", "24"),
+     "-1 is not allowed for the depth of the section (it must be greater than 0)"},
+    {"RectangleDepthHuge", Rectangle("1e300", "24"),
+     "1e+300 is not allowed for the depth of the section (larger than the largest allowed, "
+     "10000 in)"},
+    {"PrestressNegative", Prestressed("-150000", "0.2"),
+     "-150000 is not allowed for the prestressing force (it may not be negative)"},
+    {"LossAboveOne", Prestressed("150000", "1.5"),
+     "1.5 is not allowed for the fraction of prestress lost (more than 1)"},
+    {"VoidAsWideAsThePile", Voided("24"),
+     "24 is not allowed for the void diameter (not smaller than the diameter, 24 in)"},
+    {"ChamferPastHalfTheSide", Square("12.5"),
+     "12.5 is not allowed for the corner chamfer (more than half the diameter, 12 in)"},
+    {"PipeModulusHuge", Pipe("24", "1e300"),
+     "1e+300 is not allowed for the elastic modulus of the steel (larger than the largest "
+     "allowed, 1e+20)"},
+    {"ElasticDiameterHuge", Elastic("3600000", "1e308", "16286"),
+     "1e+308 is not allowed for the width at the top (larger than the largest allowed, 10000 "
+     "in)"},
+    {"ElasticInertiaHuge", Elastic("3600000", "24", "1e300"),
+     "1e+300 is not allowed for the moment of inertia at the top (larger than the largest "
+     "allowed, 1e+16 in4)"},
+    // Possible but unusual: read whole.
+    {"NoCasing", Cased(With([](Shaft& s) { s.wall = "0"; })), ""},
+    {"SolidSteelCasing", Cased(With([](Shaft& s) { s.wall = "18"; })), ""},
+    {"BarOfNoArea", Cased(With([](Shaft& s) { s.bar_area = "0"; })), ""},
+    {"YieldStressHuge", Cased(With([](Shaft& s) { s.fy = "1e300"; })), ""},
+    {"LargestDiameter", Cased(With([](Shaft& s) { s.D = "10000"; })), ""},
+    {"NoPrestress", Prestressed("0", "0"), ""},
+    {"AllPrestressLost", Prestressed("150000", "1"), ""},
+    {"NoVoid", Voided("0"), ""},
+    {"ChamferOfHalfTheSide", Square("12"), ""},
+};
+
+class SectionDomains : public test::InputTest, public ::testing::WithParamInterface<DomainCase> {};
+
+TEST_P(SectionDomains, RefuseAValueOutsideItsDomainNamingItAsWritten) {
+  const DomainCase& c = GetParam();
+  RunOptions.IUNITS = i_Units_USCS;
+  Use_Input(Lines({"1", "1"}) + c.section + "NEXT\n");
+  Read_Sections();
+  if (c.message.empty()) {
+    EXPECT_EQ(RunState.ErrorStatus, 0) << Report_Text();
+    EXPECT_EQ(Unread_Input(), "NEXT\n");
+    return;
+  }
+  EXPECT_EQ(RunState.ErrorStatus, 193);
+  EXPECT_EQ(PileSections.PileLength, 0);
+  EXPECT_NE(Report_Text().find("Section \"SECTIONS, section 1\": the value " + c.message + ".\n"),
+            std::string::npos)
+      << Report_Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SectionDomains, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SectionDomainsSI = test::InputTest;
+
+// SI lengths are named in the millimetres as written, and so are the limits.
+TEST_F(SectionDomainsSI, NameTheValueAndTheLimitInMillimetres) {
+  const struct {
+    std::string D, wall, message;
+  } cases[] = {
+      {"914.4", "500",
+       "500 is not allowed for the wall thickness of the casing (more than half the diameter, "
+       "457.2 mm)"},
+      {"300000", "10",
+       "300000 is not allowed for the diameter of the section (larger than the largest allowed, "
+       "254000 mm)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.D);
+    Fresh();
+    RunOptions.IUNITS = i_Units_SI;
+    Shaft s;
+    s.D = c.D;
+    s.wall = c.wall;
+    s.fy = "250000";
+    s.E = "200000000";
+    s.fc = "28000";
+    s.bar_fy = "420000";
+    s.bar_E = "200000000";
+    s.bar_area = "510";
+    Use_Input(Lines({"1", "1"}) + Cased(s) + "NEXT\n");
+    Read_Sections();
+    EXPECT_EQ(RunState.ErrorStatus, 193);
+    EXPECT_NE(Report_Text().find("the value " + c.message + ".\n"), std::string::npos)
+        << Report_Text();
+  }
+}
+
+}  // namespace
+}  // namespace tavro
