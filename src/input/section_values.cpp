@@ -4,6 +4,7 @@
 // whose areas, inertias, stiffnesses or stresses cannot be represented.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "control/run_data/errors.h"
 #include "input/sections_readers.h"
@@ -252,6 +253,13 @@ bool Section_Values_Valid(const PileSection_t& p, bool after_blocks) {
   }
   if (after_blocks && (kBarred & (1u << type))) return Bars_Valid(p);
   return true;
+}
+
+std::vector<std::string_view> Section_Value_Names() {
+  std::vector<std::string_view> names;
+  for (const Rule& r : kRules) names.push_back(r.what);
+  for (const char* what : {kBarFyWhat, kBarEWhat, kBarAreaWhat}) names.push_back(what);
+  return names;
 }
 
 }  // namespace tavro

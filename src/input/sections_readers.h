@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "control/run_data/run_data.h"
 #include "input/tokenizer.h"
@@ -85,5 +86,7 @@ bool Pipe_Wall_Valid(double diameter, double wall, std::string_view pipe,
 // (the table of section_values.cpp): the values of its value lines, or with
 // `after_blocks` those its blocks read. The message gives the value as read.
 bool Section_Values_Valid(const PileSection_t& p, bool after_blocks);
+// The values of that table as its messages name them, in its order.
+std::vector<std::string_view> Section_Value_Names();
 
 }  // namespace tavro

@@ -14,6 +14,7 @@
 #include "control/run_data/run_data.h"
 #include "input/input.h"
 #include "input/input_readers.h"
+#include "input/sections_readers.h"
 #include "input_test_support.h"
 
 namespace tavro {
@@ -195,6 +196,17 @@ TEST_F(InputDoc, SoilCriterionLinesHoldTheDocumentedValues) {
     EXPECT_EQ(Unread_Input(), "SENTINEL\n");
   }
   EXPECT_EQ(code, SoilCriterion::kFrozenSoil);
+}
+
+// The domain table of the SECTIONS part names every value of the reader's
+// table of section values, in the words of its messages, and no other.
+TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
+  std::multiset<std::string> documented, reader;
+  for (const auto& cells : Table_Rows(Doc_Section("SECTIONS"))) {
+    if (cells.size() == 3 && cells[0].rfind("the ", 0) == 0) documented.insert(cells[0]);
+  }
+  for (std::string_view name : Section_Value_Names()) reader.emplace(name);
+  EXPECT_EQ(documented, reader);
 }
 
 TEST_F(InputDoc, TheAnnotatedDeckReadsWithoutAnError) {
