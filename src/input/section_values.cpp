@@ -3,6 +3,7 @@
 // gives. A value outside its domain describes no physical section, or one
 // whose areas, inertias, stiffnesses or stresses cannot be represented.
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,8 @@ enum class Lower {
 // The upper end of a domain besides the bound of its measure.
 enum class Upper {
   None,
-  HalfDiameter,  // at most half the section's diameter (a wall, a chamfer)
-  Diameter,      // below the section's diameter (a void)
+  HalfDiameter,  // at most half the section's diameter or side (a wall, a chamfer)
+  Diameter,      // below the section's diameter or width (a void)
   One,           // at most 1 (a fraction)
 };
 
@@ -199,7 +200,18 @@ bool Refuse(const char* what, const std::string& why, double stored, Measure m) 
   return Value_Refused(std::string(what) + " (" + why + ")", As_Written(stored, m));
 }
 
-bool Judge(const char* what, double v, Measure m, Lower lower, Upper upper, double diameter) {
+// What the diameter of a section type is called: the side of a square, the
+// width of an octagon.
+const char* Diameter_Noun(int type) {
+  if (kSquare & (1u << type)) return "the side width";
+  if (T({i_SectType_PrestressOctagon, i_SectType_PrestressOctagonVoid}) & (1u << type)) {
+    return "the width";
+  }
+  return "the diameter";
+}
+
+bool Judge(const char* what, double v, Measure m, Lower lower, Upper upper, double diameter,
+           const char* diameter_noun = "the diameter") {
   if (std::isnan(v)) return Refuse(what, "not a number", v, m);
   if (lower == L::Positive && !(v > 0)) return Refuse(what, "it must be greater than 0", v, m);
   if (lower == L::NonNegative && v < 0) return Refuse(what, "it may not be negative", v, m);
@@ -213,11 +225,15 @@ bool Judge(const char* what, double v, Measure m, Lower lower, Upper upper, doub
   }
   if (diameter > 0) {
     if (upper == U::HalfDiameter && !(2 * v <= diameter)) {
-      return Refuse(what, "more than half the diameter, " + Limit_Text(diameter / 2, m) + Unit_Of(m),
+      return Refuse(what,
+                    std::string("more than half ") + diameter_noun + ", " +
+                        Limit_Text(diameter / 2, m) + Unit_Of(m),
                     v, m);
     }
     if (upper == U::Diameter && !(v < diameter)) {
-      return Refuse(what, "not smaller than the diameter, " + Limit_Text(diameter, m) + Unit_Of(m),
+      return Refuse(what,
+                    std::string("not smaller than ") + diameter_noun + ", " +
+                        Limit_Text(diameter, m) + Unit_Of(m),
                     v, m);
     }
   }
@@ -246,10 +262,13 @@ bool Bars_Valid(const PileSection_t& p) {
 bool Section_Values_Valid(const PileSection_t& p, bool after_blocks) {
   const Stage stage = after_blocks ? kBlocks : kLines;
   const int type = p.SectionType;
-  if (type < 0 || type >= 32) return true;
+  if (type < 0 || type >= kNumSectionTypes) return true;
   for (const Rule& r : kRules) {
     if (r.stage != stage || !(r.types & (1u << type))) continue;
-    if (!Judge(r.what, p.*(r.field), r.measure, r.lower, r.upper, p.SectionDiameter)) return false;
+    if (!Judge(r.what, p.*(r.field), r.measure, r.lower, r.upper, p.SectionDiameter,
+               Diameter_Noun(type))) {
+      return false;
+    }
   }
   if (after_blocks && (kBarred & (1u << type))) return Bars_Valid(p);
   return true;

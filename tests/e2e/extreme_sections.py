@@ -17,10 +17,11 @@ units). A run ends in one of these ways:
              steel and elastic sections, 3 % for concrete: its initial tangent
              2 Ec / 1.7, at the prestrain for prestressed sections, with the
              bars and strands transformed)
-  cracked    a normal end of a concrete section whose first table point is
-             already cracked (its curvature steps follow the width, so a pile
-             far deeper than wide cracks at the first step): the uncracked
-             formula does not apply and the stiffness is not judged
+  nonlinear  a normal end whose first table point is already cracked or
+             yielded (the curvature steps follow the width, so a pile far
+             deeper than wide cracks at the first step; a steel of modulus
+             1E+20 or yield stress 1e-300 yields there): the elastic formula
+             does not apply and the stiffness is not judged
   off        a normal end with another stiffness
   nonfinite  a normal end that prints Inf or NaN
 
@@ -350,7 +351,9 @@ def cases():
         (1, {"cover": 20}), (1, {"cover": -1}), (1, {"bar_d": -1}), (1, {"bundles": 0}),
         (0, {"depth": 1e-9, "width": 1e-9}), (0, {"depth": 300}), (0, {"depth": 1e4}),
         (16, {"d": 1e4}), ("18h", {"d": 1e4}),
-        (4, {"D": 1e4}), (1, {"D": 1e4}), (15, {"tf": 7}), (15, {"tw": 15}),
+        (4, {"D": 1e4}), (1, {"D": 1e4}), (1, {"bar_e": 1e20}), (1, {"bar_fy": 1e-300}),
+        (2, {"E": 1e20}), (4, {"E": 1e20}), ("3p", {"core_E": 1e20}), (1, {"fc": 1e20}),
+        (4, {"fy": 1e-300}), (15, {"tf": 7}), (15, {"tw": 15}),
         (16, {"tf": 1e-4}), (16, {"tf": 1e-5}), (15, {"tw": 5e-5}),
         (4, {"fy": 1e300}), (1, {"bar_a": 0}), (2, {"t": 0}),
     ]
@@ -404,9 +407,9 @@ def stiffness(plt, tangent=False):
     return None
 
 
-def First_Point_Cracked(report):
+def First_Point_Nonlinear(report):
     """Whether the first row of the first moment-curvature table is marked C
-    (the concrete cracked in tension)."""
+    (the concrete cracked in tension) or Y (steel yielded)."""
     at = report.find("Axial Thrust Force =")
     if at < 0:
         return False
@@ -415,7 +418,7 @@ def First_Point_Cracked(report):
         return False
     row = report[rule + 1:].split("\n")[1]
     last = row.split()[-1] if row.split() else ""
-    return last.isalpha() and "C" in last
+    return last.isalpha() and ("C" in last or "Y" in last)
 
 
 def run(tavro, folder, name, text):
@@ -446,8 +449,8 @@ def classify(code, stdout, report, plot, written, hand, tol, tangent):
         return "error", " ".join(stdout.splitlines()[1:3])
     if NONFINITE.search(report) or NONFINITE.search(plot):
         return "nonfinite", ""
-    if First_Point_Cracked(report):
-        return "cracked", ""
+    if First_Point_Nonlinear(report):
+        return "nonlinear", ""
     ei = stiffness(plot.splitlines(), tangent)
     if hand is None or ei is None:
         return "hand", "no hand figure"

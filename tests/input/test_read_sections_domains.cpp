@@ -133,7 +133,7 @@ const DomainCase kCases[] = {
     {"VoidAsWideAsThePile", Voided("24"),
      "24 is not allowed for the void diameter (not smaller than the diameter, 24 in)"},
     {"ChamferPastHalfTheSide", Square("12.5"),
-     "12.5 is not allowed for the corner chamfer (more than half the diameter, 12 in)"},
+     "12.5 is not allowed for the corner chamfer (more than half the side width, 12 in)"},
     {"PipeModulusHuge", Pipe("24", "1e300"),
      "1e+300 is not allowed for the elastic modulus of the steel (larger than the largest "
      "allowed, 1e+20)"},
