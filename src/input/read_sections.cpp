@@ -8,8 +8,8 @@
 #include "control/run_data/errors.h"
 #include "input/input_sections.h"
 #include "input/sections_readers.h"
-#include "section/section_errors.h"
 #include "report_io/report_io.h"
+#include "section/section_errors.h"
 
 namespace tavro {
 

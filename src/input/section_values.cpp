@@ -56,8 +56,8 @@ constexpr Types kSteelShape = T({i_SectType_SteelPipe, 15, 16, 17, 18});
 constexpr Types kSquare = T({7, 8});
 constexpr Types kVoided = T({6, 8, 10});
 constexpr Types kPrestressed = T({5, 6, 7, 8, 9, 10});
-constexpr Types kBarred = T({i_SectType_Rectangular, i_SectType_DrilledShaft, i_SectType_Cased,
-                             i_SectType_CasedCore});
+constexpr Types kBarred =
+    T({i_SectType_Rectangular, i_SectType_DrilledShaft, i_SectType_Cased, i_SectType_CasedCore});
 constexpr Types kConcrete = kBarred | kPrestressed;
 constexpr Types kElastic = T({i_SectType_Elastic, i_SectType_ElasticPlastic});
 constexpr Types kCore = T({i_SectType_CasedCore});
@@ -121,8 +121,8 @@ constexpr Rule kRules[] = {
      kElastic, kBlocks},
     {&P::ShapeDepthTop, "the second dimension at the top", M::Length, L::NonNegative, U::None,
      kElastic, kBlocks},
-    {&P::ShapeDepthBottom, "the second dimension at the bottom", M::Length, L::NonNegative,
-     U::None, kElastic, kBlocks},
+    {&P::ShapeDepthBottom, "the second dimension at the bottom", M::Length, L::NonNegative, U::None,
+     kElastic, kBlocks},
     {&P::AreaTop, "the area at the top", M::Area, L::Positive, U::None, kElastic, kBlocks},
     {&P::AreaBottom, "the area at the bottom", M::Area, L::NonNegative, U::None, kElastic, kBlocks},
     {&P::InertiaTop, "the moment of inertia at the top", M::Inertia, L::Positive, U::None, kElastic,
@@ -217,10 +217,9 @@ bool Judge(const char* what, double v, Measure m, Lower lower, Upper upper, doub
   if (lower == L::NonNegative && v < 0) return Refuse(what, "it may not be negative", v, m);
   const double bound = Bound_Of(m);
   if (!(v <= bound) || !std::isfinite(v)) {
-    const std::string limit = std::isfinite(bound)
-                                  ? "larger than the largest allowed, " + Limit_Text(bound, m) +
-                                        Unit_Of(m)
-                                  : "it must be finite";
+    const std::string limit = std::isfinite(bound) ? "larger than the largest allowed, " +
+                                                         Limit_Text(bound, m) + Unit_Of(m)
+                                                   : "it must be finite";
     return Refuse(what, limit, v, m);
   }
   if (diameter > 0) {

@@ -114,11 +114,10 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   const double fpu = EI_Vars.rd_Fy_Bar, strand_stress = pe / (as * k);
   if (strand_stress > fpu) {
     const std::string unit = " " + std::string(EI_Vars.ch_StressUnit.Trimmed());
-    Section_Bad_Value("the prestressing force (its stress after losses, " +
-                          Bad_Value_Text(strand_stress) + unit +
-                          ", exceeds the strength of the strands, " + Bad_Value_Text(fpu) + unit +
-                          ")",
-                      pi);
+    Section_Bad_Value(
+        "the prestressing force (its stress after losses, " + Bad_Value_Text(strand_stress) + unit +
+            ", exceeds the strength of the strands, " + Bad_Value_Text(fpu) + unit + ")",
+        pi);
     return;
   }
   const double ec = EI_Vars.rd_Ec, es = EI_Vars.rd_Es_Bar;

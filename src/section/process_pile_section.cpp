@@ -121,7 +121,8 @@ int Choose_Kind(int s, const PileSection_t& ps, const SectionTypeInfo& info) {
     case i_SectType_CasedCore: {
       const int kind = Casing_And_Core_Kind(ps.b_PipeShape, ps.CoreKind);
       if (kind == 0)
-        Input_Error_Bad_Value(Pile_Section_Name(s), "core kind of a casing-and-core shaft", ps.CoreKind);
+        Input_Error_Bad_Value(Pile_Section_Name(s), "core kind of a casing-and-core shaft",
+                              ps.CoreKind);
       return kind;
     }
     case i_SectType_PrestressSquare:

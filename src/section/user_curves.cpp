@@ -18,7 +18,8 @@ namespace {
 bool Check_User_Curves(int s, const PileSection_t& ps) {
   const int T = ps.NumInputThrusts;
   if (T > kMaxThrusts) {
-    Input_Error_Capacity(Pile_Section_Name(s), "axial thrusts of the moment-EI curves", T, kMaxThrusts);
+    Input_Error_Capacity(Pile_Section_Name(s), "axial thrusts of the moment-EI curves", T,
+                         kMaxThrusts);
     return false;
   }
   for (int t = 1; t <= T; ++t) {
@@ -28,8 +29,8 @@ bool Check_User_Curves(int s, const PileSection_t& ps) {
       return false;
     }
     if (n < 2) {
-      Input_Error_Bad_Value(Pile_Section_Name(s), "number of points of moment-EI curve " + Format_Int(t),
-                            n);
+      Input_Error_Bad_Value(Pile_Section_Name(s),
+                            "number of points of moment-EI curve " + Format_Int(t), n);
       return false;
     }
     for (int j = 1; j <= n; ++j) {

@@ -166,8 +166,8 @@ bool Prints_Inf_Or_NaN(const tavro::e2e::DeckRun& run) {
 
 // Mp 1e-300 over an inertia of 1e30 ended normally with "EI Inf" on the 100
 // plastic points of the plot file (such an inertia is now refused by the
-// reader); Mp 1e-300 over 1e10 in4 underflows too and is refused at the set-up. A yield curvature that
-// is still a normal number (1e-300 over 3e-16) ends normally without Inf.
+// reader); Mp 1e-300 over 1e10 in4 underflows too and is refused at the set-up. A yield curvature
+// that is still a normal number (1e-300 over 3e-16) ends normally without Inf.
 TEST(ElasticPlasticGeometry, AYieldCurvatureThatUnderflowsIsInputDataError93) {
   tavro::e2e::HostFolder folder("tavro-hgeometry");
   const tavro::e2e::DeckRun bad = folder.Run("underflow", Elastic_Plastic_Deck("1e-300", "1e10"));

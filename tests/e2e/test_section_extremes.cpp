@@ -13,8 +13,9 @@
 
 namespace {
 
-const std::string kPipe = "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n29000000\n"
-                          "Do not Compute ElastoPlastic Moment Curvature\n";
+const std::string kPipe =
+    "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n29000000\n"
+    "Do not Compute ElastoPlastic Moment Curvature\n";
 
 std::string Pipe_Deck(const std::string& print_increment, const std::string& sections) {
   return "TAVROK11\nTITLE\nextremes\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
@@ -75,8 +76,7 @@ TEST(PipeCoreOfNoWall, IsAVoidUnfilledAndCoreConcreteFilled) {
   EXPECT_NEAR(none, 0.00258558, 5e-9);
   for (const char* wall : {"0", "1e-9"}) {
     SCOPED_TRACE(wall);
-    const tavro::e2e::DeckRun hollow =
-        folder.Run("void", Core_Deck("20", wall, "Core not filled"));
+    const tavro::e2e::DeckRun hollow = folder.Run("void", Core_Deck("20", wall, "Core not filled"));
     ASSERT_EQ(hollow.exit_code, 0) << hollow.report;
     EXPECT_NEAR(Head_Deflection(hollow.report), 0.00267577, 5e-9);
     const tavro::e2e::DeckRun filled =

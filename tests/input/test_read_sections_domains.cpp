@@ -34,8 +34,8 @@ struct Shaft {
 // Type 2: a 36 in shaft in a 0.5 in casing with eight bars.
 std::string Cased(const Shaft& s) {
   return Lines({"2", "10", "0", s.D, s.wall, s.fy, s.E}) + Concrete_Block(s.fc) +
-         Lines({"Rebar Arrangement Not Same As Section Above", "Rebar in circle", s.bar_fy,
-                s.bar_E, "8", "1", "0", "1", s.bar_area, "3", "0"}) +
+         Lines({"Rebar Arrangement Not Same As Section Above", "Rebar in circle", s.bar_fy, s.bar_E,
+                "8", "1", "0", "1", s.bar_area, "3", "0"}) +
          kElastoPlasticOff + kSofteningOff;
 }
 // Type 3 with a pipe core of diameter 12 in, wall 0.5 in.
