@@ -50,12 +50,21 @@ constexpr Types T(std::initializer_list<int> codes) {
   return m;
 }
 constexpr Types kRectangle = T({i_SectType_Rectangular});
-constexpr Types kRoundConcrete = T({i_SectType_DrilledShaft, 5, 6, 9, 10, 13});
+constexpr Types kRoundConcrete =
+    T({i_SectType_DrilledShaft, i_SectType_PrestressRound, i_SectType_PrestressRoundVoid,
+       i_SectType_PrestressOctagon, i_SectType_PrestressOctagonVoid, i_SectType_UserCurves});
 constexpr Types kCased = T({i_SectType_Cased, i_SectType_CasedCore});
-constexpr Types kSteelShape = T({i_SectType_SteelPipe, 15, 16, 17, 18});
-constexpr Types kSquare = T({7, 8});
-constexpr Types kVoided = T({6, 8, 10});
-constexpr Types kPrestressed = T({5, 6, 7, 8, 9, 10});
+constexpr Types kAISC = T({i_SectType_AISCStrong, i_SectType_AISCWeak});
+constexpr Types kHShape = T({i_SectType_HStrong, i_SectType_HWeak}) | kAISC;
+constexpr Types kSteelShape = T({i_SectType_SteelPipe}) | kHShape;
+constexpr Types kSquare = T({i_SectType_PrestressSquare, i_SectType_PrestressSquareVoid});
+constexpr Types kOctagon = T({i_SectType_PrestressOctagon, i_SectType_PrestressOctagonVoid});
+constexpr Types kVoided = T({i_SectType_PrestressRoundVoid, i_SectType_PrestressSquareVoid,
+                             i_SectType_PrestressOctagonVoid});
+constexpr Types kPrestressed =
+    T({i_SectType_PrestressRound, i_SectType_PrestressRoundVoid, i_SectType_PrestressOctagon,
+       i_SectType_PrestressOctagonVoid}) |
+    kSquare;
 constexpr Types kBarred =
     T({i_SectType_Rectangular, i_SectType_DrilledShaft, i_SectType_Cased, i_SectType_CasedCore});
 constexpr Types kConcrete = kBarred | kPrestressed;
@@ -87,13 +96,12 @@ constexpr Rule kRules[] = {
      kLines},
     {&P::ShapeWidth, "the width of the section", M::Length, L::Width, U::None, kRectangle, kLines},
     {&P::SectionDiameter, "the diameter of the section", M::Length, L::Width, U::None,
-     kRoundConcrete | kCased | T({i_SectType_SteelPipe, 17, 18}), kLines},
+     kRoundConcrete | kCased | T({i_SectType_SteelPipe}) | kAISC, kLines},
     {&P::SectionDiameter, "the side width of the section", M::Length, L::Width, U::None, kSquare,
      kLines},
-    {&P::ShapeWidth, "the flange width of the H shape", M::Length, L::Width, U::None,
-     T({15, 16, 17, 18}), kLines},
-    {&P::ShapeDepth, "the depth of the H shape", M::Length, L::Width, U::None, T({15, 16, 17, 18}),
+    {&P::ShapeWidth, "the flange width of the H shape", M::Length, L::Width, U::None, kHShape,
      kLines},
+    {&P::ShapeDepth, "the depth of the H shape", M::Length, L::Width, U::None, kHShape, kLines},
     {&P::WallThickness, "the wall thickness of the casing", M::Length, L::NonNegative,
      U::HalfDiameter, kCased, kLines},
     {&P::SteelFy, "the yield stress of the steel", M::Strength, L::Positive, U::None,
@@ -204,9 +212,7 @@ bool Refuse(const char* what, const std::string& why, double stored, Measure m) 
 // width of an octagon.
 const char* Diameter_Noun(int type) {
   if (kSquare & (1u << type)) return "the side width";
-  if (T({i_SectType_PrestressOctagon, i_SectType_PrestressOctagonVoid}) & (1u << type)) {
-    return "the width";
-  }
+  if (kOctagon & (1u << type)) return "the width";
   return "the diameter";
 }
 
