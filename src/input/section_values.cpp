@@ -61,10 +61,9 @@ constexpr Types kSquare = T({i_SectType_PrestressSquare, i_SectType_PrestressSqu
 constexpr Types kOctagon = T({i_SectType_PrestressOctagon, i_SectType_PrestressOctagonVoid});
 constexpr Types kVoided = T({i_SectType_PrestressRoundVoid, i_SectType_PrestressSquareVoid,
                              i_SectType_PrestressOctagonVoid});
-constexpr Types kPrestressed =
-    T({i_SectType_PrestressRound, i_SectType_PrestressRoundVoid, i_SectType_PrestressOctagon,
-       i_SectType_PrestressOctagonVoid}) |
-    kSquare;
+constexpr Types kPrestressed = T({i_SectType_PrestressRound, i_SectType_PrestressRoundVoid,
+                                  i_SectType_PrestressOctagon, i_SectType_PrestressOctagonVoid}) |
+                               kSquare;
 constexpr Types kBarred =
     T({i_SectType_Rectangular, i_SectType_DrilledShaft, i_SectType_Cased, i_SectType_CasedCore});
 constexpr Types kConcrete = kBarred | kPrestressed;
