@@ -307,15 +307,17 @@ int Open_Regular(const char* path, struct stat& st) {
 // went away between the look and the open.
 struct LockRefusal {
   enum Kind { kNone, kTaken, kNotMade, kNotUsable, kNotLockable, kGone };
-  LockRefusal(Kind k = kNone, std::string why = {}) : kind(k), reason(std::move(why)) {}
+  LockRefusal(Kind k = kNone, std::string why = {}, int e = 0)
+      : kind(k), reason(std::move(why)), error(e) {}
   Kind kind;
   std::string reason;
+  int error;            // the system's error number behind the reason, if any
   int output = -1;      // the output another run holds; -1 the stem's
   fs::path lock_file;   // the lock file that cannot be had
 };
 
 LockRefusal Refusal(LockRefusal::Kind kind, int error) {
-  return {kind, std::strerror(error)};
+  return {kind, std::strerror(error), error};
 }
 
 // Opens the lock file already under its name, never following a link and
@@ -443,6 +445,12 @@ LockRefusal Lock_Outputs(const fs::path& lock_file, const fs::path (&outputs)[3]
     if (std::find(held, held + lock_files, lock) == held + lock_files) {
       held[lock_files] = lock;
       refusal = Lock_The_Lock_File(lock, lock_files++);
+      // A folder where this user can make no file: a file there keeps its
+      // own lock below, and one not there cannot be made by the library.
+      const int e = refusal.error;
+      if (refusal.kind == LockRefusal::kNotMade && (e == EACCES || e == EPERM || e == EROFS)) {
+        refusal = {};
+      }
       if (refusal.kind != LockRefusal::kNone) {
         refusal.output = k;
         break;

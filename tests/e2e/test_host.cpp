@@ -507,8 +507,10 @@ TEST_F(HostTest, ARunIsRefusedWhileAnotherWritesTheFileItsOutputsLeadTo) {
 }
 
 // The lock where a linked output lies is kept as the stem's own: a name there
-// that is no regular file refuses the run, naming that lock file.
-TEST_F(HostTest, ARunIsRefusedWhenTheLockFileWhereAnOutputLiesCannotBeUsed) {
+// that is no regular file refuses the run, naming that lock file. In a folder
+// where the user can make no file, a file there is locked on itself, so the
+// run goes ahead.
+TEST_F(HostTest, TheLockFileWhereALinkedOutputLies) {
   std::ofstream(dir_ / "pile.inp") << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
   fs::create_directory(dir_ / "elsewhere");
   fs::create_symlink("elsewhere/report.txt", dir_ / "pile.out");
@@ -521,6 +523,31 @@ TEST_F(HostTest, ARunIsRefusedWhenTheLockFileWhereAnOutputLiesCannotBeUsed) {
       << o.text;
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"elsewhere", "pile.inp", "pile.out"}));
   EXPECT_FALSE(fs::exists(dir_ / "elsewhere" / "report.txt"));
+
+  fs::remove(dir_ / "elsewhere" / ".report.lock");
+  std::ofstream(dir_ / "elsewhere" / "report.txt") << "an earlier report\n";
+  fs::permissions(dir_ / "elsewhere" / "report.txt", fs::perms::all);
+  fs::permissions(dir_ / "elsewhere", fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir_, fs::perms::all);
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  fs::permissions(tmp, fs::perms::all);
+  int out = -1;
+  const pid_t pid = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {
+    // The superuser writes to any folder, so the run takes the user nobody.
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(97);
+    }
+  });
+  ASSERT_GE(pid, 0);
+  const Child r = Finish(pid, out);
+  EXPECT_EQ(r.status, 0) << r.text;
+  EXPECT_NE(Read(dir_ / "elsewhere" / "report.txt").find("The analysis ended normally"),
+            std::string::npos);
+  EXPECT_EQ(Entries(dir_ / "elsewhere"), (std::vector<std::string>{"report.txt"}));
+  fs::permissions(dir_ / "elsewhere", fs::perms::owner_all);
 }
 
 // A run that ends before the library opens its report leaves no report and
