@@ -311,9 +311,9 @@ struct LockRefusal {
       : kind(k), reason(std::move(why)), error(e) {}
   Kind kind;
   std::string reason;
-  int error;            // the system's error number behind the reason, if any
-  int output = -1;      // the output another run holds; -1 the stem's
-  fs::path lock_file;   // the lock file that cannot be had
+  int error;           // the system's error number behind the reason, if any
+  int output = -1;     // the output another run holds; -1 the stem's
+  fs::path lock_file;  // the lock file that cannot be had
 };
 
 LockRefusal Refusal(LockRefusal::Kind kind, int error) {
@@ -355,6 +355,11 @@ LockRefusal Open_Lock_File(const char* path, int& fd) {
 // folder, another user's unreadable file), or it cannot be locked. The
 // signals wait while it is made and its name recorded.
 LockRefusal Lock_The_Lock_File(const fs::path& lock_file, int slot) {
+  if (lock_file.string().size() >= sizeof g_Lock_Files[slot]) {
+    LockRefusal refusal = Refusal(LockRefusal::kNotMade, ENAMETOOLONG);
+    refusal.lock_file = lock_file;
+    return refusal;
+  }
   Hold_Signals(true);
   LockRefusal refusal{LockRefusal::kTaken};  // other runs kept making and removing it
   for (int attempt = 0; attempt < 100; ++attempt) {

@@ -427,7 +427,7 @@ TEST_F(HostTest, ARunIsRefusedWhileAnotherWritesTheFileItsOutputsLeadTo) {
   const std::string example = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
   struct Case {
     const char* setup;
-    std::string first;   // each run's folder and stem, from the test's folder
+    std::string first;  // each run's folder and stem, from the test's folder
     std::string second;
     std::vector<std::pair<std::string, std::string>> links;  // name, target
     bool present;        // the file the links lead to holds an earlier report
@@ -435,17 +435,41 @@ TEST_F(HostTest, ARunIsRefusedWhileAnotherWritesTheFileItsOutputsLeadTo) {
     std::string shared;  // the file both runs' outputs lead to
   };
   const Case cases[] = {
-      {"one stem in two folders, both reports linked to one absent file", "x/deck", "z/deck",
-       {{"x/deck.out", "../shared.out"}, {"z/deck.out", "../shared.out"}}, false, "z/deck.out",
+      {"one stem in two folders, both reports linked to one absent file",
+       "x/deck",
+       "z/deck",
+       {{"x/deck.out", "../shared.out"}, {"z/deck.out", "../shared.out"}},
+       false,
+       "z/deck.out",
        "shared.out"},
-      {"short.out linked to the absent report of the first run", "deck", "short",
-       {{"short.out", "deck.out"}}, false, "short.out", "deck.out"},
-      {"the same with that report present", "deck", "short", {{"short.out", "deck.out"}}, true,
-       "short.out", "deck.out"},
-      {"the run with the link first", "short", "deck", {{"short.out", "deck.out"}}, false,
-       "deck.out", "deck.out"},
-      {"a plot file linked to the first run's plot file", "deck", "other",
-       {{"other.plt", "deck.plt"}}, false, "other.plt", "deck.plt"},
+      {"short.out linked to the absent report of the first run",
+       "deck",
+       "short",
+       {{"short.out", "deck.out"}},
+       false,
+       "short.out",
+       "deck.out"},
+      {"the same with that report present",
+       "deck",
+       "short",
+       {{"short.out", "deck.out"}},
+       true,
+       "short.out",
+       "deck.out"},
+      {"the run with the link first",
+       "short",
+       "deck",
+       {{"short.out", "deck.out"}},
+       false,
+       "deck.out",
+       "deck.out"},
+      {"a plot file linked to the first run's plot file",
+       "deck",
+       "other",
+       {{"other.plt", "deck.plt"}},
+       false,
+       "other.plt",
+       "deck.plt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setup);
@@ -459,8 +483,7 @@ TEST_F(HostTest, ARunIsRefusedWhileAnotherWritesTheFileItsOutputsLeadTo) {
     if (c.present) std::ofstream(dir_ / c.shared) << "an earlier report\n";
     const fs::path fifo = dir_ / (c.first + ".msg");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const fs::path shared_lock =
-        dir_ / ("." + fs::path(c.shared).stem().string() + ".lock");
+    const fs::path shared_lock = dir_ / ("." + fs::path(c.shared).stem().string() + ".lock");
 
     int out = -1;
     const pid_t first = Start_Tavro(dir_, tmp, {c.first + ".inp"}, out, [] {});
@@ -537,7 +560,8 @@ TEST_F(HostTest, TheLockFileWhereALinkedOutputLies) {
   int out = -1;
   const pid_t pid = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {
     // The superuser writes to any folder, so the run takes the user nobody.
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
       _exit(97);
     }
   });
