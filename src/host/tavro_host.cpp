@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -47,13 +48,16 @@ int Usage(const std::string& problem) {
 char g_Work_Dir[4096];
 char g_Names_File[4096 + 16];
 char g_Outputs[3][kMaxNameLength + 1];
-// The host's own descriptors that hold the run's lock: the stem's lock file
-// and each output that was already a regular file.
-constexpr int kLocks = 4;
-volatile sig_atomic_t g_Lock_Fds[kLocks] = {-1, -1, -1, -1};
-// The lock file while this run holds its lock; removed when the run ends.
-char g_Lock_File[kMaxNameLength + 16];
-
+// The host's own descriptors that hold the run's lock: the lock files (the
+// stem's own first, then one beside each output a link leads elsewhere) and
+// each output that was already a regular file.
+constexpr int kLockFiles = 4;
+constexpr int kLocks = kLockFiles + 3;
+volatile sig_atomic_t g_Lock_Fds[kLocks] = {-1, -1, -1, -1, -1, -1, -1};
+// Each lock file while this run holds its lock; removed when the run ends. A
+// link may lead an output anywhere, so these names are not held to 256
+// characters.
+char g_Lock_Files[kLockFiles][4096 + 16];
 constexpr int kSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 constexpr int kHighestFd = 1024;  // the library's files are among the first descriptors
 
@@ -97,17 +101,20 @@ bool Is_Lock_Fd(int fd) {
   return false;
 }
 
-// Removes the lock file while its lock is still held, so a run that opened it
-// meanwhile finds the name gone and locks a new file. A file that has since
+// Removes each lock file while its lock is still held, so a run that opened
+// it meanwhile finds the name gone and locks a new file. A file that has since
 // taken the name, or one that holds data (a user's file of that name), is
 // left alone.
-void Remove_Lock_File() {
-  if (g_Lock_File[0] == '\0') return;
-  struct stat held {};
-  struct stat named {};
-  if (fstat(g_Lock_Fds[0], &held) == 0 && lstat(g_Lock_File, &named) == 0 &&
-      Same_Inode(held, named) && held.st_size == 0) {
-    unlink(g_Lock_File);
+void Remove_Lock_Files() {
+  for (int i = 0; i < kLockFiles; ++i) {
+    const char* name = g_Lock_Files[i];
+    if (name[0] == '\0') continue;
+    struct stat held {};
+    struct stat named {};
+    if (fstat(g_Lock_Fds[i], &held) == 0 && lstat(name, &named) == 0 && Same_Inode(held, named) &&
+        held.st_size == 0) {
+      unlink(name);
+    }
   }
 }
 
@@ -157,7 +164,7 @@ extern "C" void On_Signal(int sig) {
     Say(path);
     Say(" is incomplete\n");
   }
-  Remove_Lock_File();
+  Remove_Lock_Files();
   Remove_Work_Folder();
   _exit(128 + sig);
 }
@@ -294,16 +301,23 @@ int Open_Regular(const char* path, struct stat& st) {
   return fd;
 }
 
-// Why a run does not hold its lock: another run holds it, or the stem's lock
-// file cannot be made, used or locked (with the system's reason); kGone while
-// taking it, when its name went away between the look and the open.
+// Why a run does not hold its lock: another run holds it (the lock of the
+// output given, or of the stem when none), or a lock file cannot be made, used
+// or locked (with the system's reason); kGone while taking it, when its name
+// went away between the look and the open.
 struct LockRefusal {
-  enum Kind { kNone, kTaken, kNotMade, kNotUsable, kNotLockable, kGone } kind = kNone;
+  enum Kind { kNone, kTaken, kNotMade, kNotUsable, kNotLockable, kGone };
+  LockRefusal(Kind k = kNone, std::string why = {}, int e = 0)
+      : kind(k), reason(std::move(why)), error(e) {}
+  Kind kind;
   std::string reason;
+  int error;           // the system's error number behind the reason, if any
+  int output = -1;     // the output another run holds; -1 the stem's
+  fs::path lock_file;  // the lock file that cannot be had
 };
 
 LockRefusal Refusal(LockRefusal::Kind kind, int error) {
-  return {kind, std::strerror(error)};
+  return {kind, std::strerror(error), error};
 }
 
 // Opens the lock file already under its name, never following a link and
@@ -332,78 +346,146 @@ LockRefusal Open_Lock_File(const char* path, int& fd) {
   return {};
 }
 
-// The stem's lock file in the output folder, a regular file whatever the
-// outputs are. The run holding it removes it at its end, so a lock taken on a
-// file that has lost its name meanwhile is taken again on the file now under
-// it. A run never goes on without it: refused when another run holds it, and
+// A lock file, a regular file whatever the outputs are, held in the given
+// slot. The run holding it removes it at its end, so a lock taken on a file
+// that has lost its name meanwhile is taken again on the file now under it.
+// A run never goes on without it: refused when another run holds it, and
 // when it cannot be made (a folder the user cannot write to), its name holds
 // no regular file this user can open (a link, even a dangling one, a fifo, a
-// folder, another user's unreadable file), or it cannot be locked.
-LockRefusal Lock_The_Lock_File(const fs::path& lock_file) {
+// folder, another user's unreadable file), or it cannot be locked. The
+// signals wait while it is made and its name recorded.
+LockRefusal Lock_The_Lock_File(const fs::path& lock_file, int slot) {
+  if (lock_file.string().size() >= sizeof g_Lock_Files[slot]) {
+    LockRefusal refusal = Refusal(LockRefusal::kNotMade, ENAMETOOLONG);
+    refusal.lock_file = lock_file;
+    return refusal;
+  }
+  Hold_Signals(true);
+  LockRefusal refusal{LockRefusal::kTaken};  // other runs kept making and removing it
   for (int attempt = 0; attempt < 100; ++attempt) {
     int fd = open(lock_file.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     const bool made = fd >= 0;
     if (!made) {
-      if (errno != EEXIST) return Refusal(LockRefusal::kNotMade, errno);
+      if (errno != EEXIST) {
+        refusal = Refusal(LockRefusal::kNotMade, errno);
+        break;
+      }
       LockRefusal opened = Open_Lock_File(lock_file.c_str(), fd);
       if (opened.kind == LockRefusal::kGone) continue;  // its run removed it meanwhile
-      if (opened.kind != LockRefusal::kNone) return opened;
+      if (opened.kind != LockRefusal::kNone) {
+        refusal = opened;
+        break;
+      }
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
       close(fd);
-      if (error == EWOULDBLOCK) return {LockRefusal::kTaken, {}};  // another run locked it first
+      if (error == EWOULDBLOCK) {
+        refusal = {LockRefusal::kTaken};  // another run locked it first
+        break;
+      }
       if (made) unlink(lock_file.c_str());  // a folder without locks keeps no trace of the run
-      return Refusal(LockRefusal::kNotLockable, error);
+      refusal = Refusal(LockRefusal::kNotLockable, error);
+      break;
     }
     struct stat held {};
     struct stat named {};
     if (fstat(fd, &held) == 0 && lstat(lock_file.c_str(), &named) == 0 && Same_Inode(held, named)) {
-      g_Lock_Fds[0] = fd;
-      std::memcpy(g_Lock_File, lock_file.c_str(), lock_file.string().size() + 1);
-      return {};
+      g_Lock_Fds[slot] = fd;
+      std::memcpy(g_Lock_Files[slot], lock_file.c_str(), lock_file.string().size() + 1);
+      refusal = {};
+      break;
     }
     close(fd);
   }
-  return {LockRefusal::kTaken, {}};  // other runs kept making and removing it
+  Hold_Signals(false);
+  refusal.lock_file = lock_file;
+  return refusal;
+}
+
+// The file an output name leads to: the name in its folder with every link
+// followed, of the folders and of the name itself, also a link to a file not
+// there yet. Empty when no file can lie there (a folder that is missing or
+// cannot be searched, links in a loop): the library's open fails as well.
+fs::path Where_It_Lies(fs::path name) {
+  for (int link = 0; link < 40; ++link) {
+    std::error_code ec;
+    const fs::path folder = fs::canonical(name.parent_path(), ec);
+    if (ec) return {};
+    name = folder / name.filename();
+    struct stat st {};
+    if (lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+    const fs::path target = fs::read_symlink(name, ec);
+    if (ec) return {};
+    name = folder / target;  // an absolute target replaces the folder
+  }
+  return {};
+}
+
+// The lock file of a file where it lies: `.STEM.lock` beside it, the stem's
+// own lock file for the run's outputs named without links.
+fs::path Lock_File_Of(const fs::path& file) {
+  return file.parent_path() / ("." + file.stem().string() + ".lock");
 }
 
 // Locks the run's outputs for the whole run, so that a second run writing
-// them is refused before it writes anything: the stem's lock file, and each
-// output that already is a regular file. The host makes no output: the
+// them, by whatever names, is refused before it writes anything: the stem's
+// lock file; for each output, the lock file where it lies when a link leads
+// it elsewhere (a file not there yet included), and the output itself when it
+// already is a regular file. A device or a fifo (a report linked to
+// /dev/null) has the stem's lock file alone. The host makes no output: the
 // library makes the files it writes, so a run that ends before leaves none.
-// Gives the refusal when another run holds a lock or the lock file cannot be
-// had. The signals wait while the lock file is made and its name recorded.
+// Gives the refusal when another run holds a lock or a lock file cannot be
+// had.
 LockRefusal Lock_Outputs(const fs::path& lock_file, const fs::path (&outputs)[3]) {
-  Hold_Signals(true);
-  LockRefusal refusal = Lock_The_Lock_File(lock_file);
-  Hold_Signals(false);
+  LockRefusal refusal = Lock_The_Lock_File(lock_file, 0);
+  fs::path held[kLockFiles] = {Where_It_Lies(lock_file)};  // the held lock file is no link
+  int lock_files = 1;
   for (int k = 0; refusal.kind == LockRefusal::kNone && k < 3; ++k) {
+    const fs::path lies = Where_It_Lies(outputs[k]);
+    if (lies.empty()) continue;
     struct stat st {};
-    const int fd = Open_Regular(outputs[k].c_str(), st);
-    if (fd < 0) continue;
-    bool locked = false;  // two names of one file are locked once
-    for (int j = 0; j <= k; ++j) {
-      struct stat other {};
-      if (g_Lock_Fds[j] >= 0 && fstat(g_Lock_Fds[j], &other) == 0 && Same_Inode(st, other)) {
-        locked = true;
+    if (lstat(lies.c_str(), &st) == 0 ? !S_ISREG(st.st_mode) : errno != ENOENT) continue;
+    const fs::path lock = Lock_File_Of(lies);
+    if (std::find(held, held + lock_files, lock) == held + lock_files) {
+      held[lock_files] = lock;
+      refusal = Lock_The_Lock_File(lock, lock_files++);
+      // A folder where this user can make no file: a file there keeps its
+      // own lock below, and one not there cannot be made by the library.
+      const int e = refusal.error;
+      if (refusal.kind == LockRefusal::kNotMade && (e == EACCES || e == EPERM || e == EROFS)) {
+        refusal = {};
+      }
+      if (refusal.kind != LockRefusal::kNone) {
+        refusal.output = k;
+        break;
       }
     }
+    const int fd = Open_Regular(lies.c_str(), st);
+    if (fd < 0) continue;
+    bool locked = false;  // two names of one file are locked once
+    for (const volatile sig_atomic_t& other_fd : g_Lock_Fds) {
+      struct stat other {};
+      if (other_fd >= 0 && fstat(other_fd, &other) == 0 && Same_Inode(st, other)) locked = true;
+    }
     if (!locked && flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      g_Lock_Fds[k + 1] = fd;
+      g_Lock_Fds[kLockFiles + k] = fd;
     } else {
-      if (!locked && errno == EWOULDBLOCK) refusal.kind = LockRefusal::kTaken;
+      if (!locked && errno == EWOULDBLOCK) {
+        refusal = {LockRefusal::kTaken};
+        refusal.output = k;
+      }
       close(fd);
     }
   }
   return refusal;
 }
 
-// Gives the locks back, removing the lock file first.
+// Gives the locks back, removing the lock files first.
 void Unlock_Outputs() {
   Hold_Signals(true);
-  Remove_Lock_File();
-  g_Lock_File[0] = '\0';
+  Remove_Lock_Files();
+  for (char* name : g_Lock_Files) name[0] = '\0';
   for (volatile sig_atomic_t& fd : g_Lock_Fds) {
     if (fd >= 0) close(fd);
     fd = -1;
@@ -538,21 +620,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path lock_file = dir / ("." + stem + ".lock");
-  const LockRefusal refusal = Lock_Outputs(lock_file, {report, plot, msg});
+  const fs::path outputs[3] = {report, plot, msg};
+  const LockRefusal refusal = Lock_Outputs(lock_file, outputs);
   if (refusal.kind != LockRefusal::kNone) {
     Unlock_Outputs();
     if (refusal.kind == LockRefusal::kTaken) {
       std::fprintf(stderr,
                    "tavro: %s is being written by another run; nothing was written (run again "
                    "when it has ended, or write to another --out-dir)\n",
-                   report.c_str());
+                   outputs[std::max(refusal.output, 0)].c_str());
     } else {
       const bool used = refusal.kind == LockRefusal::kNotUsable;
       const char* what = refusal.kind == LockRefusal::kNotMade ? "made" : used ? "used" : "locked";
       std::fprintf(stderr,
                    "tavro: the lock file %s cannot be %s (%s); nothing was written (%swrite to "
                    "another --out-dir)\n",
-                   lock_file.c_str(), what, refusal.reason.c_str(), used ? "remove it, or " : "");
+                   refusal.lock_file.c_str(), what, refusal.reason.c_str(),
+                   used ? "remove it, or " : "");
     }
     dlclose(handle);
     Finish_Work_Folder();
@@ -577,10 +661,9 @@ int main(int argc, char** argv) {
                  failed.c_str());
   }
   // Only files that exist are named: a file that could not be opened is not there.
-  const std::pair<const char*, const fs::path*> outputs[] = {
-      {"Report:           ", &report}, {"Plot file:        ", &plot}, {"Runtime messages: ", &msg}};
-  for (const auto& [label, path] : outputs) {
-    if (fs::is_regular_file(*path, ec)) std::printf("%s%s\n", label, path->c_str());
+  const char* const labels[3] = {"Report:           ", "Plot file:        ", "Runtime messages: "};
+  for (int i = 0; i < 3; ++i) {
+    if (fs::is_regular_file(outputs[i], ec)) std::printf("%s%s\n", labels[i], outputs[i].c_str());
   }
   Unlock_Outputs();
   return Exit_Status(result);

@@ -399,6 +399,181 @@ TEST_F(HostTest, ARunIsRefusedWhileAnotherRunWritesTheSameOutputs) {
   EXPECT_TRUE(fs::is_empty(tmp));
 }
 
+// True once process pid holds an flock lock on the file at path.
+bool Holds_Flock(pid_t pid, const fs::path& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  std::string line;
+  const std::string owner = " " + std::to_string(pid) + " ";
+  const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+  while (std::getline(locks, line)) {
+    if (line.find("FLOCK") != std::string::npos && line.find(owner) != std::string::npos &&
+        line.find(inode) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Outputs of two runs that lead to one file by links, the file there or not
+// yet: the run started second is refused with exit status 2 naming its own
+// output that leads there, and writes nothing; the first, which holds that
+// file's lock (seen in /proc/locks) while it waits to open its message file,
+// a fifo, then ends normally with the file holding its run alone. Neither run
+// leaves a lock file.
+TEST_F(HostTest, ARunIsRefusedWhileAnotherWritesTheFileItsOutputsLeadTo) {
+  const fs::path tmp = dir_ / "tmp";
+  const std::string example = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  struct Case {
+    const char* setup;
+    std::string first;  // each run's folder and stem, from the test's folder
+    std::string second;
+    std::vector<std::pair<std::string, std::string>> links;  // name, target
+    bool present;        // the file the links lead to holds an earlier report
+    std::string named;   // the second run's output the refusal names
+    std::string shared;  // the file both runs' outputs lead to
+  };
+  const Case cases[] = {
+      {"one stem in two folders, both reports linked to one absent file",
+       "x/deck",
+       "z/deck",
+       {{"x/deck.out", "../shared.out"}, {"z/deck.out", "../shared.out"}},
+       false,
+       "z/deck.out",
+       "shared.out"},
+      {"short.out linked to the absent report of the first run",
+       "deck",
+       "short",
+       {{"short.out", "deck.out"}},
+       false,
+       "short.out",
+       "deck.out"},
+      {"the same with that report present",
+       "deck",
+       "short",
+       {{"short.out", "deck.out"}},
+       true,
+       "short.out",
+       "deck.out"},
+      {"the run with the link first",
+       "short",
+       "deck",
+       {{"short.out", "deck.out"}},
+       false,
+       "deck.out",
+       "deck.out"},
+      {"a plot file linked to the first run's plot file",
+       "deck",
+       "other",
+       {{"other.plt", "deck.plt"}},
+       false,
+       "other.plt",
+       "deck.plt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setup);
+    for (const std::string& name : Entries(dir_)) fs::remove_all(dir_ / name);
+    fs::create_directories(tmp);
+    for (const std::string& run : {c.first, c.second}) {
+      fs::create_directories((dir_ / run).parent_path());
+      std::ofstream(dir_ / (run + ".inp")) << example;
+    }
+    for (const auto& [name, target] : c.links) fs::create_symlink(target, dir_ / name);
+    if (c.present) std::ofstream(dir_ / c.shared) << "an earlier report\n";
+    const fs::path fifo = dir_ / (c.first + ".msg");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path shared_lock = dir_ / ("." + fs::path(c.shared).stem().string() + ".lock");
+
+    int out = -1;
+    const pid_t first = Start_Tavro(dir_, tmp, {c.first + ".inp"}, out, [] {});
+    ASSERT_GE(first, 0);
+    for (int i = 0; i < 2000 && !Holds_Flock(first, shared_lock); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!Holds_Flock(first, shared_lock)) {
+      ADD_FAILURE() << "the first run holds no lock of the file";
+      kill(first, SIGTERM);  // it waits on the fifo for good
+      Finish(first, out);
+      continue;
+    }
+    const std::vector<std::string> before = Entries(dir_);
+    int out2 = -1;
+    const pid_t second = Start_Tavro(dir_, tmp, {c.second + ".inp"}, out2, [] {});
+    ASSERT_GE(second, 0);
+    const Child s = Finish(second, out2);
+    EXPECT_EQ(s.status, 2) << s.text;
+    EXPECT_NE(s.text.find("tavro: " + (dir_ / c.named).string() +
+                          " is being written by another run; nothing was written"),
+              std::string::npos)
+        << s.text;
+    EXPECT_EQ(s.text.find("Result"), std::string::npos) << s.text;
+    EXPECT_EQ(Entries(dir_), before) << "the refused run wrote a file";
+
+    const std::string messages = Read(fifo);  // lets the first run go on
+    const Child f = Finish(first, out);
+    EXPECT_EQ(f.status, 0) << f.text;
+    EXPECT_NE(messages.find("Total runtime for analysis"), std::string::npos);
+    const std::string shared = Read(dir_ / c.shared);
+    EXPECT_FALSE(shared.empty());
+    EXPECT_EQ(shared.find('\0'), std::string::npos) << "the file holds NUL bytes";
+    if (c.shared.ends_with(".out")) {
+      const std::string end = "The analysis ended normally";
+      EXPECT_NE(shared.find(end), std::string::npos);
+      EXPECT_EQ(shared.find(end), shared.rfind(end)) << "the report holds two runs";
+    }
+    for (const std::string& name : Entries(dir_)) {
+      EXPECT_FALSE(name.ends_with(".lock")) << name << " was left behind";
+    }
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+  }
+}
+
+// The lock where a linked output lies is kept as the stem's own: a name there
+// that is no regular file refuses the run, naming that lock file. In a folder
+// where the user can make no file, a file there is locked on itself, so the
+// run goes ahead.
+TEST_F(HostTest, TheLockFileWhereALinkedOutputLies) {
+  std::ofstream(dir_ / "pile.inp") << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  fs::create_directory(dir_ / "elsewhere");
+  fs::create_symlink("elsewhere/report.txt", dir_ / "pile.out");
+  fs::create_symlink("nowhere", dir_ / "elsewhere" / ".report.lock");
+  const Output o = Tavro("pile.inp");
+  EXPECT_EQ(o.status, 2) << o.text;
+  EXPECT_NE(o.text.find("tavro: the lock file " + (dir_ / "elsewhere" / ".report.lock").string() +
+                        " cannot be used (it is a symbolic link); nothing was written"),
+            std::string::npos)
+      << o.text;
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"elsewhere", "pile.inp", "pile.out"}));
+  EXPECT_FALSE(fs::exists(dir_ / "elsewhere" / "report.txt"));
+
+  fs::remove(dir_ / "elsewhere" / ".report.lock");
+  std::ofstream(dir_ / "elsewhere" / "report.txt") << "an earlier report\n";
+  fs::permissions(dir_ / "elsewhere" / "report.txt", fs::perms::all);
+  fs::permissions(dir_ / "elsewhere", fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir_, fs::perms::all);
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  fs::permissions(tmp, fs::perms::all);
+  int out = -1;
+  const pid_t pid = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {
+    // The superuser writes to any folder, so the run takes the user nobody.
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(97);
+    }
+  });
+  ASSERT_GE(pid, 0);
+  const Child r = Finish(pid, out);
+  EXPECT_EQ(r.status, 0) << r.text;
+  EXPECT_NE(Read(dir_ / "elsewhere" / "report.txt").find("The analysis ended normally"),
+            std::string::npos);
+  EXPECT_EQ(Entries(dir_ / "elsewhere"), (std::vector<std::string>{"report.txt"}));
+  fs::permissions(dir_ / "elsewhere", fs::perms::owner_all);
+}
+
 // A run that ends before the library opens its report leaves no report and
 // names none: the folder holds only what the library wrote.
 TEST_F(HostTest, ARunEndingBeforeItsReportIsOpenedLeavesNoReport) {
