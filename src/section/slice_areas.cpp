@@ -64,12 +64,14 @@ void Uniform_Slices() {
 
 void Polygon_Slices() {
   const double t = EI_Vars.rd_SliceThickness;
+  const int n = EI_Vars.i_NumOutlinePoints;
+  const double coincident = Coincident_Squared(EI_Vars.RotatedOutline, n, t);
   double upper = EI_Vars.rd_YMax + t, lower = EI_Vars.rd_YMax;
   for (int k = 1; k <= EI_Vars.i_NumSlices; ++k) {
     upper -= t;
     lower -= t;
-    EI_Vars.ConcreteSliceArea(k) = Polygon_Area_Between_Levels(
-        EI_Vars.RotatedOutline, EI_Vars.i_NumOutlinePoints, lower, upper);
+    EI_Vars.ConcreteSliceArea(k) =
+        Polygon_Area_Between_Levels(EI_Vars.RotatedOutline, n, lower, upper, coincident);
   }
 }
 
@@ -266,9 +268,11 @@ void Compute_HP_Slice_Areas() {
   Outline_Y_Range(EI_Vars.RotatedHOutline, EI_Vars.i_NumHOutlinePoints, y_min, y_max);
   EI_Vars.i_HPTopSlice = fn_FindSliceY(y_max);
   EI_Vars.i_HPBotSlice = fn_FindSliceY(y_min);
+  const int m = EI_Vars.i_NumHOutlinePoints;
+  const double coincident = Coincident_Squared(EI_Vars.RotatedHOutline, m, EI_Vars.rd_SliceThickness);
   for (int k = EI_Vars.i_HPTopSlice; k <= EI_Vars.i_HPBotSlice; ++k) {
-    hp(k) = Polygon_Area_Between_Levels(EI_Vars.RotatedHOutline, EI_Vars.i_NumHOutlinePoints,
-                                        EI_Vars.SliceY(k), EI_Vars.SliceY(k - 1));
+    hp(k) = Polygon_Area_Between_Levels(EI_Vars.RotatedHOutline, m, EI_Vars.SliceY(k),
+                                        EI_Vars.SliceY(k - 1), coincident);
   }
   for (int k = 1; k <= n; ++k) EI_Vars.ConcreteSliceArea(k) -= hp(k);
 }

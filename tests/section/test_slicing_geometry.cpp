@@ -12,6 +12,9 @@ namespace {
 
 using namespace section_test;
 
+// The merging distance of an outline without close vertices.
+constexpr double kPlain = 1e-8;
+
 class SlicingGeometry : public SectionTest {
  protected:
   void SetUp() override {
@@ -55,13 +58,13 @@ TEST_F(SlicingGeometry, PolygonBelowALevel) {
     square(i, 1) = v[i - 1][0];
     square(i, 2) = v[i - 1][1];
   }
-  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, 0.0), 2.0);
-  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, 0.5), 3.0);
-  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, -1.0), 0.0);  // on the bottom edge
-  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, -3.0), 0.0);
-  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, 1.0), 4.0);  // on the top vertices
-  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, 9.0), 4.0);
-  EXPECT_DOUBLE_EQ(Polygon_Area_Between_Levels(square, 4, -0.5, 0.25), 1.5);
+  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, 0.0, kPlain), 2.0);
+  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, 0.5, kPlain), 3.0);
+  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, -1.0, kPlain), 0.0);  // on the bottom edge
+  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, -3.0, kPlain), 0.0);
+  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, 1.0, kPlain), 4.0);  // on the top vertices
+  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(square, 4, 9.0, kPlain), 4.0);
+  EXPECT_DOUBLE_EQ(Polygon_Area_Between_Levels(square, 4, -0.5, 0.25, kPlain), 1.5);
 
   // A diamond cut through its side vertices: the crossing points coincide
   // with the vertices and are dropped.
@@ -71,7 +74,7 @@ TEST_F(SlicingGeometry, PolygonBelowALevel) {
     diamond(i, 1) = w[i - 1][0];
     diamond(i, 2) = w[i - 1][1];
   }
-  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(diamond, 4, 0.0), 1.0);
+  EXPECT_DOUBLE_EQ(Polygon_Area_Below_Level(diamond, 4, 0.0, kPlain), 1.0);
 }
 
 // The 12-vertex H outline at every level: the clipping keeps far fewer points
@@ -95,7 +98,7 @@ TEST_F(SlicingGeometry, HOutlineClippingMatchesItsPlates) {
     const double plates = below(-d / 2, tf - d / 2, b, level) +
                           below(tf - d / 2, d / 2 - tf, tw, level) +
                           below(d / 2 - tf, d / 2, b, level);
-    EXPECT_NEAR(Polygon_Area_Below_Level(h, 12, level), plates, 1e-9) << level;
+    EXPECT_NEAR(Polygon_Area_Below_Level(h, 12, level, Coincident_Squared(h, 12, 0.1)), plates, 1e-9) << level;
   }
 }
 
