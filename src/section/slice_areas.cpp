@@ -201,7 +201,8 @@ void Check_Weak_H_Slicing() {
   }
   const double F_hand = bf * bf * bf / 12.0, w_hand = tw * tw * tw / 12.0;
   // Sliced minus hand, and the hand second moment, as a + b tf.
-  const double e_a = d * (w_sliced - w_hand), e_b = 2.0 * ((F_sliced - F_hand) - (w_sliced - w_hand));
+  const double e_a = d * (w_sliced - w_hand),
+               e_b = 2.0 * ((F_sliced - F_hand) - (w_sliced - w_hand));
   const double h_a = d * w_hand, h_b = 2.0 * (F_hand - w_hand);
   const double e = e_a + e_b * tf, h = h_a + h_b * tf;
   if (std::fabs(e) <= kHSliceTolerance * h) return;
@@ -209,13 +210,14 @@ void Check_Weak_H_Slicing() {
       std::max(Affine_Bound(e_a - kHSliceTolerance * h_a, e_b - kHSliceTolerance * h_b, tf),
                Affine_Bound(-e_a - kHSliceTolerance * h_a, -e_b - kHSliceTolerance * h_b, tf));
   const double as_written = EI_Vars.i_SectionUnits == i_Units_SI ? 1000.0 : 1.0;
-  Section_Bad_Value("the flange thickness of the H shape (so thin that its web carries the "
-                    "section about the weak axis, which the 100 slices across the flange width "
-                    "give a stiffness " +
-                        Format_Fixed(100.0 * std::fabs(e) / h, 0, 1) +
-                        " % off; the slicing takes a flange thickness of " +
-                        Format_Sci(smallest * as_written, 0, 2) + " or more)",
-                    tf * as_written);
+  Section_Bad_Value(
+      "the flange thickness of the H shape (so thin that its web carries the "
+      "section about the weak axis, which the 100 slices across the flange width "
+      "give a stiffness " +
+          Format_Fixed(100.0 * std::fabs(e) / h, 0, 1) +
+          " % off; the slicing takes a flange thickness of " +
+          Format_Sci(smallest * as_written, 0, 2) + " or more)",
+      tf * as_written);
 }
 
 }  // namespace
@@ -319,7 +321,8 @@ void Compute_HP_Slice_Areas() {
   EI_Vars.i_HPTopSlice = fn_FindSliceY(y_max);
   EI_Vars.i_HPBotSlice = fn_FindSliceY(y_min);
   const int m = EI_Vars.i_NumHOutlinePoints;
-  const double coincident = Coincident_Squared(EI_Vars.RotatedHOutline, m, EI_Vars.rd_SliceThickness);
+  const double coincident =
+      Coincident_Squared(EI_Vars.RotatedHOutline, m, EI_Vars.rd_SliceThickness);
   for (int k = EI_Vars.i_HPTopSlice; k <= EI_Vars.i_HPBotSlice; ++k) {
     hp(k) = Polygon_Area_Between_Levels(EI_Vars.RotatedHOutline, m, EI_Vars.SliceY(k),
                                         EI_Vars.SliceY(k - 1), coincident);

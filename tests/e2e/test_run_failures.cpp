@@ -463,8 +463,9 @@ TEST_F(RunFailureTest, AnInputErrorOfAPYGeneratorReachesTheReportWithItsEndLine)
   for (const std::string* f : {&r.report, &r.msg}) {
     const std::size_t block = f->find("**** Input Data Error No. 93 ****");
     ASSERT_NE(block, std::string::npos) << *f;
-    EXPECT_TRUE(Has(f->substr(block), "normalized depth in meters of the p-y curve of hybrid "
-                                      "liquefied sand layer 2"))
+    EXPECT_TRUE(Has(f->substr(block),
+                    "normalized depth in meters of the p-y curve of hybrid "
+                    "liquefied sand layer 2"))
         << *f;
     EXPECT_NE(f->find(end, block), std::string::npos) << *f;
   }

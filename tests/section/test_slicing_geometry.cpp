@@ -123,7 +123,7 @@ TEST_F(SlicingGeometry, CoincidentDistanceFollowsTheThinnestPlateAndSlice) {
   }
   EXPECT_EQ(Coincident_Squared(p, 4, 0.02), 1e-8);
   EXPECT_DOUBLE_EQ(Coincident_Squared(p, 4, 1e-7), 1e-16);  // slices of 1e-7
-  p(3, 2) = p(4, 2) = -1 + 2e-5;                                // a plate 2e-5 thick
+  p(3, 2) = p(4, 2) = -1 + 2e-5;                            // a plate 2e-5 thick
   EXPECT_NEAR(Coincident_Squared(p, 4, 0.02), 4e-12, 1e-20);
   p(2, 1) = p(1, 1);  // a repeated vertex is no distance
   p(2, 2) = p(1, 2);
