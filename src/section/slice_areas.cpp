@@ -64,12 +64,14 @@ void Uniform_Slices() {
 
 void Polygon_Slices() {
   const double t = EI_Vars.rd_SliceThickness;
+  const int n = EI_Vars.i_NumOutlinePoints;
+  const double coincident = Coincident_Squared(EI_Vars.RotatedOutline, n, t);
   double upper = EI_Vars.rd_YMax + t, lower = EI_Vars.rd_YMax;
   for (int k = 1; k <= EI_Vars.i_NumSlices; ++k) {
     upper -= t;
     lower -= t;
-    EI_Vars.ConcreteSliceArea(k) = Polygon_Area_Between_Levels(
-        EI_Vars.RotatedOutline, EI_Vars.i_NumOutlinePoints, lower, upper);
+    EI_Vars.ConcreteSliceArea(k) =
+        Polygon_Area_Between_Levels(EI_Vars.RotatedOutline, n, lower, upper, coincident);
   }
 }
 
@@ -164,6 +166,58 @@ void Remove_From_Zones(int k, double part) {
   const double take = std::min(part, std::max(confined, 0.0));
   confined -= take;
   EI_Vars.UnconfinedSliceArea(k) -= part - take;
+}
+
+// A weak-axis H is bent across its plates: the flanges are strips cut along
+// their length, which the slices resolve whatever their thickness, and the web
+// is a plate parallel to the slices, only a few slices thick. Its share of the
+// second moment is then off by the slicing (by 21 % for a 0.44 in web in the
+// slices of a 14.5 in flange width), which is negligible while the flanges
+// carry the section. Both the sliced and the hand second moments are affine in
+// the flange thickness tf, 2 tf F + (d - 2 tf) w with F and w those of a flange
+// strip and of the web per unit width; this gives the smallest flange
+// thickness whose sliced second moment is within kHSliceTolerance of the hand
+// one. A thinner flange is refused (Input Data Error 93), naming the flange
+// thickness as written and that smallest thickness.
+constexpr double kHSliceTolerance = 0.005;
+
+// The smallest x >= x0 with a + b x <= 0 (x0 itself when it holds there);
+// infinite when there is none.
+double Affine_Bound(double a, double b, double x0) {
+  if (a + b * x0 <= 0.0) return x0;
+  return b < 0.0 ? -a / b : HUGE_VAL;
+}
+
+void Check_Weak_H_Slicing() {
+  const double d = EI_Vars.StationDepth(1), tf = EI_Vars.rd_FlangeThickness,
+               tw = EI_Vars.rd_WebThickness, bf = EI_Vars.rd_Depth;
+  double F_sliced = 0.0, w_sliced = 0.0;
+  for (int k = 1; k <= EI_Vars.i_NumSlices; ++k) {
+    const double top = EI_Vars.SliceY(k - 1), bottom = EI_Vars.SliceY(k);
+    const double y = (top + bottom) / 2.0;
+    const double web = std::max(0.0, std::min(top, tw / 2.0) - std::max(bottom, -tw / 2.0));
+    F_sliced += (top - bottom) * y * y;
+    w_sliced += web * y * y;
+  }
+  const double F_hand = bf * bf * bf / 12.0, w_hand = tw * tw * tw / 12.0;
+  // Sliced minus hand, and the hand second moment, as a + b tf.
+  const double e_a = d * (w_sliced - w_hand),
+               e_b = 2.0 * ((F_sliced - F_hand) - (w_sliced - w_hand));
+  const double h_a = d * w_hand, h_b = 2.0 * (F_hand - w_hand);
+  const double e = e_a + e_b * tf, h = h_a + h_b * tf;
+  if (std::fabs(e) <= kHSliceTolerance * h) return;
+  const double smallest =
+      std::max(Affine_Bound(e_a - kHSliceTolerance * h_a, e_b - kHSliceTolerance * h_b, tf),
+               Affine_Bound(-e_a - kHSliceTolerance * h_a, -e_b - kHSliceTolerance * h_b, tf));
+  const double as_written = EI_Vars.i_SectionUnits == i_Units_SI ? 1000.0 : 1.0;
+  Section_Bad_Value(
+      "the flange thickness of the H shape (so thin that its web carries the "
+      "section about the weak axis, which the 100 slices across the flange width "
+      "give a stiffness " +
+          Format_Fixed(100.0 * std::fabs(e) / h, 0, 1) +
+          " % off; the slicing takes a flange thickness of " +
+          Format_Sci(smallest * as_written, 0, 2) + " or more)",
+      tf * as_written);
 }
 
 }  // namespace
@@ -266,9 +320,12 @@ void Compute_HP_Slice_Areas() {
   Outline_Y_Range(EI_Vars.RotatedHOutline, EI_Vars.i_NumHOutlinePoints, y_min, y_max);
   EI_Vars.i_HPTopSlice = fn_FindSliceY(y_max);
   EI_Vars.i_HPBotSlice = fn_FindSliceY(y_min);
+  const int m = EI_Vars.i_NumHOutlinePoints;
+  const double coincident =
+      Coincident_Squared(EI_Vars.RotatedHOutline, m, EI_Vars.rd_SliceThickness);
   for (int k = EI_Vars.i_HPTopSlice; k <= EI_Vars.i_HPBotSlice; ++k) {
-    hp(k) = Polygon_Area_Between_Levels(EI_Vars.RotatedHOutline, EI_Vars.i_NumHOutlinePoints,
-                                        EI_Vars.SliceY(k), EI_Vars.SliceY(k - 1));
+    hp(k) = Polygon_Area_Between_Levels(EI_Vars.RotatedHOutline, m, EI_Vars.SliceY(k),
+                                        EI_Vars.SliceY(k - 1), coincident);
   }
   for (int k = 1; k <= n; ++k) EI_Vars.ConcreteSliceArea(k) -= hp(k);
 }
@@ -348,9 +405,13 @@ void Compute_Slice_Areas() {
       Compute_HP_Slice_Areas();
       break;
     case kSteelHStrongPile:
+      concrete = false;
+      Compute_HP_Slice_Areas();
+      break;
     case kSteelHWeakPile:
       concrete = false;
       Compute_HP_Slice_Areas();
+      Check_Weak_H_Slicing();
       break;
     default:
       Section_Internal_Error("section kind " + Format_Int(kind) + " has no slicing");

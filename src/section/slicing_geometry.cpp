@@ -83,9 +83,32 @@ void Clip_Outline_Edge(const PointTable& p, int a, int b, bool in_a, bool in_b, 
   }
 }
 
+// Points of a clipped polygon closer than 1e-4 of the length unit are one
+// point: the crossing of a level through a vertex lands on it up to rounding.
+constexpr double kCoincidentSquared = 1e-8;
+// Where the slices, or two distinct vertices of the outline, are closer than
+// ten times that, only points closer than a tenth of the smaller of the two
+// are merged, so that no plate of the outline (a thin web or flange, a narrow
+// flange) is merged away and no thin slice loses a sliver.
+constexpr double kCoincidentFractionSquared = 0.01;
+
 }  // namespace
 
-double Polygon_Area_Below_Level(const PointTable& polygon, int n, double level) {
+double Coincident_Squared(const PointTable& polygon, int n, double slice_thickness) {
+  const int count = n < kMaxOutlinePoints ? n : kMaxOutlinePoints;
+  double nearest = std::fabs(slice_thickness);
+  for (int a = 1; a < count; ++a) {
+    for (int b = a + 1; b <= count; ++b) {
+      const double s = std::fmax(std::fabs(polygon(a, 1) - polygon(b, 1)),
+                                 std::fabs(polygon(a, 2) - polygon(b, 2)));
+      if (s > 0.0 && s < nearest) nearest = s;
+    }
+  }
+  return std::fmin(kCoincidentSquared, kCoincidentFractionSquared * nearest * nearest);
+}
+
+double Polygon_Area_Below_Level(const PointTable& polygon, int n, double level,
+                                double coincident_sq) {
   if (n < 1) return 0.0;
   const int count = n < kMaxOutlinePoints ? n : kMaxOutlinePoints;
   ClippedPolygon q;
@@ -99,7 +122,7 @@ double Polygon_Area_Below_Level(const PointTable& polygon, int n, double level) 
   while (i < q.m - 1) {
     for (int j = i + 1; j < q.m; ++j) {
       const double dx = q.x[i] - q.x[j], dy = q.y[i] - q.y[j];
-      if (dx * dx + dy * dy < 1e-8) {
+      if (dx * dx + dy * dy < coincident_sq) {
         q.Remove(j);
         if (i > 0) --i;
       }
@@ -113,8 +136,10 @@ double Polygon_Area_Below_Level(const PointTable& polygon, int n, double level) 
   return 0.5 * sum;
 }
 
-double Polygon_Area_Between_Levels(const PointTable& polygon, int n, double lower, double upper) {
-  return Polygon_Area_Below_Level(polygon, n, upper) - Polygon_Area_Below_Level(polygon, n, lower);
+double Polygon_Area_Between_Levels(const PointTable& polygon, int n, double lower, double upper,
+                                   double coincident_sq) {
+  return Polygon_Area_Below_Level(polygon, n, upper, coincident_sq) -
+         Polygon_Area_Below_Level(polygon, n, lower, coincident_sq);
 }
 
 }  // namespace tavro

@@ -26,11 +26,21 @@ double Circular_Segment_Area(double D, double h);
 // ordinate on or below the bottom boundary, or above the top one).
 int fn_FindSliceY(double y);
 
-// Area of the part of the polygon (points 1..n) with y <= level.
-double Polygon_Area_Below_Level(const PointTable& polygon, int n, double level);
+// The squared distance below which two points of a clipping of the polygon
+// (points 1..n) are one: 1e-8 (1e-4 of the length unit), or a hundredth of
+// the square of the slice thickness or of the distance of the two closest
+// distinct vertices where that is less, so that a plate or a slice thinner
+// than 1e-3 keeps its sides. Distances are the larger of |dx| and |dy|.
+double Coincident_Squared(const PointTable& polygon, int n, double slice_thickness);
+
+// Area of the part of the polygon (points 1..n) with y <= level; clipped
+// points closer than the root of coincident_sq are merged first.
+double Polygon_Area_Below_Level(const PointTable& polygon, int n, double level,
+                                double coincident_sq);
 
 // Area of the part of the polygon between the two levels.
-double Polygon_Area_Between_Levels(const PointTable& polygon, int n, double lower, double upper);
+double Polygon_Area_Between_Levels(const PointTable& polygon, int n, double lower, double upper,
+                                   double coincident_sq);
 
 // Largest number of points a clipped polygon may keep; beyond it the clipped
 // area is taken as 0.

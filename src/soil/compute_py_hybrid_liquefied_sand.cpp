@@ -36,6 +36,7 @@ constexpr double kLbin_per_kNm = 5.710146660845636;
 constexpr double kPcf_per_kNm3 = 6.36588050287927;
 constexpr double kPsf_per_kPa = 20.8854351212083;
 constexpr double kJ = 0.5;                  // J of the residual curve
+constexpr double kResidualExponent = 1.0 / 3.0;  // R rises as y^(1/3)
 constexpr double kPLimit = 15.0;            // kN/m, peak of the dilative curve before Pd
 constexpr double kY150 = 0.15;              // m
 constexpr double kTenKNm3 = 10.0;           // the stress that normalises the depth, kN/m^3
@@ -108,6 +109,27 @@ void Residual_Strength_From_N(HybridCurve& cv) {
   cv.Sr_kPa = psf / kPsf_per_kPa;
 }
 
+// The two curves meet as the criterion assumes (the dilative curve below the
+// residual one at small deflections) only while the dilative curve rises
+// faster near 0, C > 1/3: C falls with the normalised depth, to 1/3 at
+// 186.55 m. A deeper normalised depth, from a very heavy soil above the curve
+// (5,000 pcf) or a very deep one, is beyond the method and Input Data Error 93
+// naming the layer, the depth, the average unit weight and that depth.
+bool Dilative_Exponent_In_Range(const PYStation& st, const HybridCurve& cv) {
+  if (cv.r.C > kResidualExponent) return true;
+  const std::string gamma = cv.us ? Fixed_Min(kPcf_per_kNm3 * cv.gbar_SI, 3) + " pcf"
+                                  : Fixed_Min(cv.gbar_SI, 3) + " kN/m3";
+  Input_Error_Bad_Value(
+      "SOIL LAYERS",
+      "the normalized depth in meters of the p-y curve of hybrid liquefied sand layer " +
+          Int_Min(st.L) + " at depth " + Fixed_Min(st.z, 3) + " " + Length_Unit() +
+          " (average effective unit weight " + gamma + "): there the exponent C of the " +
+          "dilative curve, " + Fixed_Min(cv.r.C, 4) +
+          ", is not above the 1/3 of the residual curve, so the two curves cannot be combined",
+      Fixed_Min(cv.z_n, 3));
+  return false;
+}
+
 bool Build_Hybrid_Curve(PYStation& st, HybridCurve& cv) {
   if (!Read_Multipliers(st)) return false;
   const double gbar = fn_Gavg_to_Depth_X(st.z);
@@ -163,6 +185,7 @@ bool Build_Hybrid_Curve(PYStation& st, HybridCurve& cv) {
   cv.z_n = L == 1 ? cv.zg_m : cv.gbar_SI * cv.zg_m / kTenKNm3;
 
   cv.r = Rollins_Coefficients(cv.z_n);
+  if (!Dilative_Exponent_In_Range(st, cv)) return false;
   const double P150 = Rollins_P150(cv.r);
   cv.pu_dil = cv.Pd * std::min(P150, kPLimit);
   cv.yu_dil = P150 < kPLimit

@@ -445,9 +445,11 @@ TEST_F(RunFailureTest, AConvergedHeadDeflectionPastTheLimitEndsTheCase) {
 
 // ---- Errors inside a p-y generator ---------------------------------------------
 
-// Hybrid liquefied sand of an absurd unit weight: its two curves cross in a way
-// their shapes exclude, an internal error raised while the p-y curves are printed.
-TEST_F(RunFailureTest, AnInternalErrorOfAPYGeneratorReachesTheReportWithItsEndLine) {
+// Hybrid liquefied sand of an absurd unit weight: its normalised depth is
+// beyond the depths where the criterion's two curves can be combined, an input
+// error raised while the p-y curves are printed (before, its curves crossed in
+// a way their shapes exclude and the run ended with internal error 999).
+TEST_F(RunFailureTest, AnInputErrorOfAPYGeneratorReachesTheReportWithItsEndLine) {
   std::string deck = Read(kSource / "examples" / "steel_pipe_hybrid_liquefied_sand_us.inp");
   for (const std::string from : {"\n60 8 0 0\n", "\n60 14 0 0\n"}) {
     const std::size_t at = deck.find(from);
@@ -456,16 +458,19 @@ TEST_F(RunFailureTest, AnInternalErrorOfAPYGeneratorReachesTheReportWithItsEndLi
   }
   const RunResult r = Tavro(deck);
   Expect_No_Normal_End(r);
-  EXPECT_TRUE(Has(r.console, "Result 999")) << r.console;
-  const std::string end = "\nThe analysis ended due to internal error No. 999.\n";
+  EXPECT_TRUE(Has(r.console, "Result 193")) << r.console;
+  const std::string end = "\nThe analysis ended due to input error No. 93.\n";
   for (const std::string* f : {&r.report, &r.msg}) {
-    const std::size_t block = f->find("**** Internal Error ****");
+    const std::size_t block = f->find("**** Input Data Error No. 93 ****");
     ASSERT_NE(block, std::string::npos) << *f;
-    EXPECT_TRUE(Has(f->substr(block), "hybrid liquefied sand layer 2")) << *f;
+    EXPECT_TRUE(Has(f->substr(block),
+                    "normalized depth in meters of the p-y curve of hybrid "
+                    "liquefied sand layer 2"))
+        << *f;
     EXPECT_NE(f->find(end, block), std::string::npos) << *f;
   }
   // The report's end line comes before its warning summary (a liquefied layer
-  // deeper than 6 m), as an input or runtime error's does.
+  // deeper than 6 m).
   ASSERT_TRUE(Has(r.report, "Summary of Warning Messages")) << r.report;
   EXPECT_LT(r.report.find(end), r.report.find("Summary of Warning Messages")) << r.report;
 }

@@ -388,3 +388,128 @@ TEST_F(SliceAreas, PartsOutsideTheSectionAreRefused) {
 
 }  // namespace
 }  // namespace tavro
+
+namespace tavro {
+namespace {
+
+using namespace section_test;
+
+// Thin plates: every plate of an H keeps its area, and the slices give the
+// hand second moment, whatever the thickness of a web or flange or the width
+// of the flanges. Before, points of the clipping closer than 1e-4 in were
+// merged, so a web of 5e-5 in became a triangle across the H (2.8 times the
+// stiffness) and weak-axis flanges of 1e-4 in a negative area.
+struct ThinH {
+  const char* name;
+  int kind;
+  double d, bf, tf, tw;
+  double tol_I;  // 0: the second moment is not checked
+};
+
+bool Strong(int kind) {
+  return kind == kSteelHStrongPile || kind == kDrilledShaftWithCasingAndHStrongCore;
+}
+
+double Hand_I(int kind, double d, double bf, double tf, double tw) {
+  return Strong(kind) ? (bf * d * d * d - (bf - tw) * std::pow(d - 2 * tf, 3)) / 12
+                      : (2 * tf * bf * bf * bf + (d - 2 * tf) * tw * tw * tw) / 12;
+}
+
+void Set_Thin_H(const ThinH& c) {
+  Working_Record(c.kind);
+  if (c.kind == kDrilledShaftWithCasingAndHStrongCore ||
+      c.kind == kDrilledShaftWithCasingAndHWeakCore) {
+    EI_Vars.StationDepth(1) = 36;
+    EI_Vars.rd_ShellThickness = 0.5;
+    EI_Vars.StationCoreDepth(1) = c.d;
+    EI_Vars.StationCoreFlangeWidth(1) = c.bf;
+  } else {
+    EI_Vars.i_SectionMaterial = kAllSteelSection;
+    EI_Vars.i_ConcreteLaw = kNoConcrete;
+    EI_Vars.i_ReinforcementKind = kNoReinforcement;
+    EI_Vars.StationDepth(1) = c.d;
+    EI_Vars.StationWidth(1) = c.bf;
+  }
+  EI_Vars.rd_FlangeThickness = c.tf;
+  EI_Vars.rd_WebThickness = c.tw;
+}
+
+TEST_F(SliceAreas, ThinHPlatesKeepTheirAreaAndTheHandSecondMoment) {
+  constexpr double k = 5e-3;
+  const ThinH cases[] = {
+      {"StrongWeb5e-5", kSteelHStrongPile, 14, 14.5, 0.71, 5e-5, k},
+      {"StrongWeb1e-9", kSteelHStrongPile, 14, 14.5, 0.71, 1e-9, k},
+      {"StrongFlange1e-4", kSteelHStrongPile, 14, 14.5, 1e-4, 0.44, k},
+      {"StrongFlange1e-9", kSteelHStrongPile, 14, 14.5, 1e-9, 0.44, k},
+      {"StrongFlangeWidth1e-5", kSteelHStrongPile, 14, 1e-5, 0.71, 5e-6, k},
+      {"WeakWeb5e-5", kSteelHWeakPile, 14, 14.5, 0.71, 5e-5, k},
+      {"WeakWeb1e-9", kSteelHWeakPile, 14, 14.5, 0.71, 1e-9, k},
+      {"WeakFlangeWidth1e-5", kSteelHWeakPile, 14, 1e-5, 0.71, 1e-5, k},
+      {"WeakFlangeWidth1e-5Web5e-6", kSteelHWeakPile, 14, 1e-5, 0.71, 5e-6, k},
+      {"StrongCoreWeb1e-5", kDrilledShaftWithCasingAndHStrongCore, 14, 14.5, 0.71, 1e-5, k},
+      {"StrongCoreFlange1e-4", kDrilledShaftWithCasingAndHStrongCore, 14, 14.5, 1e-4, 0.44, k},
+      {"WeakCoreWeb1e-5", kDrilledShaftWithCasingAndHWeakCore, 14, 14.5, 0.71, 1e-5, k},
+      // The core's web, a slice of the shaft thick, carries its inertia: only
+      // its area is exact (the shaft's stiffness hardly depends on it).
+      {"WeakCoreFlange1e-4", kDrilledShaftWithCasingAndHWeakCore, 14, 14.5, 1e-4, 0.44, 0},
+      {"WeakCoreFlangeWidth1e-5", kDrilledShaftWithCasingAndHWeakCore, 14, 1e-5, 0.71, 1e-5, 0},
+  };
+  for (const ThinH& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_To_Fresh_Process_State();
+    Set_Thin_H(c);
+    Initialize_EI_Vars(0.0, EI_Vars.i_ConcreteLaw);
+    ASSERT_FALSE(Failed()) << Report_Text();
+    const double area = 2 * c.bf * c.tf + (c.d - 2 * c.tf) * c.tw;
+    EXPECT_NEAR(Sum(EI_Vars.HPSliceArea), area, 1e-6 * area);
+    if (c.tol_I > 0) {
+      const double I = Hand_I(c.kind, c.d, c.bf, c.tf, c.tw);
+      EXPECT_NEAR(Second_Moment(EI_Vars.HPSliceArea), I, c.tol_I * I);
+    }
+    for (int s = 1; s <= kNumSlices; ++s) EXPECT_GE(EI_Vars.HPSliceArea(s), 0.0) << s;
+  }
+}
+
+// A weak-axis H whose flanges are so thin that its web, a few slices thick,
+// carries the section: the slices give 14 % more than the hand second moment
+// at 1e-4 in. Refused, naming the flange thickness and the thinnest flange
+// whose second moment the slicing gives within 0.5 %; that one is accepted.
+TEST_F(SliceAreas, WeakHWhoseWebCarriesTheSectionIsRefusedBelowTheFlangeTheSlicingTakes) {
+  struct Case {
+    double tf;
+    bool refused;
+  } cases[] = {{1e-9, true}, {1e-4, true}, {7.9e-3, true}, {8.03e-3, false}, {0.71, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tf);
+    Reset_To_Fresh_Process_State();
+    SetUp();
+    const ThinH h{"", kSteelHWeakPile, 14, 14.5, c.tf, 0.44, 0};
+    Set_Thin_H(h);
+    Initialize_EI_Vars(0.0, kNoConcrete);
+    if (c.refused) {
+      EXPECT_EQ(RunState.ErrorStatus, 193);
+      EXPECT_NE(Report_Text().find("is not allowed for the flange thickness of the H shape (so "
+                                   "thin that its web carries the section about the weak axis, "),
+                std::string::npos);
+      EXPECT_NE(Report_Text().find("the slicing takes a flange thickness of 8.02E-03 or more)"),
+                std::string::npos)
+          << Report_Text();
+    } else {
+      ASSERT_FALSE(Failed()) << Report_Text();
+      const double I = Hand_I(h.kind, h.d, h.bf, h.tf, h.tw);
+      EXPECT_NEAR(Second_Moment(EI_Vars.HPSliceArea), I, 5e-3 * I);
+    }
+  }
+  // As written: millimetres in SI.
+  Reset_To_Fresh_Process_State();
+  SetUp();
+  Set_Thin_H({"", kSteelHWeakPile, 0.356, 0.368, 1e-7, 0.0112, 0});
+  EI_Vars.i_SectionUnits = i_Units_SI;
+  Initialize_EI_Vars(0.0, kNoConcrete);
+  EXPECT_NE(Report_Text().find("the value 0.0001 is not allowed for the flange thickness"),
+            std::string::npos)
+      << Report_Text();
+}
+
+}  // namespace
+}  // namespace tavro

@@ -87,11 +87,12 @@ class HybridTest : public SoilTest {
     const double l = si ? 1.0 : 1.0 / kM_per_in, w = si ? 1.0 : 1.0 / kKNm3_per_pci;
     const double s = si ? 1.0 : 1.0 / kKPa_per_psi;
     Units(units);
+    const double bottom = std::max(12.0, h.z + 1.0);
     if (h.layer == 1) {
-      Layers({{9, 0, 12 * l, h.g * w, h.g * w, 0, 0, eps_top, eps_bot}});
+      Layers({{9, 0, bottom * l, h.g * w, h.g * w, 0, 0, eps_top, eps_bot}});
     } else {
       Layers({{1, 0, 2 * l, h.g * w, h.g * w, 20 * s, 20 * s, 0.01, 0.01},
-              {9, 2 * l, 12 * l, h.g * w, h.g * w, 0, 0, eps_top, eps_bot}});
+              {9, 2 * l, bottom * l, h.g * w, h.g * w, 0, 0, eps_top, eps_bot}});
     }
     const int L = h.layer;
     SoilProfile.SPT_Point(2 * L - 1) = SoilProfile.SPT_Point(2 * L) = h.N;
@@ -101,15 +102,18 @@ class HybridTest : public SoilTest {
   }
   // Es at the station with pile deflection y_m (metres), the node the only one of its layer.
   double Es_at(int units, const Hybrid& h, double y_m) {
+    Station_At(units, h, y_m);
+    Run_Pass();
+    EXPECT_FALSE(Failed()) << RunState.ErrorStatus;
+    return NodeArrays.Es_at_Node(2);
+  }
+  void Station_At(int units, const Hybrid& h, double y_m) {
     const double l = units == i_Units_SI ? 1.0 : 1.0 / kM_per_in;
     const int L = SoilProfile.i_Number_of_Layers;
     NodeArrays.X_at_Node(2) = NodeArrays.XV_at_Node(2) = h.z * l;
     NodeArrays.Y_at_Node(2) = y_m * l;
     for (int k = 1; k <= L; ++k) SoilLayerIndex.i_TopNodeInLayer(k) = 0;
     SoilLayerIndex.i_TopNodeInLayer(L) = SoilLayerIndex.i_BottomNodeInLayer(L) = 2;
-    Run_Pass();
-    EXPECT_FALSE(Failed()) << RunState.ErrorStatus;
-    return NodeArrays.Es_at_Node(2);
   }
   // Expected Es in the run's units for pile deflection y_m and multipliers pm, ym.
   static double Es_expected(int units, const Hybrid& h, double y_m, double pm, double ym) {
@@ -342,29 +346,61 @@ TEST_F(HybridTest, InputThatGivesNoCurveIsRefused) {
     const char* what;
     int units;
     bool flat_layer;
+    Hybrid h;
     const char* text;
   };
-  const Case cases[] = {
-      {"generic units", 3, false, "HyLiqSnd needs US customary or SI units"},
-      {"no thickness, two blow counts", i_Units_SI, true,
-       "the thickness of hybrid liquefied sand layer 1"},
-  };
   const Hybrid h{1, 2.0, 2.0, 0.6, 9, 10, 5, 0.01};
+  // 785 kN/m3 (5,000 pcf) above 8 m of ground: a normalised depth of 628 m,
+  // where C = 0.2030 and the dilative curve rises slower than the residual
+  // one (before: internal error 999 on the printed curve); a layer 1 curve
+  // 200 m deep likewise.
+  const Hybrid heavy{2, 8.0, 8.0, 0.6, 785, 10, 5, 0.01};
+  const Hybrid deep{1, 200.0, 200.0, 0.6, 9, 10, 5, 0.01};
+  const Case cases[] = {
+      {"generic units", 3, false, h, "HyLiqSnd needs US customary or SI units"},
+      {"no thickness, two blow counts", i_Units_SI, true, h,
+       "the thickness of hybrid liquefied sand layer 1"},
+      {"heavy soil above, SI", i_Units_SI, false, heavy,
+       "the value 628.000 is not allowed for the normalized depth in meters of the p-y curve of "
+       "hybrid liquefied sand layer 2 at depth 8.000 m (average effective unit weight "
+       "785.000 kN/m3): there the exponent C of the dilative curve, 0.2030, is not above the 1/3 "
+       "of the residual curve"},
+      {"heavy soil above, US", i_Units_USCS, false, heavy,
+       "hybrid liquefied sand layer 2 at depth 314.961 in (average effective unit weight "
+       "4997.216 pcf)"},
+      {"deep layer 1", i_Units_SI, false, deep, "the value 200.000 is not allowed"},
+  };
   for (const Case& c : cases) {
     SetUp();
-    Profile(i_Units_SI, h, h.eps50, h.eps50);
-    if (c.units != i_Units_SI) Units(c.units);
+    const int units = c.units == i_Units_USCS ? i_Units_USCS : i_Units_SI;
+    Profile(units, c.h, c.h.eps50, c.h.eps50, 250);
+    if (c.units != units) Units(c.units);
     if (c.flat_layer) {
       SoilProfile.XLayerBottom(1) = SoilProfile.XLayerTop(1) = 2.0;
       SoilProfile.SPT_Point(2) = 12;
     }
     NodeArrays.Es_at_Node.Fill(50000.0);
-    One_Node(2.0, 0.01);
+    if (c.flat_layer) {
+      One_Node(2.0, 0.01);
+    } else {
+      Station_At(units, c.h, 0.01);
+    }
     Run_Pass();
     EXPECT_EQ(RunState.ErrorStatus, 193) << c.what;
-    EXPECT_NE(Report_Text().find(c.text), std::string::npos) << c.what;
+    EXPECT_NE(Report_Text().find(c.text), std::string::npos) << c.what << Report_Text();
     EXPECT_EQ(NodeArrays.Es_at_Node(2), 50000.0) << c.what;
   }
+}
+
+// Just above the depth where C reaches 1/3 (a normalised depth of 180 m) the
+// curve is still computed, without Inf or NaN.
+TEST_F(HybridTest, CurveJustShallowerThanTheLimitIsComputed) {
+  const Hybrid h{2, 8.0, 8.0, 0.6, 225, 10, 5, 0.01};  // z_n = 180 m
+  ASSERT_GT(h.C(), 1.0 / 3.0);
+  Profile(i_Units_SI, h, h.eps50, h.eps50, 250);
+  const double es = Es_at(i_Units_SI, h, 0.01);
+  EXPECT_TRUE(std::isfinite(es));
+  EXPECT_NEAR(es, Es_expected(i_Units_SI, h, 0.01, 1, 1), 1e-6 * es);
 }
 
 }  // namespace
