@@ -631,6 +631,93 @@ LOADING
 END
 )";
 
+constexpr const char* kKinkDeck = R"(TAVROK11
+TITLE
+24 in type-12 pile under 190.9 kips, 177 increments
+
+
+
+
+OPTIONS
+Units USCS
+ComputeEIOnly NO
+UseLRFD NO
+Loading STATIC
+UseLayeringCorrection NO
+UseinSoilsofSameType NO
+UsePYModifiers NO
+UseTipShear NO
+UseTipMoment NO
+UseSideResistanceMoment NO
+UseDistributedLoading NO
+UseSoilMovement NO
+ComputeKmatrix NO
+ComputePushover NO
+ComputePileBuckling NO
+ComputeInteraction NO
+NumberPileIncrements
+177
+IterationsLimit
+1000
+MaxDeflectionLimit
+100
+ConvergenceTolerance
+1e-05
+PrintPYCurves NO
+PrintSummaryOnly NO
+1
+PrintNarrowReport NO
+END OPTIONS
+SECTIONS
+1
+1
+12
+90
+0
+0
+2
+4000000
+1806551.66
+1806551.66
+24
+24
+452.3893421
+452.3893421
+16286.01632
+16286.01632
+SOIL LAYERS
+1
+1 0 100
+52.09188807 295.5019566 0.005
+52.09188807 529.7537586 0.005
+LOADING
+1
+1 4 2.952164532 747162.7106 190900 1 1
+END
+)";
+
+// The equations of a hinged pile under thrust also have kinked solutions:
+// this 90 ft pile under 190.9 kips, its head pushed 2.95 in, reaches one on
+// 177 increments whose slope passes 0.5 rad (on 184 increments the kink bent
+// the head through -1.14 rad, node 2 at -3.76 in, with a head shear of
+// -37,239 lb, where most grids give +13.8 to +14.9 kips). Such an answer is
+// not taken: the case is solved again from its thrust-free solution and ends
+// on the + branch, within small slopes.
+TEST_F(AnalysesRunTest, AKinkedAnswerUnderThrustIsSolvedAgainFromTheThrustFreeSolution) {
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(kKinkDeck), 0) << dir.Read("msg.txt");
+  EXPECT_TRUE(Has(dir.Read("msg.txt"), "solved again from its solution without axial thrust"));
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  const double h = PileAnalysisState.IncrementLength;
+  for (int k = 1; k < n1; ++k) {
+    ASSERT_LT(std::fabs(NodeArrays.Y_at_Node(k + 1) - NodeArrays.Y_at_Node(k)) / h, 0.5) << k;
+  }
+  const auto line = Records(dir.Lines("plot.txt"), "Line 10(  1)");
+  ASSERT_FALSE(line.empty());
+  EXPECT_GT(Field(line[0], 4), 13000);  // the head shear, lb
+  EXPECT_LT(Field(line[0], 4), 15000);
+}
+
 // Cycles the hold missed while it looked only at solutions outside the
 // tolerance: an elastic-plastic case needs two passes within it, so one
 // solution in every period lay within it and the count of repeats started
