@@ -389,8 +389,11 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.status = CaseStatus::kDeflectionLimit;
       return;
     }
+    // A plastic set standing unsettled pass after pass has no solution the
+    // iteration can reach: the case ends at once (no second attempt).
     const HingeSet_t& hs = HingeSet;
-    if (hs.i_Standstill_Within >= kStandstillWithin || hs.i_Standstill_Passes >= kStandstillPasses) {
+    if (hs.i_Standstill_Within >= kStandstillWithin ||
+        hs.i_Standstill_Passes >= kStandstillPasses) {
       out.status = CaseStatus::kPlasticSetUnsettled;
       out.i_Node = hs.i_Unsettled_Node;
       out.Moment = hs.Unsettled_Moment;
@@ -398,6 +401,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       return;
     }
     Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
+    // The soil and the stiffnesses of the next pass.
     int iteration = i;
     Compute_PY_For_All_Layers(iteration);
     if (Failed()) {
@@ -430,7 +434,8 @@ double Largest_Slope() {
   const double h = PileAnalysisState.IncrementLength;
   double largest = 0;
   for (int k = 1; k < n1; ++k) {
-    largest = std::max(largest, std::fabs(NodeArrays.Y_at_Node(k + 1) - NodeArrays.Y_at_Node(k)) / h);
+    largest =
+        std::max(largest, std::fabs(NodeArrays.Y_at_Node(k + 1) - NodeArrays.Y_at_Node(k)) / h);
   }
   return largest;
 }
@@ -530,8 +535,8 @@ void Write_Unsolved_End_Lines(TextOut& f, const CaseOutcome& out) {
     f.Line("found satisfies the equations of the pile.");
     const std::string node = "At node " + Format_Int(out.i_Node) + " the elastic moment of " +
                              Format_Sci(out.Moment, 12, 4, f.Sep()) + " " + moment;
-    const std::string mp = "plastic moment capacity of " + Format_Sci(out.Capacity, 12, 4, f.Sep()) +
-                           " " + moment + ".";
+    const std::string mp = "plastic moment capacity of " +
+                           Format_Sci(out.Capacity, 12, 4, f.Sep()) + " " + moment + ".";
     if (std::fabs(out.Moment) > out.Capacity) {
       f.Line(node + " passes its");
     } else {
@@ -806,7 +811,11 @@ CaseDefinition Load_Case_Definition(int j) {
 
 void Report_Case_Outcome(int j, const CaseOutcome& out) {
   const int lim = RunOptions.i_IterationsLimit;
-  for (int k = 1; k <= out.i_Last_Iterations; ++k) {
+  // The last iterations before the limit, unless the case ended for another
+  // reason that its own block tells.
+  const bool own_block = out.status == CaseStatus::kPlasticSetUnsettled ||
+                         out.status == CaseStatus::kOutsideSmallSlopes;
+  for (int k = 1; k <= out.i_Last_Iterations && !own_block; ++k) {
     const IterationLine& line = out.LastIterations(k);
     TextOut& r = Report();
     if (line.i_Iteration == lim - 4) {

@@ -89,7 +89,7 @@ enum class CaseStatus {
   // The only answer found bends past small slopes (runtime error 10, its own
   // lines): a kink of the hinged pile under thrust, outside the equations.
   kOutsideSmallSlopes,
-  kRunError,         // an error of the set-up, the solution or a p-y pass ends the run
+  kRunError,  // an error of the set-up, the solution or a p-y pass ends the run
 };
 
 // One iteration line: head deflection, largest change, its node, change of the largest change.

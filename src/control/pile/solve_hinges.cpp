@@ -8,8 +8,9 @@
 // whose elastic moment exceeds its capacity joins it; one node at a time,
 // the largest violation first, drops before additions. Under a thrust such
 // changes can come back to a set: a local step then tries the sets one or two
-// changes away near the cycle. The set carries over to the next pass, so the
-// iteration is left with the soil alone.
+// changes away near the cycle. A pass that ends unsettled on the set it
+// started from (a standstill) searches once more from the empty set. The set
+// carries over to the next pass, so the iteration is left with the soil alone.
 #include <cmath>
 #include <utility>
 
