@@ -49,6 +49,12 @@ std::string Sci(TextOut& f, double x) {
   return Format_Sci(x, 12, 4, f.Sep());
 }
 
+// A number in prose: the scientific form without its leading blanks.
+std::string Prose_Sci(TextOut& f, double x) {
+  const std::string t = Sci(f, x);
+  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+}
+
 std::string Length_Unit() {
   return UnitLabels.c_Unit_Length.Str();
 }
@@ -446,7 +452,7 @@ double Largest_Slope() {
 void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out) {
   const double kink = Largest_Slope();
   if (def.b_Write_Iteration_Lines) {
-    RunMsg().Line("The answer bends through a slope of " + Sci(RunMsg(), kink) +
+    RunMsg().Line("The answer bends through a slope of " + Prose_Sci(RunMsg(), kink) +
                   " radians, outside small slopes: the case is solved again from its "
                   "solution without axial thrust.");
   }
@@ -527,41 +533,35 @@ void Unsolved_End_Block(int j, Body body) {
 }  // namespace
 
 void Write_Unsolved_End_Lines(TextOut& f, const CaseOutcome& out) {
+  auto sci = [&](double x) { return Prose_Sci(f, x); };
   const std::string moment = UnitLabels.c_Unit_Moment.Str();
   if (out.status == CaseStatus::kPlasticSetUnsettled) {
-    f.Line("The plastic set of the elastic-plastic nodes did not settle: after iteration " +
-           Format_Int(out.i_Iterations) + " the");
-    f.Line("iteration stood on the same set of plastic nodes pass after pass, and no set");
-    f.Line("found satisfies the equations of the pile.");
-    const std::string node = "At node " + Format_Int(out.i_Node) + " the elastic moment of " +
-                             Format_Sci(out.Moment, 12, 4, f.Sep()) + " " + moment;
-    const std::string mp = "plastic moment capacity of " +
-                           Format_Sci(out.Capacity, 12, 4, f.Sep()) + " " + moment + ".";
-    if (std::fabs(out.Moment) > out.Capacity) {
-      f.Line(node + " passes its");
-    } else {
-      f.Line(node + " (a plastic node) falls short of its");
-    }
-    f.Line(mp);
+    f.Line("The plastic set of the elastic-plastic nodes did not settle: up to iteration " +
+           Format_Int(out.i_Iterations));
+    f.Line("the iteration stood on the same set of plastic nodes pass after pass, and no");
+    f.Line("set it found satisfies the equations of the pile.");
+    f.Line("At node " + Format_Int(out.i_Node) + " the elastic moment of " + sci(out.Moment) + " " +
+           moment +
+           (std::fabs(out.Moment) > out.Capacity ? " passes" : " (a plastic node) falls short of") +
+           " the");
+    f.Line("plastic moment capacity of " + sci(out.Capacity) + " " + moment + ".");
     if (PileAnalysisState.AxialLoad != 0) {
       f.Line("The pile may be loaded past its capacity under this axial thrust of " +
-             Format_Sci(PileAnalysisState.AxialLoad, 12, 4, f.Sep()) + " " +
-             UnitLabels.c_Unit_Force.Str() + ".");
+             sci(PileAnalysisState.AxialLoad) + " " + UnitLabels.c_Unit_Force.Str() + ".");
     } else {
       f.Line("The pile may be loaded past its capacity.");
     }
-    f.Empty();
-    f.Line("Solution: Reduce the pile-head loading or the axial thrust, or increase the");
-    f.Line("          moment capacity of the pile.");
   } else if (out.status == CaseStatus::kOutsideSmallSlopes) {
-    f.Line("The only answer found bends the pile through a slope of " +
-           Format_Sci(out.Slope, 12, 4, f.Sep()) + " radians,");
+    f.Line("The only answer found bends the pile through a slope of " + sci(out.Slope) +
+           " radians,");
     f.Line("far outside the small slopes that the equations of the pile assume; solved again");
     f.Line("from its solution without axial thrust, the case found no other answer.");
-    f.Empty();
-    f.Line("Solution: Reduce the pile-head loading or the axial thrust, or increase the");
-    f.Line("          moment capacity of the pile.");
+  } else {
+    return;
   }
+  f.Empty();
+  f.Line("Solution: Reduce the pile-head loading or the axial thrust, or increase the");
+  f.Line("          moment capacity of the pile.");
 }
 
 void Unsolved_Step(const CaseOutcome& out, int status) {
