@@ -175,6 +175,15 @@ double Elastic_Moment(int n) {
   return HingeSet.EIElastic_at_Node(n) * Signed_Curvature(n);
 }
 
+// The violation of node n's law by the last solution, relative to Mc: how
+// far a plastic node falls short of its yield curvature, or an elastic node's
+// moment m passes its capacity.
+double Violation(int n, double m) {
+  const double mc = NodeArrays.Mcap_at_Node(n);
+  const signed char sign = HingeSet.i_Plastic_Sign_at_Node(n);
+  return sign != 0 ? 1 - sign * m / mc : std::fabs(m) / mc - 1;
+}
+
 // A plastic node whose curvature no longer lies past its yield curvature in
 // its sign violates the set, as does an elastic node whose elastic moment
 // exceeds its capacity; both beyond a margin of kYieldMargin of Mc. Each
@@ -185,10 +194,9 @@ HingeViolations Find_Violations(int n1, bool head_moment_given, int set) {
   double worst_drop = kYieldMargin, worst_add = kYieldMargin;
   for (int n = 1; n < n1; ++n) {
     if (!May_Change(n, head_moment_given)) continue;
-    const double mc = NodeArrays.Mcap_at_Node(n);
     const double m = Elastic_Moment(n);
     const signed char sign = hs.i_Plastic_Sign_at_Node(n);
-    const double e = sign != 0 ? 1 - sign * m / mc : std::fabs(m) / mc - 1;
+    const double e = Violation(n, m);
     if (e > kYieldMargin || std::isnan(e)) hs.i_Violated_at_Set(n) = set;
     if (e > v.largest || std::isnan(e)) v.largest = std::isnan(e) ? HUGE_VAL : e;
     if (sign != 0) {
@@ -377,10 +385,8 @@ void Record_Worst_Violation(int n1, bool head_moment_given) {
   double worst = -HUGE_VAL;
   for (int n = 1; n < n1; ++n) {
     if (!May_Change(n, head_moment_given)) continue;
-    const double mc = NodeArrays.Mcap_at_Node(n);
     const double m = Elastic_Moment(n);
-    const signed char sign = hs.i_Plastic_Sign_at_Node(n);
-    const double e = sign != 0 ? 1 - sign * m / mc : std::fabs(m) / mc - 1;
+    const double e = Violation(n, m);
     if (e > worst) worst = e, hs.i_Unsettled_Node = n, hs.Unsettled_Moment = m;
   }
 }
