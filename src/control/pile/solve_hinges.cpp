@@ -378,6 +378,15 @@ bool Same_As_Start_Set(int n1) {
   return true;
 }
 
+// Whether the plastic set is the one the last standstill stood on.
+bool Same_As_Stand_Set(int n1) {
+  const HingeSet_t& hs = HingeSet;
+  for (int n = 1; n < n1; ++n) {
+    if (hs.i_Stand_Sign_at_Node(n) != hs.i_Plastic_Sign_at_Node(n)) return false;
+  }
+  return true;
+}
+
 // The node of the largest violation of the set in the last solution, for
 // the message of a case whose set does not settle.
 void Record_Worst_Violation(int n1, bool head_moment_given) {
@@ -423,13 +432,30 @@ void Solve_Pile_With_Hinges(int iteration) {
       if (Failed()) return;
     }
   }
-  if (!hs.b_Pass_Settled && Same_As_Start_Set(n1)) {
-    ++hs.i_Standstill_Passes;
-    const bool within = st.dYmax <= RunOptions.rd_ConvergenceTolerance;
-    hs.i_Standstill_Within = within ? hs.i_Standstill_Within + 1 : 0;
-    Record_Worst_Violation(n1, head_moment_given);
-  } else {
+  // Standing passes are counted from the last settled pass, and so is every
+  // unsettled pass that ends on the set the last standstill stood on, also
+  // after passes through other unsettled sets: a collapse can go round a
+  // cycle of unsettled sets, standing on one or several of them.
+  if (hs.b_Pass_Settled) {
     hs.i_Standstill_Passes = hs.i_Standstill_Within = 0;
+  } else {
+    const bool on_stand = hs.i_Standstill_Passes > 0 && Same_As_Stand_Set(n1);
+    if (Same_As_Start_Set(n1)) {
+      if (!on_stand) {
+        hs.i_Standstill_Within = 0;
+        for (int n = 1; n < n1; ++n) hs.i_Stand_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
+      }
+      ++hs.i_Standstill_Passes;
+      const bool within = st.dYmax <= RunOptions.rd_ConvergenceTolerance;
+      hs.i_Standstill_Within = within ? hs.i_Standstill_Within + 1 : 0;
+      Record_Worst_Violation(n1, head_moment_given);
+    } else if (on_stand) {
+      ++hs.i_Standstill_Passes;
+      hs.i_Standstill_Within = 0;
+      Record_Worst_Violation(n1, head_moment_given);
+    } else {
+      hs.i_Standstill_Within = 0;
+    }
   }
   Show_Plastic_Stiffnesses(n1);
 }

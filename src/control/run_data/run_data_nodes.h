@@ -73,11 +73,15 @@ struct HingeSet_t {
   // did not (its bound reached, or a cycle the local step could not leave)
   // never counts towards convergence.
   bool b_Pass_Settled = true;
-  // Passes in a row that ended unsettled on the set they started from, and
-  // of them those in a row whose change lay within the tolerance: the
-  // iteration stands still on a set that does not settle.
+  // The iteration stands still on a set that does not settle: a pass ended
+  // unsettled on the set it started from (the last such set is
+  // i_Stand_Sign_at_Node). Since the last settled pass: the passes that
+  // stood still and the unsettled passes that ended on the last stand set,
+  // and those in a row that stood on one set with their change within the
+  // tolerance.
   int i_Standstill_Passes = 0;
   int i_Standstill_Within = 0;
+  Array1<signed char, kNodeSlots> i_Stand_Sign_at_Node;
   // The node of the largest violation of the last such pass and its elastic
   // moment (for the message of the case's end).
   int i_Unsettled_Node = 0;
