@@ -23,6 +23,13 @@ namespace {
 constexpr double kStartSoilModulus =
     50000.0;  // soil modulus of a node below ground before the first pass
 constexpr int kFirstAcceptedIteration = 6;  // no solution is accepted earlier
+// A plastic set standing unsettled ends the case after this many passes in a
+// row within the tolerance, or this many whatever their change.
+constexpr int kStandstillWithin = 3;
+constexpr int kStandstillPasses = 10;
+// Slopes past this (radians) lie far outside the small slopes the difference
+// equations assume.
+constexpr double kSmallSlope = 0.5;
 
 // The two values of a case and the head values of its loading type.
 struct HeadValues {
@@ -40,6 +47,12 @@ constexpr HeadValues kHeadValues[] = {
 
 std::string Sci(TextOut& f, double x) {
   return Format_Sci(x, 12, 4, f.Sep());
+}
+
+// A number in prose: the scientific form without its leading blanks.
+std::string Prose_Sci(TextOut& f, double x) {
+  const std::string t = Sci(f, x);
+  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
 }
 
 std::string Length_Unit() {
@@ -97,16 +110,26 @@ void Start_Small_Deflection_Jump() {
   j.i_Jump_Nodes = 0;
   j.i_Solutions = 0;
   j.i_Repeats_at_Period.Fill(0);
-  j.i_Checked_Solution = 0;
+  j.b_First_Repeat = false;
   j.dYmax_History.Fill(0.0);
 }
 
-// The solution just made joins the ring of the last ones.
+// Whether the case's soil has a node at soft clay's small-deflection limit.
+bool Soft_Clay_Limit_In_Soil() {
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  for (int k = 1; k <= n1; ++k) {
+    if (SmallDeflectionJump.Limit_Y_at_Node(k) > 0) return true;
+  }
+  return false;
+}
+
+// The solution just made joins the ring of the last ones, copied as one row.
 void Record_Solution() {
   SmallDeflectionJump_t& j = SmallDeflectionJump;
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
   const int slot = j.i_Solutions % (kMaxJumpPeriod + 1) + 1;
-  for (int k = 1; k <= n1; ++k) j.Y_History(slot, k) = NodeArrays.Y_at_Node(k);
+  const double* y = &NodeArrays.Y_at_Node(1);
+  std::copy(y, y + n1, &j.Y_History(slot, 1));
   j.dYmax_History(j.i_Solutions % (2 * kMaxJumpPeriod) + 1) = std::fabs(PileAnalysisState.dYmax);
   ++j.i_Solutions;
 }
@@ -125,35 +148,37 @@ bool Changes_Fall(int p) {
   return now < kJumpFall * before;
 }
 
-// When the last kJumpRepeats solutions each repeat, within the tolerance, the
-// solution the same period of 2 to kMaxJumpPeriod before them, and the
-// changes of that period have not fallen, the nodes that crossed their limit
-// in that period are held at it, and from then on kept on their branches or
-// at the limit by every pass. A few repeats are no cycle: a case still
-// settling by itself meets them now and then, its changes falling. True when
-// a node was taken.
+// Every solution that is not accepted is checked for a cycle, within the
+// tolerance or not (an elastic-plastic case has one such solution in every
+// period of its cycle). A cycle of period p (2 to kMaxJumpPeriod): the
+// solutions of two whole periods in a row each repeat, within the
+// tolerance, the one p before them, and the changes of the last period have
+// not fallen against those of the period before; in a second attempt the
+// first repeat is one. The nodes that crossed their limit in that period are
+// held at it, and from then on kept on their branches or at the limit by
+// every pass. True when a node was taken.
 bool Hold_Nodes_Of_A_Cycle(double tolerance) {
   SmallDeflectionJump_t& j = SmallDeflectionJump;
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
   const int i = j.i_Solutions;
   const int last = (i - 1) % (kMaxJumpPeriod + 1) + 1;
-  const bool in_a_row = j.i_Checked_Solution == i - 1;
-  j.i_Checked_Solution = i;
   int period = 0;
   for (int p = 2; p <= kMaxJumpPeriod; ++p) {
     int& repeats = j.i_Repeats_at_Period(p);
-    if (!in_a_row) repeats = 0;
     if (p >= i) {
       repeats = 0;
       continue;
     }
     const int then = (i - 1 - p) % (kMaxJumpPeriod + 1) + 1;
+    const double* now = &j.Y_History(last, 1);
+    const double* before = &j.Y_History(then, 1);
     double largest = 0;
-    for (int k = 1; k <= n1 && largest <= tolerance; ++k) {
-      largest = std::max(largest, std::fabs(j.Y_History(last, k) - j.Y_History(then, k)));
+    for (int k = 0; k < n1 && largest <= tolerance; ++k) {
+      largest = std::max(largest, std::fabs(now[k] - before[k]));
     }
     repeats = largest <= tolerance ? repeats + 1 : 0;
-    if (period == 0 && repeats >= kJumpRepeats && i > 2 * p && !Changes_Fall(p)) period = p;
+    if (period != 0) continue;
+    if (j.b_First_Repeat ? repeats >= 1 : repeats >= 2 * p && !Changes_Fall(p)) period = p;
   }
   if (period == 0) return false;
   // A node crossed when the solutions of the period before this one lie on
@@ -370,7 +395,19 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.status = CaseStatus::kDeflectionLimit;
       return;
     }
-    if (!within) Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
+    // A plastic set standing unsettled pass after pass has no solution the
+    // iteration can reach: the case ends at once (no second attempt).
+    const HingeSet_t& hs = HingeSet;
+    if (hs.i_Standstill_Within >= kStandstillWithin ||
+        hs.i_Standstill_Passes >= kStandstillPasses) {
+      out.status = CaseStatus::kPlasticSetUnsettled;
+      out.i_Node = hs.i_Unsettled_Node;
+      out.Moment = hs.Unsettled_Moment;
+      out.Capacity = out.i_Node > 0 ? NodeArrays.Mcap_at_Node(out.i_Node) : 0;
+      return;
+    }
+    Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
+    // The soil and the stiffnesses of the next pass.
     int iteration = i;
     Compute_PY_For_All_Layers(iteration);
     if (Failed()) {
@@ -389,6 +426,67 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       Damp_Nodal_EI(i, cs.i_EI_Change_Counter, cs.Z_Axial_Table);
     }
   }
+}
+
+// A fresh outcome for a case solved again.
+void Clear_Outcome(CaseOutcome& out) {
+  static const CaseOutcome fresh;
+  out = fresh;
+}
+
+// The largest slope of the solution between neighbouring nodes (radians).
+double Largest_Slope() {
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  const double h = PileAnalysisState.IncrementLength;
+  double largest = 0;
+  for (int k = 1; k < n1; ++k) {
+    largest =
+        std::max(largest, std::fabs(NodeArrays.Y_at_Node(k + 1) - NodeArrays.Y_at_Node(k)) / h);
+  }
+  return largest;
+}
+
+// The case solved without its thrust, and from that solution (deflections,
+// soil moduli, plastic set) under its thrust again. Where that gives no
+// answer within small slopes, the case ends with the kink's slope.
+void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out) {
+  const double kink = Largest_Slope();
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line("The answer bends through a slope of " + Prose_Sci(RunMsg(), kink) +
+                  " radians, outside small slopes: the case is solved again from its "
+                  "solution without axial thrust.");
+  }
+  CaseDefinition free = def;
+  free.AxialLoad = 0;
+  free.i_Announce_Load_Number = 0;
+  Clear_Outcome(out);
+  if (!Set_Up_Case(free)) {
+    out.status = CaseStatus::kRunError;
+    return;
+  }
+  Iterate_Case(free, out);
+  if (out.status == CaseStatus::kRunError) return;
+  if (out.status == CaseStatus::kSolved) {
+    PileAnalysisState.AxialLoad = def.AxialLoad;
+    LoadCaseState_t& cs = LoadCaseState;
+    cs.i_EI_Change_Counter = 0;
+    HingeSet.i_Standstill_Passes = HingeSet.i_Standstill_Within = 0;
+    if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
+      cs.Z_Axial_Table = Axial_Load_In_Table_Units();
+      cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);
+      Update_Nodal_EI(cs.i_Thrust_Interval, cs.Z_Axial_Table);
+      if (Failed()) {
+        out.status = CaseStatus::kRunError;
+        return;
+      }
+    }
+    Clear_Outcome(out);
+    Iterate_Case(def, out);
+    if (out.status == CaseStatus::kRunError) return;
+    if (out.status == CaseStatus::kSolved && !(Largest_Slope() > kSmallSlope)) return;
+  }
+  out.status = CaseStatus::kOutsideSmallSlopes;
+  out.Slope = kink;
 }
 
 // ---- Cases without a solution ---------------------------------------------
@@ -414,6 +512,68 @@ void Report_Deflection_Limit(int j) {
                           Sci(Report(), RunOptions.rd_MaxDeflectionLimit),
                           UnitLabels.c_Unit_Length.Full()});
 }
+
+// The heading of runtime error 10 and the lines of an unsolved end other
+// than the iterations limit, to the report (after the case banner) and the
+// message file.
+template <typename Body>
+void Unsolved_End_Block(int j, Body body) {
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    if (f == &Report()) Case_Banner(*f, j);
+    f->Empty(2);
+    f->Line(std::string(36, '-'));
+    f->Line("  ****  Runtime Error No. 10  ****  ");
+    f->Line(std::string(36, '-'));
+    f->Empty();
+    body(*f);
+    f->Empty();
+  }
+}
+
+}  // namespace
+
+void Write_Unsolved_End_Lines(TextOut& f, const CaseOutcome& out) {
+  auto sci = [&](double x) { return Prose_Sci(f, x); };
+  const std::string moment = UnitLabels.c_Unit_Moment.Str();
+  if (out.status == CaseStatus::kPlasticSetUnsettled) {
+    f.Line("The plastic set of the elastic-plastic nodes did not settle: up to iteration " +
+           Format_Int(out.i_Iterations));
+    f.Line("the iteration stood on the same set of plastic nodes pass after pass, and no");
+    f.Line("set it found satisfies the equations of the pile.");
+    f.Line("At node " + Format_Int(out.i_Node) + " the elastic moment of " + sci(out.Moment) + " " +
+           moment +
+           (std::fabs(out.Moment) > out.Capacity ? " passes" : " (a plastic node) falls short of") +
+           " the");
+    f.Line("plastic moment capacity of " + sci(out.Capacity) + " " + moment + ".");
+    if (PileAnalysisState.AxialLoad != 0) {
+      f.Line("The pile may be loaded past its capacity under this axial thrust of " +
+             sci(PileAnalysisState.AxialLoad) + " " + UnitLabels.c_Unit_Force.Str() + ".");
+    } else {
+      f.Line("The pile may be loaded past its capacity.");
+    }
+  } else if (out.status == CaseStatus::kOutsideSmallSlopes) {
+    f.Line("The only answer found bends the pile through a slope of " + sci(out.Slope) +
+           " radians,");
+    f.Line("far outside the small slopes that the equations of the pile assume; solved again");
+    f.Line("from its solution without axial thrust, the case found no other answer.");
+  } else {
+    return;
+  }
+  f.Empty();
+  f.Line("Solution: Reduce the pile-head loading or the axial thrust, or increase the");
+  f.Line("          moment capacity of the pile.");
+}
+
+void Unsolved_Step(const CaseOutcome& out, int status) {
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    f->Empty(2);
+    Write_Unsolved_End_Lines(*f, out);
+    f->Empty();
+  }
+  Raise_Silent_Error(status);
+}
+
+namespace {
 
 // The tolerance lines of the recommendations (limit text in inches or meters).
 void Tolerance_Lines(TextOut& r, double d, const char* limit_line, const char* last_line) {
@@ -497,9 +657,13 @@ void Report_No_Convergence(int j) {
     r.Line("for the current convergence limit values.");
     r.Empty();
     if (Is_US()) {
-      if (t < limit && lim <= 1000 && d < limit) Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
+      if (t < limit && lim <= 1000 && d < limit && d > t) {
+        Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
+      }
     } else if (RunOptions.IUNITS == i_Units_SI) {
-      if (t < limit && d < limit) Tolerance_Lines(r, d, kSILimitLine, kSILastLineNoEstimate);
+      if (t < limit && d < limit && d > t) {
+        Tolerance_Lines(r, d, kSILimitLine, kSILastLineNoEstimate);
+      }
     }
     return;
   }
@@ -515,14 +679,14 @@ void Report_No_Convergence(int j) {
         r.Line(
             "A solution may be possible by increasing the maximum number of iterations to above "
             "this value.");
-      } else if (ne > 1000) {
+      } else if (ne > 1000 && d > t) {
         r.Line(
             "The estimated number of iterations required to obtain a solution is greater than "
             "1000, so a ");
         r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
         r.Empty();
       }
-      if (d < limit) Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
+      if (d < limit && d > t) Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
     }
     Criteria_Lines(r, d, limit, lim, ne);
   } else if (RunOptions.IUNITS == i_Units_SI) {
@@ -531,14 +695,14 @@ void Report_No_Convergence(int j) {
         r.Line(
             "A solution may be possible by increasing the maximum number of iterations to above "
             "this value.");
-      } else if (ne > 1000) {
+      } else if (ne > 1000 && d > t) {
         r.Line(
             "The estimated number of iterations required to obtain a solution is greater than "
             "1,000, so a ");
         r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
         r.Empty();
       }
-      if (d < limit) Tolerance_Lines(r, d, kSILimitLine, kSILastLine);
+      if (d < limit && d > t) Tolerance_Lines(r, d, kSILimitLine, kSILastLine);
     }
     Criteria_Lines(r, d, limit, lim, ne);
   }
@@ -555,6 +719,31 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
     out.status = CaseStatus::kNoConvergence;
   } else {
     Iterate_Case(def, out);
+    // A case that reaches its limit with a soft-clay limit in its soil may be
+    // caught in a cycle too slow or too irregular for the rule: it is solved
+    // once more from its start, taking the first repeat as a cycle.
+    if (out.status == CaseStatus::kNoConvergence && Soft_Clay_Limit_In_Soil()) {
+      if (def.b_Write_Iteration_Lines) {
+        RunMsg().Line(
+            "The iterations limit was reached with soft clay near its small-deflection limit: "
+            "the case is solved once more from its start.");
+      }
+      CaseDefinition again = def;
+      again.i_Announce_Load_Number = 0;
+      Clear_Outcome(out);
+      if (!Set_Up_Case(again)) {
+        out.status = CaseStatus::kRunError;
+      } else {
+        SmallDeflectionJump.b_First_Repeat = true;
+        Iterate_Case(again, out);
+      }
+    }
+    // A kink of a hinged pile under thrust is not taken while the case has
+    // another answer: it is solved again from its thrust-free solution.
+    if (out.status == CaseStatus::kSolved && HingeSet.b_Active && def.AxialLoad != 0 &&
+        Largest_Slope() > kSmallSlope) {
+      Solve_From_Thrust_Free_Solution(def, out);
+    }
   }
   LoadCaseState.b_Case_Converged = out.status == CaseStatus::kSolved;
   out.i_Error_Status = out.status == CaseStatus::kRunError ? RunState.ErrorStatus : 0;
@@ -622,7 +811,11 @@ CaseDefinition Load_Case_Definition(int j) {
 
 void Report_Case_Outcome(int j, const CaseOutcome& out) {
   const int lim = RunOptions.i_IterationsLimit;
-  for (int k = 1; k <= out.i_Last_Iterations; ++k) {
+  // The last iterations before the limit, unless the case ended for another
+  // reason that its own block tells.
+  const bool own_block = out.status == CaseStatus::kPlasticSetUnsettled ||
+                         out.status == CaseStatus::kOutsideSmallSlopes;
+  for (int k = 1; k <= out.i_Last_Iterations && !own_block; ++k) {
     const IterationLine& line = out.LastIterations(k);
     TextOut& r = Report();
     if (line.i_Iteration == lim - 4) {
@@ -647,6 +840,10 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
       break;
     case CaseStatus::kNoConvergence:
       Report_No_Convergence(j);
+      break;
+    case CaseStatus::kPlasticSetUnsettled:
+    case CaseStatus::kOutsideSmallSlopes:
+      Unsolved_End_Block(j, [&](TextOut& f) { Write_Unsolved_End_Lines(f, out); });
       break;
     case CaseStatus::kSolved:
     case CaseStatus::kRunError:

@@ -29,6 +29,8 @@
 
 namespace tavro {
 
+class TextOut;
+
 // Where the node load terms of a case come from.
 inline constexpr int kNoProfile = -1;  // no such load on the case
 inline constexpr double kLoadCasePileLength = -1;  // the pile length kept before the load cases
@@ -81,7 +83,13 @@ enum class CaseStatus {
   kNotANumber,       // the head deflection or the largest change is not finite (runtime error 28)
   kDeflectionLimit,  // the head deflection reached the deflection limit (runtime error 9)
   kNoConvergence,    // no solution within the iterations limit (runtime error 10)
-  kRunError,         // an error of the set-up, the solution or a p-y pass ends the run
+  // The plastic set of the elastic-plastic nodes stands unsettled pass after
+  // pass (runtime error 10, its own lines): no set of the pass holds.
+  kPlasticSetUnsettled,
+  // The only answer found bends past small slopes (runtime error 10, its own
+  // lines): a kink of the hinged pile under thrust, outside the equations.
+  kOutsideSmallSlopes,
+  kRunError,  // an error of the set-up, the solution or a p-y pass ends the run
 };
 
 // One iteration line: head deflection, largest change, its node, change of the largest change.
@@ -103,6 +111,10 @@ struct CaseOutcome {
   // The iterations among the last five before the iterations limit, in order.
   Array1<IterationLine, kKeptIterationLines> LastIterations;
   int i_Last_Iterations = 0;  // how many of LastIterations are filled
+  // kPlasticSetUnsettled: the node of the largest violation, its elastic
+  // moment and its capacity; kOutsideSmallSlopes: the largest slope found.
+  int i_Node = 0;
+  double Moment = 0, Capacity = 0, Slope = 0;
 };
 
 // Sets the case up and iterates it to its outcome. Needs the pile model of
@@ -130,5 +142,16 @@ CaseDefinition Load_Case_Definition(int j);
 // solution (runtime errors 9, 10 and 28), after the last-iteration lines; the
 // error status of the block is recorded. Nothing for a solved case.
 void Report_Case_Outcome(int j, const CaseOutcome& out);
+
+// The lines that tell why a case ended kPlasticSetUnsettled or
+// kOutsideSmallSlopes (nothing for another outcome), for the blocks of every
+// analysis that solves cases.
+void Write_Unsolved_End_Lines(TextOut& f, const CaseOutcome& out);
+
+// A case of a repeated analysis that ended kPlasticSetUnsettled or
+// kOutsideSmallSlopes: those lines to the report and the message file, and
+// the analysis's error status set without its iterations-limit block, which
+// would not be true.
+void Unsolved_Step(const CaseOutcome& out, int status);
 
 }  // namespace tavro

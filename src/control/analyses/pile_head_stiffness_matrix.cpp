@@ -79,6 +79,10 @@ bool Solve_Cases(int n) {
                              Format_Fixed(c.Condition2, 15, 2, Report().Sep())},
                             kDeflectionLimit);
         return false;
+      case CaseStatus::kPlasticSetUnsettled:
+      case CaseStatus::kOutsideSmallSlopes:
+        Unsolved_Step(out, 245);
+        return false;
       case CaseStatus::kSolved:
         break;
     }

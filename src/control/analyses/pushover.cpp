@@ -113,6 +113,10 @@ bool Solve_Steps(int steps) {
       case CaseStatus::kDeflectionLimit:
         No_Solution(out.i_Iterations);
         return false;
+      case CaseStatus::kPlasticSetUnsettled:
+      case CaseStatus::kOutsideSmallSlopes:
+        Unsolved_Step(out, 248);
+        return false;
       case CaseStatus::kSolved:
         break;
     }

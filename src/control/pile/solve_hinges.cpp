@@ -8,8 +8,9 @@
 // whose elastic moment exceeds its capacity joins it; one node at a time,
 // the largest violation first, drops before additions. Under a thrust such
 // changes can come back to a set: a local step then tries the sets one or two
-// changes away near the cycle. The set carries over to the next pass, so the
-// iteration is left with the soil alone.
+// changes away near the cycle. A pass that ends unsettled on the set it
+// started from (a standstill) searches once more from the empty set. The set
+// carries over to the next pass, so the iteration is left with the soil alone.
 #include <cmath>
 #include <utility>
 
@@ -135,7 +136,9 @@ void Start_Hinge_Set() {
   hs.b_Active = false;
   hs.b_Own_Node2_Law = false;
   hs.b_Pass_Settled = true;
-  hs.b_Stuck = false;
+  hs.i_Standstill_Passes = hs.i_Standstill_Within = 0;
+  hs.i_Unsettled_Node = 0;
+  hs.Unsettled_Moment = 0;
   hs.i_Plastic_Nodes = 0;
   hs.EI_Ghost0 = 0;
   hs.i_Plastic_Sign_at_Node.Fill(0);
@@ -172,6 +175,15 @@ double Elastic_Moment(int n) {
   return HingeSet.EIElastic_at_Node(n) * Signed_Curvature(n);
 }
 
+// The violation of node n's law by the last solution, relative to Mc: how
+// far a plastic node falls short of its yield curvature, or an elastic node's
+// moment m passes its capacity.
+double Violation(int n, double m) {
+  const double mc = NodeArrays.Mcap_at_Node(n);
+  const signed char sign = HingeSet.i_Plastic_Sign_at_Node(n);
+  return sign != 0 ? 1 - sign * m / mc : std::fabs(m) / mc - 1;
+}
+
 // A plastic node whose curvature no longer lies past its yield curvature in
 // its sign violates the set, as does an elastic node whose elastic moment
 // exceeds its capacity; both beyond a margin of kYieldMargin of Mc. Each
@@ -182,10 +194,9 @@ HingeViolations Find_Violations(int n1, bool head_moment_given, int set) {
   double worst_drop = kYieldMargin, worst_add = kYieldMargin;
   for (int n = 1; n < n1; ++n) {
     if (!May_Change(n, head_moment_given)) continue;
-    const double mc = NodeArrays.Mcap_at_Node(n);
     const double m = Elastic_Moment(n);
     const signed char sign = hs.i_Plastic_Sign_at_Node(n);
-    const double e = sign != 0 ? 1 - sign * m / mc : std::fabs(m) / mc - 1;
+    const double e = Violation(n, m);
     if (e > kYieldMargin || std::isnan(e)) hs.i_Violated_at_Set(n) = set;
     if (e > v.largest || std::isnan(e)) v.largest = std::isnan(e) ? HUGE_VAL : e;
     if (sign != 0) {
@@ -277,51 +288,29 @@ void Keep_If_Best(int n1, double largest) {
   for (int n = 1; n < n1; ++n) hs.i_Best_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
 }
 
-}  // namespace
-
-void Solve_Pile_With_Hinges(int iteration) {
+// The search of a pass from the plastic set it holds, one change a solve: a
+// set that comes back is a cycle, which no rule of one change a solve
+// leaves, so the local step then tries the sets one or two changes away
+// within the cycle's zone. A search that does not settle ends on the set of
+// its least largest violation. False when a solve fails.
+bool Search_Plastic_Set(int iteration, int n1, bool head_moment_given) {
   HingeSet_t& hs = HingeSet;
-  SmallDeflectionJump_t& jump = SmallDeflectionJump;
-  hs.b_Pass_Settled = true;
-  if (!hs.b_Active && jump.i_Jump_Nodes == 0) {
-    Solve_Pile_Deflections(iteration);
-    return;
-  }
   const PileAnalysisState_t& st = PileAnalysisState;
   const NodeArrays_t& na = NodeArrays;
-  const int n1 = st.i_Number_of_Nodes;
-  // A head moment the case prescribes fixes the head's curvature.
-  const bool head_moment_given = st.i_BC_Type == 1 || st.i_BC_Type == 4;
   auto solve = [&](bool restore) {
     if (restore) Restore_Pass_Start(n1);
     Solve_Pile_Deflections(iteration);
     return !Failed() && std::isfinite(na.Y_at_Node(1)) && std::isfinite(st.dYmax);
   };
-  // After a pass that stood still on an unsettled set of its own, a full pass
-  // would repeat the same search: the set is solved once, the soil's held
-  // nodes as they are, until it settles or the deflections move.
-  if (hs.b_Stuck) {
-    if (!solve(false)) return;
-    const HingeViolations v = Find_Violations(n1, head_moment_given, 0);
-    hs.b_Pass_Settled = v.drop == 0 && v.add == 0;
-    hs.b_Stuck = !hs.b_Pass_Settled && st.dYmax <= RunOptions.rd_ConvergenceTolerance;
-    Show_Plastic_Stiffnesses(n1);
-    return;
-  }
-  Save_Pass_Start(n1);
-  for (int n = 1; n < n1; ++n) {
-    hs.i_Start_Sign_at_Node(n) = hs.i_Best_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
-  }
+  hs.b_Pass_Settled = true;
+  for (int n = 1; n < n1; ++n) hs.i_Best_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
   hs.i_Moves = 0;
   hs.i_First_Move = 1;
   hs.i_Violated_at_Set.Fill(-1);
   hs.Best_Violation = HUGE_VAL;
-  // One change per solve. A set that comes back is a cycle, which no rule of
-  // one change a solve leaves: the local step then tries the sets one or two
-  // changes away within the cycle's zone.
   int cycle_since = -1;
   for (int count = 1;; ++count) {
-    if (!solve(count > 1)) return;
+    if (!solve(true)) return false;
     if (count >= kMaxSolvesPerPass) {
       if (hs.b_Active) hs.b_Pass_Settled = false;
       break;
@@ -344,7 +333,7 @@ void Solve_Pile_With_Hinges(int iteration) {
   if (cycle_since >= 0) {
     // The set that came back, solved again: the joining nodes take the signs
     // of its moments.
-    if (!solve(true)) return;
+    if (!solve(true)) return false;
     int zone[kMaxZoneNodes];
     const int nz = Cycle_Zone(n1, head_moment_given, cycle_since, zone);
     signed char join[kMaxZoneNodes];
@@ -359,7 +348,7 @@ void Solve_Pile_With_Hinges(int iteration) {
           Set_Sign(za, sa != 0 ? 0 : join[a]);
           if (pair) Set_Sign(zb, sb != 0 ? 0 : join[b]);
           if (!Opposite_Neighbour(za, n1) && !(pair && Opposite_Neighbour(zb, n1))) {
-            if (!solve(true)) return;
+            if (!solve(true)) return false;
             const HingeViolations v = Find_Violations(n1, head_moment_given, hs.i_Moves);
             Keep_If_Best(n1, v.largest);
             settled = v.drop == 0 && v.add == 0;
@@ -371,22 +360,101 @@ void Solve_Pile_With_Hinges(int iteration) {
         }
       }
     }
-    if (!settled) {
-      // No set near the cycle settles: the pass keeps its best solution.
-      hs.b_Pass_Settled = false;
-      for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Best_Sign_at_Node(n));
-      if (!solve(true)) return;
-    }
-  } else if (!hs.b_Pass_Settled) {
-    for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Best_Sign_at_Node(n));
-    if (!solve(true)) return;
+    hs.b_Pass_Settled = settled;
   }
+  if (!hs.b_Pass_Settled) {
+    for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Best_Sign_at_Node(n));
+    if (!solve(true)) return false;
+  }
+  return true;
+}
+
+// Whether the plastic set is the one the pass started from.
+bool Same_As_Start_Set(int n1) {
+  const HingeSet_t& hs = HingeSet;
+  for (int n = 1; n < n1; ++n) {
+    if (hs.i_Start_Sign_at_Node(n) != hs.i_Plastic_Sign_at_Node(n)) return false;
+  }
+  return true;
+}
+
+// Whether the plastic set is the one the last standstill stood on.
+bool Same_As_Stand_Set(int n1) {
+  const HingeSet_t& hs = HingeSet;
+  for (int n = 1; n < n1; ++n) {
+    if (hs.i_Stand_Sign_at_Node(n) != hs.i_Plastic_Sign_at_Node(n)) return false;
+  }
+  return true;
+}
+
+// The node of the largest violation of the set in the last solution, for
+// the message of a case whose set does not settle.
+void Record_Worst_Violation(int n1, bool head_moment_given) {
+  HingeSet_t& hs = HingeSet;
+  double worst = -HUGE_VAL;
+  for (int n = 1; n < n1; ++n) {
+    if (!May_Change(n, head_moment_given)) continue;
+    const double m = Elastic_Moment(n);
+    const double e = Violation(n, m);
+    if (e > worst) worst = e, hs.i_Unsettled_Node = n, hs.Unsettled_Moment = m;
+  }
+}
+
+}  // namespace
+
+void Solve_Pile_With_Hinges(int iteration) {
+  HingeSet_t& hs = HingeSet;
+  SmallDeflectionJump_t& jump = SmallDeflectionJump;
+  hs.b_Pass_Settled = true;
+  if (!hs.b_Active && jump.i_Jump_Nodes == 0) {
+    Solve_Pile_Deflections(iteration);
+    return;
+  }
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const int n1 = st.i_Number_of_Nodes;
+  // A head moment the case prescribes fixes the head's curvature.
+  const bool head_moment_given = st.i_BC_Type == 1 || st.i_BC_Type == 4;
+  Save_Pass_Start(n1);
+  for (int n = 1; n < n1; ++n) hs.i_Start_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
+  if (!Search_Plastic_Set(iteration, n1, head_moment_given)) return;
   if (!hs.b_Active) return;
-  hs.b_Stuck = false;
-  if (!hs.b_Pass_Settled && st.dYmax <= RunOptions.rd_ConvergenceTolerance) {
-    hs.b_Stuck = true;
-    for (int n = 1; n < n1 && hs.b_Stuck; ++n) {
-      hs.b_Stuck = hs.i_Start_Sign_at_Node(n) == hs.i_Plastic_Sign_at_Node(n);
+  // A standstill: the pass ends unsettled on the set it started from. At its
+  // first pass one more search starts from the empty set, kept when it
+  // settles (the set may stand far from the solution's).
+  const bool standing = !hs.b_Pass_Settled && Same_As_Start_Set(n1);
+  if (standing) {
+    for (int n = 1; n < n1; ++n) Set_Sign(n, 0);
+    if (!Search_Plastic_Set(iteration, n1, head_moment_given)) return;
+    if (!hs.b_Pass_Settled) {
+      for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Start_Sign_at_Node(n));
+      Restore_Pass_Start(n1);
+      Solve_Pile_Deflections(iteration);
+      if (Failed()) return;
+    }
+  }
+  // Standing passes are counted from the last settled pass, and so is every
+  // unsettled pass that ends on the set the last standstill stood on, also
+  // after passes through other unsettled sets: a collapse can go round a
+  // cycle of unsettled sets, standing on one or several of them.
+  if (hs.b_Pass_Settled) {
+    hs.i_Standstill_Passes = hs.i_Standstill_Within = 0;
+  } else {
+    const bool on_stand = hs.i_Standstill_Passes > 0 && Same_As_Stand_Set(n1);
+    if (Same_As_Start_Set(n1)) {
+      if (!on_stand) {
+        hs.i_Standstill_Within = 0;
+        for (int n = 1; n < n1; ++n) hs.i_Stand_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
+      }
+      ++hs.i_Standstill_Passes;
+      const bool within = st.dYmax <= RunOptions.rd_ConvergenceTolerance;
+      hs.i_Standstill_Within = within ? hs.i_Standstill_Within + 1 : 0;
+      Record_Worst_Violation(n1, head_moment_given);
+    } else if (on_stand) {
+      ++hs.i_Standstill_Passes;
+      hs.i_Standstill_Within = 0;
+      Record_Worst_Violation(n1, head_moment_given);
+    } else {
+      hs.i_Standstill_Within = 0;
     }
   }
   Show_Plastic_Stiffnesses(n1);

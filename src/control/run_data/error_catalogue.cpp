@@ -855,8 +855,10 @@ constexpr ErrorEntry kErrors[] = {
      "Solution: Please check input values for pile loading and soil properties for accuracy \n"
      "\n"
      "          and/or increase the diameter and/or length of the pile if necessary.\n"},
-    {210, "case without a solution: no convergence, or past the buckling load", F::kAtRaiseSite,
-     ""},
+    {210,
+     "case without a solution: no convergence, a plastic set that does not settle, an answer "
+     "outside small slopes, or past the buckling load",
+     F::kAtRaiseSite, ""},
     {211, "solver: small pivot", F::kReportThenRunMsg,
      "\n"
      "\n"

@@ -73,11 +73,19 @@ struct HingeSet_t {
   // did not (its bound reached, or a cycle the local step could not leave)
   // never counts towards convergence.
   bool b_Pass_Settled = true;
-  // The last pass did not settle, ended on the set it started from and
-  // changed the deflections by no more than the tolerance: the iteration
-  // stands still, so the next pass would repeat its search, and solves that
-  // set once instead.
-  bool b_Stuck = false;
+  // The iteration stands still on a set that does not settle: a pass ended
+  // unsettled on the set it started from (the last such set is
+  // i_Stand_Sign_at_Node). Since the last settled pass: the passes that
+  // stood still and the unsettled passes that ended on the last stand set,
+  // and those in a row that stood on one set with their change within the
+  // tolerance.
+  int i_Standstill_Passes = 0;
+  int i_Standstill_Within = 0;
+  Array1<signed char, kNodeSlots> i_Stand_Sign_at_Node;
+  // The node of the largest violation of the last such pass and its elastic
+  // moment (for the message of the case's end).
+  int i_Unsettled_Node = 0;
+  double Unsettled_Moment = 0;
   Array1<signed char, kNodeSlots> i_Start_Sign_at_Node;  // the set the pass started from
   // The changes of the pass's plastic set, one a solve, so a set that comes
   // back is seen: change j took node i_Move_Node(j) from i_Move_Prev_Sign(j).
@@ -103,11 +111,10 @@ struct HingeSet_t {
 // found in a cycle; a node the iteration finds flipping across the limit in
 // a cycle that repeats is held at the limit, its resistance read back from
 // its row, until that resistance leaves the interval between the branches.
-inline constexpr int kMaxJumpPeriod = 12;  // longest cycle of the iteration looked for
-// A cycle at the limit: this many solutions in a row repeat the one a period
-// before, and the changes of the last period are at least kJumpFall of those
-// of the period before.
-inline constexpr int kJumpRepeats = 5;
+inline constexpr int kMaxJumpPeriod = 24;  // longest cycle of the iteration looked for
+// A cycle at the limit: the solutions of two whole periods in a row each
+// repeat the one a period before, and the changes of the last period are at
+// least kJumpFall of those of the period before.
 inline constexpr double kJumpFall = 0.999;
 struct SmallDeflectionJump_t {
   // The node's deflection at the limit (length), 0 where its curve has none.
@@ -126,10 +133,12 @@ struct SmallDeflectionJump_t {
   // The last solutions of the case, a ring of kMaxJumpPeriod + 1.
   Array2<double, kMaxJumpPeriod + 1, kNodeSlots> Y_History;  // (solution, node)
   int i_Solutions = 0;  // solutions recorded in the case
-  // For each period, how many solutions in a row up to the last one checked
-  // (its number among the case's solutions) repeat the one that period before.
+  // For each period, how many solutions in a row up to the last one repeat
+  // the one that period before.
   Array1<int, kMaxJumpPeriod, 2> i_Repeats_at_Period;
-  int i_Checked_Solution = 0;
+  // The second attempt of a case that reached its iterations limit: the
+  // first repeat of any period is a cycle.
+  bool b_First_Repeat = false;
   // The largest changes of the last 2 kMaxJumpPeriod solutions, a ring.
   Array1<double, 2 * kMaxJumpPeriod> dYmax_History;
 };

@@ -477,6 +477,50 @@ TEST_F(AnalysesRunTest, AnElasticPlasticCaseIsNotAcceptedOnAnUnsettledPlasticSet
   EXPECT_FALSE(HingeSet.b_Pass_Settled);
 }
 
+// Piles whose plastic set stands unsettled pass after pass, the change within
+// the tolerance (the first), or above a tight one (the second, at 1e-8 in),
+// have no solution: they end well before their limit of 1000 iterations,
+// saying that the set did not settle and naming a node with its moment and
+// Mp. They ran all 1000 iterations, and the report advised raising the
+// tolerance to a value the change already met.
+TEST_F(AnalysesRunTest, APlasticSetThatDoesNotSettleEndsTheCaseAtOnceSayingSo) {
+  const struct {
+    double D, L, Mp, tolerance;
+    int increments;
+    const char* layer;
+    const char* loading;
+  } decks[] = {
+      {18, 75, 371187.5399, 1e-5, 400,
+       "1 0 85\n44.01431889 700.9442204 0.02\n44.01431889 1478.25969 0.02\n",
+       "1\n1 1 9784.737264 0 91700 1 1\n"},
+      {24, 40, 769536.9415, 1e-5, 200,
+       "1 0 50\n57.69796544 425.8899227 0.01\n57.69796544 928.6574085 0.01\n",
+       "1\n1 1 19651.80782 0 172500 1 1\n"},
+  };
+  for (const auto& d : decks) {
+    SCOPED_TRACE(d.loading);
+    Reset_To_Fresh_Process_State();
+    PileInput in;
+    in.D = d.D, in.L = d.L, in.increments = d.increments;
+    in.iterations = 1000, in.tolerance = d.tolerance;
+    in.section_type = "12", in.plastic_moment = d.Mp;
+    in.layer = d.layer;
+    in.loading = d.loading;
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(in.Text()), -500) << dir.Read("msg.txt");
+    EXPECT_LT(LoadCaseState.i_Iteration, 300);
+    for (const char* file : {"out.txt", "msg.txt"}) {
+      const std::string text = dir.Read(file);
+      EXPECT_TRUE(Has(text, "Runtime Error No. 10")) << file;
+      EXPECT_TRUE(Has(text, "The plastic set of the elastic-plastic nodes did not settle")) << file;
+      EXPECT_TRUE(Has(text, "plastic moment capacity of")) << file;
+      EXPECT_TRUE(Has(text, "under this axial thrust")) << file;
+      EXPECT_FALSE(Has(text, "convergence tolerance is raised")) << file;
+      EXPECT_FALSE(Has(text, "failed to converge within")) << file;
+    }
+  }
+}
+
 // Soft clay's small-deflection limit 1e-5 y50: below it the curve is E_lim y,
 // a third of the curve's resistance there, so a deep node whose deflection
 // lies at the limit has no fixed point on either branch and the iteration
@@ -520,6 +564,187 @@ TEST_F(AnalysesRunTest, SoftClayNodesAtTheSmallDeflectionLimitEndNoCase) {
     EXPECT_NEAR(head("0.00001"), coarse, 0.0005 * coarse);
     EXPECT_NEAR(head("0.0000001"), coarse, 0.0005 * coarse);
   }
+}
+
+constexpr const char* kTight42InDeck = R"(TAVROK11
+TITLE
+42 in type-12 pile at 5e-8 in
+
+
+
+
+OPTIONS
+Units USCS
+ComputeEIOnly NO
+UseLRFD NO
+Loading STATIC
+UseLayeringCorrection NO
+UseinSoilsofSameType NO
+UsePYModifiers NO
+UseTipShear NO
+UseTipMoment NO
+UseSideResistanceMoment NO
+UseDistributedLoading NO
+UseSoilMovement NO
+ComputeKmatrix NO
+ComputePushover NO
+ComputePileBuckling NO
+ComputeInteraction NO
+NumberPileIncrements
+500
+IterationsLimit
+1000
+MaxDeflectionLimit
+100
+ConvergenceTolerance
+5e-08
+PrintPYCurves NO
+PrintSummaryOnly NO
+1
+PrintNarrowReport NO
+END OPTIONS
+SECTIONS
+1
+1
+12
+60
+0
+0
+2
+3600000
+4790471.603
+4790471.603
+42
+42
+1385.44236
+1385.44236
+152745.0202
+152745.0202
+SOIL LAYERS
+1
+1 0 70
+58.98455898 366.7181772 0.005
+58.98455898 448.9893502 0.005
+LOADING
+1
+1 1 60362.3936 0 0 2 1
+END
+)";
+
+constexpr const char* kKinkDeck = R"(TAVROK11
+TITLE
+24 in type-12 pile under 190.9 kips, 177 increments
+
+
+
+
+OPTIONS
+Units USCS
+ComputeEIOnly NO
+UseLRFD NO
+Loading STATIC
+UseLayeringCorrection NO
+UseinSoilsofSameType NO
+UsePYModifiers NO
+UseTipShear NO
+UseTipMoment NO
+UseSideResistanceMoment NO
+UseDistributedLoading NO
+UseSoilMovement NO
+ComputeKmatrix NO
+ComputePushover NO
+ComputePileBuckling NO
+ComputeInteraction NO
+NumberPileIncrements
+177
+IterationsLimit
+1000
+MaxDeflectionLimit
+100
+ConvergenceTolerance
+1e-05
+PrintPYCurves NO
+PrintSummaryOnly NO
+1
+PrintNarrowReport NO
+END OPTIONS
+SECTIONS
+1
+1
+12
+90
+0
+0
+2
+4000000
+1806551.66
+1806551.66
+24
+24
+452.3893421
+452.3893421
+16286.01632
+16286.01632
+SOIL LAYERS
+1
+1 0 100
+52.09188807 295.5019566 0.005
+52.09188807 529.7537586 0.005
+LOADING
+1
+1 4 2.952164532 747162.7106 190900 1 1
+END
+)";
+
+// The equations of a hinged pile under thrust also have kinked solutions:
+// this 90 ft pile under 190.9 kips, its head pushed 2.95 in, reaches one on
+// 177 increments whose slope passes 0.5 rad (on 184 increments the kink bent
+// the head through -1.14 rad, node 2 at -3.76 in, with a head shear of
+// -37,239 lb, where most grids give +13.8 to +14.9 kips). Such an answer is
+// not taken: the case is solved again from its thrust-free solution and ends
+// on the + branch, within small slopes.
+TEST_F(AnalysesRunTest, AKinkedAnswerUnderThrustIsSolvedAgainFromTheThrustFreeSolution) {
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(kKinkDeck), 0) << dir.Read("msg.txt");
+  EXPECT_TRUE(Has(dir.Read("msg.txt"), "solved again from its solution without axial thrust"));
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  const double h = PileAnalysisState.IncrementLength;
+  for (int k = 1; k < n1; ++k) {
+    ASSERT_LT(std::fabs(NodeArrays.Y_at_Node(k + 1) - NodeArrays.Y_at_Node(k)) / h, 0.5) << k;
+  }
+  const auto line = Records(dir.Lines("plot.txt"), "Line 10(  1)");
+  ASSERT_FALSE(line.empty());
+  EXPECT_GT(Field(line[0], 4), 13000);  // the head shear, lb
+  EXPECT_LT(Field(line[0], 4), 15000);
+}
+
+// Cycles the hold missed while it looked only at solutions outside the
+// tolerance: an elastic-plastic case needs two passes within it, so one
+// solution in every period lay within it and the count of repeats started
+// again. A 30 in type-12 pile without a hinge (400 increments, 1e-5 in)
+// cycled at the tip with period 6 to Runtime Error 10; the exact solution of
+// its equations is 0.06271506 in. A 42 in type-12 pile at 5e-8 in cycled at
+// the tip with period 3 to its limit: solved once more from its start, where
+// the first repeat is a cycle, it converges.
+TEST_F(AnalysesRunTest, SoftClayCyclesOfElasticPlasticPilesAreHeld) {
+  {
+    PileInput in;
+    in.D = 30, in.L = 40, in.increments = 400;
+    in.iterations = 1000, in.tolerance = 1e-5;
+    in.section_type = "12", in.plastic_moment = 1639730.911;
+    in.layer = "1 0 50\n48.30864665 420.821442 0.02\n48.30864665 601.4782406 0.02\n";
+    in.loading = "1\n1 2 14056.88949 0 0 1 1\n";
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
+    EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error"));
+    EXPECT_NEAR(NodeArrays.Y_at_Node(1), 0.06271506, 2e-5 * 0.06271506);
+  }
+  // The deck as written (its cycle hangs on the last digits of its input).
+  Reset_To_Fresh_Process_State();
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(kTight42InDeck), 0) << dir.Read("msg.txt");
+  EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error"));
+  EXPECT_TRUE(Has(dir.Read("msg.txt"), "solved once more from its start"));
 }
 
 // A case that settles by itself may meet near-repeats of an earlier solution
