@@ -728,8 +728,9 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
     // at the limit changes the deflections by about the limit's deflection;
     // a case whose last change lies far above it is wandering (a collapse),
     // which no hold settles.
-    if (out.status == CaseStatus::kNoConvergence &&
-        std::fabs(out.dYmax) <= kSecondAttemptChange * Largest_Soft_Clay_Limit()) {
+    const double limit_y = Largest_Soft_Clay_Limit();
+    if (out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
+        std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y) {
       if (def.b_Write_Iteration_Lines) {
         RunMsg().Line(
             "The iterations limit was reached with soft clay near its small-deflection limit: "
