@@ -27,6 +27,9 @@ constexpr int kFirstAcceptedIteration = 6;  // no solution is accepted earlier
 // row within the tolerance, or this many whatever their change.
 constexpr int kStandstillWithin = 3;
 constexpr int kStandstillPasses = 10;
+// A case that reaches its limit is solved a second time only when its last
+// change lies within this many times the largest soft-clay limit deflection.
+constexpr double kSecondAttemptChange = 10;
 // Slopes past this (radians) lie far outside the small slopes the difference
 // equations assume.
 constexpr double kSmallSlope = 0.5;
@@ -114,13 +117,13 @@ void Start_Small_Deflection_Jump() {
   j.dYmax_History.Fill(0.0);
 }
 
-// Whether the case's soil has a node at soft clay's small-deflection limit.
-bool Soft_Clay_Limit_In_Soil() {
+// The largest deflection at soft clay's small-deflection limit among the
+// case's nodes, 0 where its soil has none.
+double Largest_Soft_Clay_Limit() {
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
-  for (int k = 1; k <= n1; ++k) {
-    if (SmallDeflectionJump.Limit_Y_at_Node(k) > 0) return true;
-  }
-  return false;
+  double largest = 0;
+  for (int k = 1; k <= n1; ++k) largest = std::max(largest, SmallDeflectionJump.Limit_Y_at_Node(k));
+  return largest;
 }
 
 // The solution just made joins the ring of the last ones, copied as one row.
@@ -721,8 +724,13 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
     Iterate_Case(def, out);
     // A case that reaches its limit with a soft-clay limit in its soil may be
     // caught in a cycle too slow or too irregular for the rule: it is solved
-    // once more from its start, taking the first repeat as a cycle.
-    if (out.status == CaseStatus::kNoConvergence && Soft_Clay_Limit_In_Soil()) {
+    // once more from its start, taking the first repeat as a cycle. A cycle
+    // at the limit changes the deflections by about the limit's deflection;
+    // a case whose last change lies far above it is wandering (a collapse),
+    // which no hold settles.
+    const double limit_y = Largest_Soft_Clay_Limit();
+    if (out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
+        std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y) {
       if (def.b_Write_Iteration_Lines) {
         RunMsg().Line(
             "The iterations limit was reached with soft clay near its small-deflection limit: "
