@@ -387,6 +387,16 @@ bool Same_As_Stand_Set(int n1) {
   return true;
 }
 
+// Whether the set the pass started from is the one the last standstill
+// stood on.
+bool Start_Is_Stand_Set(int n1) {
+  const HingeSet_t& hs = HingeSet;
+  for (int n = 1; n < n1; ++n) {
+    if (hs.i_Stand_Sign_at_Node(n) != hs.i_Start_Sign_at_Node(n)) return false;
+  }
+  return true;
+}
+
 // The node of the largest violation of the set in the last solution, for
 // the message of a case whose set does not settle.
 void Record_Worst_Violation(int n1, bool head_moment_given) {
@@ -423,10 +433,22 @@ void Solve_Pile_With_Hinges(int iteration) {
   // settles (the set may stand far from the solution's).
   const bool standing = !hs.b_Pass_Settled && Same_As_Start_Set(n1);
   if (standing) {
+    // The set the search's first change went to, for a first standstill
+    // that the second search does not settle either.
+    const bool first_stand = hs.i_Standstill_Passes == 0 && hs.i_First_Move == 1 && hs.i_Moves >= 1;
+    const int step_node = first_stand ? hs.i_Move_Node(1) : 0;
+    const signed char step_sign = step_node == 0 || hs.i_Plastic_Sign_at_Node(step_node) != 0
+                                      ? 0
+                                      : (Elastic_Moment(step_node) > 0 ? 1 : -1);
     for (int n = 1; n < n1; ++n) Set_Sign(n, 0);
     if (!Search_Plastic_Set(iteration, n1, head_moment_given)) return;
     if (!hs.b_Pass_Settled) {
+      // The pass ends on the start set, or at a first standstill on the set
+      // its first change went to: standing on the start set again would give
+      // the soil the same solution, where the other set of the cycle lets it
+      // move on (a trial can cross to its solution only that way).
       for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Start_Sign_at_Node(n));
+      if (step_node != 0) Set_Sign(step_node, step_sign);
       Restore_Pass_Start(n1);
       Solve_Pile_Deflections(iteration);
       if (Failed()) return;
@@ -439,11 +461,12 @@ void Solve_Pile_With_Hinges(int iteration) {
   if (hs.b_Pass_Settled) {
     hs.i_Standstill_Passes = hs.i_Standstill_Within = 0;
   } else {
-    const bool on_stand = hs.i_Standstill_Passes > 0 && Same_As_Stand_Set(n1);
-    if (Same_As_Start_Set(n1)) {
+    const bool on_stand =
+        hs.i_Standstill_Passes > 0 && (standing ? Start_Is_Stand_Set(n1) : Same_As_Stand_Set(n1));
+    if (standing) {
       if (!on_stand) {
         hs.i_Standstill_Within = 0;
-        for (int n = 1; n < n1; ++n) hs.i_Stand_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
+        for (int n = 1; n < n1; ++n) hs.i_Stand_Sign_at_Node(n) = hs.i_Start_Sign_at_Node(n);
       }
       ++hs.i_Standstill_Passes;
       const bool within = st.dYmax <= RunOptions.rd_ConvergenceTolerance;

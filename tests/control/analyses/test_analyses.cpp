@@ -521,6 +521,30 @@ TEST_F(AnalysesRunTest, APlasticSetThatDoesNotSettleEndsTheCaseAtOnceSayingSo) {
   }
 }
 
+// A 40 ft, 36 in elastic-plastic pile in soft clay under 33.6 kips and 317.7
+// kips of thrust, its length trials at 1e-5 in: below 17.6 ft no solution has
+// a positive head, and the 16 ft trial reaches the other side only through a
+// pass whose plastic set cycles between two sets. That pass stood on its
+// start set, both searches unsettled; taking the set its cycle went to lets
+// the soil move on, and the series records all 17 trials down to 8 ft (it
+// ended after 12 when the pass kept its start set).
+TEST_F(AnalysesRunTest, ALengthTrialCrossesToItsSolutionThroughAStandstill) {
+  PileInput in;
+  in.D = 36, in.L = 40, in.E = 4e6, in.increments = 100;
+  in.iterations = 1000, in.tolerance = 1e-5;
+  in.section_type = "12", in.plastic_moment = 2986368.888;
+  in.layer = "1 0 50\n55.06404009 439.6523142 0.02\n55.06404009 718.4320177 0.02\n";
+  in.loading = "1\n1 2 33577.56506 0 317700 2 1\n";
+  test::RunDir dir;
+  ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
+  const TrialLengthTable_t& t = TrialLengthTable;
+  ASSERT_EQ(t.i_TrialLength_Count(1), 17);
+  EXPECT_NEAR(t.TrialLength(17), 8 * 12.0, 1e-9);
+  for (int k = 1; k <= 17; ++k) {
+    EXPECT_LE(std::fabs(t.TrialLength_Mmax(k)), 2986368.888 * (1 + 1e-9)) << "trial " << k;
+  }
+}
+
 // Soft clay's small-deflection limit 1e-5 y50: below it the curve is E_lim y,
 // a third of the curve's resistance there, so a deep node whose deflection
 // lies at the limit has no fixed point on either branch and the iteration
