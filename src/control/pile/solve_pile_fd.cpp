@@ -81,10 +81,18 @@ void Report_Small_Pivot(int node, double pivot) {
 
 namespace {
 
+// Where an elimination stopped: its step d (0 when it solved the system) and
+// the pivot it found there.
+struct EliminationStop {
+  int step = 0;
+  double pivot = 0;
+};
+
 // Gaussian elimination of the leading n x n head system, with or without the
-// exchange of rows for the largest pivot of each column. Without exchanges
-// the last pivot is not tested: a zero shows as a non-finite deflection.
-bool Eliminate_Head_System(int n, bool exchange_rows) {
+// exchange of rows for the largest pivot of each column. A pivot below the
+// limit stops it before the solution is written. Without exchanges the last
+// pivot is not tested: a zero shows as a non-finite deflection.
+EliminationStop Eliminate_Head_System(int n, bool exchange_rows) {
   SolverWork_t& w = SolverWork;
   auto& a = w.HeadMatrix;
   auto& b = w.HeadRhs;
@@ -95,10 +103,7 @@ bool Eliminate_Head_System(int n, bool exchange_rows) {
         if (std::fabs(a(i, d)) > std::fabs(a(p, d))) p = i;
       }
     }
-    if (Vanishes(a(p, d))) {
-      Report_Small_Pivot(d, a(p, d));
-      return false;
-    }
+    if (Vanishes(a(p, d))) return {d, a(p, d)};
     if (p != d) {
       for (int j = 1; j <= n; ++j) std::swap(a(d, j), a(p, j));
       std::swap(b(d), b(p));
@@ -117,17 +122,36 @@ bool Eliminate_Head_System(int n, bool exchange_rows) {
     for (int j = i + 1; j <= n; ++j) sum -= a(i, j) * x(j);
     x(i) = sum / a(i, i);
   }
-  return true;
+  return {};
 }
 
 }  // namespace
 
 bool Gauss_Eliminate_NoPivot(int n) {
-  return Eliminate_Head_System(n, false);
+  SolverWork_t& w = SolverWork;
+  const auto matrix = w.HeadMatrix;
+  const auto rhs = w.HeadRhs;
+  const EliminationStop stop = Eliminate_Head_System(n, false);
+  if (stop.step == 0) return true;
+  // Rows that are nearly alike leave a pivot that cancels to nothing though
+  // the system has a solution: solve it again with row exchanges. A system
+  // that has none is reported as the elimination without them left it.
+  const auto stopped_matrix = w.HeadMatrix;
+  const auto stopped_rhs = w.HeadRhs;
+  w.HeadMatrix = matrix;
+  w.HeadRhs = rhs;
+  if (Eliminate_Head_System(n, true).step == 0) return true;
+  w.HeadMatrix = stopped_matrix;
+  w.HeadRhs = stopped_rhs;
+  Report_Small_Pivot(stop.step, stop.pivot);
+  return false;
 }
 
 bool Gauss_Eliminate_Pivoting(int n) {
-  return Eliminate_Head_System(n, true);
+  const EliminationStop stop = Eliminate_Head_System(n, true);
+  if (stop.step == 0) return true;
+  Report_Small_Pivot(stop.step, stop.pivot);
+  return false;
 }
 
 void Solve_Pile_Deflections(int iteration) {

@@ -4,8 +4,11 @@
 namespace tavro {
 
 // Solves the leading n x n part (n = 4 or 5) of SolverWork's head system by
-// Gaussian elimination without row exchange. A pivot below 1e-50 at step d
-// reports runtime error 11 and returns false, leaving the solution unchanged.
+// Gaussian elimination without row exchange. Where a pivot at step d falls
+// below 1e-50, the system as given is solved again with row exchanges; only
+// when that meets such a pivot too is runtime error 11 reported for step d,
+// with the matrix as the elimination without exchanges left it, and false
+// returned, leaving the solution unchanged.
 bool Gauss_Eliminate_NoPivot(int n);
 
 // The same with the largest pivot of each column (rows exchanged), for a head

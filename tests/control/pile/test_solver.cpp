@@ -1,5 +1,6 @@
 // Finite-difference solution against closed forms, the tip-moment row, the
-// head conditions of load types 1-5 and the runtime error 11 paths.
+// head conditions of load types 1-5, the runtime error 11 paths and the head
+// system solved again with row exchanges.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -320,5 +321,92 @@ INSTANTIATE_TEST_SUITE_P(Divisions, SmallPivotTest,
                                            PivotCase{"Type4ThirdPivot", 4, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+
+// ---- Head system whose elimination without row exchanges meets a zero pivot --
+
+// Loads the leading 5 x 5 head system; the solution holds a marker value.
+void Set_Head_System(const double (&a)[5][5], const double (&b)[5]) {
+  SolverWork_t& w = SolverWork;
+  for (int i = 1; i <= 5; ++i) {
+    for (int j = 1; j <= 5; ++j) w.HeadMatrix(i, j) = a[i - 1][j - 1];
+    w.HeadRhs(i) = b[i - 1];
+    w.HeadSolution(i) = -7;
+  }
+}
+
+// Rows 1 and 2 agree in their first two columns, so the second pivot without
+// row exchanges is exactly 0. With rows 3 and 4 the system has the solution
+// 1, 2, 3, 4, 5; with row 5 their sum it has none.
+constexpr double kZeroSecondPivot[5][5] = {
+    {1, 1, 0, 0, 0}, {1, 1, 1, 0, 0}, {0, 1, 0, 1, 0}, {0, 0, 1, 1, 1}, {0, 0, 0, 1, 2}};
+constexpr double kZeroSecondPivotRhs[5] = {3, 6, 6, 12, 14};
+constexpr double kSingular[5][5] = {
+    {1, 1, 0, 0, 0}, {1, 1, 1, 0, 0}, {0, 1, 0, 1, 0}, {0, 0, 1, 1, 1}, {0, 1, 1, 2, 1}};
+constexpr double kSingularRhs[5] = {3, 6, 6, 12, 18};
+
+TEST_F(SolverTest, ZeroPivotOfASolvableHeadSystemIsPassedByRowExchanges) {
+  test::OutputCapture out;
+  Set_Head_System(kZeroSecondPivot, kZeroSecondPivotRhs);
+  EXPECT_TRUE(Gauss_Eliminate_NoPivot(5));
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(SolverWork.HeadSolution(i), i) << "x" << i;
+  EXPECT_EQ(out.ReportText().find("Runtime Error"), std::string::npos);
+}
+
+TEST_F(SolverTest, SingularHeadSystemReportsTheStepWithoutRowExchanges) {
+  test::OutputCapture out;
+  Set_Head_System(kSingular, kSingularRhs);
+  EXPECT_FALSE(Gauss_Eliminate_NoPivot(5));
+  EXPECT_EQ(RunState.ErrorStatus, 211);
+  const std::string report = out.ReportText();
+  EXPECT_NE(report.find("          Node number = 2\n"), std::string::npos);
+  EXPECT_NE(report.find("          Pivot value =  0.00000E+00\n"), std::string::npos);
+  // The matrix as the elimination without exchanges left it: row 2 less
+  // row 1, rows 3 to 5 untouched; the solution as it was.
+  const double row2[5] = {1, 0, 1, 0, 0}, row3[5] = {0, 1, 0, 1, 0};
+  for (int j = 2; j <= 5; ++j) {
+    EXPECT_EQ(SolverWork.HeadMatrix(2, j), row2[j - 1]) << "A[2," << j << "]";
+    EXPECT_EQ(SolverWork.HeadMatrix(3, j), row3[j - 1]) << "A[3," << j << "]";
+  }
+  EXPECT_EQ(SolverWork.HeadRhs(2), 3.0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(SolverWork.HeadSolution(i), -7.0);
+}
+
+// A short pile far stiffer than its soil turns as a rigid body: under head
+// shear V and moment M on a modulus Es its head moves (4 V L + 6 M) / (Es L^2).
+// On these grids the head rows are so nearly alike that the elimination
+// without row exchanges meets a pivot of 0; the system has its solution.
+struct RigidCase {
+  const char* name;
+  double length, ei, es;
+  int increments;
+};
+void PrintTo(const RigidCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RigidShortPileTest : public ::testing::TestWithParam<RigidCase> {
+ protected:
+  void SetUp() override { Reset_To_Fresh_Process_State(); }
+};
+
+TEST_P(RigidShortPileTest, HeadDeflectionIsThatOfARigidPile) {
+  const RigidCase& c = GetParam();
+  const double v = 1e4, m = 1e5;
+  test::OutputCapture out;
+  Set_Uniform_Pile(c.increments, c.length, c.ei, c.es);
+  Set_Head(1, v, m);
+  Solve_Pile_Deflections(1);
+  ASSERT_EQ(RunState.ErrorStatus, 0);
+  const double rigid = (4 * v * c.length + 6 * m) / (c.es * c.length * c.length);
+  EXPECT_NEAR(Y(1), rigid, 1e-3 * rigid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZeroPivotWithoutRowExchanges, RigidShortPileTest,
+    ::testing::Values(RigidCase{"Length10In50Increments", 10.0, 1e12, 10.0, 50},
+                      RigidCase{"Length12In92Increments", 12.0, 1e11, 10.0, 92},
+                      RigidCase{"Length20In71Increments", 20.0, 1e12, 10.0, 71}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 }  // namespace tavro
