@@ -1,7 +1,8 @@
 // docs/INPUT.md against the reader: its section keywords are the reader's in
 // the reader's order, its option lines and soil criterion lines read as it
 // says, every example uses only what it names, and its annotated deck reads
-// without an error. A keyword renamed on either side fails here.
+// without an error, and its table of warnings is the summary's. A keyword
+// renamed on either side fails here.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "input/input.h"
 #include "input/input_readers.h"
@@ -207,6 +209,32 @@ TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
   }
   for (std::string_view name : Section_Value_Names()) reader.emplace(name);
   EXPECT_EQ(documented, reader);
+}
+
+// The guide's table of warnings lists every warning number that has a text in
+// the report's summary, and no other (a cell gives numbers as "302, 303" or
+// as a range "3051 to 3054").
+TEST_F(InputDoc, WarningTableListsEveryWarningOfTheSummary) {
+  const std::string section = Doc_Section("When a run does not end normally");
+  const std::size_t a = section.find("The warnings, by number");
+  ASSERT_NE(a, std::string::npos);
+  std::set<int> documented, known;
+  const std::regex range("^(\\d+) to (\\d+)$"), number("\\d+");
+  for (const auto& cells : Table_Rows(section.substr(a))) {
+    ASSERT_FALSE(cells.empty());
+    std::smatch m;
+    if (std::regex_match(cells[0], m, range)) {
+      for (int k = std::stoi(m[1]); k <= std::stoi(m[2]); ++k) documented.insert(k);
+      continue;
+    }
+    for (std::sregex_iterator i(cells[0].begin(), cells[0].end(), number), e; i != e; ++i) {
+      documented.insert(std::stoi(i->str()));
+    }
+  }
+  for (int k = 1; k <= kMaxWarningKinds; ++k) {
+    if (Find_Warning_Text(k) != nullptr) known.insert(k);
+  }
+  EXPECT_EQ(documented, known);
 }
 
 TEST_F(InputDoc, TheAnnotatedDeckReadsWithoutAnError) {
