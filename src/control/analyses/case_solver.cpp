@@ -758,6 +758,10 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
   return out;
 }
 
+bool Trial_Solved(const CaseOutcome& out) {
+  return out.status == CaseStatus::kSolved && !Thrust_Past_Critical_Load();
+}
+
 CaseDefinition Prepare_Special_Case(int bc_type, double condition1, double condition2,
                                     double axial_load) {
   CaseDefinition def;

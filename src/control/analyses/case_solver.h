@@ -123,6 +123,12 @@ struct CaseOutcome {
 // the start, as every case starts without an error.
 CaseOutcome Solve_Case(const CaseDefinition& def);
 
+// Whether a trial of a series (buckling, deflection against length) has a
+// solution: solved, and its thrust below the critical load of its own
+// stiffness state (Thrust_Past_Critical_Load, the test of the load cases),
+// however well the iteration converged. A trial without one ends its series.
+bool Trial_Solved(const CaseOutcome& out);
+
 // A special case of the repeated analyses from a clean state, on the current
 // pile length: the given head condition and thrust; the node load terms, the
 // side-resistance couples and the soil movement of the nodes cleared; no

@@ -106,10 +106,7 @@ void Compute_Pile_Buckling() {
                                                 a.rd_Buckling_Max_Compression);
     const CaseOutcome out = Solve_Case(Trial(thrust));
     if (out.status == CaseStatus::kRunError) return;
-    // A trial without a solution (or with a non-finite one) ends the series,
-    // and so does one the pile cannot hold: its thrust lies past the critical
-    // load of its own stiffness state, however well the iteration converged.
-    if (out.status != CaseStatus::kSolved || Thrust_Past_Critical_Load()) break;
+    if (!Trial_Solved(out)) break;
     Record_Point(thrust);
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);

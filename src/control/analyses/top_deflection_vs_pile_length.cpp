@@ -98,7 +98,7 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     c.Start_PY_Pass = StartPYPass::kBeforeHeadCondition;
     const CaseOutcome out = Solve_Case(c);
     if (out.status == CaseStatus::kRunError) return;
-    if (out.status != CaseStatus::kSolved) break;
+    if (!Trial_Solved(out)) break;
     Record_Trial(q);
   }
   Report_Top_Deflection_vs_Pile_Length(q);

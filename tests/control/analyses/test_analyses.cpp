@@ -521,27 +521,63 @@ TEST_F(AnalysesRunTest, APlasticSetThatDoesNotSettleEndsTheCaseAtOnceSayingSo) {
   }
 }
 
-// A 40 ft, 36 in elastic-plastic pile in soft clay under 33.6 kips and 317.7
-// kips of thrust, its length trials at 1e-5 in: below 17.6 ft no solution has
-// a positive head, and the 16 ft trial reaches the other side only through a
-// pass whose plastic set cycles between two sets. That pass stood on its
-// start set, both searches unsettled; taking the set its cycle went to lets
-// the soil move on, and the series records all 17 trials down to 8 ft (it
-// ended after 12 when the pass kept its start set).
-TEST_F(AnalysesRunTest, ALengthTrialCrossesToItsSolutionThroughAStandstill) {
-  PileInput in;
-  in.D = 36, in.L = 40, in.E = 4e6, in.increments = 100;
-  in.iterations = 1000, in.tolerance = 1e-5;
-  in.section_type = "12", in.plastic_moment = 2986368.888;
-  in.layer = "1 0 50\n55.06404009 439.6523142 0.02\n55.06404009 718.4320177 0.02\n";
-  in.loading = "1\n1 2 33577.56506 0 317700 2 1\n";
-  test::RunDir dir;
-  ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
-  const TrialLengthTable_t& t = TrialLengthTable;
-  ASSERT_EQ(t.i_TrialLength_Count(1), 17);
-  EXPECT_NEAR(t.TrialLength(17), 8 * 12.0, 1e-9);
-  for (int k = 1; k <= 17; ++k) {
-    EXPECT_LE(std::fabs(t.TrialLength_Mmax(k)), 2986368.888 * (1 + 1e-9)) << "trial " << k;
+// Length trials of elastic-plastic piles under thrust: past a length the
+// only answer found bends the pile against its load (head deflections of
+// -5.16 in and -31.34 in, largest shears of 64 and 98 kips under 33.6 and
+// 54.3 kips), beyond the buckling load of its own stiffness state. Such a
+// trial has no solution, as the same pile at that length has none as a load
+// case: the series ends there, its last trial the one before, and the trials
+// it keeps bend with their load within Mp. (The 36 in pile reaches its answer
+// past buckling only through a pass whose plastic set cycles between two
+// sets, standing on its start set: the step to the set its cycle went to.)
+TEST_F(AnalysesRunTest, ALengthTrialPastTheBucklingLoadEndsTheSeries) {
+  const struct {
+    double D, L, E, Mp, tolerance;
+    int increments;
+    const char* layer;
+    const char* shear_and_thrust;
+    int trials;           // recorded
+    double next_length;   // ft, the first trial not recorded
+  } decks[] = {
+      {36, 40, 4e6, 2986368.888, 1e-5, 100,
+       "1 0 50\n55.06404009 439.6523142 0.02\n55.06404009 718.4320177 0.02\n",
+       "1 2 33577.56506 0 317700", 12, 16},
+      {42, 60, 4.5e6, 6343641.215, 1e-5, 500,
+       "1 0 70\n41.94466052 652.8261732 0.005\n41.94466052 1009.313949 0.005\n",
+       "1 1 54300.4758 0 341300", 14, 18},
+  };
+  for (const auto& d : decks) {
+    SCOPED_TRACE(d.D);
+    PileInput in;
+    in.D = d.D, in.L = d.L, in.E = d.E, in.increments = d.increments;
+    in.iterations = 1000, in.tolerance = d.tolerance;
+    in.section_type = "12", in.plastic_moment = d.Mp;
+    in.layer = d.layer;
+    in.loading = std::string("1\n") + d.shear_and_thrust + " 2 1\n";
+    {
+      Reset_To_Fresh_Process_State();
+      test::RunDir dir;
+      ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
+      const TrialLengthTable_t& t = TrialLengthTable;
+      ASSERT_EQ(t.i_TrialLength_Count(1), d.trials);
+      EXPECT_NEAR(t.TrialLength(d.trials), (d.next_length + 0.05 * d.L) * 12, 1e-9);
+      for (int k = 1; k <= d.trials; ++k) {
+        EXPECT_GT(t.TrialLength_Ytop(k), 0) << "trial " << k;
+        EXPECT_LE(std::fabs(t.TrialLength_Mmax(k)), d.Mp * (1 + 1e-9)) << "trial " << k;
+      }
+      // The series ends at its first trial without a solution, silently.
+      const std::string msg = dir.Read("msg.txt");
+      EXPECT_TRUE(Has(msg, "trial length " + std::to_string(d.trials + 1) + "\n"));
+      EXPECT_FALSE(Has(msg, "trial length " + std::to_string(d.trials + 2) + "\n"));
+      EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error"));
+    }
+    // The pile at that length as a load case.
+    Reset_To_Fresh_Process_State();
+    in.L = d.next_length;
+    in.loading = std::string("1\n") + d.shear_and_thrust + " 1 1\n";
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(in.Text()), -500) << dir.Read("msg.txt");
+    EXPECT_TRUE(Has(dir.Read("out.txt"), "lies beyond the buckling load of the pile"));
   }
 }
 
