@@ -29,8 +29,6 @@
 
 namespace tavro {
 
-class TextOut;
-
 // Where the node load terms of a case come from.
 inline constexpr int kNoProfile = -1;  // no such load on the case
 inline constexpr double kLoadCasePileLength = -1;  // the pile length kept before the load cases
@@ -143,21 +141,5 @@ CaseDefinition Prepare_Special_Case(int bc_type, double condition1, double condi
 
 // The definition of load case j of the input (or LRFD combination j).
 CaseDefinition Load_Case_Definition(int j);
-
-// The report and message blocks of load case j ending as out says without a
-// solution (runtime errors 9, 10 and 28), after the last-iteration lines; the
-// error status of the block is recorded. Nothing for a solved case.
-void Report_Case_Outcome(int j, const CaseOutcome& out);
-
-// The lines that tell why a case ended kPlasticSetUnsettled or
-// kOutsideSmallSlopes (nothing for another outcome), for the blocks of every
-// analysis that solves cases.
-void Write_Unsolved_End_Lines(TextOut& f, const CaseOutcome& out);
-
-// A case of a repeated analysis that ended kPlasticSetUnsettled or
-// kOutsideSmallSlopes: those lines to the report and the message file, and
-// the analysis's error status set without its iterations-limit block, which
-// would not be true.
-void Unsolved_Step(const CaseOutcome& out, int status);
 
 }  // namespace tavro

@@ -8,6 +8,7 @@
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
 #include "control/analyses/case_solver.h"
+#include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
