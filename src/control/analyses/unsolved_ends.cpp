@@ -31,6 +31,12 @@ bool Is_US() {
   return RunOptions.IUNITS == i_Units_USCS;
 }
 
+// A number in prose with the decimal separator sep.
+std::string Prose(double x, char sep) {
+  const std::string t = Format_Sci(x, 12, 4, sep);
+  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+}
+
 void Report_Not_A_Number(int j, int i) {
   Case_Banner(Report(), j);
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
@@ -216,8 +222,7 @@ void Case_Banner(TextOut& f, int j) {
 
 // A number in prose: the scientific form without its leading blanks.
 std::string Prose_Sci(TextOut& f, double x) {
-  const std::string t = Sci(f, x);
-  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+  return Prose(x, f.Sep());
 }
 
 // "Iteration i," then from column 17 the head deflection and the changes.
@@ -242,45 +247,44 @@ void Write_Iteration_Line(TextOut& f, const IterationLine& it, std::string_view 
   f.EndLine();
 }
 
-void Write_Unsolved_End_Lines(TextOut& f, const CaseOutcome& out) {
-  auto sci = [&](double x) { return Prose_Sci(f, x); };
+std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
+  auto sci = [&](double x) { return Prose(x, sep); };
   const std::string moment = UnitLabels.c_Unit_Moment.Str();
+  std::string t;
   if (out.status == CaseStatus::kPlasticSetUnsettled) {
-    f.Line("The plastic set of the elastic-plastic nodes did not settle: up to iteration " +
-           Format_Int(out.i_Iterations));
-    f.Line("the iteration stood on the same set of plastic nodes pass after pass, and no");
-    f.Line("set it found satisfies the equations of the pile.");
-    f.Line("At node " + Format_Int(out.i_Node) + " the elastic moment of " + sci(out.Moment) + " " +
-           moment +
-           (std::fabs(out.Moment) > out.Capacity ? " passes" : " (a plastic node) falls short of") +
-           " the");
-    f.Line("plastic moment capacity of " + sci(out.Capacity) + " " + moment + ".");
+    t = "The plastic set of the elastic-plastic nodes did not settle: up to iteration " +
+        Format_Int(out.i_Iterations) +
+        "\nthe iteration stood on the same set of plastic nodes pass after pass, and no"
+        "\nset it found satisfies the equations of the pile."
+        "\nAt node " +
+        Format_Int(out.i_Node) + " the elastic moment of " + sci(out.Moment) + " " + moment +
+        (std::fabs(out.Moment) > out.Capacity ? " passes" : " (a plastic node) falls short of") +
+        " the\nplastic moment capacity of " + sci(out.Capacity) + " " + moment + ".\n";
     if (PileAnalysisState.AxialLoad != 0) {
-      f.Line("The pile may be loaded past its capacity under this axial thrust of " +
-             sci(PileAnalysisState.AxialLoad) + " " + UnitLabels.c_Unit_Force.Str() + ".");
+      t += "The pile may be loaded past its capacity under this axial thrust of " +
+           sci(PileAnalysisState.AxialLoad) + " " + UnitLabels.c_Unit_Force.Str() + ".";
     } else {
-      f.Line("The pile may be loaded past its capacity.");
+      t += "The pile may be loaded past its capacity.";
     }
   } else if (out.status == CaseStatus::kOutsideSmallSlopes) {
-    f.Line("The only answer found bends the pile through a slope of " + sci(out.Slope) +
-           " radians,");
-    f.Line("far outside the small slopes that the equations of the pile assume; solved again");
-    f.Line("from its solution without axial thrust, the case found no other answer.");
+    t = "The only answer found bends the pile through a slope of " + sci(out.Slope) +
+        " radians,"
+        "\nfar outside the small slopes that the equations of the pile assume; solved again"
+        "\nfrom its solution without axial thrust, the case found no other answer.";
   } else {
-    return;
+    return t;
   }
-  f.Empty();
-  f.Line("Solution: Reduce the pile-head loading or the axial thrust, or increase the");
-  f.Line("          moment capacity of the pile.");
+  return t +
+         "\n"
+         "\nSolution: Reduce the pile-head loading or the axial thrust, or increase the"
+         "\n          moment capacity of the pile.";
 }
 
-void Unsolved_Step(const CaseOutcome& out, int status) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    Write_Unsolved_End_Lines(*f, out);
-    f->Empty();
-  }
-  Raise_Silent_Error(status);
+void Message_Unsolved_End(const CaseOutcome& out) {
+  TextOut& m = RunMsg();
+  m.Empty(2);
+  m.Line(Unsolved_End_Text(out, m.Sep()));
+  m.Empty();
 }
 
 // A solution past the buckling load of the pile is no solution: the block of
@@ -333,7 +337,7 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
       break;
     case CaseStatus::kPlasticSetUnsettled:
     case CaseStatus::kOutsideSmallSlopes:
-      Unsolved_End_Block(j, [&](TextOut& f) { Write_Unsolved_End_Lines(f, out); });
+      Unsolved_End_Block(j, [&](TextOut& f) { f.Line(Unsolved_End_Text(out, f.Sep())); });
       break;
     case CaseStatus::kSolved:
     case CaseStatus::kRunError:

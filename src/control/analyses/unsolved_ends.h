@@ -33,14 +33,13 @@ void Report_Case_Outcome(int j, const CaseOutcome& out);
 void Report_Thrust_Past_Critical_Load(int j);
 
 // The lines that tell why a case ended kPlasticSetUnsettled or
-// kOutsideSmallSlopes (nothing for another outcome), for the blocks of every
-// analysis that solves cases.
-void Write_Unsolved_End_Lines(TextOut& f, const CaseOutcome& out);
+// kOutsideSmallSlopes, separated by line ends (none after the last), with the
+// decimal separator sep ("" for another outcome): the block of a load case,
+// and in place of the iterations text in those of the repeated analyses.
+std::string Unsolved_End_Text(const CaseOutcome& out, char sep);
 
-// A case of a repeated analysis that ended kPlasticSetUnsettled or
-// kOutsideSmallSlopes: those lines to the report and the message file, and
-// the analysis's error status set without its iterations-limit block, which
-// would not be true.
-void Unsolved_Step(const CaseOutcome& out, int status);
+// Those lines in the message file for a repeated analysis, whose error block
+// the report alone holds.
+void Message_Unsolved_End(const CaseOutcome& out);
 
 }  // namespace tavro

@@ -521,6 +521,66 @@ TEST_F(AnalysesRunTest, APlasticSetThatDoesNotSettleEndsTheCaseAtOnceSayingSo) {
   }
 }
 
+// The same pile as the second of those decks, pushed over or its stiffness
+// matrix computed under the same thrust: a step whose plastic set does not
+// settle ends the analysis with its own error, whose heading and lines stay
+// where they are true (the pushover's "Runtime Error No. 48", the stiffness
+// matrix's error line, loading step and iteration count); the lines of the
+// unsettled set take the place of the iterations text only, which would not
+// be true. The message file holds those lines too.
+TEST_F(AnalysesRunTest, AnalysisStepsWhosePlasticSetDoesNotSettleKeepTheirErrorBlock) {
+  const struct {
+    const char* options;
+    const char* sections;
+    int status;
+    // The report's lines before the unsettled set's; the iteration count is
+    // the one the lines name.
+    std::vector<std::string> heading;
+    const char* iterations_text;       // not written
+  } analyses[] = {
+      {"ComputePushover YES\n", "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n10\n10\n1\n0\n172500\n", 248,
+       {"", "", "", "**** Runtime Error No. 48 ****", ""},
+       "The limit on iterations has been reached"},
+      {"ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n40\n0.05\n", 245,
+       {"", "", "", "A computational error occurred when computing the pile-head stiffness matrix", "",
+        "Loading step = 3", "Iteration Count = ", ""},
+       "The analysis has reached the iterations limit"},
+  };
+  const std::string unsettled = "The plastic set of the elastic-plastic nodes did not settle";
+  for (const auto& a : analyses) {
+    SCOPED_TRACE(a.status);
+    Reset_To_Fresh_Process_State();
+    PileInput in;
+    in.D = 24, in.L = 40, in.E = 4e6, in.increments = 200;
+    in.iterations = 1000, in.tolerance = 1e-5;
+    in.section_type = "12", in.plastic_moment = 769536.9415;
+    in.layer = "1 0 50\n57.69796544 425.8899227 0.01\n57.69796544 928.6574085 0.01\n";
+    in.loading = "1\n1 1 19651.80782 0 172500 1 1\n";
+    in.options = a.options;
+    in.sections = a.sections;
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(in.Text()), a.status) << dir.Read("msg.txt");
+    const std::vector<std::string> out = dir.Lines("out.txt");
+    // The load case's own block comes first; the analysis's is the last.
+    std::size_t at = out.size();
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      if (out[k].rfind(unsettled, 0) == 0) at = k;
+    }
+    ASSERT_GE(at, a.heading.size());
+    const std::size_t first = at - a.heading.size();
+    ASSERT_NE(first, 0u);
+    EXPECT_NE(out[first - 1], "");  // exactly the heading's empty lines
+    const std::string iterations = out[at].substr(out[at].rfind(' ') + 1);
+    for (std::size_t k = 0; k < a.heading.size(); ++k) {
+      const std::string& h = a.heading[k];
+      EXPECT_EQ(out[first + k], h.back() == ' ' ? h + iterations : h) << "line " << k;
+    }
+    EXPECT_TRUE(Has(dir.Read("out.txt"), "under this axial thrust"));
+    EXPECT_FALSE(Has(dir.Read("out.txt"), a.iterations_text));
+    EXPECT_TRUE(Has(dir.Read("msg.txt"), unsettled));
+  }
+}
+
 // Length trials of elastic-plastic piles under thrust: past a length the
 // only answer found bends the pile against its load (head deflections of
 // -5.16 in and -31.34 in, largest shears of 64 and 98 kips under 33.6 and
