@@ -51,7 +51,8 @@ constexpr HeadValues kHeadValues[] = {
 
 // Axial load in the units of the moment-curvature tables.
 double Axial_Load_In_Table_Units() {
-  return RunOptions.IUNITS == i_Units_USCS ? PileAnalysisState.AxialLoad / kPoundsPerKip : PileAnalysisState.AxialLoad;
+  const double q = PileAnalysisState.AxialLoad;
+  return RunOptions.IUNITS == i_Units_USCS ? q / kPoundsPerKip : q;
 }
 
 // ---- Soft clay's small-deflection jump -------------------------------------
@@ -291,19 +292,121 @@ bool Set_Up_Case(const CaseDefinition& def) {
   return !Failed();
 }
 
-// The iteration of a set-up case.
-void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
+// ---- The iteration's rules ---------------------------------------------------
+
+// The head deflection and the changes of the pass just made.
+void Take_Pass(CaseOutcome& out) {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  LoadCaseState.Y1_Head = NodeArrays.Y_at_Node(1);
+  out.Y_Head = LoadCaseState.Y1_Head;
+  out.dYmax = st.dYmax;
+  out.Delta_dYmax = st.Delta_dYmax;
+}
+
+// Rule 3: a head deflection or largest change that is not a number (an
+// infinite one counts too: neither can be iterated on).
+bool Not_A_Number(CaseOutcome& out) {
+  if (std::isfinite(out.Y_Head) && std::isfinite(out.dYmax)) return false;
+  out.status = CaseStatus::kNotANumber;
+  return true;
+}
+
+// Iteration i among the solutions of the cycle test, in the progress lines
+// and among the last lines before the limit.
+void Record_Iteration(const CaseDefinition& def, int i, CaseOutcome& out) {
   PileAnalysisState_t& st = PileAnalysisState;
+  Record_Solution();
+  const IterationLine line{i, out.Y_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
+  if (def.b_Write_Iteration_Lines) Write_Iteration_Line(RunMsg(), line, "Y(top) =");
+  st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
+  if (i > RunOptions.i_IterationsLimit - 5 && out.i_Last_Iterations < kKeptIterationLines) {
+    out.LastIterations(++out.i_Last_Iterations) = line;
+  }
+}
+
+bool Past_Deflection_Limit(const CaseOutcome& out) {
+  return std::fabs(out.Y_Head) >= RunOptions.rd_MaxDeflectionLimit;
+}
+
+// Rule 4: the pass of iteration i accepted. With hinges in the equations a
+// pass that meets the change test is followed by one more that must meet it
+// too (`prev_within`, the pass before, carried from pass to pass); a pass
+// that left its plastic set unsettled counts for nothing.
+bool Accepted(int i, bool& prev_within, CaseOutcome& out) {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
+  const bool settled = HingeSet.b_Pass_Settled;
+  const bool confirmed = !HingeSet.b_Active || prev_within;
+  prev_within = within && settled;
+  if (!(within && settled && confirmed && i >= kFirstAcceptedIteration &&
+        LoadCaseState.i_EI_Change_Counter <= RunState.i_EI_Change_Limit)) {
+    return false;
+  }
+  // A converged head deflection that the loads produced is held to the limit
+  // too, so a case converging before the limit's first iteration is not
+  // accepted past it. A head deflection the case prescribes (loading types 4
+  // and 5) is the user's own value and is not.
+  const bool computed_head = st.i_BC_Type >= 1 && st.i_BC_Type <= 3;
+  out.status = computed_head && Past_Deflection_Limit(out) ? CaseStatus::kDeflectionLimit
+                                                           : CaseStatus::kSolved;
+  return true;
+}
+
+// Rule 5: the deflection limit while iterating. Nor is a prescribed head
+// deflection held to it here, so such a case ends the same way however many
+// iterations it takes.
+bool Deflection_Limit_Reached(const CaseDefinition& def, int i, CaseOutcome& out) {
+  if (!(i >= def.i_First_Deflection_Limit_Iteration && Past_Deflection_Limit(out) &&
+        !Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type))) {
+    return false;
+  }
+  out.status = CaseStatus::kDeflectionLimit;
+  return true;
+}
+
+// Rule 6: a plastic set standing unsettled pass after pass (the passes
+// counted by Count_Standstill of the hinges) has no solution the iteration
+// can reach: the case ends at once (no second attempt), naming the node of
+// the largest violation.
+bool Plastic_Set_Unsettled(CaseOutcome& out) {
+  const HingeSet_t& hs = HingeSet;
+  if (hs.i_Standstill_Within < kStandstillWithin && hs.i_Standstill_Passes < kStandstillPasses) {
+    return false;
+  }
+  out.status = CaseStatus::kPlasticSetUnsettled;
+  out.i_Node = hs.i_Unsettled_Node;
+  out.Moment = hs.Unsettled_Moment;
+  out.Capacity = out.i_Node > 0 ? NodeArrays.Mcap_at_Node(out.i_Node) : 0;
+  return true;
+}
+
+// The soil moduli and the stiffnesses of the next pass; false when an error
+// ends the run.
+bool Update_Soil_And_Stiffness(int i) {
   LoadCaseState_t& cs = LoadCaseState;
+  int iteration = i;
+  Compute_PY_For_All_Layers(iteration);
+  if (Failed()) return false;
+  if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
+    cs.Z_Axial_Table = Axial_Load_In_Table_Units();
+    cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);
+    Save_Nodal_EI();
+    Update_Nodal_EI(cs.i_Thrust_Interval, cs.Z_Axial_Table);
+    if (Failed()) return false;
+    Damp_Nodal_EI(i, cs.i_EI_Change_Counter, cs.Z_Axial_Table);
+  }
+  return true;
+}
+
+// The iteration of a set-up case: a pass (rules 1 and 2), its tests in the
+// order of the rules, then the soil and stiffnesses of the next pass; the
+// iterations limit (rule 8) where no rule ends it first.
+void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
   NodeResults_t& res = NodeResults;
-  const int lim = RunOptions.i_IterationsLimit;
   out.status = CaseStatus::kNoConvergence;
-  // With hinges in the equations a pass that meets the change test is
-  // followed by one more that must meet it too.
-  const bool hinges = HingeSet.b_Active;
   bool prev_within = false;
-  for (int i = 1; i <= lim; ++i) {
-    cs.i_Iteration = i;
+  for (int i = 1; i <= RunOptions.i_IterationsLimit; ++i) {
+    LoadCaseState.i_Iteration = i;
     out.i_Iterations = i;
     res.rd_Max_Moment = res.rd_Max_Combined_Stress = res.rd_Max_Shear = 0;
     Solve_Pile_With_Hinges(i);
@@ -311,75 +414,17 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.status = CaseStatus::kRunError;
       return;
     }
-    cs.Y1_Head = NodeArrays.Y_at_Node(1);
-    out.Y_Head = cs.Y1_Head;
-    out.dYmax = st.dYmax;
-    out.Delta_dYmax = st.Delta_dYmax;
-    // Infinite values count as not-a-number: neither can be iterated on.
-    if (!std::isfinite(cs.Y1_Head) || !std::isfinite(st.dYmax)) {
-      out.status = CaseStatus::kNotANumber;
-      return;
-    }
-    Record_Solution();
-    const IterationLine line{i, cs.Y1_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
-    if (def.b_Write_Iteration_Lines) Write_Iteration_Line(RunMsg(), line, "Y(top) =");
-    st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
-    if (i > lim - 5 && out.i_Last_Iterations < kKeptIterationLines) {
-      out.LastIterations(++out.i_Last_Iterations) = line;
-    }
-    const bool past_limit = std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit;
-    const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
-    // A pass that left its plastic set unsettled counts for nothing.
-    const bool settled = HingeSet.b_Pass_Settled;
-    const bool confirmed = !hinges || prev_within;
-    prev_within = within && settled;
-    if (within && settled && confirmed && i >= kFirstAcceptedIteration &&
-        cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
-      // A converged head deflection that the loads produced is held to the
-      // limit too, so a case converging before the limit's first iteration is
-      // not accepted past it. A head deflection the case prescribes (loading
-      // types 4 and 5) is the user's own value and is not.
-      const bool computed_head = st.i_BC_Type >= 1 && st.i_BC_Type <= 3;
-      out.status =
-          computed_head && past_limit ? CaseStatus::kDeflectionLimit : CaseStatus::kSolved;
-      return;
-    }
-    // Nor is a prescribed one held to it while iterating, so such a case
-    // ends the same way however many iterations it takes.
-    if (i >= def.i_First_Deflection_Limit_Iteration && past_limit &&
-        !Head_Deflection_Prescribed(st.i_BC_Type)) {
-      out.status = CaseStatus::kDeflectionLimit;
-      return;
-    }
-    // A plastic set standing unsettled pass after pass has no solution the
-    // iteration can reach: the case ends at once (no second attempt).
-    const HingeSet_t& hs = HingeSet;
-    if (hs.i_Standstill_Within >= kStandstillWithin ||
-        hs.i_Standstill_Passes >= kStandstillPasses) {
-      out.status = CaseStatus::kPlasticSetUnsettled;
-      out.i_Node = hs.i_Unsettled_Node;
-      out.Moment = hs.Unsettled_Moment;
-      out.Capacity = out.i_Node > 0 ? NodeArrays.Mcap_at_Node(out.i_Node) : 0;
+    Take_Pass(out);
+    if (Not_A_Number(out)) return;
+    Record_Iteration(def, i, out);
+    if (Accepted(i, prev_within, out) || Deflection_Limit_Reached(def, i, out) ||
+        Plastic_Set_Unsettled(out)) {
       return;
     }
     Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
-    // The soil and the stiffnesses of the next pass.
-    int iteration = i;
-    Compute_PY_For_All_Layers(iteration);
-    if (Failed()) {
+    if (!Update_Soil_And_Stiffness(i)) {
       out.status = CaseStatus::kRunError;
       return;
-    }
-    if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
-      cs.Z_Axial_Table = Axial_Load_In_Table_Units();
-      cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);
-      Save_Nodal_EI();
-      Update_Nodal_EI(cs.i_Thrust_Interval, cs.Z_Axial_Table);
-      if (Failed()) {
-        out.status = CaseStatus::kRunError;
-        return;
-      }
-      Damp_Nodal_EI(i, cs.i_EI_Change_Counter, cs.Z_Axial_Table);
     }
   }
 }
@@ -445,6 +490,44 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
   out.Slope = kink;
 }
 
+// Rule 8, the second attempt: a case that reaches its limit with a
+// soft-clay limit in its soil may be caught in a cycle too slow or too
+// irregular for the rule: it is solved once more from its start, taking the
+// first repeat as a cycle. A cycle at the limit changes the deflections by
+// about the limit's deflection; a case whose last change lies far above it is
+// wandering (a collapse), which no hold settles.
+void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out) {
+  const double limit_y = Largest_Soft_Clay_Limit();
+  if (!(out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
+        std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y)) {
+    return;
+  }
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line(
+        "The iterations limit was reached with soft clay near its small-deflection limit: "
+        "the case is solved once more from its start.");
+  }
+  CaseDefinition again = def;
+  again.i_Announce_Load_Number = 0;
+  Clear_Outcome(out);
+  if (!Set_Up_Case(again)) {
+    out.status = CaseStatus::kRunError;
+    return;
+  }
+  SmallDeflectionJump.b_First_Repeat = true;
+  Iterate_Case(again, out);
+}
+
+// Rule 9, the kink: an accepted answer of a hinged pile under thrust past
+// small slopes is not taken while the case has another answer: it is solved
+// again from its thrust-free solution.
+void Solve_Kink_Again(const CaseDefinition& def, CaseOutcome& out) {
+  if (out.status == CaseStatus::kSolved && HingeSet.b_Active && def.AxialLoad != 0 &&
+      Largest_Slope() > kSmallSlope) {
+    Solve_From_Thrust_Free_Solution(def, out);
+  }
+}
+
 }  // namespace
 
 CaseOutcome Solve_Case(const CaseDefinition& def) {
@@ -456,36 +539,8 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
     out.status = CaseStatus::kNoConvergence;
   } else {
     Iterate_Case(def, out);
-    // A case that reaches its limit with a soft-clay limit in its soil may be
-    // caught in a cycle too slow or too irregular for the rule: it is solved
-    // once more from its start, taking the first repeat as a cycle. A cycle
-    // at the limit changes the deflections by about the limit's deflection;
-    // a case whose last change lies far above it is wandering (a collapse),
-    // which no hold settles.
-    const double limit_y = Largest_Soft_Clay_Limit();
-    if (out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
-        std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y) {
-      if (def.b_Write_Iteration_Lines) {
-        RunMsg().Line(
-            "The iterations limit was reached with soft clay near its small-deflection limit: "
-            "the case is solved once more from its start.");
-      }
-      CaseDefinition again = def;
-      again.i_Announce_Load_Number = 0;
-      Clear_Outcome(out);
-      if (!Set_Up_Case(again)) {
-        out.status = CaseStatus::kRunError;
-      } else {
-        SmallDeflectionJump.b_First_Repeat = true;
-        Iterate_Case(again, out);
-      }
-    }
-    // A kink of a hinged pile under thrust is not taken while the case has
-    // another answer: it is solved again from its thrust-free solution.
-    if (out.status == CaseStatus::kSolved && HingeSet.b_Active && def.AxialLoad != 0 &&
-        Largest_Slope() > kSmallSlope) {
-      Solve_From_Thrust_Free_Solution(def, out);
-    }
+    Solve_Again_From_Start(def, out);
+    Solve_Kink_Again(def, out);
   }
   LoadCaseState.b_Case_Converged = out.status == CaseStatus::kSolved;
   out.i_Error_Status = out.status == CaseStatus::kRunError ? RunState.ErrorStatus : 0;
