@@ -92,17 +92,49 @@ void Tolerance_Lines(TextOut& r, double d, const char* limit_line, const char* l
   r.Empty();
 }
 
-constexpr const char* kUSLimitLine =
-    "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ";
+// The recommendations on the tolerance in a unit system.
+struct ToleranceAdvice {
+  double limit;  // the recommended upper limit of the tolerance
+  // The advice holds only for an iterations limit of at most 1000.
+  bool iterations_within_1000;
+  const char* thousand;  // 1000 as the lines write it
+  const char* limit_line;
+  const char* last_line;
+  const char* last_line_no_estimate;  // after an estimate that cannot be computed
+};
+
 constexpr const char* kUSLastLine =
     "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
-constexpr const char* kSILimitLine =
+constexpr ToleranceAdvice kUSAdvice{
+    0.0001,
+    true,
+    "1000",
+    "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+    kUSLastLine,
+    kUSLastLine,
+};
+constexpr ToleranceAdvice kSIAdvice{
+    2.54e-6,
+    false,
+    "1,000",
     "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a "
-    "value ";
-constexpr const char* kSILastLine =
-    "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.";
-constexpr const char* kSILastLineNoEstimate =
-    "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.";
+    "value ",
+    "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.",
+    "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.",
+};
+
+// The advice of the run's unit system, nullptr for one that has none.
+const ToleranceAdvice* Tolerance_Advice() {
+  if (Is_US()) return &kUSAdvice;
+  if (RunOptions.IUNITS == i_Units_SI) return &kSIAdvice;
+  return nullptr;
+}
+
+// Whether the tolerance t lies below the recommended limit, with an
+// iterations limit lim the advice holds for.
+bool Tolerance_Below_Limit(const ToleranceAdvice& a, double t, int lim) {
+  return t < a.limit && (!a.iterations_within_1000 || lim <= 1000);
+}
 
 void Criteria_Lines(TextOut& r, double d, double limit, int lim, long long ne) {
   if (!(d >= limit)) return;
@@ -153,19 +185,13 @@ void Report_No_Convergence(int j) {
   // it "cannot be computed".
   const double e = std::fabs(lim + (d - t) / st.Delta_dYmax);
   const bool estimable = std::isfinite(e) && e < 9.2e18;
-  const double limit = Is_US() ? 0.0001 : 2.54e-6;
+  const ToleranceAdvice* advice = Tolerance_Advice();
   if (!estimable) {
     r.Line("The estimated number of iterations needed to obtain a solution cannot be computed.");
     r.Line("for the current convergence limit values.");
     r.Empty();
-    if (Is_US()) {
-      if (t < limit && lim <= 1000 && d < limit && d > t) {
-        Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
-      }
-    } else if (RunOptions.IUNITS == i_Units_SI) {
-      if (t < limit && d < limit && d > t) {
-        Tolerance_Lines(r, d, kSILimitLine, kSILastLineNoEstimate);
-      }
+    if (advice != nullptr && Tolerance_Below_Limit(*advice, t, lim) && d < advice->limit && d > t) {
+      Tolerance_Lines(r, d, advice->limit_line, advice->last_line_no_estimate);
     }
     return;
   }
@@ -175,39 +201,22 @@ void Report_No_Convergence(int j) {
       "convergence ");
   r.Line("tolerance value is " + Format_Int(ne) + " iterations.");
   r.Empty();
-  if (Is_US()) {
-    if (t < limit && lim <= 1000) {
-      if (ne < 1000) {
-        r.Line(
-            "A solution may be possible by increasing the maximum number of iterations to above "
-            "this value.");
-      } else if (ne > 1000 && d > t) {
-        r.Line(
-            "The estimated number of iterations required to obtain a solution is greater than "
-            "1000, so a ");
-        r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
-        r.Empty();
-      }
-      if (d < limit && d > t) Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
+  if (advice == nullptr) return;
+  if (Tolerance_Below_Limit(*advice, t, lim)) {
+    if (ne < 1000) {
+      r.Line(
+          "A solution may be possible by increasing the maximum number of iterations to above "
+          "this value.");
+    } else if (ne > 1000 && d > t) {
+      r.Line(std::string("The estimated number of iterations required to obtain a solution is "
+                         "greater than ") +
+             advice->thousand + ", so a ");
+      r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
+      r.Empty();
     }
-    Criteria_Lines(r, d, limit, lim, ne);
-  } else if (RunOptions.IUNITS == i_Units_SI) {
-    if (t < limit) {
-      if (ne < 1000) {
-        r.Line(
-            "A solution may be possible by increasing the maximum number of iterations to above "
-            "this value.");
-      } else if (ne > 1000 && d > t) {
-        r.Line(
-            "The estimated number of iterations required to obtain a solution is greater than "
-            "1,000, so a ");
-        r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
-        r.Empty();
-      }
-      if (d < limit && d > t) Tolerance_Lines(r, d, kSILimitLine, kSILastLine);
-    }
-    Criteria_Lines(r, d, limit, lim, ne);
+    if (d < advice->limit && d > t) Tolerance_Lines(r, d, advice->limit_line, advice->last_line);
   }
+  Criteria_Lines(r, d, advice->limit, lim, ne);
 }
 
 }  // namespace
