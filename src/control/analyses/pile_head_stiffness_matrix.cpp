@@ -82,10 +82,10 @@ bool Solve_Cases(int n) {
         return false;
       case CaseStatus::kPlasticSetUnsettled:
       case CaseStatus::kOutsideSmallSlopes:
-        Raise_Runtime_Error(45,
-                            {Format_Int(i), Format_Int(out.i_Iterations),
-                             Unsolved_End_Text(out, Report().Sep())},
-                            kOwnEnd);
+        Raise_Runtime_Error(
+            45,
+            {Format_Int(i), Format_Int(out.i_Iterations), Unsolved_End_Text(out, Report().Sep())},
+            kOwnEnd);
         Message_Unsolved_End(out);
         return false;
       case CaseStatus::kSolved:

@@ -48,15 +48,16 @@ void Report_Not_A_Number(int j, int i) {
     if (!std::isfinite(NodeArrays.EI_at_Node(n))) RunMsg().Line(head + "EI" + at);
   }
   constexpr int kTopDeflection = 0, kChangeInDeflection = 1;  // wordings of error 28
-  Raise_Runtime_Error(28, {Format_Int(i)},
-                      std::isfinite(NodeArrays.Y_at_Node(1)) ? kChangeInDeflection : kTopDeflection);
+  Raise_Runtime_Error(
+      28, {Format_Int(i)},
+      std::isfinite(NodeArrays.Y_at_Node(1)) ? kChangeInDeflection : kTopDeflection);
 }
 
 void Report_Deflection_Limit(int j) {
   Case_Banner(Report(), j);
-  Raise_Runtime_Error(9, {Sci(Report(), LoadCaseState.Y1_Head),
-                          Sci(Report(), RunOptions.rd_MaxDeflectionLimit),
-                          UnitLabels.c_Unit_Length.Full()});
+  Raise_Runtime_Error(
+      9, {Sci(Report(), LoadCaseState.Y1_Head), Sci(Report(), RunOptions.rd_MaxDeflectionLimit),
+          UnitLabels.c_Unit_Length.Full()});
 }
 
 // The heading of runtime error 10, a load case without a solution.

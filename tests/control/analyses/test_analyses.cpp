@@ -536,14 +536,18 @@ TEST_F(AnalysesRunTest, AnalysisStepsWhosePlasticSetDoesNotSettleKeepTheirErrorB
     // The report's lines before the unsettled set's; the iteration count is
     // the one the lines name.
     std::vector<std::string> heading;
-    const char* iterations_text;       // not written
+    const char* iterations_text;  // not written
   } analyses[] = {
-      {"ComputePushover YES\n", "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n10\n10\n1\n0\n172500\n", 248,
+      {"ComputePushover YES\n",
+       "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n10\n10\n1\n0\n172500\n",
+       248,
        {"", "", "", "**** Runtime Error No. 48 ****", ""},
        "The limit on iterations has been reached"},
-      {"ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n40\n0.05\n", 245,
-       {"", "", "", "A computational error occurred when computing the pile-head stiffness matrix", "",
-        "Loading step = 3", "Iteration Count = ", ""},
+      {"ComputeKmatrix YES\n",
+       "FOUNDATION STIFFNESS\n2\n5\n1\n40\n0.05\n",
+       245,
+       {"", "", "", "A computational error occurred when computing the pile-head stiffness matrix",
+        "", "Loading step = 3", "Iteration Count = ", ""},
        "The analysis has reached the iterations limit"},
   };
   const std::string unsettled = "The plastic set of the elastic-plastic nodes did not settle";
@@ -596,8 +600,8 @@ TEST_F(AnalysesRunTest, ALengthTrialPastTheBucklingLoadEndsTheSeries) {
     int increments;
     const char* layer;
     const char* shear_and_thrust;
-    int trials;           // recorded
-    double next_length;   // ft, the first trial not recorded
+    int trials;          // recorded
+    double next_length;  // ft, the first trial not recorded
   } decks[] = {
       {36, 40, 4e6, 2986368.888, 1e-5, 100,
        "1 0 50\n55.06404009 439.6523142 0.02\n55.06404009 718.4320177 0.02\n",
