@@ -77,12 +77,7 @@ void Record_Point(double thrust) {
   }
   if (bt.i_Buckling_Points >= kMaxBucklingPoints) return;
   double m = 0, v = 0;
-  const int nodes = PileAnalysisState.i_Number_of_Nodes;
-  for (int i = 1; i <= nodes; ++i) {
-    Compute_Node_Forces(i);
-    if (std::fabs(NodeResults.rd_Node_Moment) > std::fabs(m)) m = NodeResults.rd_Node_Moment;
-    if (std::fabs(NodeResults.rd_Node_Shear) > std::fabs(v)) v = NodeResults.rd_Node_Shear;
-  }
+  Largest_Node_Forces(m, v);
   const int r = ++bt.i_Buckling_Points;
   bt.Buckling_Thrust(r) = thrust;
   bt.Buckling_Ytop(r) = y1;

@@ -58,15 +58,10 @@ void Record_Trial(int q) {
   }
   const int j = ++t.i_TrialLength_Count(q);
   double m = 0, v = 0;
-  const int nodes = PileAnalysisState.i_Number_of_Nodes;
-  for (int i = 1; i <= nodes; ++i) {
-    Compute_Node_Forces(i);
-    if (std::fabs(NodeResults.rd_Node_Moment) > std::fabs(m)) m = NodeResults.rd_Node_Moment;
-    if (std::fabs(NodeResults.rd_Node_Shear) > std::fabs(v)) v = NodeResults.rd_Node_Shear;
-  }
+  Largest_Node_Forces(m, v);
   t.TrialLength_Mmax(j) = m;
   t.TrialLength_Vmax(j) = v;
-  t.TrialLength(j) = NodeArrays.X_at_Node(nodes);
+  t.TrialLength(j) = NodeArrays.X_at_Node(PileAnalysisState.i_Number_of_Nodes);
   t.TrialLength_Ytop(j) = y1;
 }
 

@@ -464,13 +464,18 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesUnderThrustSettleTheirHingesOnEveryGr
 // passes stand within the tolerance on a plastic set that a node still
 // violates. Such a case is never accepted (it was, with "Result 0", when an
 // unsettled pass counted): it ends with Runtime Error 10.
-TEST_F(AnalysesRunTest, AnElasticPlasticCaseIsNotAcceptedOnAnUnsettledPlasticSet) {
+PileInput Unsettled_Pile() {
   PileInput in;
   in.D = 24, in.L = 40, in.E = 4e6, in.increments = 200;
   in.iterations = 1000, in.tolerance = 1e-5;
   in.section_type = "12", in.plastic_moment = 769536.9415;
   in.layer = "1 0 50\n57.69796544 425.8899227 0.01\n57.69796544 928.6574085 0.01\n";
   in.loading = "1\n1 1 19651.80782 0 172500 1 1\n";
+  return in;
+}
+
+TEST_F(AnalysesRunTest, AnElasticPlasticCaseIsNotAcceptedOnAnUnsettledPlasticSet) {
+  const PileInput in = Unsettled_Pile();
   test::RunDir dir;
   ASSERT_EQ(dir.Run(in.Text()), -500) << dir.Read("msg.txt");
   EXPECT_TRUE(Has(dir.Read("out.txt"), "Runtime Error No. 10"));
@@ -521,7 +526,7 @@ TEST_F(AnalysesRunTest, APlasticSetThatDoesNotSettleEndsTheCaseAtOnceSayingSo) {
   }
 }
 
-// The same pile as the second of those decks, pushed over or its stiffness
+// The 24 in pile of Unsettled_Pile, pushed over or its stiffness
 // matrix computed under the same thrust: a step whose plastic set does not
 // settle ends the analysis with its own error, whose heading and lines stay
 // where they are true (the pushover's "Runtime Error No. 48", the stiffness
@@ -554,12 +559,7 @@ TEST_F(AnalysesRunTest, AnalysisStepsWhosePlasticSetDoesNotSettleKeepTheirErrorB
   for (const auto& a : analyses) {
     SCOPED_TRACE(a.status);
     Reset_To_Fresh_Process_State();
-    PileInput in;
-    in.D = 24, in.L = 40, in.E = 4e6, in.increments = 200;
-    in.iterations = 1000, in.tolerance = 1e-5;
-    in.section_type = "12", in.plastic_moment = 769536.9415;
-    in.layer = "1 0 50\n57.69796544 425.8899227 0.01\n57.69796544 928.6574085 0.01\n";
-    in.loading = "1\n1 1 19651.80782 0 172500 1 1\n";
+    PileInput in = Unsettled_Pile();
     in.options = a.options;
     in.sections = a.sections;
     test::RunDir dir;
