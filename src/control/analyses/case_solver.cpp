@@ -1,12 +1,12 @@
-// The case solver: set-up of a case, the iteration of solution, p-y pass and
-// stiffness update until the deflections converge, and the blocks of a load
-// case that ends without a solution.
+// The case solver: set-up of a case and the iteration of solution, p-y pass
+// and stiffness update until the deflections converge, each rule of the
+// iteration a function of its own (docs/ARCHITECTURE.md, "The iteration's
+// rules"). The report of a case without a solution is unsolved_ends.cpp's.
 #include "control/analyses/case_solver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"

@@ -8,7 +8,7 @@
 // converge, and returns the outcome. The converged state is left in the run
 // data (NodeArrays, PileAnalysisState, LoadCaseState). The solver writes
 // nothing to the report: the caller writes the blocks of a case that ends
-// without a solution from the outcome (Report_Case_Outcome for a load case).
+// without a solution from the outcome (unsolved_ends.h).
 // It does write its progress (the iteration lines) to the runtime message
 // file when the definition asks for it.
 //
