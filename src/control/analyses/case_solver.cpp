@@ -324,6 +324,7 @@ void Record_Iteration(const CaseDefinition& def, int i, CaseOutcome& out) {
   }
 }
 
+// Whether the head deflection of the pass reaches the deflection limit.
 bool Past_Deflection_Limit(const CaseOutcome& out) {
   return std::fabs(out.Y_Head) >= RunOptions.rd_MaxDeflectionLimit;
 }
