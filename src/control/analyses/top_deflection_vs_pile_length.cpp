@@ -1,9 +1,10 @@
 // Pile-head deflection against pile length: one converged load case solved
 // again on piles shortened by 5 % of its length a trial, down to an embedded
 // length of 5 %; the head deflection and the largest moment and shear of each
-// trial are kept and reported. The pile length, the node spacing, the
-// summary-only option and the case's own outcome are those of the case again
-// on every way out.
+// trial are kept and reported. The first trial without a solution (one past
+// the buckling load among them) ends the series. The pile length, the node
+// spacing, the summary-only option and the case's own outcome are those of
+// the case again on every way out.
 #include <cmath>
 #include <string>
 
