@@ -1,13 +1,14 @@
-// The case solver: set-up of a case, the iteration of solution, p-y pass and
-// stiffness update until the deflections converge, and the blocks of a load
-// case that ends without a solution.
+// The case solver: set-up of a case and the iteration of solution, p-y pass
+// and stiffness update until the deflections converge, each rule of the
+// iteration a function of its own (docs/ARCHITECTURE.md, "The iteration's
+// rules"). The report of a case without a solution is unsolved_ends.cpp's.
 #include "control/analyses/case_solver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <string_view>
 
+#include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -48,57 +49,10 @@ constexpr HeadValues kHeadValues[] = {
     {&PileAnalysisState_t::BC_TopY, &PileAnalysisState_t::BC_TopS},  // 5 deflection and slope
 };
 
-std::string Sci(TextOut& f, double x) {
-  return Format_Sci(x, 12, 4, f.Sep());
-}
-
-// A number in prose: the scientific form without its leading blanks.
-std::string Prose_Sci(TextOut& f, double x) {
-  const std::string t = Sci(f, x);
-  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
-}
-
-std::string Length_Unit() {
-  return UnitLabels.c_Unit_Length.Str();
-}
-
-bool Is_US() {
-  return RunOptions.IUNITS == i_Units_USCS;
-}
-
-void Case_Banner(TextOut& f, int j) {
-  f.Empty(2);
-  f.Line(std::string(80, '-'));
-  f.Line(std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number " + Format_Int(j));
-  f.Line(std::string(80, '-'));
-  f.Empty();
-}
-
-// "Iteration i," then from column 17 the head deflection and the changes.
-// Written piece by piece: every piece fits a short string, so the line
-// allocates nothing.
-void Write_Iteration_Line(TextOut& f, const IterationLine& it, std::string_view ytop_label) {
-  constexpr std::string_view kBlanks = "                ";
-  const std::string number = Format_Int(it.i_Iteration);
-  f.Put("Iteration ");
-  f.Put(number);
-  f.Put(",");
-  const std::size_t used = 11 + number.size();
-  if (used < 16) f.Put(kBlanks.substr(0, 16 - used));
-  f.Put(ytop_label);
-  f.Sci(it.Y_Head, 12, 4);
-  f.Put(", dYmax =");
-  f.Sci(it.dYmax, 12, 4);
-  f.Put(" at node ");
-  f.Int(it.i_Node_dYmax);
-  f.Put(", Delta dYmax =");
-  f.Sci(it.Delta_dYmax, 12, 4);
-  f.EndLine();
-}
-
 // Axial load in the units of the moment-curvature tables.
 double Axial_Load_In_Table_Units() {
-  return Is_US() ? PileAnalysisState.AxialLoad / kPoundsPerKip : PileAnalysisState.AxialLoad;
+  const double q = PileAnalysisState.AxialLoad;
+  return RunOptions.IUNITS == i_Units_USCS ? q / kPoundsPerKip : q;
 }
 
 // ---- Soft clay's small-deflection jump -------------------------------------
@@ -338,19 +292,122 @@ bool Set_Up_Case(const CaseDefinition& def) {
   return !Failed();
 }
 
-// The iteration of a set-up case.
-void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
+// ---- The iteration's rules ---------------------------------------------------
+
+// The head deflection and the changes of the pass just made.
+void Take_Pass(CaseOutcome& out) {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  LoadCaseState.Y1_Head = NodeArrays.Y_at_Node(1);
+  out.Y_Head = LoadCaseState.Y1_Head;
+  out.dYmax = st.dYmax;
+  out.Delta_dYmax = st.Delta_dYmax;
+}
+
+// Rule 3: a head deflection or largest change that is not a number (an
+// infinite one counts too: neither can be iterated on).
+bool Not_A_Number(CaseOutcome& out) {
+  if (std::isfinite(out.Y_Head) && std::isfinite(out.dYmax)) return false;
+  out.status = CaseStatus::kNotANumber;
+  return true;
+}
+
+// Iteration i among the solutions of the cycle test, in the progress lines
+// and among the last lines before the limit.
+void Record_Iteration(const CaseDefinition& def, int i, CaseOutcome& out) {
   PileAnalysisState_t& st = PileAnalysisState;
+  Record_Solution();
+  const IterationLine line{i, out.Y_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
+  if (def.b_Write_Iteration_Lines) Write_Iteration_Line(RunMsg(), line, "Y(top) =");
+  st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
+  if (i > RunOptions.i_IterationsLimit - 5 && out.i_Last_Iterations < kKeptIterationLines) {
+    out.LastIterations(++out.i_Last_Iterations) = line;
+  }
+}
+
+// Whether the head deflection of the pass reaches the deflection limit.
+bool Past_Deflection_Limit(const CaseOutcome& out) {
+  return std::fabs(out.Y_Head) >= RunOptions.rd_MaxDeflectionLimit;
+}
+
+// Rule 4: the pass of iteration i accepted. With hinges in the equations a
+// pass that meets the change test is followed by one more that must meet it
+// too (`prev_within`, the pass before, carried from pass to pass); a pass
+// that left its plastic set unsettled counts for nothing.
+bool Accepted(int i, bool& prev_within, CaseOutcome& out) {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
+  const bool settled = HingeSet.b_Pass_Settled;
+  const bool confirmed = !HingeSet.b_Active || prev_within;
+  prev_within = within && settled;
+  if (!(within && settled && confirmed && i >= kFirstAcceptedIteration &&
+        LoadCaseState.i_EI_Change_Counter <= RunState.i_EI_Change_Limit)) {
+    return false;
+  }
+  // A converged head deflection that the loads produced is held to the limit
+  // too, so a case converging before the limit's first iteration is not
+  // accepted past it. A head deflection the case prescribes (loading types 4
+  // and 5) is the user's own value and is not.
+  const bool computed_head = st.i_BC_Type >= 1 && st.i_BC_Type <= 3;
+  out.status = computed_head && Past_Deflection_Limit(out) ? CaseStatus::kDeflectionLimit
+                                                           : CaseStatus::kSolved;
+  return true;
+}
+
+// Rule 5: the deflection limit while iterating. Nor is a prescribed head
+// deflection held to it here, so such a case ends the same way however many
+// iterations it takes.
+bool Deflection_Limit_Reached(const CaseDefinition& def, int i, CaseOutcome& out) {
+  if (!(i >= def.i_First_Deflection_Limit_Iteration && Past_Deflection_Limit(out) &&
+        !Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type))) {
+    return false;
+  }
+  out.status = CaseStatus::kDeflectionLimit;
+  return true;
+}
+
+// Rule 6: a plastic set standing unsettled pass after pass (the passes
+// counted by Count_Standstill of the hinges) has no solution the iteration
+// can reach: the case ends at once (no second attempt), naming the node of
+// the largest violation.
+bool Plastic_Set_Unsettled(CaseOutcome& out) {
+  const HingeSet_t& hs = HingeSet;
+  if (hs.i_Standstill_Within < kStandstillWithin && hs.i_Standstill_Passes < kStandstillPasses) {
+    return false;
+  }
+  out.status = CaseStatus::kPlasticSetUnsettled;
+  out.i_Node = hs.i_Unsettled_Node;
+  out.Moment = hs.Unsettled_Moment;
+  out.Capacity = out.i_Node > 0 ? NodeArrays.Mcap_at_Node(out.i_Node) : 0;
+  return true;
+}
+
+// The soil moduli and the stiffnesses of the next pass; false when an error
+// ends the run.
+bool Update_Soil_And_Stiffness(int i) {
   LoadCaseState_t& cs = LoadCaseState;
+  int iteration = i;
+  Compute_PY_For_All_Layers(iteration);
+  if (Failed()) return false;
+  if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
+    cs.Z_Axial_Table = Axial_Load_In_Table_Units();
+    cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);
+    Save_Nodal_EI();
+    Update_Nodal_EI(cs.i_Thrust_Interval, cs.Z_Axial_Table);
+    if (Failed()) return false;
+    Damp_Nodal_EI(i, cs.i_EI_Change_Counter, cs.Z_Axial_Table);
+  }
+  return true;
+}
+
+// The iteration of a set-up case: a pass (rules 1 and 2), its tests in the
+// order of the rules, then the soil and stiffnesses of the next pass; the
+// iterations limit (rule 8) where no rule ends it first.
+void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
   NodeResults_t& res = NodeResults;
-  const int lim = RunOptions.i_IterationsLimit;
   out.status = CaseStatus::kNoConvergence;
-  // With hinges in the equations a pass that meets the change test is
-  // followed by one more that must meet it too.
-  const bool hinges = HingeSet.b_Active;
   bool prev_within = false;
-  for (int i = 1; i <= lim; ++i) {
-    cs.i_Iteration = i;
+  for (int i = 1; i <= RunOptions.i_IterationsLimit; ++i) {
+    LoadCaseState.i_Iteration = i;
     out.i_Iterations = i;
     res.rd_Max_Moment = res.rd_Max_Combined_Stress = res.rd_Max_Shear = 0;
     Solve_Pile_With_Hinges(i);
@@ -358,75 +415,17 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.status = CaseStatus::kRunError;
       return;
     }
-    cs.Y1_Head = NodeArrays.Y_at_Node(1);
-    out.Y_Head = cs.Y1_Head;
-    out.dYmax = st.dYmax;
-    out.Delta_dYmax = st.Delta_dYmax;
-    // Infinite values count as not-a-number: neither can be iterated on.
-    if (!std::isfinite(cs.Y1_Head) || !std::isfinite(st.dYmax)) {
-      out.status = CaseStatus::kNotANumber;
-      return;
-    }
-    Record_Solution();
-    const IterationLine line{i, cs.Y1_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
-    if (def.b_Write_Iteration_Lines) Write_Iteration_Line(RunMsg(), line, "Y(top) =");
-    st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
-    if (i > lim - 5 && out.i_Last_Iterations < kKeptIterationLines) {
-      out.LastIterations(++out.i_Last_Iterations) = line;
-    }
-    const bool past_limit = std::fabs(cs.Y1_Head) >= RunOptions.rd_MaxDeflectionLimit;
-    const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
-    // A pass that left its plastic set unsettled counts for nothing.
-    const bool settled = HingeSet.b_Pass_Settled;
-    const bool confirmed = !hinges || prev_within;
-    prev_within = within && settled;
-    if (within && settled && confirmed && i >= kFirstAcceptedIteration &&
-        cs.i_EI_Change_Counter <= RunState.i_EI_Change_Limit) {
-      // A converged head deflection that the loads produced is held to the
-      // limit too, so a case converging before the limit's first iteration is
-      // not accepted past it. A head deflection the case prescribes (loading
-      // types 4 and 5) is the user's own value and is not.
-      const bool computed_head = st.i_BC_Type >= 1 && st.i_BC_Type <= 3;
-      out.status =
-          computed_head && past_limit ? CaseStatus::kDeflectionLimit : CaseStatus::kSolved;
-      return;
-    }
-    // Nor is a prescribed one held to it while iterating, so such a case
-    // ends the same way however many iterations it takes.
-    if (i >= def.i_First_Deflection_Limit_Iteration && past_limit &&
-        !Head_Deflection_Prescribed(st.i_BC_Type)) {
-      out.status = CaseStatus::kDeflectionLimit;
-      return;
-    }
-    // A plastic set standing unsettled pass after pass has no solution the
-    // iteration can reach: the case ends at once (no second attempt).
-    const HingeSet_t& hs = HingeSet;
-    if (hs.i_Standstill_Within >= kStandstillWithin ||
-        hs.i_Standstill_Passes >= kStandstillPasses) {
-      out.status = CaseStatus::kPlasticSetUnsettled;
-      out.i_Node = hs.i_Unsettled_Node;
-      out.Moment = hs.Unsettled_Moment;
-      out.Capacity = out.i_Node > 0 ? NodeArrays.Mcap_at_Node(out.i_Node) : 0;
+    Take_Pass(out);
+    if (Not_A_Number(out)) return;
+    Record_Iteration(def, i, out);
+    if (Accepted(i, prev_within, out) || Deflection_Limit_Reached(def, i, out) ||
+        Plastic_Set_Unsettled(out)) {
       return;
     }
     Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
-    // The soil and the stiffnesses of the next pass.
-    int iteration = i;
-    Compute_PY_For_All_Layers(iteration);
-    if (Failed()) {
+    if (!Update_Soil_And_Stiffness(i)) {
       out.status = CaseStatus::kRunError;
       return;
-    }
-    if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
-      cs.Z_Axial_Table = Axial_Load_In_Table_Units();
-      cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);
-      Save_Nodal_EI();
-      Update_Nodal_EI(cs.i_Thrust_Interval, cs.Z_Axial_Table);
-      if (Failed()) {
-        out.status = CaseStatus::kRunError;
-        return;
-      }
-      Damp_Nodal_EI(i, cs.i_EI_Change_Counter, cs.Z_Axial_Table);
     }
   }
 }
@@ -492,222 +491,41 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
   out.Slope = kink;
 }
 
-// ---- Cases without a solution ---------------------------------------------
-
-void Report_Not_A_Number(int j, int i) {
-  Case_Banner(Report(), j);
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
-  const std::string head = "Iteration " + Format_Int(i) + ", computed ";
-  for (int n = 1; n <= n1; ++n) {
-    const std::string at = " is not-a-number at node " + Format_Int(n);
-    if (!std::isfinite(NodeArrays.Y_at_Node(n))) RunMsg().Line(head + "deflection Y" + at);
-    if (!std::isfinite(NodeArrays.Es_at_Node(n))) RunMsg().Line(head + "soil modulus Es" + at);
-    if (!std::isfinite(NodeArrays.EI_at_Node(n))) RunMsg().Line(head + "EI" + at);
-  }
-  constexpr int kTopDeflection = 0, kChangeInDeflection = 1;  // wordings of error 28
-  Raise_Runtime_Error(28, {Format_Int(i)},
-                      std::isfinite(NodeArrays.Y_at_Node(1)) ? kChangeInDeflection : kTopDeflection);
-}
-
-void Report_Deflection_Limit(int j) {
-  Case_Banner(Report(), j);
-  Raise_Runtime_Error(9, {Sci(Report(), LoadCaseState.Y1_Head),
-                          Sci(Report(), RunOptions.rd_MaxDeflectionLimit),
-                          UnitLabels.c_Unit_Length.Full()});
-}
-
-// The heading of runtime error 10 and the lines of an unsolved end other
-// than the iterations limit, to the report (after the case banner) and the
-// message file.
-template <typename Body>
-void Unsolved_End_Block(int j, Body body) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    if (f == &Report()) Case_Banner(*f, j);
-    f->Empty(2);
-    f->Line(std::string(36, '-'));
-    f->Line("  ****  Runtime Error No. 10  ****  ");
-    f->Line(std::string(36, '-'));
-    f->Empty();
-    body(*f);
-    f->Empty();
-  }
-}
-
-}  // namespace
-
-void Write_Unsolved_End_Lines(TextOut& f, const CaseOutcome& out) {
-  auto sci = [&](double x) { return Prose_Sci(f, x); };
-  const std::string moment = UnitLabels.c_Unit_Moment.Str();
-  if (out.status == CaseStatus::kPlasticSetUnsettled) {
-    f.Line("The plastic set of the elastic-plastic nodes did not settle: up to iteration " +
-           Format_Int(out.i_Iterations));
-    f.Line("the iteration stood on the same set of plastic nodes pass after pass, and no");
-    f.Line("set it found satisfies the equations of the pile.");
-    f.Line("At node " + Format_Int(out.i_Node) + " the elastic moment of " + sci(out.Moment) + " " +
-           moment +
-           (std::fabs(out.Moment) > out.Capacity ? " passes" : " (a plastic node) falls short of") +
-           " the");
-    f.Line("plastic moment capacity of " + sci(out.Capacity) + " " + moment + ".");
-    if (PileAnalysisState.AxialLoad != 0) {
-      f.Line("The pile may be loaded past its capacity under this axial thrust of " +
-             sci(PileAnalysisState.AxialLoad) + " " + UnitLabels.c_Unit_Force.Str() + ".");
-    } else {
-      f.Line("The pile may be loaded past its capacity.");
-    }
-  } else if (out.status == CaseStatus::kOutsideSmallSlopes) {
-    f.Line("The only answer found bends the pile through a slope of " + sci(out.Slope) +
-           " radians,");
-    f.Line("far outside the small slopes that the equations of the pile assume; solved again");
-    f.Line("from its solution without axial thrust, the case found no other answer.");
-  } else {
+// Rule 8, the second attempt: a case that reaches its limit with a
+// soft-clay limit in its soil may be caught in a cycle too slow or too
+// irregular for the rule: it is solved once more from its start, taking the
+// first repeat as a cycle. A cycle at the limit changes the deflections by
+// about the limit's deflection; a case whose last change lies far above it is
+// wandering (a collapse), which no hold settles.
+void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out) {
+  const double limit_y = Largest_Soft_Clay_Limit();
+  if (!(out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
+        std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y)) {
     return;
   }
-  f.Empty();
-  f.Line("Solution: Reduce the pile-head loading or the axial thrust, or increase the");
-  f.Line("          moment capacity of the pile.");
-}
-
-void Unsolved_Step(const CaseOutcome& out, int status) {
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    f->Empty(2);
-    Write_Unsolved_End_Lines(*f, out);
-    f->Empty();
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line(
+        "The iterations limit was reached with soft clay near its small-deflection limit: "
+        "the case is solved once more from its start.");
   }
-  Raise_Silent_Error(status);
-}
-
-namespace {
-
-// The tolerance lines of the recommendations (limit text in inches or meters).
-void Tolerance_Lines(TextOut& r, double d, const char* limit_line, const char* last_line) {
-  r.Line(
-      "The current value for convergence tolerance is less than the recommended upper limit of ");
-  r.Line(limit_line);
-  r.Line("greater than " + Sci(r, d) + " " + Length_Unit() + ".");
-  r.Empty();
-  r.Line(last_line);
-  r.Empty();
-}
-
-constexpr const char* kUSLimitLine =
-    "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ";
-constexpr const char* kUSLastLine =
-    "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
-constexpr const char* kSILimitLine =
-    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a "
-    "value ";
-constexpr const char* kSILastLine =
-    "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.";
-constexpr const char* kSILastLineNoEstimate =
-    "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.";
-
-void Criteria_Lines(TextOut& r, double d, double limit, int lim, long long ne) {
-  if (!(d >= limit)) return;
-  if (ne < 1000 && lim < 1000) {
-    r.Line("The analysis of convergence performance found that it is not likely that a ");
-    r.Line("solution can be obtained by changing the solution criteria for this problem. ");
-    r.Line("However, the maximum number of iterations is less than 1000, so a solution ");
-    r.Line("may be obtained by raising the maximum number of iterations to 1000.");
-    r.Empty();
-  } else if (lim >= 1000 || ne > 1000) {
-    r.Line("The analysis of convergence performance found that it is not possible to obtain a ");
-    r.Line("solution by changing the solution criteria for this problem. This indicates that  ");
-    r.Line("the pile may be loaded above its structural and/or geotechnical capacity.");
-  }
-}
-
-void Report_No_Convergence(int j) {
-  TextOut& r = Report();
-  const PileAnalysisState_t& st = PileAnalysisState;
-  const int lim = RunOptions.i_IterationsLimit;
-  const double d = st.dYmax, t = RunOptions.rd_ConvergenceTolerance;
-  const std::string unit = Length_Unit();
-  Case_Banner(r, j);
-  r.Empty(2);
-  r.Line(std::string(36, '-'));
-  r.Line("  ****  Runtime Error No. 10  ****  ");
-  r.Line(std::string(36, '-'));
-  r.Empty();
-  r.Line("The analysis failed to converge within the limit of " + Format_Int(lim) + " iterations.");
-  r.Empty();
-  const std::pair<const char*, double> values[] = {
-      {"Maximum change in nodal deflections                      = ", d},
-      {"Maximum change in nodal deflections from prior iteration = ", st.Delta_dYmax},
-      {"Minimum change in nodal deflections in all interations   = ", st.dYmax_Min},
-      {"Specified convergence tolerance on nodal deflections     = ", t},
-  };
-  for (const auto& [label, value] : values) {
-    r.Line(label + Sci(r, value) + " " + unit);
-    r.Empty();
-  }
-  r.Empty();
-  r.Line(std::string(77, '-'));
-  r.Line("         Analysis of Convergence Performance and Recommendations for         ");
-  r.Line("         Modification of Iterations Limit and Convergence Tolerance          ");
-  r.Line(std::string(77, '-'));
-  r.Empty();
-  r.Line("The following recommendations are made on the basis of an analysis of ");
-  r.Line("convergence performance for the last analysis. ");
-  r.Empty();
-
-  // The estimate is an integer only when it is finite and fits one; otherwise
-  // it "cannot be computed".
-  const double e = std::fabs(lim + (d - t) / st.Delta_dYmax);
-  const bool estimable = std::isfinite(e) && e < 9.2e18;
-  const double limit = Is_US() ? 0.0001 : 2.54e-6;
-  if (!estimable) {
-    r.Line("The estimated number of iterations needed to obtain a solution cannot be computed.");
-    r.Line("for the current convergence limit values.");
-    r.Empty();
-    if (Is_US()) {
-      if (t < limit && lim <= 1000 && d < limit && d > t) {
-        Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
-      }
-    } else if (RunOptions.IUNITS == i_Units_SI) {
-      if (t < limit && d < limit && d > t) {
-        Tolerance_Lines(r, d, kSILimitLine, kSILastLineNoEstimate);
-      }
-    }
+  CaseDefinition again = def;
+  again.i_Announce_Load_Number = 0;
+  Clear_Outcome(out);
+  if (!Set_Up_Case(again)) {
+    out.status = CaseStatus::kRunError;
     return;
   }
-  const long long ne = static_cast<long long>(e);
-  r.Line(
-      "The estimated number of iterations needed to obtain a solution for the current "
-      "convergence ");
-  r.Line("tolerance value is " + Format_Int(ne) + " iterations.");
-  r.Empty();
-  if (Is_US()) {
-    if (t < limit && lim <= 1000) {
-      if (ne < 1000) {
-        r.Line(
-            "A solution may be possible by increasing the maximum number of iterations to above "
-            "this value.");
-      } else if (ne > 1000 && d > t) {
-        r.Line(
-            "The estimated number of iterations required to obtain a solution is greater than "
-            "1000, so a ");
-        r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
-        r.Empty();
-      }
-      if (d < limit && d > t) Tolerance_Lines(r, d, kUSLimitLine, kUSLastLine);
-    }
-    Criteria_Lines(r, d, limit, lim, ne);
-  } else if (RunOptions.IUNITS == i_Units_SI) {
-    if (t < limit) {
-      if (ne < 1000) {
-        r.Line(
-            "A solution may be possible by increasing the maximum number of iterations to above "
-            "this value.");
-      } else if (ne > 1000 && d > t) {
-        r.Line(
-            "The estimated number of iterations required to obtain a solution is greater than "
-            "1,000, so a ");
-        r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
-        r.Empty();
-      }
-      if (d < limit && d > t) Tolerance_Lines(r, d, kSILimitLine, kSILastLine);
-    }
-    Criteria_Lines(r, d, limit, lim, ne);
+  SmallDeflectionJump.b_First_Repeat = true;
+  Iterate_Case(again, out);
+}
+
+// Rule 9, the kink: an accepted answer of a hinged pile under thrust past
+// small slopes is not taken while the case has another answer: it is solved
+// again from its thrust-free solution.
+void Solve_Kink_Again(const CaseDefinition& def, CaseOutcome& out) {
+  if (out.status == CaseStatus::kSolved && HingeSet.b_Active && def.AxialLoad != 0 &&
+      Largest_Slope() > kSmallSlope) {
+    Solve_From_Thrust_Free_Solution(def, out);
   }
 }
 
@@ -722,40 +540,16 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
     out.status = CaseStatus::kNoConvergence;
   } else {
     Iterate_Case(def, out);
-    // A case that reaches its limit with a soft-clay limit in its soil may be
-    // caught in a cycle too slow or too irregular for the rule: it is solved
-    // once more from its start, taking the first repeat as a cycle. A cycle
-    // at the limit changes the deflections by about the limit's deflection;
-    // a case whose last change lies far above it is wandering (a collapse),
-    // which no hold settles.
-    const double limit_y = Largest_Soft_Clay_Limit();
-    if (out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
-        std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y) {
-      if (def.b_Write_Iteration_Lines) {
-        RunMsg().Line(
-            "The iterations limit was reached with soft clay near its small-deflection limit: "
-            "the case is solved once more from its start.");
-      }
-      CaseDefinition again = def;
-      again.i_Announce_Load_Number = 0;
-      Clear_Outcome(out);
-      if (!Set_Up_Case(again)) {
-        out.status = CaseStatus::kRunError;
-      } else {
-        SmallDeflectionJump.b_First_Repeat = true;
-        Iterate_Case(again, out);
-      }
-    }
-    // A kink of a hinged pile under thrust is not taken while the case has
-    // another answer: it is solved again from its thrust-free solution.
-    if (out.status == CaseStatus::kSolved && HingeSet.b_Active && def.AxialLoad != 0 &&
-        Largest_Slope() > kSmallSlope) {
-      Solve_From_Thrust_Free_Solution(def, out);
-    }
+    Solve_Again_From_Start(def, out);
+    Solve_Kink_Again(def, out);
   }
   LoadCaseState.b_Case_Converged = out.status == CaseStatus::kSolved;
   out.i_Error_Status = out.status == CaseStatus::kRunError ? RunState.ErrorStatus : 0;
   return out;
+}
+
+bool Trial_Solved(const CaseOutcome& out) {
+  return out.status == CaseStatus::kSolved && !Thrust_Past_Critical_Load();
 }
 
 CaseDefinition Prepare_Special_Case(int bc_type, double condition1, double condition2,
@@ -815,48 +609,6 @@ CaseDefinition Load_Case_Definition(int j) {
   def.i_Announce_Load_Number = j;
   def.b_Write_Iteration_Lines = true;
   return def;
-}
-
-void Report_Case_Outcome(int j, const CaseOutcome& out) {
-  const int lim = RunOptions.i_IterationsLimit;
-  // The last iterations before the limit, unless the case ended for another
-  // reason that its own block tells.
-  const bool own_block = out.status == CaseStatus::kPlasticSetUnsettled ||
-                         out.status == CaseStatus::kOutsideSmallSlopes;
-  for (int k = 1; k <= out.i_Last_Iterations && !own_block; ++k) {
-    const IterationLine& line = out.LastIterations(k);
-    TextOut& r = Report();
-    if (line.i_Iteration == lim - 4) {
-      r.Empty(2);
-      r.Put("Analysis Case ");
-      r.Int(j);
-      r.Put(" has failed to converge within ");
-      r.Int(lim);
-      r.Line(" iterations.");
-      r.Empty();
-      r.Line("The following lines are a few of the results from the last five iterations.");
-      r.Empty();
-    }
-    Write_Iteration_Line(r, line, " Y(top) =");
-  }
-  switch (out.status) {
-    case CaseStatus::kNotANumber:
-      Report_Not_A_Number(j, out.i_Iterations);
-      break;
-    case CaseStatus::kDeflectionLimit:
-      Report_Deflection_Limit(j);
-      break;
-    case CaseStatus::kNoConvergence:
-      Report_No_Convergence(j);
-      break;
-    case CaseStatus::kPlasticSetUnsettled:
-    case CaseStatus::kOutsideSmallSlopes:
-      Unsolved_End_Block(j, [&](TextOut& f) { Write_Unsolved_End_Lines(f, out); });
-      break;
-    case CaseStatus::kSolved:
-    case CaseStatus::kRunError:
-      break;
-  }
 }
 
 }  // namespace tavro

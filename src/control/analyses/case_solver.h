@@ -8,7 +8,7 @@
 // converge, and returns the outcome. The converged state is left in the run
 // data (NodeArrays, PileAnalysisState, LoadCaseState). The solver writes
 // nothing to the report: the caller writes the blocks of a case that ends
-// without a solution from the outcome (Report_Case_Outcome for a load case).
+// without a solution from the outcome (unsolved_ends.h).
 // It does write its progress (the iteration lines) to the runtime message
 // file when the definition asks for it.
 //
@@ -28,8 +28,6 @@
 #include "control/run_data/run_data_types.h"
 
 namespace tavro {
-
-class TextOut;
 
 // Where the node load terms of a case come from.
 inline constexpr int kNoProfile = -1;  // no such load on the case
@@ -123,6 +121,12 @@ struct CaseOutcome {
 // the start, as every case starts without an error.
 CaseOutcome Solve_Case(const CaseDefinition& def);
 
+// Whether a trial of a series (buckling, deflection against length) has a
+// solution: solved, and its thrust below the critical load of its own
+// stiffness state (Thrust_Past_Critical_Load, the test of the load cases),
+// however well the iteration converged. A trial without one ends its series.
+bool Trial_Solved(const CaseOutcome& out);
+
 // A special case of the repeated analyses from a clean state, on the current
 // pile length: the given head condition and thrust; the node load terms, the
 // side-resistance couples and the soil movement of the nodes cleared; no
@@ -137,21 +141,5 @@ CaseDefinition Prepare_Special_Case(int bc_type, double condition1, double condi
 
 // The definition of load case j of the input (or LRFD combination j).
 CaseDefinition Load_Case_Definition(int j);
-
-// The report and message blocks of load case j ending as out says without a
-// solution (runtime errors 9, 10 and 28), after the last-iteration lines; the
-// error status of the block is recorded. Nothing for a solved case.
-void Report_Case_Outcome(int j, const CaseOutcome& out);
-
-// The lines that tell why a case ended kPlasticSetUnsettled or
-// kOutsideSmallSlopes (nothing for another outcome), for the blocks of every
-// analysis that solves cases.
-void Write_Unsolved_End_Lines(TextOut& f, const CaseOutcome& out);
-
-// A case of a repeated analysis that ended kPlasticSetUnsettled or
-// kOutsideSmallSlopes: those lines to the report and the message file, and
-// the analysis's error status set without its iterations-limit block, which
-// would not be true.
-void Unsolved_Step(const CaseOutcome& out, int status);
 
 }  // namespace tavro

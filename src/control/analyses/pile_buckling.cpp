@@ -77,12 +77,7 @@ void Record_Point(double thrust) {
   }
   if (bt.i_Buckling_Points >= kMaxBucklingPoints) return;
   double m = 0, v = 0;
-  const int nodes = PileAnalysisState.i_Number_of_Nodes;
-  for (int i = 1; i <= nodes; ++i) {
-    Compute_Node_Forces(i);
-    if (std::fabs(NodeResults.rd_Node_Moment) > std::fabs(m)) m = NodeResults.rd_Node_Moment;
-    if (std::fabs(NodeResults.rd_Node_Shear) > std::fabs(v)) v = NodeResults.rd_Node_Shear;
-  }
+  Largest_Node_Forces(m, v);
   const int r = ++bt.i_Buckling_Points;
   bt.Buckling_Thrust(r) = thrust;
   bt.Buckling_Ytop(r) = y1;
@@ -106,10 +101,7 @@ void Compute_Pile_Buckling() {
                                                 a.rd_Buckling_Max_Compression);
     const CaseOutcome out = Solve_Case(Trial(thrust));
     if (out.status == CaseStatus::kRunError) return;
-    // A trial without a solution (or with a non-finite one) ends the series,
-    // and so does one the pile cannot hold: its thrust lies past the critical
-    // load of its own stiffness state, however well the iteration converged.
-    if (out.status != CaseStatus::kSolved || Thrust_Past_Critical_Load()) break;
+    if (!Trial_Solved(out)) break;
     Record_Point(thrust);
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);

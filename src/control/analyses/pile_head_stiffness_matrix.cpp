@@ -8,6 +8,7 @@
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
 #include "control/analyses/case_solver.h"
+#include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kFirstDeflectionLimitIteration = 6;
 
 // The wordings of runtime error 45.
-constexpr int kNoMaxima = 0, kIterationsLimit = 1, kDeflectionLimit = 2;
+constexpr int kNoMaxima = 0, kIterationsLimit = 1, kDeflectionLimit = 2, kOwnEnd = 3;
 
 void Not_A_Number(int iteration) {
   constexpr int kStiffnessCase = 3;  // the wording of error 28 for a stiffness case
@@ -81,7 +82,11 @@ bool Solve_Cases(int n) {
         return false;
       case CaseStatus::kPlasticSetUnsettled:
       case CaseStatus::kOutsideSmallSlopes:
-        Unsolved_Step(out, 245);
+        Raise_Runtime_Error(
+            45,
+            {Format_Int(i), Format_Int(out.i_Iterations), Unsolved_End_Text(out, Report().Sep())},
+            kOwnEnd);
+        Message_Unsolved_End(out);
         return false;
       case CaseStatus::kSolved:
         break;

@@ -8,6 +8,7 @@
 #include "control/analyses/analyses.h"
 #include "control/analyses/analysis_steps.h"
 #include "control/analyses/case_solver.h"
+#include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -26,8 +27,9 @@ void Not_A_Number(int step, int iteration) {
   Raise_Runtime_Error(28, {Format_Int(iteration), Format_Int(step)}, kPushoverStep);
 }
 
+constexpr int kRaiseIterations = 0, kRaiseTolerance = 1, kOwnEnd = 2;  // wordings of error 48
+
 void No_Solution(int iterations) {
-  constexpr int kRaiseIterations = 0, kRaiseTolerance = 1;  // wordings of error 48
   Raise_Runtime_Error(48, {}, iterations < 1000 ? kRaiseIterations : kRaiseTolerance);
 }
 
@@ -115,7 +117,8 @@ bool Solve_Steps(int steps) {
         return false;
       case CaseStatus::kPlasticSetUnsettled:
       case CaseStatus::kOutsideSmallSlopes:
-        Unsolved_Step(out, 248);
+        Raise_Runtime_Error(48, {Unsolved_End_Text(out, Report().Sep())}, kOwnEnd);
+        Message_Unsolved_End(out);
         return false;
       case CaseStatus::kSolved:
         break;

@@ -5,6 +5,7 @@
 
 #include "control/analyses/analyses.h"
 #include "control/analyses/case_solver.h"
+#include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
@@ -15,42 +16,11 @@ namespace tavro {
 
 namespace {
 
-void Case_Banner(TextOut& f, int j) {
-  f.Empty(2);
-  f.Line(std::string(80, '-'));
-  f.Line(std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number " + Format_Int(j));
-  f.Line(std::string(80, '-'));
-  f.Empty();
-}
-
 void Report_Not_Analysed(int j) {
   TextOut& r = Report();
   Case_Banner(r, j);
   r.Line("Analysis was not performed.");
   r.Empty();
-}
-
-// A solution past the buckling load of the pile is no solution: the block of
-// a case that ends without one (as for no convergence, no status), naming the thrust.
-void Report_Thrust_Past_Critical_Load(int j) {
-  const double q = PileAnalysisState.AxialLoad;
-  const std::string force = UnitLabels.c_Unit_Force.Str();
-  for (TextOut* f : {&Report(), &RunMsg()}) {
-    if (f == &Report()) Case_Banner(*f, j);
-    f->Empty(2);
-    f->Line(std::string(36, '-'));
-    f->Line("  ****  Runtime Error No. 10  ****  ");
-    f->Line(std::string(36, '-'));
-    f->Empty();
-    f->Line("The solution of load case " + Format_Int(j) +
-            " lies beyond the buckling load of the pile.");
-    f->Line("The axial thrust of " + Format_Sci(q, 12, 4, f->Sep()) + " " + force +
-            " exceeds the critical load of the pile under the bending");
-    f->Line("and soil stiffnesses of that solution, so the pile cannot hold it.");
-    f->Empty();
-    f->Line("Solution: Reduce the axial thrust or increase the diameter of the pile.");
-    f->Empty();
-  }
 }
 
 // After a case without a solution: the ending line, the status reset, the report.

@@ -1,9 +1,10 @@
 // Pile-head deflection against pile length: one converged load case solved
 // again on piles shortened by 5 % of its length a trial, down to an embedded
 // length of 5 %; the head deflection and the largest moment and shear of each
-// trial are kept and reported. The pile length, the node spacing, the
-// summary-only option and the case's own outcome are those of the case again
-// on every way out.
+// trial are kept and reported. The first trial without a solution (one past
+// the buckling load among them) ends the series. The pile length, the node
+// spacing, the summary-only option and the case's own outcome are those of
+// the case again on every way out.
 #include <cmath>
 #include <string>
 
@@ -58,15 +59,10 @@ void Record_Trial(int q) {
   }
   const int j = ++t.i_TrialLength_Count(q);
   double m = 0, v = 0;
-  const int nodes = PileAnalysisState.i_Number_of_Nodes;
-  for (int i = 1; i <= nodes; ++i) {
-    Compute_Node_Forces(i);
-    if (std::fabs(NodeResults.rd_Node_Moment) > std::fabs(m)) m = NodeResults.rd_Node_Moment;
-    if (std::fabs(NodeResults.rd_Node_Shear) > std::fabs(v)) v = NodeResults.rd_Node_Shear;
-  }
+  Largest_Node_Forces(m, v);
   t.TrialLength_Mmax(j) = m;
   t.TrialLength_Vmax(j) = v;
-  t.TrialLength(j) = NodeArrays.X_at_Node(nodes);
+  t.TrialLength(j) = NodeArrays.X_at_Node(PileAnalysisState.i_Number_of_Nodes);
   t.TrialLength_Ytop(j) = y1;
 }
 
@@ -98,7 +94,7 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     c.Start_PY_Pass = StartPYPass::kBeforeHeadCondition;
     const CaseOutcome out = Solve_Case(c);
     if (out.status == CaseStatus::kRunError) return;
-    if (out.status != CaseStatus::kSolved) break;
+    if (!Trial_Solved(out)) break;
     Record_Trial(q);
   }
   Report_Top_Deflection_vs_Pile_Length(q);

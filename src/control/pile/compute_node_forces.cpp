@@ -144,4 +144,15 @@ void Compute_Node_Forces(int node) {
     res.rd_Max_Combined_Stress = stress;
 }
 
+void Largest_Node_Forces(double& moment, double& shear) {
+  moment = shear = 0;
+  const int nodes = PileAnalysisState.i_Number_of_Nodes;
+  for (int i = 1; i <= nodes; ++i) {
+    Compute_Node_Forces(i);
+    if (std::fabs(NodeResults.rd_Node_Moment) > std::fabs(moment))
+      moment = NodeResults.rd_Node_Moment;
+    if (std::fabs(NodeResults.rd_Node_Shear) > std::fabs(shear)) shear = NodeResults.rd_Node_Shear;
+  }
+}
+
 }  // namespace tavro

@@ -56,6 +56,9 @@ bool Thrust_Past_Critical_Load();
 // ---- Bending stiffness of the nodes and nodal forces -------------------------
 // Moment, shear, slope and combined stress of node n (go from the head down).
 void Compute_Node_Forces(int node);
+// The moment and shear of the largest magnitude along the pile, with their
+// signs (the first node of each, from the head down).
+void Largest_Node_Forces(double& moment, double& shear);
 // Secant bending stiffness of node n from the curve of section s at thrust t.
 double fn_EI_at_Node(int node, int section, int thrust);
 // Thrust interval W of an axial load z in table units.

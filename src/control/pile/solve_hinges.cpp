@@ -369,30 +369,11 @@ bool Search_Plastic_Set(int iteration, int n1, bool head_moment_given) {
   return true;
 }
 
-// Whether the plastic set is the one the pass started from.
-bool Same_As_Start_Set(int n1) {
-  const HingeSet_t& hs = HingeSet;
+// Whether two plastic sets (signs of the nodes above the tip) are the same.
+using PlasticSet = Array1<signed char, kNodeSlots>;
+bool Same_Set(const PlasticSet& a, const PlasticSet& b, int n1) {
   for (int n = 1; n < n1; ++n) {
-    if (hs.i_Start_Sign_at_Node(n) != hs.i_Plastic_Sign_at_Node(n)) return false;
-  }
-  return true;
-}
-
-// Whether the plastic set is the one the last standstill stood on.
-bool Same_As_Stand_Set(int n1) {
-  const HingeSet_t& hs = HingeSet;
-  for (int n = 1; n < n1; ++n) {
-    if (hs.i_Stand_Sign_at_Node(n) != hs.i_Plastic_Sign_at_Node(n)) return false;
-  }
-  return true;
-}
-
-// Whether the set the pass started from is the one the last standstill
-// stood on.
-bool Start_Is_Stand_Set(int n1) {
-  const HingeSet_t& hs = HingeSet;
-  for (int n = 1; n < n1; ++n) {
-    if (hs.i_Stand_Sign_at_Node(n) != hs.i_Start_Sign_at_Node(n)) return false;
+    if (a(n) != b(n)) return false;
   }
   return true;
 }
@@ -407,6 +388,64 @@ void Record_Worst_Violation(int n1, bool head_moment_given) {
     const double m = Elastic_Moment(n);
     const double e = Violation(n, m);
     if (e > worst) worst = e, hs.i_Unsettled_Node = n, hs.Unsettled_Moment = m;
+  }
+}
+
+// Rule 2, a standstill: the pass ended unsettled on the set it started
+// from. One more search starts from the empty set, kept when it settles (the
+// set may stand far from the solution's). Else the pass ends on the start
+// set, or at a first standstill on the set its first change went to:
+// standing on the start set again would give the soil the same solution,
+// where the other set of the cycle lets it move on (a trial can cross to its
+// solution only that way). False when a solve fails.
+bool Search_From_Empty_Set(int iteration, int n1, bool head_moment_given) {
+  HingeSet_t& hs = HingeSet;
+  // The set the search's first change went to, for a first standstill that
+  // the second search does not settle either.
+  const bool first_stand = hs.i_Standstill_Passes == 0 && hs.i_First_Move == 1 && hs.i_Moves >= 1;
+  const int step_node = first_stand ? hs.i_Move_Node(1) : 0;
+  const signed char step_sign = step_node == 0 || hs.i_Plastic_Sign_at_Node(step_node) != 0
+                                    ? 0
+                                    : (Elastic_Moment(step_node) > 0 ? 1 : -1);
+  for (int n = 1; n < n1; ++n) Set_Sign(n, 0);
+  if (!Search_Plastic_Set(iteration, n1, head_moment_given)) return false;
+  if (hs.b_Pass_Settled) return true;
+  for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Start_Sign_at_Node(n));
+  if (step_node != 0) Set_Sign(step_node, step_sign);
+  Restore_Pass_Start(n1);
+  Solve_Pile_Deflections(iteration);
+  return !Failed();
+}
+
+// Rule 6, the count of a plastic set that does not settle (the case solver
+// ends the case on it): standing passes are counted from the last settled
+// pass, and so is every unsettled pass that ends on the set the last
+// standstill stood on, also after passes through other unsettled sets: a
+// collapse can go round a cycle of unsettled sets, standing on one or
+// several of them. Standing passes within the tolerance are counted in a row.
+void Count_Standstill(bool standing, int n1, bool head_moment_given) {
+  HingeSet_t& hs = HingeSet;
+  if (hs.b_Pass_Settled) {
+    hs.i_Standstill_Passes = hs.i_Standstill_Within = 0;
+    return;
+  }
+  const PlasticSet& set = standing ? hs.i_Start_Sign_at_Node : hs.i_Plastic_Sign_at_Node;
+  const bool on_stand = hs.i_Standstill_Passes > 0 && Same_Set(hs.i_Stand_Sign_at_Node, set, n1);
+  if (standing) {
+    if (!on_stand) {
+      hs.i_Standstill_Within = 0;
+      for (int n = 1; n < n1; ++n) hs.i_Stand_Sign_at_Node(n) = hs.i_Start_Sign_at_Node(n);
+    }
+    ++hs.i_Standstill_Passes;
+    const bool within = PileAnalysisState.dYmax <= RunOptions.rd_ConvergenceTolerance;
+    hs.i_Standstill_Within = within ? hs.i_Standstill_Within + 1 : 0;
+    Record_Worst_Violation(n1, head_moment_given);
+  } else if (on_stand) {
+    ++hs.i_Standstill_Passes;
+    hs.i_Standstill_Within = 0;
+    Record_Worst_Violation(n1, head_moment_given);
+  } else {
+    hs.i_Standstill_Within = 0;
   }
 }
 
@@ -428,58 +467,10 @@ void Solve_Pile_With_Hinges(int iteration) {
   for (int n = 1; n < n1; ++n) hs.i_Start_Sign_at_Node(n) = hs.i_Plastic_Sign_at_Node(n);
   if (!Search_Plastic_Set(iteration, n1, head_moment_given)) return;
   if (!hs.b_Active) return;
-  // A standstill: the pass ends unsettled on the set it started from. At its
-  // first pass one more search starts from the empty set, kept when it
-  // settles (the set may stand far from the solution's).
-  const bool standing = !hs.b_Pass_Settled && Same_As_Start_Set(n1);
-  if (standing) {
-    // The set the search's first change went to, for a first standstill
-    // that the second search does not settle either.
-    const bool first_stand = hs.i_Standstill_Passes == 0 && hs.i_First_Move == 1 && hs.i_Moves >= 1;
-    const int step_node = first_stand ? hs.i_Move_Node(1) : 0;
-    const signed char step_sign = step_node == 0 || hs.i_Plastic_Sign_at_Node(step_node) != 0
-                                      ? 0
-                                      : (Elastic_Moment(step_node) > 0 ? 1 : -1);
-    for (int n = 1; n < n1; ++n) Set_Sign(n, 0);
-    if (!Search_Plastic_Set(iteration, n1, head_moment_given)) return;
-    if (!hs.b_Pass_Settled) {
-      // The pass ends on the start set, or at a first standstill on the set
-      // its first change went to: standing on the start set again would give
-      // the soil the same solution, where the other set of the cycle lets it
-      // move on (a trial can cross to its solution only that way).
-      for (int n = 1; n < n1; ++n) Set_Sign(n, hs.i_Start_Sign_at_Node(n));
-      if (step_node != 0) Set_Sign(step_node, step_sign);
-      Restore_Pass_Start(n1);
-      Solve_Pile_Deflections(iteration);
-      if (Failed()) return;
-    }
-  }
-  // Standing passes are counted from the last settled pass, and so is every
-  // unsettled pass that ends on the set the last standstill stood on, also
-  // after passes through other unsettled sets: a collapse can go round a
-  // cycle of unsettled sets, standing on one or several of them.
-  if (hs.b_Pass_Settled) {
-    hs.i_Standstill_Passes = hs.i_Standstill_Within = 0;
-  } else {
-    const bool on_stand =
-        hs.i_Standstill_Passes > 0 && (standing ? Start_Is_Stand_Set(n1) : Same_As_Stand_Set(n1));
-    if (standing) {
-      if (!on_stand) {
-        hs.i_Standstill_Within = 0;
-        for (int n = 1; n < n1; ++n) hs.i_Stand_Sign_at_Node(n) = hs.i_Start_Sign_at_Node(n);
-      }
-      ++hs.i_Standstill_Passes;
-      const bool within = st.dYmax <= RunOptions.rd_ConvergenceTolerance;
-      hs.i_Standstill_Within = within ? hs.i_Standstill_Within + 1 : 0;
-      Record_Worst_Violation(n1, head_moment_given);
-    } else if (on_stand) {
-      ++hs.i_Standstill_Passes;
-      hs.i_Standstill_Within = 0;
-      Record_Worst_Violation(n1, head_moment_given);
-    } else {
-      hs.i_Standstill_Within = 0;
-    }
-  }
+  const bool standing =
+      !hs.b_Pass_Settled && Same_Set(hs.i_Start_Sign_at_Node, hs.i_Plastic_Sign_at_Node, n1);
+  if (standing && !Search_From_Empty_Set(iteration, n1, head_moment_given)) return;
+  Count_Standstill(standing, n1, head_moment_given);
   Show_Plastic_Stiffnesses(n1);
 }
 

@@ -1176,6 +1176,19 @@ constexpr ErrorEntry kErrors[] = {
      "Shear Force = {3}\n"
      "Moment      = {4}\n",
      {}, 2},
+    // The lines of a case whose plastic set does not settle or whose only
+    // answer lies outside small slopes, {3}, in place of the iterations text.
+    {245, "stiffness matrix case without a solution of its own end", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "A computational error occurred when computing the pile-head stiffness matrix\n"
+     "\n"
+     "Loading step = {1}\n"
+     "Iteration Count = {2}\n"
+     "\n"
+     "{3}\n",
+     {}, 3},
     {246, "cemented c-phi soil: modulus not-a-number", F::kReportThenRunMsg,
      "\n"
      "\n"
@@ -1212,6 +1225,15 @@ constexpr ErrorEntry kErrors[] = {
      "The limit of 1000 iterations has been reached. Please increase the convergence\n"
      "tolerance in the Program Options and Settings and repeat the analysis.\n",
      {}, 1},
+    // As the stiffness matrix's, the lines {1}.
+    {248, "pushover step without a solution of its own end", F::kReport,
+     "\n"
+     "\n"
+     "\n"
+     "**** Runtime Error No. 48 ****\n"
+     "\n"
+     "{1}\n",
+     {}, 2},
     {249, "buckling analysis: minimum thrust above the compression capacity", F::kReportThenRunMsg,
      "\n"
      "\n"

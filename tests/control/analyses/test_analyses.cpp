@@ -464,13 +464,18 @@ TEST_F(AnalysesRunTest, ElasticPlasticPilesUnderThrustSettleTheirHingesOnEveryGr
 // passes stand within the tolerance on a plastic set that a node still
 // violates. Such a case is never accepted (it was, with "Result 0", when an
 // unsettled pass counted): it ends with Runtime Error 10.
-TEST_F(AnalysesRunTest, AnElasticPlasticCaseIsNotAcceptedOnAnUnsettledPlasticSet) {
+PileInput Unsettled_Pile() {
   PileInput in;
   in.D = 24, in.L = 40, in.E = 4e6, in.increments = 200;
   in.iterations = 1000, in.tolerance = 1e-5;
   in.section_type = "12", in.plastic_moment = 769536.9415;
   in.layer = "1 0 50\n57.69796544 425.8899227 0.01\n57.69796544 928.6574085 0.01\n";
   in.loading = "1\n1 1 19651.80782 0 172500 1 1\n";
+  return in;
+}
+
+TEST_F(AnalysesRunTest, AnElasticPlasticCaseIsNotAcceptedOnAnUnsettledPlasticSet) {
+  const PileInput in = Unsettled_Pile();
   test::RunDir dir;
   ASSERT_EQ(dir.Run(in.Text()), -500) << dir.Read("msg.txt");
   EXPECT_TRUE(Has(dir.Read("out.txt"), "Runtime Error No. 10"));
@@ -521,27 +526,122 @@ TEST_F(AnalysesRunTest, APlasticSetThatDoesNotSettleEndsTheCaseAtOnceSayingSo) {
   }
 }
 
-// A 40 ft, 36 in elastic-plastic pile in soft clay under 33.6 kips and 317.7
-// kips of thrust, its length trials at 1e-5 in: below 17.6 ft no solution has
-// a positive head, and the 16 ft trial reaches the other side only through a
-// pass whose plastic set cycles between two sets. That pass stood on its
-// start set, both searches unsettled; taking the set its cycle went to lets
-// the soil move on, and the series records all 17 trials down to 8 ft (it
-// ended after 12 when the pass kept its start set).
-TEST_F(AnalysesRunTest, ALengthTrialCrossesToItsSolutionThroughAStandstill) {
-  PileInput in;
-  in.D = 36, in.L = 40, in.E = 4e6, in.increments = 100;
-  in.iterations = 1000, in.tolerance = 1e-5;
-  in.section_type = "12", in.plastic_moment = 2986368.888;
-  in.layer = "1 0 50\n55.06404009 439.6523142 0.02\n55.06404009 718.4320177 0.02\n";
-  in.loading = "1\n1 2 33577.56506 0 317700 2 1\n";
-  test::RunDir dir;
-  ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
-  const TrialLengthTable_t& t = TrialLengthTable;
-  ASSERT_EQ(t.i_TrialLength_Count(1), 17);
-  EXPECT_NEAR(t.TrialLength(17), 8 * 12.0, 1e-9);
-  for (int k = 1; k <= 17; ++k) {
-    EXPECT_LE(std::fabs(t.TrialLength_Mmax(k)), 2986368.888 * (1 + 1e-9)) << "trial " << k;
+// The 24 in pile of Unsettled_Pile, pushed over or its stiffness
+// matrix computed under the same thrust: a step whose plastic set does not
+// settle ends the analysis with its own error, whose heading and lines stay
+// where they are true (the pushover's "Runtime Error No. 48", the stiffness
+// matrix's error line, loading step and iteration count); the lines of the
+// unsettled set take the place of the iterations text only, which would not
+// be true. The message file holds those lines too.
+TEST_F(AnalysesRunTest, AnalysisStepsWhosePlasticSetDoesNotSettleKeepTheirErrorBlock) {
+  const struct {
+    const char* options;
+    const char* sections;
+    int status;
+    // The report's lines before the unsettled set's; the iteration count is
+    // the one the lines name.
+    std::vector<std::string> heading;
+    const char* iterations_text;  // not written
+  } analyses[] = {
+      {"ComputePushover YES\n",
+       "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n10\n10\n1\n0\n172500\n",
+       248,
+       {"", "", "", "**** Runtime Error No. 48 ****", ""},
+       "The limit on iterations has been reached"},
+      {"ComputeKmatrix YES\n",
+       "FOUNDATION STIFFNESS\n2\n5\n1\n40\n0.05\n",
+       245,
+       {"", "", "", "A computational error occurred when computing the pile-head stiffness matrix",
+        "", "Loading step = 3", "Iteration Count = ", ""},
+       "The analysis has reached the iterations limit"},
+  };
+  const std::string unsettled = "The plastic set of the elastic-plastic nodes did not settle";
+  for (const auto& a : analyses) {
+    SCOPED_TRACE(a.status);
+    Reset_To_Fresh_Process_State();
+    PileInput in = Unsettled_Pile();
+    in.options = a.options;
+    in.sections = a.sections;
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(in.Text()), a.status) << dir.Read("msg.txt");
+    const std::vector<std::string> out = dir.Lines("out.txt");
+    // The load case's own block comes first; the analysis's is the last.
+    std::size_t at = out.size();
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      if (out[k].rfind(unsettled, 0) == 0) at = k;
+    }
+    ASSERT_GE(at, a.heading.size());
+    const std::size_t first = at - a.heading.size();
+    ASSERT_NE(first, 0u);
+    EXPECT_NE(out[first - 1], "");  // exactly the heading's empty lines
+    const std::string iterations = out[at].substr(out[at].rfind(' ') + 1);
+    for (std::size_t k = 0; k < a.heading.size(); ++k) {
+      const std::string& h = a.heading[k];
+      EXPECT_EQ(out[first + k], h.back() == ' ' ? h + iterations : h) << "line " << k;
+    }
+    EXPECT_TRUE(Has(dir.Read("out.txt"), "under this axial thrust"));
+    EXPECT_FALSE(Has(dir.Read("out.txt"), a.iterations_text));
+    EXPECT_TRUE(Has(dir.Read("msg.txt"), unsettled));
+  }
+}
+
+// Length trials of elastic-plastic piles under thrust: past a length the
+// only answer found bends the pile against its load (head deflections of
+// -5.16 in and -31.34 in, largest shears of 64 and 98 kips under 33.6 and
+// 54.3 kips), beyond the buckling load of its own stiffness state. Such a
+// trial has no solution, as the same pile at that length has none as a load
+// case: the series ends there, its last trial the one before, and the trials
+// it keeps bend with their load within Mp. (The 36 in pile reaches its answer
+// past buckling only through a pass whose plastic set cycles between two
+// sets, standing on its start set: the step to the set its cycle went to.)
+TEST_F(AnalysesRunTest, ALengthTrialPastTheBucklingLoadEndsTheSeries) {
+  const struct {
+    double D, L, E, Mp, tolerance;
+    int increments;
+    const char* layer;
+    const char* shear_and_thrust;
+    int trials;          // recorded
+    double next_length;  // ft, the first trial not recorded
+  } decks[] = {
+      {36, 40, 4e6, 2986368.888, 1e-5, 100,
+       "1 0 50\n55.06404009 439.6523142 0.02\n55.06404009 718.4320177 0.02\n",
+       "1 2 33577.56506 0 317700", 12, 16},
+      {42, 60, 4.5e6, 6343641.215, 1e-5, 500,
+       "1 0 70\n41.94466052 652.8261732 0.005\n41.94466052 1009.313949 0.005\n",
+       "1 1 54300.4758 0 341300", 14, 18},
+  };
+  for (const auto& d : decks) {
+    SCOPED_TRACE(d.D);
+    PileInput in;
+    in.D = d.D, in.L = d.L, in.E = d.E, in.increments = d.increments;
+    in.iterations = 1000, in.tolerance = d.tolerance;
+    in.section_type = "12", in.plastic_moment = d.Mp;
+    in.layer = d.layer;
+    in.loading = std::string("1\n") + d.shear_and_thrust + " 2 1\n";
+    {
+      Reset_To_Fresh_Process_State();
+      test::RunDir dir;
+      ASSERT_EQ(dir.Run(in.Text()), 0) << dir.Read("msg.txt");
+      const TrialLengthTable_t& t = TrialLengthTable;
+      ASSERT_EQ(t.i_TrialLength_Count(1), d.trials);
+      EXPECT_NEAR(t.TrialLength(d.trials), (d.next_length + 0.05 * d.L) * 12, 1e-9);
+      for (int k = 1; k <= d.trials; ++k) {
+        EXPECT_GT(t.TrialLength_Ytop(k), 0) << "trial " << k;
+        EXPECT_LE(std::fabs(t.TrialLength_Mmax(k)), d.Mp * (1 + 1e-9)) << "trial " << k;
+      }
+      // The series ends at its first trial without a solution, silently.
+      const std::string msg = dir.Read("msg.txt");
+      EXPECT_TRUE(Has(msg, "trial length " + std::to_string(d.trials + 1) + "\n"));
+      EXPECT_FALSE(Has(msg, "trial length " + std::to_string(d.trials + 2) + "\n"));
+      EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error"));
+    }
+    // The pile at that length as a load case.
+    Reset_To_Fresh_Process_State();
+    in.L = d.next_length;
+    in.loading = std::string("1\n") + d.shear_and_thrust + " 1 1\n";
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(in.Text()), -500) << dir.Read("msg.txt");
+    EXPECT_TRUE(Has(dir.Read("out.txt"), "lies beyond the buckling load of the pile"));
   }
 }
 

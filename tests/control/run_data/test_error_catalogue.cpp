@@ -451,8 +451,7 @@ TEST(ErrorCatalogue, ErrorHeadingsAreWrittenOnlyByTheCatalogue) {
     }
   }
   const std::set<std::string> kept = {
-      "case_solver.cpp: Runtime Error No. 10",
-      "run_load_cases.cpp: Runtime Error No. 10",
+      "unsolved_ends.cpp: Runtime Error No. 10",
       "errors.cpp: Input Data Error No. 25",
   };
   EXPECT_EQ(found, kept);

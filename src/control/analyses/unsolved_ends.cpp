@@ -1,0 +1,358 @@
+// The report of a case that ends without a solution: the blocks of a load
+// case (runtime errors 9, 28 and 10, the iterations limit with its
+// recommendations, the ends of the iteration's own rules and a solution past
+// the buckling load) and the lines of the ends that the repeated analyses
+// write in their own blocks.
+#include "control/analyses/unsolved_ends.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "report_io/report_io.h"
+
+namespace tavro {
+
+namespace {
+
+std::string Sci(TextOut& f, double x) {
+  return Format_Sci(x, 12, 4, f.Sep());
+}
+
+std::string Length_Unit() {
+  return UnitLabels.c_Unit_Length.Str();
+}
+
+bool Is_US() {
+  return RunOptions.IUNITS == i_Units_USCS;
+}
+
+// A number in prose with the decimal separator sep.
+std::string Prose(double x, char sep) {
+  const std::string t = Format_Sci(x, 12, 4, sep);
+  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+}
+
+void Report_Not_A_Number(int j, int i) {
+  Case_Banner(Report(), j);
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  const std::string head = "Iteration " + Format_Int(i) + ", computed ";
+  for (int n = 1; n <= n1; ++n) {
+    const std::string at = " is not-a-number at node " + Format_Int(n);
+    if (!std::isfinite(NodeArrays.Y_at_Node(n))) RunMsg().Line(head + "deflection Y" + at);
+    if (!std::isfinite(NodeArrays.Es_at_Node(n))) RunMsg().Line(head + "soil modulus Es" + at);
+    if (!std::isfinite(NodeArrays.EI_at_Node(n))) RunMsg().Line(head + "EI" + at);
+  }
+  constexpr int kTopDeflection = 0, kChangeInDeflection = 1;  // wordings of error 28
+  Raise_Runtime_Error(
+      28, {Format_Int(i)},
+      std::isfinite(NodeArrays.Y_at_Node(1)) ? kChangeInDeflection : kTopDeflection);
+}
+
+void Report_Deflection_Limit(int j) {
+  Case_Banner(Report(), j);
+  Raise_Runtime_Error(
+      9, {Sci(Report(), LoadCaseState.Y1_Head), Sci(Report(), RunOptions.rd_MaxDeflectionLimit),
+          UnitLabels.c_Unit_Length.Full()});
+}
+
+// The heading of runtime error 10, a load case without a solution.
+void Error_10_Heading(TextOut& f) {
+  f.Empty(2);
+  f.Line(std::string(36, '-'));
+  f.Line("  ****  Runtime Error No. 10  ****  ");
+  f.Line(std::string(36, '-'));
+  f.Empty();
+}
+
+// The heading of runtime error 10 and the lines of an unsolved end other
+// than the iterations limit, to the report (after the case banner) and the
+// message file.
+template <typename Body>
+void Unsolved_End_Block(int j, Body body) {
+  for (TextOut* f : {&Report(), &RunMsg()}) {
+    if (f == &Report()) Case_Banner(*f, j);
+    Error_10_Heading(*f);
+    body(*f);
+    f->Empty();
+  }
+}
+
+// The tolerance lines of the recommendations (limit text in inches or meters).
+void Tolerance_Lines(TextOut& r, double d, const char* limit_line, const char* last_line) {
+  r.Line(
+      "The current value for convergence tolerance is less than the recommended upper limit of ");
+  r.Line(limit_line);
+  r.Line("greater than " + Sci(r, d) + " " + Length_Unit() + ".");
+  r.Empty();
+  r.Line(last_line);
+  r.Empty();
+}
+
+// The recommendations on the tolerance in a unit system.
+struct ToleranceAdvice {
+  double limit;  // the recommended upper limit of the tolerance
+  // The advice holds only for an iterations limit of at most 1000.
+  bool iterations_within_1000;
+  const char* thousand;  // 1000 as the lines write it
+  const char* limit_line;
+  const char* last_line;
+  const char* last_line_no_estimate;  // after an estimate that cannot be computed
+};
+
+constexpr const char* kUSLastLine =
+    "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
+constexpr ToleranceAdvice kUSAdvice{
+    0.0001,
+    true,
+    "1000",
+    "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+    kUSLastLine,
+    kUSLastLine,
+};
+constexpr ToleranceAdvice kSIAdvice{
+    2.54e-6,
+    false,
+    "1,000",
+    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a "
+    "value ",
+    "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.",
+    "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.",
+};
+
+// The advice of the run's unit system, nullptr for one that has none.
+const ToleranceAdvice* Tolerance_Advice() {
+  if (Is_US()) return &kUSAdvice;
+  if (RunOptions.IUNITS == i_Units_SI) return &kSIAdvice;
+  return nullptr;
+}
+
+// Whether the tolerance t lies below the recommended limit, with an
+// iterations limit lim the advice holds for.
+bool Tolerance_Below_Limit(const ToleranceAdvice& a, double t, int lim) {
+  return t < a.limit && (!a.iterations_within_1000 || lim <= 1000);
+}
+
+void Criteria_Lines(TextOut& r, double d, double limit, int lim, long long ne) {
+  if (!(d >= limit)) return;
+  if (ne < 1000 && lim < 1000) {
+    r.Line("The analysis of convergence performance found that it is not likely that a ");
+    r.Line("solution can be obtained by changing the solution criteria for this problem. ");
+    r.Line("However, the maximum number of iterations is less than 1000, so a solution ");
+    r.Line("may be obtained by raising the maximum number of iterations to 1000.");
+    r.Empty();
+  } else if (lim >= 1000 || ne > 1000) {
+    r.Line("The analysis of convergence performance found that it is not possible to obtain a ");
+    r.Line("solution by changing the solution criteria for this problem. This indicates that  ");
+    r.Line("the pile may be loaded above its structural and/or geotechnical capacity.");
+  }
+}
+
+void Report_No_Convergence(int j) {
+  TextOut& r = Report();
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const int lim = RunOptions.i_IterationsLimit;
+  const double d = st.dYmax, t = RunOptions.rd_ConvergenceTolerance;
+  const std::string unit = Length_Unit();
+  Case_Banner(r, j);
+  Error_10_Heading(r);
+  r.Line("The analysis failed to converge within the limit of " + Format_Int(lim) + " iterations.");
+  r.Empty();
+  const std::pair<const char*, double> values[] = {
+      {"Maximum change in nodal deflections                      = ", d},
+      {"Maximum change in nodal deflections from prior iteration = ", st.Delta_dYmax},
+      {"Minimum change in nodal deflections in all interations   = ", st.dYmax_Min},
+      {"Specified convergence tolerance on nodal deflections     = ", t},
+  };
+  for (const auto& [label, value] : values) {
+    r.Line(label + Sci(r, value) + " " + unit);
+    r.Empty();
+  }
+  r.Empty();
+  r.Line(std::string(77, '-'));
+  r.Line("         Analysis of Convergence Performance and Recommendations for         ");
+  r.Line("         Modification of Iterations Limit and Convergence Tolerance          ");
+  r.Line(std::string(77, '-'));
+  r.Empty();
+  r.Line("The following recommendations are made on the basis of an analysis of ");
+  r.Line("convergence performance for the last analysis. ");
+  r.Empty();
+
+  // The estimate is an integer only when it is finite and fits one; otherwise
+  // it "cannot be computed".
+  const double e = std::fabs(lim + (d - t) / st.Delta_dYmax);
+  const bool estimable = std::isfinite(e) && e < 9.2e18;
+  const ToleranceAdvice* advice = Tolerance_Advice();
+  if (!estimable) {
+    r.Line("The estimated number of iterations needed to obtain a solution cannot be computed.");
+    r.Line("for the current convergence limit values.");
+    r.Empty();
+    if (advice != nullptr && Tolerance_Below_Limit(*advice, t, lim) && d < advice->limit && d > t) {
+      Tolerance_Lines(r, d, advice->limit_line, advice->last_line_no_estimate);
+    }
+    return;
+  }
+  const long long ne = static_cast<long long>(e);
+  r.Line(
+      "The estimated number of iterations needed to obtain a solution for the current "
+      "convergence ");
+  r.Line("tolerance value is " + Format_Int(ne) + " iterations.");
+  r.Empty();
+  if (advice == nullptr) return;
+  if (Tolerance_Below_Limit(*advice, t, lim)) {
+    if (ne < 1000) {
+      r.Line(
+          "A solution may be possible by increasing the maximum number of iterations to above "
+          "this value.");
+    } else if (ne > 1000 && d > t) {
+      r.Line(std::string("The estimated number of iterations required to obtain a solution is "
+                         "greater than ") +
+             advice->thousand + ", so a ");
+      r.Line("solution can only be obtained if the convergence tolerance is increased in value.");
+      r.Empty();
+    }
+    if (d < advice->limit && d > t) Tolerance_Lines(r, d, advice->limit_line, advice->last_line);
+  }
+  Criteria_Lines(r, d, advice->limit, lim, ne);
+}
+
+}  // namespace
+
+void Case_Banner(TextOut& f, int j) {
+  f.Empty(2);
+  f.Line(std::string(80, '-'));
+  f.Line(std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number " + Format_Int(j));
+  f.Line(std::string(80, '-'));
+  f.Empty();
+}
+
+// A number in prose: the scientific form without its leading blanks.
+std::string Prose_Sci(TextOut& f, double x) {
+  return Prose(x, f.Sep());
+}
+
+// "Iteration i," then from column 17 the head deflection and the changes.
+// Written piece by piece: every piece fits a short string, so the line
+// allocates nothing.
+void Write_Iteration_Line(TextOut& f, const IterationLine& it, std::string_view ytop_label) {
+  constexpr std::string_view kBlanks = "                ";
+  const std::string number = Format_Int(it.i_Iteration);
+  f.Put("Iteration ");
+  f.Put(number);
+  f.Put(",");
+  const std::size_t used = 11 + number.size();
+  if (used < 16) f.Put(kBlanks.substr(0, 16 - used));
+  f.Put(ytop_label);
+  f.Sci(it.Y_Head, 12, 4);
+  f.Put(", dYmax =");
+  f.Sci(it.dYmax, 12, 4);
+  f.Put(" at node ");
+  f.Int(it.i_Node_dYmax);
+  f.Put(", Delta dYmax =");
+  f.Sci(it.Delta_dYmax, 12, 4);
+  f.EndLine();
+}
+
+std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
+  auto sci = [&](double x) { return Prose(x, sep); };
+  const std::string moment = UnitLabels.c_Unit_Moment.Str();
+  std::string t;
+  if (out.status == CaseStatus::kPlasticSetUnsettled) {
+    t = "The plastic set of the elastic-plastic nodes did not settle: up to iteration " +
+        Format_Int(out.i_Iterations) +
+        "\nthe iteration stood on the same set of plastic nodes pass after pass, and no"
+        "\nset it found satisfies the equations of the pile."
+        "\nAt node " +
+        Format_Int(out.i_Node) + " the elastic moment of " + sci(out.Moment) + " " + moment +
+        (std::fabs(out.Moment) > out.Capacity ? " passes" : " (a plastic node) falls short of") +
+        " the\nplastic moment capacity of " + sci(out.Capacity) + " " + moment + ".\n";
+    if (PileAnalysisState.AxialLoad != 0) {
+      t += "The pile may be loaded past its capacity under this axial thrust of " +
+           sci(PileAnalysisState.AxialLoad) + " " + UnitLabels.c_Unit_Force.Str() + ".";
+    } else {
+      t += "The pile may be loaded past its capacity.";
+    }
+  } else if (out.status == CaseStatus::kOutsideSmallSlopes) {
+    t = "The only answer found bends the pile through a slope of " + sci(out.Slope) +
+        " radians,"
+        "\nfar outside the small slopes that the equations of the pile assume; solved again"
+        "\nfrom its solution without axial thrust, the case found no other answer.";
+  } else {
+    return t;
+  }
+  return t +
+         "\n"
+         "\nSolution: Reduce the pile-head loading or the axial thrust, or increase the"
+         "\n          moment capacity of the pile.";
+}
+
+void Message_Unsolved_End(const CaseOutcome& out) {
+  TextOut& m = RunMsg();
+  m.Empty(2);
+  m.Line(Unsolved_End_Text(out, m.Sep()));
+  m.Empty();
+}
+
+// A solution past the buckling load of the pile is no solution: the block of
+// a case that ends without one (as for no convergence, no status), naming the thrust.
+void Report_Thrust_Past_Critical_Load(int j) {
+  const double q = PileAnalysisState.AxialLoad;
+  const std::string force = UnitLabels.c_Unit_Force.Str();
+  Unsolved_End_Block(j, [&](TextOut& f) {
+    f.Line("The solution of load case " + Format_Int(j) +
+           " lies beyond the buckling load of the pile.");
+    f.Line("The axial thrust of " + Sci(f, q) + " " + force +
+           " exceeds the critical load of the pile under the bending");
+    f.Line("and soil stiffnesses of that solution, so the pile cannot hold it.");
+    f.Empty();
+    f.Line("Solution: Reduce the axial thrust or increase the diameter of the pile.");
+  });
+}
+
+void Report_Case_Outcome(int j, const CaseOutcome& out) {
+  const int lim = RunOptions.i_IterationsLimit;
+  // The last iterations before the limit, unless the case ended for another
+  // reason that its own block tells.
+  const bool own_block = out.status == CaseStatus::kPlasticSetUnsettled ||
+                         out.status == CaseStatus::kOutsideSmallSlopes;
+  for (int k = 1; k <= out.i_Last_Iterations && !own_block; ++k) {
+    const IterationLine& line = out.LastIterations(k);
+    TextOut& r = Report();
+    if (line.i_Iteration == lim - 4) {
+      r.Empty(2);
+      r.Put("Analysis Case ");
+      r.Int(j);
+      r.Put(" has failed to converge within ");
+      r.Int(lim);
+      r.Line(" iterations.");
+      r.Empty();
+      r.Line("The following lines are a few of the results from the last five iterations.");
+      r.Empty();
+    }
+    Write_Iteration_Line(r, line, " Y(top) =");
+  }
+  switch (out.status) {
+    case CaseStatus::kNotANumber:
+      Report_Not_A_Number(j, out.i_Iterations);
+      break;
+    case CaseStatus::kDeflectionLimit:
+      Report_Deflection_Limit(j);
+      break;
+    case CaseStatus::kNoConvergence:
+      Report_No_Convergence(j);
+      break;
+    case CaseStatus::kPlasticSetUnsettled:
+    case CaseStatus::kOutsideSmallSlopes:
+      Unsolved_End_Block(j, [&](TextOut& f) { f.Line(Unsolved_End_Text(out, f.Sep())); });
+      break;
+    case CaseStatus::kSolved:
+    case CaseStatus::kRunError:
+      break;
+  }
+}
+
+}  // namespace tavro
