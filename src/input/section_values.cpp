@@ -52,7 +52,9 @@ enum class Lower {
   Positive,     // greater than 0
   NonNegative,  // 0 or more
   Width,        // a station width: 0 or less is left to Input Data Error 27
-  Shape,        // a plate or wall: 0 or less is left to the rule of its shape
+  Shape,        // a plate or wall: 0 or less is left to the rule of its shape,
+                // which also bounds it by the shape's dimensions
+  Dimension,    // a dimension of a shape: 0 or less is left to the rule of the shape
 };
 
 // The upper end of a domain besides the bound of its measure.
@@ -167,8 +169,8 @@ constexpr Rule kRules[] = {
      kSquare, kLines},
     {Of<&P::ShapeWidth>, "the flange width of the H shape", M::Length, L::Width, U::None, kHShape,
      kLines, Part::HPlates},
-    {Of<&P::ShapeDepth>, "the depth of the H shape", M::Length, L::Shape, U::None, kHShape, kLines,
-     Part::HPlates},
+    {Of<&P::ShapeDepth>, "the depth of the H shape", M::Length, L::Dimension, U::None, kHShape,
+     kLines, Part::HPlates},
     {Of<&P::FlangeThickness>, "the flange thickness of the H shape", M::Length, L::Shape, U::None,
      kHShape, kLines, Part::HPlates},
     {Of<&P::WebThickness>, "the web thickness of the H shape", M::Length, L::Shape, U::None,

@@ -39,6 +39,7 @@ import concurrent.futures
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -606,7 +607,10 @@ def main():
     folder = keep or tempfile.mkdtemp(prefix="extreme_sections_")
     os.makedirs(folder, exist_ok=True)
     if "--domains" in sys.argv:
-        return 1 if Run_Domains(tavro, folder) else 0
+        bad = Run_Domains(tavro, folder)
+        if keep is None:
+            shutil.rmtree(folder, ignore_errors=True)
+        return 1 if bad else 0
     totals = {}
     bad = 0
     jobs = []

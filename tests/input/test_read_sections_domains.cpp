@@ -298,6 +298,12 @@ TEST_F(SectionDomainsSI, NameTheValueAndTheLimitInMillimetres) {
       {"30000", "10",
        "30000 is not allowed for the diameter of the section (larger than the largest allowed, "
        "25400 mm)"},
+      {"0.01", "0",
+       "0.01 is not allowed for the diameter of the section (smaller than the smallest allowed, "
+       "0.0254 mm)"},
+      {"914.4", "1e-310",
+       "1e-310 is not allowed for the wall thickness of the casing (smaller than the smallest "
+       "allowed, 2.54e-08 mm)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.D);
