@@ -310,6 +310,14 @@ TYPES = {
                # the confined core and the cover follow laws of other initial tangents:
                # no hand figure
                hand=lambda v: None),
+    "0c": dict(type=0,
+               lines=["0", "depth", "width"] + CONCRETE + circle_bars() +
+               ["Confined Section", "1", "0", "tr_n", "tr_fy", "tr_d", "tr_a", "tr_s",
+                "Strain Hardening for Longitudinal Reinforcement", "h_ratio", "h_onset",
+                "h_ult", EP, SOFT],
+               base=dict(BASE_CONCRETE, depth=24, width=24, tr_n=1, tr_fy=60000, tr_d=0.5,
+                         tr_a=0.2, tr_s=4, h_ratio=1.5, h_onset=0.008, h_ult=0.09),
+               hand=lambda v: None),
     "17p": dict(type=17,
                 lines=["0", "12", "0", "PIPE", "PIPE24", "D", "t", "A", "I", "Z", "fy", "E", EP],
                 base=dict(D=24, t=0.5, A=36.91, I=2549, Z=276, fy=50000, E=29e6),
@@ -407,6 +415,8 @@ DOMAINS = [
     ("1c", "tr_fy", STRESS[0], None), ("1c", "tr_d", 1e-9, None), ("1c", "tr_a", 1e-18, None),
     ("1c", "tr_s", None, LENGTH[1]), ("1c", "h_ratio", 1, 100), ("1c", "h_ult", None, 1),
     ("1c", "h_onset", 1e-6, None),
+    ("0c", "tr_fy", STRESS[0], None), ("0c", "tr_a", 1e-18, None), ("0c", "tr_s", None, 1e3),
+    ("0c", "h_ratio", 1, 100), ("0c", "h_ult", None, 1),
 ]
 SPELLINGS = ["nan", "NaN", "inf", "-inf", "Infinity", "1e999", "-1e999"]
 # Values inside a domain that are not numbers of the section's own scale but
