@@ -4,8 +4,8 @@
 // whose areas, inertias, stiffnesses or stresses cannot be represented.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -16,19 +16,19 @@ namespace tavro {
 
 namespace {
 
-// The largest dimension of a cross-section, 1,000 in (25.4 m), and the
-// smallest, 1e-9 in: their squares and fourth powers bound the areas and the
-// inertias. Larger sections are too stiff for the pile equations in any soil
-// (a 10,000 in shaft stopped on a small pivot); smaller values describe
-// nothing and underflow the products of the tables.
-constexpr double kMaxDimensionUS = 1.0e3;   // in
-constexpr double kMaxDimensionSI = 25.4;    // m
-constexpr double kMinDimensionUS = 1.0e-9;  // in
+// The largest dimension of a cross-section, 1,000 in (25.4 m): its square
+// and fourth power bound the areas and the inertias. Larger sections are too
+// stiff for the pile equations (a 10,000 in shaft stopped on a small pivot).
+// The smallest dimension, wall or plate, 1e-9 in, and area, 1e-18 in2:
+// smaller values describe nothing and underflow the products of the tables.
+constexpr double kMaxDimensionUS = 1.0e3;     // in
+constexpr double kMaxDimensionSI = 25.4;      // m
+constexpr double kMinDimensionUS = 1.0e-9;    // in
 constexpr double kMinDimensionSI = 2.54e-11;  // m
-constexpr double kMinAreaUS = 1.0e-18;      // in2
+constexpr double kMinAreaUS = 1.0e-18;        // in2
 // An elastic pile of inertia 1e-20 in4 (E 3.6e6 psi) ended with a head
 // deflection that is not a number; 1e-16 in4 still ran.
-constexpr double kMinInertiaUS = 1.0e-12;   // in4
+constexpr double kMinInertiaUS = 1.0e-12;  // in4
 // The narrowest pile facing the soil, 1e-3 in: an elastic pile 1e-8 in wide
 // ended normally with a negative head deflection, one of 1e-9 in on a small
 // pivot; from 1e-7 in it has no solution, as a pile without soil.
@@ -38,14 +38,24 @@ constexpr double kMinWidthUS = 1.0e-3;  // in
 // small pivot; 1e-310 underflowed the curvature steps.
 constexpr double kMaxStressValue = 1.0e15;
 constexpr double kMinStressValue = 1.0e-6;
-constexpr double kMinForceValue = 1.0e-6;  // lb or kN as read
+constexpr double kMinForceValue = 1.0e-6;   // lb or kN as read
 constexpr double kMaxHardeningRatio = 100;  // fsu / fy
 constexpr double kMaxStrain = 1;            // the ultimate strain of hardened bars
 constexpr double kMinStrain = 1.0e-6;       // the strains of hardening
 
 // What a value measures: its SI divisor and its bounds.
-enum class Measure { Length, Area, Inertia, Stiffness, Strength, Force, Fraction, Count, Ratio,
-                     Strain };
+enum class Measure {
+  Length,
+  Area,
+  Inertia,
+  Stiffness,
+  Strength,
+  Force,
+  Fraction,
+  Count,
+  Ratio,
+  Strain
+};
 
 // The lower end of a domain.
 enum class Lower {
@@ -60,28 +70,28 @@ enum class Lower {
 // The upper end of a domain besides the bound of its measure.
 enum class Upper {
   None,
-  HalfDiameter,  // at most half the section's diameter or side (a wall, a chamfer)
-  Diameter,      // below the section's diameter or width (a void)
-  One,           // at most 1 (a fraction)
-  Cover,         // at most the cover over the bars (a transverse bar)
-  BarSquare,     // at most the square of the transverse bar's diameter (its area)
-  AtLeastBar,    // at least the transverse bar's diameter (a spacing)
-  FitSpacing,    // no more bars than fit in the spacing, s / db (bars at one spacing)
-  BelowUltimate, // below the ultimate strain (the onset of hardening)
+  HalfDiameter,   // at most half the section's diameter or side (a wall, a chamfer)
+  Diameter,       // below the section's diameter or width (a void)
+  One,            // at most 1 (a fraction)
+  Cover,          // at most the cover over the bars (a transverse bar)
+  BarSquare,      // at most the square of the transverse bar's diameter (its area)
+  AtLeastBar,     // at least the transverse bar's diameter (a spacing)
+  FitSpacing,     // no more bars than fit in the spacing, s / db (bars at one spacing)
+  BelowUltimate,  // below the ultimate strain (the onset of hardening)
 };
 
 // Where the part a value belongs to exists: a value of an absent part is not
 // judged (a host writes 0 for it).
 enum class Part {
   Always,
-  Casing,      // types 2 and 3: a casing of wall above 0
-  Core,        // type 3: any core but a pipe of diameter 0 or less
-  Confined,    // a confined section
-  Hardening,   // a confined section with strain hardening of its bars
-  Pipe,        // a steel pipe of diameter above 0 (type 4, the AISC pipes)
-  HPlates,     // an H shape (types 15 and 16; 17 and 18 unless a pipe)
-  PipeCore,    // type 3: a pipe core (of any diameter: 0 or less is no core)
-  HCore,       // type 3: an H core
+  Casing,     // types 2 and 3: a casing of wall above 0
+  Core,       // type 3: any core but a pipe of diameter 0 or less
+  Confined,   // a confined section
+  Hardening,  // a confined section with strain hardening of its bars
+  Pipe,       // a steel pipe of diameter above 0 (type 4, the AISC pipes)
+  HPlates,    // an H shape (types 15 and 16; 17 and 18 unless a pipe)
+  PipeCore,   // type 3: a pipe core (of any diameter: 0 or less is no core)
+  HCore,      // type 3: an H core
 };
 
 // When a value is judged: after the value lines of its type (before any
@@ -148,15 +158,16 @@ constexpr Stage kLines = Stage::ValueLines;
 constexpr Stage kBlocks = Stage::Blocks;
 constexpr Stage kCoreBlock = Stage::Core;
 
-// The H shapes' own rules (H_Shape_Valid), the pipe walls' (Pipe_Wall_Valid),
-// the core fit (Core_Valid) and the positive elastic values of the elastic
-// reader stand beside these rows; a row here adds what they leave open.
 constexpr Part kCasing = Part::Casing;
 constexpr Part kCorePart = Part::Core;
 constexpr Part kConf = Part::Confined;
 constexpr Part kHard = Part::Hardening;
 constexpr Types kConfinable = T({i_SectType_Rectangular, i_SectType_DrilledShaft});
 constexpr Types kPipes = T({i_SectType_SteelPipe}) | kAISC;
+
+// The H shapes' own rules (H_Shape_Valid), the pipe walls' (Pipe_Wall_Valid),
+// the core fit (Core_Valid) and the positive elastic values of the elastic
+// reader stand beside these rows; a row here adds what they leave open.
 
 constexpr Rule kRules[] = {
     {Of<&P::ShapeDepth>, "the depth of the section", M::Length, L::Positive, U::None, kRectangle,
@@ -189,8 +200,8 @@ constexpr Rule kRules[] = {
      kSquare, kLines},
     {Of<&P::CoreDiameter>, "the diameter of the pipe core", M::Length, L::Shape, U::None, kCore,
      kCoreBlock, Part::PipeCore},
-    {Of<&P::CoreWallThickness>, "the wall thickness of the pipe core", M::Length, L::Shape,
-     U::None, kCore, kCoreBlock, Part::PipeCore},
+    {Of<&P::CoreWallThickness>, "the wall thickness of the pipe core", M::Length, L::Shape, U::None,
+     kCore, kCoreBlock, Part::PipeCore},
     {Of<&P::ShapeWidth>, "the flange width of the H core", M::Length, L::Shape, U::None, kCore,
      kCoreBlock, Part::HCore},
     {Of<&P::ShapeDepth>, "the depth of the H core", M::Length, L::Shape, U::None, kCore, kCoreBlock,
@@ -232,8 +243,8 @@ constexpr Rule kRules[] = {
      U::None, kConfinable, kBlocks, kConf},
     {Of<&P::TransverseBarDiameter>, "the diameter of the transverse bars", M::Length, L::Positive,
      U::Cover, kConfinable, kBlocks, kConf},
-    {Of<&P::TransverseBarArea>, "the area of a transverse bar", M::Area, L::Positive,
-     U::BarSquare, kConfinable, kBlocks, kConf},
+    {Of<&P::TransverseBarArea>, "the area of a transverse bar", M::Area, L::Positive, U::BarSquare,
+     kConfinable, kBlocks, kConf},
     {Of<&P::TransverseBarSpacing>, "the spacing of the transverse bars", M::Length, L::Positive,
      U::AtLeastBar, kConfinable, kBlocks, kConf},
     {Of<&P::NumTransverseBars>, "the number of transverse bars at one spacing", M::Count,
@@ -402,8 +413,8 @@ bool Judge_Against(const char* what, double v, Measure m, Upper upper, const Pil
     case U::AtLeastBar:
       if (!(v >= db)) {
         return Refuse(what,
-                      "smaller than the transverse bar diameter, " +
-                          Limit_Text(db, M::Length) + Unit_Of(M::Length),
+                      "smaller than the transverse bar diameter, " + Limit_Text(db, M::Length) +
+                          Unit_Of(M::Length),
                       v, m);
       }
       break;
@@ -417,9 +428,8 @@ bool Judge_Against(const char* what, double v, Measure m, Upper upper, const Pil
       break;
     case U::BelowUltimate:
       if (!(v < p.StrainHardening(3))) {
-        return Refuse(what,
-                      "not below the ultimate strain, " + Bad_Value_Text(p.StrainHardening(3)),
-                      v, m);
+        return Refuse(
+            what, "not below the ultimate strain, " + Bad_Value_Text(p.StrainHardening(3)), v, m);
       }
       break;
     default:
@@ -441,12 +451,12 @@ bool Judge(const char* what, double v, Measure m, Lower lower, Upper upper,
                                                    : "it must be finite";
     return Refuse(what, limit, v, m);
   }
-  const double smallest =
-      lower == L::Width ? Stored_Smallest(kMinWidthUS, kMinDimensionSI / kMinDimensionUS)
-                        : Smallest_Of(m);
+  const double smallest = lower == L::Width
+                              ? Stored_Smallest(kMinWidthUS, kMinDimensionSI / kMinDimensionUS)
+                              : Smallest_Of(m);
   if (v > 0 && v < smallest) {
-    return Refuse(what, "smaller than the smallest allowed, " + Limit_Text(smallest, m) + Unit_Of(m),
-                  v, m);
+    return Refuse(
+        what, "smaller than the smallest allowed, " + Limit_Text(smallest, m) + Unit_Of(m), v, m);
   }
   return p == nullptr || Judge_Against(what, v, m, upper, *p, diameter_noun);
 }
@@ -576,8 +586,7 @@ bool Positions_Valid(const PileSection_t& p) {
     }
     if (what == nullptr) continue;
     const std::string item = std::string(strands ? "strand " : "bar ") + std::to_string(j);
-    return Refuse(what, item + ", at " + Position_Text(x, y) + ", lies " + where, value,
-                  M::Length);
+    return Refuse(what, item + ", at " + Position_Text(x, y) + ", lies " + where, value, M::Length);
   }
   return true;
 }

@@ -135,13 +135,15 @@ TEST(DeepRectangle, ComputesTheHandStiffness) {
 // modulus, runs and deflects less than the pipe alone.
 TEST(StiffCap, RunsOnItsPile) {
   tavro::e2e::HostFolder folder("tavro-extremes");
-  const std::string pipe = "4\n58\n0\n24\n0.5\n50000\n29000000\n"
-                           "Do not Compute ElastoPlastic Moment Curvature\n";
+  const std::string pipe =
+      "4\n58\n0\n24\n0.5\n50000\n29000000\n"
+      "Do not Compute ElastoPlastic Moment Curvature\n";
   const double alone =
-      Head_Deflection(folder.Run("alone", Run_Deck("SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n"
-                                                   "29000000\nDo not Compute ElastoPlastic "
-                                                   "Moment Curvature\n",
-                                                   kSandUnder10Kips))
+      Head_Deflection(folder
+                          .Run("alone", Run_Deck("SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n"
+                                                 "29000000\nDo not Compute ElastoPlastic "
+                                                 "Moment Curvature\n",
+                                                 kSandUnder10Kips))
                           .report);
   for (const std::string& cap :
        {std::string("11\n2\n2\n29000000\n24\n24\n36.91\n36.91\n12745000\n12745000\n"),

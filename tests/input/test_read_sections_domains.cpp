@@ -60,8 +60,7 @@ struct Hoops {
 std::string Confined(const Hoops& h) {
   return Lines({"1", "10", "0", "36"}) + Concrete_Block() + Circle_Bars(8, "1", "0.79", "3") +
          Lines({"Confined Section", "1", "0", h.n, h.fy, h.d, h.area, h.spacing,
-                "Strain Hardening for Longitudinal Reinforcement", h.ratio, h.onset,
-                h.ultimate}) +
+                "Strain Hardening for Longitudinal Reinforcement", h.ratio, h.onset, h.ultimate}) +
          kElastoPlasticOff + kSofteningOff;
 }
 Hoops Hooped(void (*edit)(Hoops&)) {
