@@ -399,6 +399,9 @@ bool Read_One_Section(int s) {
   if (code == i_SectType_Rectangular) p.SectionDiameter = p.ShapeWidth;
   if (layout.stations == StationKind::AISC && !Read_AISC_Section_Lines(p)) return false;
   if (code != i_SectType_Elastic) p.b_ShearCapacityGiven = p.ShearCapacity > 0;
+  // The domains first, so a value past its own end is named before a rule
+  // of its shape that it breaks with another value.
+  if (!Section_Values_Valid(p, false)) return false;
   // An H (types 15 and 16, and 17 and 18 unless a pipe) is sliced and faces
   // the soil by its dimensions, which must describe an H.
   const bool h_shape = layout.stations == StationKind::HStrong ||
@@ -412,7 +415,6 @@ bool Read_One_Section(int s) {
   const bool pipe = layout.stations == StationKind::SteelPipe ||
                     (layout.stations == StationKind::AISC && p.b_PipeShape);
   if (pipe && !Pipe_Wall_Valid(p.SectionDiameter, p.WallThickness, "pipe")) return false;
-  if (!Section_Values_Valid(p, false)) return false;
 
   for (int i = 0; i < layout.num_blocks; ++i) {
     layout.blocks[i]();

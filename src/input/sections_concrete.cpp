@@ -233,6 +233,7 @@ void Read_Core() {
     p.b_FillCoreWithConcrete = (line == "Core filled with concrete");
   }
   p.b_PipeShape = pipe;
+  if (!Core_Values_Valid(p)) return;
   Core_Valid(p);
 }
 

@@ -86,7 +86,19 @@ bool Pipe_Wall_Valid(double diameter, double wall, std::string_view pipe,
 // (the table of section_values.cpp): the values of its value lines, or with
 // `after_blocks` those its blocks read. The message gives the value as read.
 bool Section_Values_Valid(const PileSection_t& p, bool after_blocks);
+// The rows of the core's own dimensions, judged at the end of the core block
+// before the core is fitted into the casing.
+bool Core_Values_Valid(const PileSection_t& p);
 // The values of that table as its messages name them, in its order.
 std::vector<std::string_view> Section_Value_Names();
+// The ends of each value's domain in US customary units (psi, lb, in): the
+// smallest value above 0 it allows (0 where there is none) and the largest
+// (infinity where only its shape bounds it or it need only be finite).
+struct SectionValueDomain {
+  std::string_view what;
+  double smallest;
+  double largest;
+};
+std::vector<SectionValueDomain> Section_Value_Domains();
 
 }  // namespace tavro

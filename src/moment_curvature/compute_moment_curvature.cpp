@@ -373,9 +373,15 @@ void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
   const bool concrete = e.i_SectionMaterial != kAllSteelSection;
   if (!concrete && !Check_All_Steel_Constants(s)) return;
 
-  // 1. First curvature step, one step per 24 in of diameter.
+  // 1. First curvature step, one step per 24 in of diameter. The diameter of
+  // a rectangle is its width; one deeper than wide takes its depth, so that
+  // its first point stays below the cracking strain (a plain 18 by 200 in
+  // rectangle cracked at the first step and had no point to carry a moment).
   const double per_step = us ? kDiameterPerStepUS : kDiameterPerStepSI;
-  const double k = std::max(1.0, std::round(ps.SectionDiameter / per_step));
+  const double size = ps.SectionType == i_SectType_Rectangular
+                          ? std::max(ps.SectionDiameter, ps.ShapeDepth)
+                          : ps.SectionDiameter;
+  const double k = std::max(1.0, std::round(size / per_step));
   const double first_step = (us ? kFirstStepUS : kFirstStepSI) / k;
 
   // 2. Working record of the first thrust.

@@ -82,7 +82,14 @@ ConfinementValues Confinement_Of(const PileSection_t& ps, double as, bool us) {
   v.fl = 0.5 * fyh * v.rho_s * v.ke;
   const double x = v.fl / fc;
   v.fcc = fc * (2.254 * std::sqrt(1.0 + 7.94 * x) - 1.254 - 2.0 * x);
-  if (!(v.fcc > 0)) return Bad(v, "the confined concrete strength", v.fcc);
+  // Past x = 5.6 the relation gives no strength: the transverse steel, each
+  // of its values within its own domain, confines more than it can describe.
+  if (!(v.fcc > 0)) {
+    return Bad(v,
+               "the yield stress of the transverse bars (its confining pressure, f'l = 0.5 fyh "
+               "rho_s ke, is too large for f'c: the confined strength relation gives none)",
+               ps.TransverseBarFy);
+  }
   const double eps_su = ps.b_StrainHardening ? ps.StrainHardening(3) : kDefaultEpsSu;
   v.eps_cu = 0.004 + 1.4 * v.rho_s * fyh * eps_su / v.fcc;
   v.eps_cc = 0.002 * (1.0 + 5.0 * (v.fcc / fc - 1.0));

@@ -1,7 +1,14 @@
 #!/usr/bin/env python3
 """Extreme section inputs through the host, one 60 ft section per case.
 
-Usage: extreme_sections.py TAVRO [--keep DIR] [--list]
+Usage: extreme_sections.py TAVRO [--keep DIR] [--domains]
+
+With --domains only the table of the domains' ends runs: every value of every
+type and of the confinement block at its smallest and largest allowed value,
+the next double beyond each (math.nextafter), denormals, -0, huge finite values
+and the NaN and Inf spellings; a value beyond an end must be refused naming
+it (the spellings the reader cannot read: Input Data Error 91 naming the
+token), a value inside must compute.
 
 Every case is run twice, bending properties only and as a full analysis in an
 elastic subgrade of 50 pci under a 10 kip head shear (100 increments, US
@@ -32,6 +39,7 @@ import concurrent.futures
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -292,6 +300,24 @@ TYPES = {
                 base=dict(bf=14.5, d=14, tf=0.71, tw=0.44, A=26.5, I=362, Z=75.6, fy=50000,
                           E=29e6),
                 hand=lambda v: v["E"] * h_weak_i(v)),
+    "1c": dict(type=1,
+               lines=["0", "D"] + CONCRETE + circle_bars() +
+               ["Confined Section", "1", "0", "tr_n", "tr_fy", "tr_d", "tr_a", "tr_s",
+                "Strain Hardening for Longitudinal Reinforcement", "h_ratio", "h_onset",
+                "h_ult", EP, SOFT],
+               base=dict(BASE_CONCRETE, D=36, tr_n=1, tr_fy=60000, tr_d=0.5, tr_a=0.2, tr_s=4,
+                         h_ratio=1.5, h_onset=0.008, h_ult=0.09),
+               # the confined core and the cover follow laws of other initial tangents:
+               # no hand figure
+               hand=lambda v: None),
+    "0c": dict(type=0,
+               lines=["0", "depth", "width"] + CONCRETE + circle_bars() +
+               ["Confined Section", "1", "0", "tr_n", "tr_fy", "tr_d", "tr_a", "tr_s",
+                "Strain Hardening for Longitudinal Reinforcement", "h_ratio", "h_onset",
+                "h_ult", EP, SOFT],
+               base=dict(BASE_CONCRETE, depth=24, width=24, tr_n=1, tr_fy=60000, tr_d=0.5,
+                         tr_a=0.2, tr_s=4, h_ratio=1.5, h_onset=0.008, h_ult=0.09),
+               hand=lambda v: None),
     "17p": dict(type=17,
                 lines=["0", "12", "0", "PIPE", "PIPE24", "D", "t", "A", "I", "Z", "fy", "E", EP],
                 base=dict(D=24, t=0.5, A=36.91, I=2549, Z=276, fy=50000, E=29e6),
@@ -362,12 +388,84 @@ def cases():
     return out
 
 
+# The domains' ends: (type key, value name, smallest, largest), as the reader
+# holds them (US units). A smallest of 0 marks a value that may be 0; None an
+# end the value lacks (its own rule, such as half the diameter, stands there).
+LENGTH = (1e-9, 1e3)
+WIDTH = (1e-3, 1e3)  # a pile width facing the soil
+AREA = (1e-18, 1e6)
+INERTIA = (1e-12, 1e12)
+STRESS = (1e-6, 1e15)
+DOMAINS = [
+    (0, "depth", *LENGTH), (0, "width", *WIDTH), (0, "fc", None, STRESS[1]), (0, "bar_fy", *STRESS),
+    (0, "bar_e", *STRESS), (0, "bar_a", 1e-18, None),
+    (1, "D", *WIDTH), (1, "fc", None, STRESS[1]),
+    (2, "D", *WIDTH), (2, "t", 1e-9, None), (2, "fy", *STRESS), (2, "E", *STRESS),
+    ("3p", "core_fy", *STRESS), ("3p", "core_E", *STRESS), ("3p", "core_t", 1e-9, None),
+    ("3h", "tf", 1e-9, None), ("3h", "core_E", *STRESS),
+    (4, "D", *WIDTH), (4, "t", 1e-9, None), (4, "fy", *STRESS), (4, "E", *STRESS),
+    (5, "D", *WIDTH), (5, "fc", None, STRESS[1]), (5, "force", 1e-6, None),
+    (6, "void", 1e-9, None), (7, "D", *WIDTH), (7, "chamfer", 1e-9, None),
+    (8, "chamfer", 1e-9, None), (9, "D", *WIDTH), (10, "void", 1e-9, None),
+    (11, "E", *STRESS), (11, "D", *WIDTH), (11, "A", *AREA), (11, "I", *INERTIA),
+    (12, "E", *STRESS), (12, "I", *INERTIA),
+    (15, "bf", *WIDTH), (15, "d", *LENGTH), (15, "tf", 1e-9, None), (15, "tw", 1e-9, None),
+    (15, "fy", *STRESS), (15, "E", *STRESS), (16, "E", *STRESS), (16, "d", *LENGTH),
+    ("17h", "E", *STRESS), ("18h", "fy", *STRESS), ("17p", "D", *WIDTH), ("17p", "t", 1e-9, None),
+    ("1c", "tr_fy", STRESS[0], None), ("1c", "tr_d", 1e-9, None), ("1c", "tr_a", 1e-18, None),
+    ("1c", "tr_s", None, LENGTH[1]), ("1c", "h_ratio", 1, 100), ("1c", "h_ult", None, 1),
+    ("1c", "h_onset", 1e-6, None),
+    ("0c", "tr_fy", STRESS[0], None), ("0c", "tr_a", 1e-18, None), ("0c", "tr_s", None, 1e3),
+    ("0c", "h_ratio", 1, 100), ("0c", "h_ult", None, 1),
+]
+SPELLINGS = ["nan", "NaN", "inf", "-inf", "Infinity", "1e999", "-1e999"]
+# Values inside a domain that are not numbers of the section's own scale but
+# still describe a legitimate section, and values past an end but refused by
+# a rule of another value (they count as refused all the same).
+CONFINED_REFUSALS = [
+    ("1c", {"tr_fy": 0}), ("1c", {"tr_fy": -1}), ("1c", {"tr_d": 0}), ("1c", {"tr_d": -0.5}),
+    ("1c", {"tr_d": 40}), ("1c", {"tr_a": 0}), ("1c", {"tr_a": -1}), ("1c", {"tr_a": 1e8}),
+    ("1c", {"tr_n": 0}), ("1c", {"tr_n": 2147483647}), ("1c", {"tr_s": 1e-310}),
+    ("1c", {"tr_fy": 1e300}), ("1c", {"h_ratio": 0}), ("1c", {"h_ratio": -1}),
+    ("1c", {"h_ratio": 1e300}), ("1c", {"h_onset": 0.09}), ("1c", {"tr_fy": 1e15}),
+    # f'c below its default tensile strength, 7.5 sqrt(f'c), is refused by that rule
+    (0, {"fc": 1e-6}), (1, {"fc": 50}), (5, {"fc": 1e-6}),
+    # the cores' own dimensions
+    ("3p", {"core_D": 1e-310}), ("3p", {"core_D": 5e-324}), ("3h", {"bf": 1e-310}),
+    ("3h", {"tw": 5e-324}), ("3h", {"d": 1e-310}),
+]
+
+
+def domain_cases():
+    """(key, label, value, expected) with expected "refuse" or "compute"."""
+    out = []
+    for key, name, low, high in DOMAINS:
+        vals = []
+        if low is not None:
+            vals += [(low, "compute"), (math.nextafter(low, 0), "refuse"),
+                     (5e-324, "refuse"), (1e-310, "refuse")]
+        if high is not None:
+            vals += [(high, "compute"), (math.nextafter(high, math.inf), "refuse"),
+                     (1e300, "refuse"), (1.7976931348623157e308, "refuse")]
+        vals += [(-0.0, "any")]
+        for v, exp in vals:
+            out.append((key, name, v, exp))
+        for sp in SPELLINGS:
+            out.append((key, name, sp, "refuse"))
+    for key, change in CONFINED_REFUSALS:
+        (name, v), = change.items()
+        out.append((key, name, v, "refuse"))
+    return out
+
+
 def fmt(x):
     if isinstance(x, str):
         return x
     if isinstance(x, int):
         return str(x)
-    return "%.10g" % x
+    if x == 0 and math.copysign(1, x) < 0:
+        return "-0"
+    return "%.17g" % x if x != float("%.10g" % x) else "%.10g" % x
 
 
 def deck(key, values, eionly):
@@ -440,11 +538,22 @@ def run(tavro, folder, name, text):
     return code, p.stdout, read("out"), read("plt")
 
 
+def Named_As_Written(report, written):
+    """Whether an error names the value as written (the reader prints %.10g)."""
+    try:
+        shown = "%.10g" % float(written)
+    except ValueError:
+        shown = written
+    return any(("value " + w + " ") in report for w in (written, shown))
+
+
 def classify(code, stdout, report, plot, written, hand, tol, tangent):
     if code == 999:
         return "internal", ""
     if code is not None and code > 0:
-        if written is not None and code == 193 and ("value " + written + " ") in report:
+        if written is not None and code == 191 and written in report:
+            return "refused", "unreadable"
+        if written is not None and code == 193 and Named_As_Written(report, written):
             return "refused", stdout.splitlines()[1] if len(stdout.splitlines()) > 1 else ""
         return "error", " ".join(stdout.splitlines()[1:3])
     if NONFINITE.search(report) or NONFINITE.search(plot):
@@ -459,6 +568,46 @@ def classify(code, stdout, report, plot, written, hand, tol, tangent):
     return "off", "EI %.6g against %.6g" % (ei, hand)
 
 
+def Run_Domains(tavro, folder):
+    """The table of the domains' ends; returns the count of failed cases."""
+    jobs = []
+    for i, (key, name, val, expected) in enumerate(domain_cases(), 1):
+        t = TYPES[key]
+        values = dict(t["base"])
+        values[name] = val
+        try:
+            hand = t["hand"](values)
+        except (ZeroDivisionError, ValueError, OverflowError, TypeError):
+            hand = None
+        tol = CONCRETE_TOL if "fc" in values else STEEL_TOL
+        for mode in ("YES", "NO"):
+            tag = "d%03d_%s" % (i, "eionly" if mode == "YES" else "full")
+            jobs.append((i, key, name, val, expected, hand, tol, mode, tag,
+                         deck(key, values, mode)))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
+        results = list(pool.map(lambda j: run(tavro, folder, j[8], j[9]), jobs))
+    totals, bad = {}, 0
+    for j, (code, out, rep, plt) in zip(jobs, results):
+        i, key, name, val, expected, hand, tol, mode = j[:8]
+        tangent = TYPES[key].get("type", key) in range(5, 11)
+        kind, note = classify(code, out, rep, plt, fmt(val), hand, tol, tangent)
+        ok = kind not in ("internal", "off", "nonfinite")
+        if expected == "refuse":
+            ok = kind == "refused"
+        elif expected == "compute":
+            ok = kind in ("hand", "nonlinear") or (kind == "error" and code not in (211,))
+            ok = ok and not (kind == "error" and "not-a-number" in rep.lower())
+        totals[kind] = totals.get(kind, 0) + 1
+        if not ok:
+            bad += 1
+            print("FAIL %3d type %-4s %s=%s %s: %s(%s) %s" % (i, key, name, fmt(val), mode, kind,
+                                                            code, note[:120]))
+    print("domain cases %d, runs %d: %s; failed %d" % (
+        len(domain_cases()), len(jobs), ", ".join("%s %d" % kv for kv in sorted(totals.items())),
+        bad))
+    return bad
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -467,6 +616,11 @@ def main():
     keep = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
     folder = keep or tempfile.mkdtemp(prefix="extreme_sections_")
     os.makedirs(folder, exist_ok=True)
+    if "--domains" in sys.argv:
+        bad = Run_Domains(tavro, folder)
+        if keep is None:
+            shutil.rmtree(folder, ignore_errors=True)
+        return 1 if bad else 0
     totals = {}
     bad = 0
     jobs = []

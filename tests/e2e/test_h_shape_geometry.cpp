@@ -167,7 +167,8 @@ bool Prints_Inf_Or_NaN(const tavro::e2e::DeckRun& run) {
 // Mp 1e-300 over an inertia of 1e30 ended normally with "EI Inf" on the 100
 // plastic points of the plot file (such an inertia is now refused by the
 // reader); Mp 1e-300 over 1e10 in4 underflows too and is refused at the set-up. A yield curvature
-// that is still a normal number (1e-300 over 3e-16) ends normally without Inf.
+// that is still a normal number (1e-300 over the smallest inertia, 1e-12 in4) ends normally
+// without Inf.
 TEST(ElasticPlasticGeometry, AYieldCurvatureThatUnderflowsIsInputDataError93) {
   tavro::e2e::HostFolder folder("tavro-hgeometry");
   const tavro::e2e::DeckRun bad = folder.Run("underflow", Elastic_Plastic_Deck("1e-300", "1e10"));
@@ -178,7 +179,7 @@ TEST(ElasticPlasticGeometry, AYieldCurvatureThatUnderflowsIsInputDataError93) {
             std::string::npos)
       << bad.report;
   EXPECT_FALSE(Prints_Inf_Or_NaN(bad));
-  const tavro::e2e::DeckRun edge = folder.Run("normal", Elastic_Plastic_Deck("1e-300", "3e-16"));
+  const tavro::e2e::DeckRun edge = folder.Run("normal", Elastic_Plastic_Deck("1e-300", "1e-12"));
   EXPECT_EQ(edge.exit_code, 0) << edge.report;
   EXPECT_FALSE(Prints_Inf_Or_NaN(edge));
 }

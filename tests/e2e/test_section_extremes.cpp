@@ -86,4 +86,77 @@ TEST(PipeCoreOfNoWall, IsAVoidUnfilledAndCoreConcreteFilled) {
   }
 }
 
+// The first bending stiffness of thrust 1 (plot Line 5), kip-in2.
+double First_Stiffness(const tavro::e2e::DeckRun& run) {
+  for (const std::string& l : run.plot) {
+    if (l.find("Line 5acd") != std::string::npos && l.find("CurvPnt#=1") != std::string::npos) {
+      return std::stod(l.substr(15, 15));
+    }
+  }
+  return NAN;
+}
+
+std::string Run_Deck(const std::string& sections, const std::string& soil_and_load) {
+  return "TAVROK11\nTITLE\nextremes\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
+         "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+         "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\n"
+         "END OPTIONS\n" +
+         sections + soil_and_load;
+}
+
+const std::string kSandUnder10Kips =
+    "SOIL LAYERS\n1\n16 0 70\n50 50\n50 50\nLOADING\n1\n1 1 10000 0 0 0 1\nEND\n";
+
+// A plain rectangle 18 in wide and 200 in deep cracked at the first step of
+// its curve, which followed its width: no point carried a moment and the run
+// ended with internal error 999 (as every depth from 200 in to 10,000 in
+// did). Its steps follow its depth now: the first point is the uncracked
+// section, 2 Ec / 1.7 * b h^3 / 12 within the parabola's secant.
+TEST(DeepRectangle, ComputesTheHandStiffness) {
+  tavro::e2e::HostFolder folder("tavro-extremes");
+  for (const char* depth : {"200", "1000"}) {
+    SCOPED_TRACE(depth);
+    const tavro::e2e::DeckRun run = folder.Run(
+        "deep", Run_Deck(std::string("SECTIONS\n1\n1\n0\n60\n0\n") + depth +
+                             "\n18\n4000\n0.75\nUse default concrete tensile strength\n"
+                             "Use internal stress-strain curve for concrete\nNo rebar\n"
+                             "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n"
+                             "Do not Adjust Softening of Moment Curvature\n",
+                         kSandUnder10Kips));
+    ASSERT_EQ(run.exit_code, 0) << run.report;
+    const double h = std::stod(depth);
+    const double hand = 2 * 57000 * std::sqrt(4000.0) / 1.7 * 18 * h * h * h / 12 / 1000;
+    EXPECT_NEAR(First_Stiffness(run) / hand, 1, 0.005);
+  }
+}
+
+// A pile cap modelled as a stiff section on top of a steel pipe: 5,000 times
+// the pipe's E I as an elastic section, or as a pipe of 5,000 times its
+// modulus, runs and deflects less than the pipe alone.
+TEST(StiffCap, RunsOnItsPile) {
+  tavro::e2e::HostFolder folder("tavro-extremes");
+  const std::string pipe =
+      "4\n58\n0\n24\n0.5\n50000\n29000000\n"
+      "Do not Compute ElastoPlastic Moment Curvature\n";
+  const double alone =
+      Head_Deflection(folder
+                          .Run("alone", Run_Deck("SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n"
+                                                 "29000000\nDo not Compute ElastoPlastic "
+                                                 "Moment Curvature\n",
+                                                 kSandUnder10Kips))
+                          .report);
+  for (const std::string& cap :
+       {std::string("11\n2\n2\n29000000\n24\n24\n36.91\n36.91\n12745000\n12745000\n"),
+        std::string("4\n2\n0\n24\n0.5\n50000\n145000000000\n"
+                    "Do not Compute ElastoPlastic Moment Curvature\n")}) {
+    SCOPED_TRACE(cap);
+    const tavro::e2e::DeckRun run =
+        folder.Run("cap", Run_Deck("SECTIONS\n2\n1\n" + cap + "2\n" + pipe, kSandUnder10Kips));
+    ASSERT_EQ(run.exit_code, 0) << run.report;
+    const double d = Head_Deflection(run.report);
+    EXPECT_GT(d, 0);
+    EXPECT_LT(d, alone);
+  }
+}
+
 }  // namespace

@@ -5,7 +5,10 @@
 // renamed on either side fails here.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -200,15 +203,44 @@ TEST_F(InputDoc, SoilCriterionLinesHoldTheDocumentedValues) {
   EXPECT_EQ(code, SoilCriterion::kFrozenSoil);
 }
 
+// A bound as the guide writes it: 0.001 to 1000 plainly, a power of ten
+// outside them as 1E-9 or 1E+15.
+std::string Guide_Number(double v) {
+  char buf[32];
+  const double e = std::round(std::log10(v));
+  if ((v < 1e-3 || v >= 1e4) && v == std::pow(10.0, e)) {
+    std::snprintf(buf, sizeof buf, "1E%+d", static_cast<int>(e));
+  } else {
+    std::snprintf(buf, sizeof buf, "%g", v);
+  }
+  return buf;
+}
+
 // The domain table of the SECTIONS part names every value of the reader's
-// table of section values, in the words of its messages, and no other.
+// table of section values, in the words of its messages, and no other, and
+// gives each value's smallest and largest allowed values.
 TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
   std::multiset<std::string> documented, reader;
+  std::map<std::string, std::string> allowed;
   for (const auto& cells : Table_Rows(Doc_Section("SECTIONS"))) {
-    if (cells.size() == 3 && cells[0].rfind("the ", 0) == 0) documented.insert(cells[0]);
+    if (cells.size() == 3 && cells[0].rfind("the ", 0) == 0) {
+      documented.insert(cells[0]);
+      allowed[cells[0]] = cells[2];
+    }
   }
   for (std::string_view name : Section_Value_Names()) reader.emplace(name);
   EXPECT_EQ(documented, reader);
+  for (const SectionValueDomain& d : Section_Value_Domains()) {
+    const std::string cell = allowed[std::string(d.what)];
+    if (d.smallest > 0) {
+      EXPECT_NE(cell.find(Guide_Number(d.smallest)), std::string::npos)
+          << d.what << ": " << Guide_Number(d.smallest) << " in \"" << cell << "\"";
+    }
+    if (std::isfinite(d.largest)) {
+      EXPECT_NE(cell.find(Guide_Number(d.largest)), std::string::npos)
+          << d.what << ": " << Guide_Number(d.largest) << " in \"" << cell << "\"";
+    }
+  }
 }
 
 // The guide's table of warnings lists every warning number that has a text in

@@ -154,14 +154,14 @@ std::vector<SectionTypeCase> Section_Type_Cases() {
        }},
       {"Type6VoidSIManualCFCCStrands", 2,
        Lines({"6", "12", "0", "600", "300"}) + Concrete_Block("40000", "20") +
-           Lines({"Manually-positioned strands", "6", "2", "1000", "0.15", "1 10 100 0",
-                  "2 10 -100 0"}) +
+           Lines({"Manually-positioned strands", "6", "2", "1000", "0.15", "1 10 200 0",
+                  "2 10 -200 0"}) +
            kElastoPlasticOff + kSofteningOff,
        [](const PileSection_t& p) {
          Expect_Close(p.VoidDiameter, 0.3, "void");
          EXPECT_FALSE(p.b_AutopositionStrands);
-         Expect_Close(p.BarX(1), 0.1, "strand x in metres");
-         Expect_Close(p.BarX(2), -0.1, "strand x in metres");
+         Expect_Close(p.BarX(1), 0.2, "strand x in metres");
+         Expect_Close(p.BarX(2), -0.2, "strand x in metres");
          EXPECT_EQ(p.BarDiam(1), 0.04);
          EXPECT_EQ(p.BarAreas(2), 0.0007087);
          EXPECT_EQ(p.StrandFpu, 1502441);

@@ -6,7 +6,8 @@
 // area of -1 ended with a runtime error blaming the thrust, a diameter of
 // 2.15e9 in ended with internal error 999). Values that are possible but
 // unusual read whole: a casing wall of 0 or of half the diameter, a bar of
-// area 0, a void or chamfer of 0, a yield stress of 1e300.
+// area 0, a void or chamfer of 0, a yield stress at its bound; a casing of
+// wall 0 or a core of diameter 0 whose absent steel is written as 0.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -39,8 +40,9 @@ std::string Cased(const Shaft& s) {
          kElastoPlasticOff + kSofteningOff;
 }
 // Type 3 with a pipe core of diameter 12 in, wall 0.5 in.
-std::string Cased_Pipe_Core(const std::string& core_fy, const std::string& core_E) {
-  return Lines({"3", "10", "0", "36", "0.5", "36000", "29000000", "Steel Pipe Section Core", "12",
+std::string Cased_Pipe_Core(const std::string& core_fy, const std::string& core_E,
+                            const std::string& core_D = "12") {
+  return Lines({"3", "10", "0", "36", "0.5", "36000", "29000000", "Steel Pipe Section Core", core_D,
                 "0.5", core_fy, core_E, "Core not filled"}) +
          Concrete_Block() + "No rebar\n" + kElastoPlasticOff + kSofteningOff;
 }
@@ -48,6 +50,23 @@ std::string Cased_Pipe_Core(const std::string& core_fy, const std::string& core_
 std::string Rectangle(const std::string& depth, const std::string& width) {
   return Lines({"0", "10", "0", depth, width}) + Concrete_Block() +
          Circle_Bars(4, "1", "0.79", "3") + kUnconfined + kElastoPlasticOff + kSofteningOff;
+}
+// Type 1, 36 in, eight bars, confined by one hoop of 0.5 in (0.2 sq. in.) every
+// 4 in of 60 ksi, with strain hardening; `edit` changes one line of the block.
+struct Hoops {
+  std::string n = "1", fy = "60000", d = "0.5", area = "0.2", spacing = "4";
+  std::string ratio = "1.5", onset = "0.008", ultimate = "0.09";
+};
+std::string Confined(const Hoops& h) {
+  return Lines({"1", "10", "0", "36"}) + Concrete_Block() + Circle_Bars(8, "1", "0.79", "3") +
+         Lines({"Confined Section", "1", "0", h.n, h.fy, h.d, h.area, h.spacing,
+                "Strain Hardening for Longitudinal Reinforcement", h.ratio, h.onset, h.ultimate}) +
+         kElastoPlasticOff + kSofteningOff;
+}
+Hoops Hooped(void (*edit)(Hoops&)) {
+  Hoops h;
+  edit(h);
+  return h;
 }
 // Type 5: eight 0.6 in strands of 250 ksi (0.216 sq. in.), or `n` of them.
 std::string Prestressed(const std::string& force, const std::string& loss,
@@ -104,17 +123,17 @@ const DomainCase kCases[] = {
      "-29000000 is not allowed for the elastic modulus of the steel (it must be greater than 0)"},
     {"DiameterOfTheDeadlyInteger", Cased(With([](Shaft& s) { s.D = "2.15e9"; })),
      "2150000000 is not allowed for the diameter of the section (larger than the largest "
-     "allowed, 10000 in)"},
+     "allowed, 1000 in)"},
     {"BarAreaNegative", Cased(With([](Shaft& s) { s.bar_area = "-1"; })),
      "-1 is not allowed for the area of a bar (it may not be negative)"},
     {"BarYieldStressNegative", Cased(With([](Shaft& s) { s.bar_fy = "-60000"; })),
      "-60000 is not allowed for the yield stress of the bars (it must be greater than 0)"},
     {"BarModulusHuge", Cased(With([](Shaft& s) { s.bar_E = "1e300"; })),
      "1e+300 is not allowed for the elastic modulus of the bars (larger than the largest "
-     "allowed, 1e+20)"},
+     "allowed, 1e+15)"},
     {"ConcreteStrengthHuge", Cased(With([](Shaft& s) { s.fc = "1e300"; })),
      "1e+300 is not allowed for the concrete compressive strength (larger than the largest "
-     "allowed, 1e+20)"},
+     "allowed, 1e+15)"},
     {"CoreModulusZero", Cased_Pipe_Core("50000", "0"),
      "0 is not allowed for the elastic modulus of the core (it must be greater than 0)"},
     {"CoreYieldStressNegative", Cased_Pipe_Core("-1", "29000000"),
@@ -125,7 +144,7 @@ const DomainCase kCases[] = {
      "-1 is not allowed for the depth of the section (it must be greater than 0)"},
     {"RectangleDepthHuge", Rectangle("1e300", "24"),
      "1e+300 is not allowed for the depth of the section (larger than the largest allowed, "
-     "10000 in)"},
+     "1000 in)"},
     {"PrestressNegative", Prestressed("-150000", "0.2"),
      "-150000 is not allowed for the prestressing force (it may not be negative)"},
     {"LossAboveOne", Prestressed("150000", "1.5"),
@@ -136,23 +155,111 @@ const DomainCase kCases[] = {
      "12.5 is not allowed for the corner chamfer (more than half the side width, 12 in)"},
     {"PipeModulusHuge", Pipe("24", "1e300"),
      "1e+300 is not allowed for the elastic modulus of the steel (larger than the largest "
-     "allowed, 1e+20)"},
+     "allowed, 1e+15)"},
     {"ElasticDiameterHuge", Elastic("3600000", "1e308", "16286"),
-     "1e+308 is not allowed for the width at the top (larger than the largest allowed, 10000 "
+     "1e+308 is not allowed for the width at the top (larger than the largest allowed, 1000 "
      "in)"},
     {"ElasticInertiaHuge", Elastic("3600000", "24", "1e300"),
      "1e+300 is not allowed for the moment of inertia at the top (larger than the largest "
-     "allowed, 1e+16 in4)"},
+     "allowed, 1e+12 in4)"},
+    // Below the smallest value of a measure: a denormal or a value that
+    // describes nothing (before, 1e-310 passed "greater than 0" and ended
+    // with internal error 999).
+    {"PipeModulusDenormal", Pipe("24", "1e-310"),
+     "1e-310 is not allowed for the elastic modulus of the steel (smaller than the smallest "
+     "allowed, 1e-06)"},
+    {"PipeDiameterNarrowerThanAPile", Pipe("5e-324", "29000000"),
+     "4.940656458e-324 is not allowed for the diameter of the section (smaller than the "
+     "smallest allowed, 0.001 in)"},
+    {"RectangleDepthDenormal", Rectangle("1e-310", "24"),
+     "1e-310 is not allowed for the depth of the section (smaller than the smallest allowed, "
+     "1e-09 in)"},
+    {"ElasticInertiaTiny", Elastic("3600000", "24", "1e-20"),
+     "1e-20 is not allowed for the moment of inertia at the top (smaller than the smallest "
+     "allowed, 1e-12 in4)"},
+    {"CasingYieldStressPastTheBound", Cased(With([](Shaft& s) { s.fy = "1e306"; })),
+     "1e+306 is not allowed for the yield stress of the steel (larger than the largest allowed, "
+     "1e+15)"},
+    {"PipeModulusPastTheBound", Pipe("24", "1e20"),
+     "1e+20 is not allowed for the elastic modulus of the steel (larger than the largest "
+     "allowed, 1e+15)"},
+    // The values of a part that is there are judged.
+    {"CasingOfAWallWithNoModulus", Cased(With([](Shaft& s) {
+       s.wall = "0.5";
+       s.E = "0";
+     })),
+     "0 is not allowed for the elastic modulus of the steel (it must be greater than 0)"},
+    {"CoreOfADiameterWithNoYieldStress", Cased_Pipe_Core("0", "29000000", "12"),
+     "0 is not allowed for the yield stress of the core (it must be greater than 0)"},
+    // Confinement and hardening, by the input's own name (before, the spacing
+    // of 1e-310 and the area of -1 were named as the NaN of the confined
+    // strength, a yield stress of 1e300 as its negative value; 0, -1 and a
+    // bar of 40 in ran unchecked).
+    {"HoopSpacingDenormal", Confined(Hooped([](Hoops& h) { h.spacing = "1e-310"; })),
+     "1e-310 is not allowed for the spacing of the transverse bars (smaller than the smallest "
+     "allowed, 1e-09 in)"},
+    {"HoopSpacingBelowTheBar", Confined(Hooped([](Hoops& h) { h.spacing = "0.4"; })),
+     "0.4 is not allowed for the spacing of the transverse bars (smaller than the transverse bar "
+     "diameter, 0.5 in)"},
+    {"HoopAreaNegative", Confined(Hooped([](Hoops& h) { h.area = "-1"; })),
+     "-1 is not allowed for the area of a transverse bar (it must be greater than 0)"},
+    {"HoopAreaOfABarTwiceAsWide", Confined(Hooped([](Hoops& h) { h.area = "1"; })),
+     "1 is not allowed for the area of a transverse bar (larger than the square of the "
+     "transverse bar diameter, 0.25 in2)"},
+    {"HoopYieldStressNegative", Confined(Hooped([](Hoops& h) { h.fy = "-1"; })),
+     "-1 is not allowed for the yield stress of the transverse bars (it must be greater than 0)"},
+    {"HoopYieldStressThatLeavesNoStrength", Confined(Hooped([](Hoops& h) { h.fy = "1e300"; })),
+     "1e+300 is not allowed for the yield stress of the transverse bars (larger than the largest "
+     "allowed, 1e+15)"},
+    {"HoopBarWiderThanTheCover", Confined(Hooped([](Hoops& h) { h.d = "40"; })),
+     "40 is not allowed for the diameter of the transverse bars (larger than the cover over the "
+     "bars, 3 in)"},
+    {"HoopBarOfNoDiameter", Confined(Hooped([](Hoops& h) { h.d = "0"; })),
+     "0 is not allowed for the diameter of the transverse bars (it must be greater than 0)"},
+    {"HoopCountOfTheLargestInteger", Confined(Hooped([](Hoops& h) { h.n = "2147483647"; })),
+     "2147483647 is not allowed for the number of transverse bars at one spacing (more than fit "
+     "in the spacing, 8)"},
+    {"HoopCountZero", Confined(Hooped([](Hoops& h) { h.n = "0"; })),
+     "0 is not allowed for the number of transverse bars at one spacing (it must be greater than "
+     "0)"},
+    {"HardeningRatioZero", Confined(Hooped([](Hoops& h) { h.ratio = "0"; })),
+     "0 is not allowed for the ratio fsu/fy of strain hardening (it must be greater than 0)"},
+    {"HardeningRatioBelowOne", Confined(Hooped([](Hoops& h) { h.ratio = "0.5"; })),
+     "0.5 is not allowed for the ratio fsu/fy of strain hardening (smaller than the smallest "
+     "allowed, 1)"},
+    {"HardeningRatioHuge", Confined(Hooped([](Hoops& h) { h.ratio = "1e300"; })),
+     "1e+300 is not allowed for the ratio fsu/fy of strain hardening (larger than the largest "
+     "allowed, 100)"},
+    {"HardeningOnsetPastTheUltimate", Confined(Hooped([](Hoops& h) { h.onset = "0.09"; })),
+     "0.09 is not allowed for the strain at the onset of strain hardening (not below the "
+     "ultimate strain, 0.09)"},
+    // Strands and bars outside the concrete (before, 12 of the 16 strands of
+    // a 24 in square with a 12 in chamfer lay outside it, with no word).
+    {"StrandsBeyondTheChamfer", Square("12"),
+     "12 is not allowed for the corner chamfer (strand 1, at x = -8.7 in, y = -8.7 in, lies "
+     "outside the concrete, beyond the cut corner)"},
+    {"StrandInTheVoid", Voided("20"),
+     "20 is not allowed for the void diameter (strand 1, at x = 8.7 in, y = 0 in, lies in the "
+     "void)"},
     // Possible but unusual: read whole.
+    {"ConfinedWithHardening", Confined(Hoops{}), ""},
     {"NoCasing", Cased(With([](Shaft& s) { s.wall = "0"; })), ""},
     {"SolidSteelCasing", Cased(With([](Shaft& s) { s.wall = "18"; })), ""},
     {"BarOfNoArea", Cased(With([](Shaft& s) { s.bar_area = "0"; })), ""},
-    {"YieldStressHuge", Cased(With([](Shaft& s) { s.fy = "1e300"; })), ""},
-    {"LargestDiameter", Cased(With([](Shaft& s) { s.D = "10000"; })), ""},
+    {"YieldStressAtItsBound", Cased(With([](Shaft& s) { s.fy = "1e15"; })), ""},
+    {"LargestDiameter", Cased(With([](Shaft& s) { s.D = "1000"; })), ""},
     {"NoPrestress", Prestressed("0", "0"), ""},
     {"AllPrestressLost", Prestressed("150000", "1"), ""},
     {"NoVoid", Voided("0"), ""},
-    {"ChamferOfHalfTheSide", Square("12"), ""},
+    {"ChamferThatLeavesTheStrandsInside", Square("6.6"), ""},
+    {"NoCasingWithNoSteel", Cased(With([](Shaft& s) {
+       s.wall = "0";
+       s.fy = "0";
+       s.E = "0";
+     })),
+     ""},
+    {"NoCoreWithNoSteel", Cased_Pipe_Core("0", "0", "0"), ""},
+    {"SmallestCasingModulus", Cased(With([](Shaft& s) { s.E = "1e-6"; })), ""},
 };
 
 class SectionDomains : public test::InputTest, public ::testing::WithParamInterface<DomainCase> {};
@@ -187,9 +294,15 @@ TEST_F(SectionDomainsSI, NameTheValueAndTheLimitInMillimetres) {
       {"914.4", "500",
        "500 is not allowed for the wall thickness of the casing (more than half the diameter, "
        "457.2 mm)"},
-      {"300000", "10",
-       "300000 is not allowed for the diameter of the section (larger than the largest allowed, "
-       "254000 mm)"},
+      {"30000", "10",
+       "30000 is not allowed for the diameter of the section (larger than the largest allowed, "
+       "25400 mm)"},
+      {"0.01", "0",
+       "0.01 is not allowed for the diameter of the section (smaller than the smallest allowed, "
+       "0.0254 mm)"},
+      {"914.4", "1e-310",
+       "1e-310 is not allowed for the wall thickness of the casing (smaller than the smallest "
+       "allowed, 2.54e-08 mm)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.D);

@@ -85,7 +85,7 @@ std::vector<BadSectionCase> Bad_Section_Cases() {
       {"DiameterAboveTheLargestDimension",
        One("4", Lines({"10", "0", "1e100", "1", "50000", "29000000"})) + kElastoPlasticOff,
        193,
-       {"1e+100", "the diameter of the section (larger than the largest allowed, 10000 in)"}},
+       {"1e+100", "the diameter of the section (larger than the largest allowed, 1000 in)"}},
       // User bending curves
       {"UserCurveEIZero", User_Curve("13", {"0", "1e10", "100", "0"}), 193, {"EI"}},
       {"UserCurveZeroCurvatureWithMoment",

@@ -100,10 +100,10 @@ void Initialize_With_Thrust(double angle, int law) {
 }
 
 // A search that fails at the first point leaves a curve without points, and
-// no point index beyond it: the 200 in deep rectangle cracks in the failing
-// search's own evaluations (its first step bends the bottom fibre past the
-// tensile strain at mid-depth), yet no first crack is recorded, and the
-// elasto-plastic curve reads no moment of an earlier curve.
+// no point index beyond it: no first crack is recorded, and the
+// elasto-plastic curve reads no moment of an earlier curve. (The 200 in deep
+// rectangle's first step follows its depth, so the failing search's own
+// evaluations no longer crack it.)
 TEST_F(SectionTest, SearchFailingAtTheFirstPointLeavesAnEmptyCurve) {
   One_Thrust(0);
   PileSection_t& ps = PileSection(1);
@@ -133,7 +133,6 @@ TEST_F(SectionTest, SearchFailingAtTheFirstPointLeavesAnEmptyCurve) {
   int mode = 0;
   Compute_Moment_Curvature(mode, Initialize_With_Thrust);
   EXPECT_EQ(RunState.ErrorStatus, 0);
-  EXPECT_TRUE(e.b_ConcreteCracked);  // left by the failed search
   EXPECT_EQ(e.i_MC_NumPoints(1), 0);
   EXPECT_EQ(e.i_FirstYieldPoint(1), 0);
   EXPECT_EQ(e.i_FirstCrackPoint(1), 0);

@@ -307,6 +307,11 @@ TEST_F(SectionCapacities, UndefinedMaterialLawsAreRefusedBeforeTheBlock) {
          p.ConcreteFc = 30000;  // Ec = 57000 sqrt(f'c) below f'cc / eps_cc
        },
        1},
+      // f'l / f'c past 5.6: no confined strength; named by the yield stress
+      // of the transverse bars as written (it was "the confined concrete
+      // strength" and its negative value)
+      {"HoopsThatConfineMoreThanTheRelationTakes",
+       [](PileSection_t& p) { p.TransverseBarFy = 1e10; }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,7 +330,12 @@ TEST_F(SectionCapacities, UndefinedMaterialLawsAreRefusedBeforeTheBlock) {
     EXPECT_EQ(r.find("Dimensions"), std::string::npos) << r;
     EXPECT_EQ(r.find("NaN"), std::string::npos) << r;
     EXPECT_NE(r.find("SECTIONS, section 1"), std::string::npos) << r;
+    EXPECT_EQ(r.find("confined concrete strength"), std::string::npos) << r;
   }
+  EXPECT_NE(Report_Text().find("the value 1e+10 is not allowed for the yield stress of the "
+                               "transverse bars"),
+            std::string::npos)
+      << Report_Text();
 }
 
 // ---- Report lines against golden texts ---------------------------------------
