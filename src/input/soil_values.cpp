@@ -6,6 +6,9 @@
 // or a Poisson's ratio out of range), the row leaves that end to it.
 #include "input/soil_values.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -26,14 +29,22 @@ constexpr double kMaxSoilValue = 1.0e20;
 // from 1E+150 pcf the sand resistance overflows.
 constexpr double kMaxUnitWeightUS = 1.0e4;  // pcf
 constexpr double kMaxUnitWeightSI = 1570;   // kN/m3
+// The least effective unit weight, pcf or kN/m3: a thousandth of the lightest
+// soil's; a positive denormal gave the sand a soil modulus that is not a number.
+constexpr double kMinUnitWeight = 1.0e-3;
 constexpr double kMaxStrain = 1;            // Epsilon-50
+// The smallest Epsilon-50 but 0: below about 1E-300 the curve's initial
+// modulus overflows and the soil modulus is not a number.
+constexpr double kMinStrain = 1.0e-6;
 constexpr double kRightAngle = 90;          // degrees: tan(45 + phi/2) is infinite
 constexpr double kMaxIndex = 100;           // GSI
 
 // The lower end of a domain.
 enum class Lower {
   Positive,     // greater than 0
+  UnitWeight,   // at least kMinUnitWeight
   NonNegative,  // 0 or more (0 may ask for the criterion's default)
+  ZeroOrStrain, // 0 (the criterion's default) or a strain of at least kMinStrain
   Criterion,    // left to the criterion's own error
 };
 
@@ -72,7 +83,7 @@ using U = Upper;
 constexpr Where kPt = Where::Points;
 
 constexpr Rule kRules[] = {
-    {&P::Gamma_Point, kPt, "the effective unit weight", kAllCriteria, L::Positive, U::UnitWeight,
+    {&P::Gamma_Point, kPt, "the effective unit weight", kAllCriteria, L::UnitWeight, U::UnitWeight,
      0},
     {&P::Cu_Point, kPt, "the undrained cohesion", kClays | C({S::kCementedSilt}), L::Criterion,
      U::Value, 0},
@@ -81,7 +92,7 @@ constexpr Rule kRules[] = {
     {&P::Phi_Point, kPt, "the friction angle", C({S::kSand, S::kApiSand, S::kCementedSilt}),
      L::Criterion, U::Angle, 0},
     {&P::E50_Point, kPt, "Epsilon-50", kClays | C({S::kHybridLiquefiedSand, S::kCementedSilt}),
-     L::NonNegative, U::Strain, 0},
+     L::ZeroOrStrain, U::Strain, 0},
     {&P::J_Point, kPt, "the J factor", C({S::kSoftClayWithJ}), L::NonNegative, U::Value, 0},
     {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k",
      C({S::kStiffClayFreeWater, S::kStiffClayWithK, S::kSand, S::kApiSand, S::kCementedSilt}),
@@ -123,6 +134,18 @@ std::string Number(double v) {
   return Bad_Value_Text(v);
 }
 
+// A refused value as read: in ten digits, or in all seventeen where ten
+// would show another number (the next double beyond a bound).
+std::string Value_Text(double v) {
+  std::string text = Bad_Value_Text(v);
+  if (std::isfinite(v) && std::strtod(text.c_str(), nullptr) != v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    text = buf;
+  }
+  return text;
+}
+
 double Unit_Weight_Bound() {
   return RunOptions.IUNITS == i_Units_SI ? kMaxUnitWeightSI : kMaxUnitWeightUS;
 }
@@ -130,7 +153,13 @@ double Unit_Weight_Bound() {
 // The rule a value breaks, "" when it keeps its domain.
 std::string Broken(double v, Lower lower, Upper upper) {
   if (lower == L::Positive && !(v > 0)) return "it must be greater than 0";
+  if (lower == L::UnitWeight && !(v >= kMinUnitWeight)) {
+    return "smaller than the least allowed, " + Number(kMinUnitWeight);
+  }
   if (lower == L::NonNegative && v < 0) return "it may not be negative";
+  if (lower == L::ZeroOrStrain && v != 0 && !(v >= kMinStrain)) {
+    return "0 for the default, or a strain of at least " + Number(kMinStrain);
+  }
   switch (upper) {
     case U::Value:
       if (!(v <= kMaxSoilValue)) return "larger than the largest allowed, " + Number(kMaxSoilValue);
@@ -160,7 +189,9 @@ bool Judge(std::string_view what, const std::string& at, double v, Lower lower, 
   const std::string why = Broken(v, lower, upper);
   if (why.empty()) return true;
   const std::string where = at.empty() ? "" : " " + at;
-  return Value_Allowed(false, std::string(what) + where + " (" + why + ")", v);
+  Input_Error_Bad_Value(Input_Section(), std::string(what) + where + " (" + why + ")",
+                        std::string_view(Value_Text(v)));
+  return false;
 }
 
 std::string At(bool top, int a) {
