@@ -38,18 +38,25 @@ constexpr double kMaxStrain = 1;            // Epsilon-50
 constexpr double kMinStrain = 1.0e-6;
 constexpr double kRightAngle = 90;          // degrees: tan(45 + phi/2) is infinite
 constexpr double kMaxIndex = 100;           // GSI
+// The p-y modifiers: a thousandfold change of the soil at most. Measured on
+// soft clay, a p-multiplier of 1E+20 ended with Runtime Error 28, a
+// y-multiplier of 1E+20 with a small pivot and one of 1E-310 with a soil
+// modulus that is not a number; 1E-10 to 1E+4 computed.
+constexpr double kMaxMultiplier = 1.0e3;
+constexpr double kMinYMultiplier = 1.0e-3;
 
 // The lower end of a domain.
 enum class Lower {
   Positive,     // greater than 0
   UnitWeight,   // at least kMinUnitWeight
+  YMultiplier,  // at least kMinYMultiplier
   NonNegative,  // 0 or more (0 may ask for the criterion's default)
   ZeroOrStrain, // 0 (the criterion's default) or a strain of at least kMinStrain
   Criterion,    // left to the criterion's own error
 };
 
 // The upper end of a domain.
-enum class Upper { Value, UnitWeight, Strain, Angle, Index, Criterion };
+enum class Upper { Value, UnitWeight, Strain, Angle, Index, Multiplier, Criterion };
 
 // Which points of the layer a value lies at.
 enum class Where { Points, LayerK };
@@ -153,6 +160,9 @@ double Unit_Weight_Bound() {
 // The rule a value breaks, "" when it keeps its domain.
 std::string Broken(double v, Lower lower, Upper upper) {
   if (lower == L::Positive && !(v > 0)) return "it must be greater than 0";
+  if (lower == L::YMultiplier && !(v >= kMinYMultiplier)) {
+    return "smaller than the least allowed, " + Number(kMinYMultiplier);
+  }
   if (lower == L::UnitWeight && !(v >= kMinUnitWeight)) {
     return "smaller than the least allowed, " + Number(kMinUnitWeight);
   }
@@ -175,6 +185,9 @@ std::string Broken(double v, Lower lower, Upper upper) {
       break;
     case U::Angle:
       if (!(v < kRightAngle)) return "it must be less than 90 degrees";
+      break;
+    case U::Multiplier:
+      if (!(v <= kMaxMultiplier)) return "larger than the largest allowed, " + Number(kMaxMultiplier);
       break;
     case U::Index:
       if (!(v <= kMaxIndex)) return "larger than " + Number(kMaxIndex);
@@ -224,8 +237,9 @@ bool User_PY_Point_Valid(int a, bool top, int j, double y, double p) {
 }
 
 bool PY_Modifier_Valid(double p_mult, double y_mult) {
-  return Judge(kPMultWhat, "", p_mult, L::NonNegative, U::Value) &&
-         Judge(kYMultWhat, "", y_mult, L::Positive, U::Value);
+  if (!(y_mult > 0)) return Judge(kYMultWhat, "", y_mult, L::Positive, U::Multiplier);
+  return Judge(kPMultWhat, "", p_mult, L::NonNegative, U::Multiplier) &&
+         Judge(kYMultWhat, "", y_mult, L::YMultiplier, U::Multiplier);
 }
 
 std::vector<std::string_view> Soil_Value_Names() {

@@ -340,4 +340,44 @@ TEST(SoilKeptErrors, TheCriteriaRefuseTheirValuesWithTheirOwnErrors) {
   EXPECT_EQ(Run_Deck(folder, Join(lines)).heading, "");
 }
 
+// The multipliers of a p-y modifier row: each bound computes, beyond it a row
+// is refused naming the value; extremes never end unsoundly.
+std::string With_Modifiers(const std::string& p_mult, const std::string& y_mult) {
+  std::vector<std::string> lines = Seed_Lines("soil_01_soft_clay");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == "UsePYModifiers NO") lines[i] = "UsePYModifiers YES";
+    if (lines[i] == "LOADING") {
+      lines.insert(lines.begin() + static_cast<long>(i),
+                   {"GROUPEFF", "2", "1 0 " + p_mult + " " + y_mult,
+                    "2 70 " + p_mult + " " + y_mult});
+      break;
+    }
+  }
+  return Join(lines);
+}
+
+TEST(SoilModifiers, TheMultipliersAreBoundedAndRefusedByName) {
+  tavro::e2e::HostFolder folder("tavro-soil-extremes");
+  EXPECT_EQ(Run_Deck(folder, With_Modifiers("1000", "1")).heading, "");
+  EXPECT_EQ(Run_Deck(folder, With_Modifiers("1", "1000")).heading, "");
+  EXPECT_EQ(Run_Deck(folder, With_Modifiers("1", "0.001")).heading, "");
+  for (const char* p : {"1000.0000000000001", "-1e-300", "-1", "1e300"}) {
+    SCOPED_TRACE(p);
+    const Outcome o = Run_Deck(folder, With_Modifiers(p, "1"));
+    EXPECT_EQ(o.heading, "Input Data Error No. 93");
+    Expect_Sound(o, p);
+  }
+  for (const char* y : {"1000.0000000000001", "0.00099999999999999980", "0", "-0", "-1",
+                        "1e-310", "1e300"}) {
+    SCOPED_TRACE(y);
+    const Outcome o = Run_Deck(folder, With_Modifiers("1", y));
+    EXPECT_EQ(o.heading, "Input Data Error No. 93");
+    Expect_Sound(o, y);
+  }
+  for (const char* p : {"0", "-0", "4.9e-324", "1e-310"}) {  // no soil: accepted
+    SCOPED_TRACE(p);
+    Expect_Sound(Run_Deck(folder, With_Modifiers(p, "1")), p);
+  }
+}
+
 }  // namespace
