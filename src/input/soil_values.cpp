@@ -32,12 +32,12 @@ constexpr double kMaxUnitWeightSI = 1570;   // kN/m3
 // The least effective unit weight, pcf or kN/m3: a thousandth of the lightest
 // soil's; a positive denormal gave the sand a soil modulus that is not a number.
 constexpr double kMinUnitWeight = 1.0e-3;
-constexpr double kMaxStrain = 1;            // Epsilon-50
+constexpr double kMaxStrain = 1;  // Epsilon-50
 // The smallest Epsilon-50 but 0: below about 1E-300 the curve's initial
 // modulus overflows and the soil modulus is not a number.
 constexpr double kMinStrain = 1.0e-6;
-constexpr double kRightAngle = 90;          // degrees: tan(45 + phi/2) is infinite
-constexpr double kMaxIndex = 100;           // GSI
+constexpr double kRightAngle = 90;  // degrees: tan(45 + phi/2) is infinite
+constexpr double kMaxIndex = 100;   // GSI
 // The p-y modifiers: a thousandfold change of the soil at most. Measured on
 // soft clay, a p-multiplier of 1E+20 ended with Runtime Error 28, a
 // y-multiplier of 1E+20 with a small pivot and one of 1E-310 with a soil
@@ -47,12 +47,12 @@ constexpr double kMinYMultiplier = 1.0e-3;
 
 // The lower end of a domain.
 enum class Lower {
-  Positive,     // greater than 0
-  UnitWeight,   // at least kMinUnitWeight
-  YMultiplier,  // at least kMinYMultiplier
-  NonNegative,  // 0 or more (0 may ask for the criterion's default)
-  ZeroOrStrain, // 0 (the criterion's default) or a strain of at least kMinStrain
-  Criterion,    // left to the criterion's own error
+  Positive,      // greater than 0
+  UnitWeight,    // at least kMinUnitWeight
+  YMultiplier,   // at least kMinYMultiplier
+  NonNegative,   // 0 or more (0 may ask for the criterion's default)
+  ZeroOrStrain,  // 0 (the criterion's default) or a strain of at least kMinStrain
+  Criterion,     // left to the criterion's own error
 };
 
 // The upper end of a domain.
@@ -114,8 +114,7 @@ constexpr Rule kRules[] = {
      L::NonNegative, U::Value, 0},
     {&P::SPT_Point, kPt, "the SPT N60", C({S::kPiedmont}), L::NonNegative, U::Value, 1},
     {&P::qc_Point, kPt, "the cone tip resistance", C({S::kPiedmont}), L::NonNegative, U::Value, 2},
-    {&P::DMT_Point, kPt, "the dilatometer modulus", C({S::kPiedmont}), L::NonNegative, U::Value,
-     3},
+    {&P::DMT_Point, kPt, "the dilatometer modulus", C({S::kPiedmont}), L::NonNegative, U::Value, 3},
     {&P::PMT_Point, kPt, "the pressuremeter modulus", C({S::kPiedmont}), L::NonNegative, U::Value,
      4},
     {&P::quRock_Point, kPt, "the uniaxial compressive strength of massive rock",
@@ -123,8 +122,7 @@ constexpr Rule kRules[] = {
     {&P::Poisson_Point, kPt, "Poisson's ratio", C({S::kMassiveRock}), L::Criterion, U::Criterion,
      0},
     {&P::GSI_Point, kPt, "the GSI", C({S::kMassiveRock}), L::NonNegative, U::Index, 0},
-    {&P::Ei_Point, kPt, "the intact rock modulus", C({S::kMassiveRock}), L::Criterion, U::Value,
-     0},
+    {&P::Ei_Point, kPt, "the intact rock modulus", C({S::kMassiveRock}), L::Criterion, U::Value, 0},
     {&P::Erm_Point, kPt, "the rock mass modulus", C({S::kMassiveRock}), L::Criterion, U::Value, 0},
     {&P::qc_Point, kPt, "the cone tip resistance of loess", C({S::kLoess}), L::NonNegative,
      U::Value, 0},
@@ -187,7 +185,8 @@ std::string Broken(double v, Lower lower, Upper upper) {
       if (!(v < kRightAngle)) return "it must be less than 90 degrees";
       break;
     case U::Multiplier:
-      if (!(v <= kMaxMultiplier)) return "larger than the largest allowed, " + Number(kMaxMultiplier);
+      if (!(v <= kMaxMultiplier))
+        return "larger than the largest allowed, " + Number(kMaxMultiplier);
       break;
     case U::Index:
       if (!(v <= kMaxIndex)) return "larger than " + Number(kMaxIndex);
@@ -221,9 +220,8 @@ bool Soil_Layer_Values_Valid(int a, int code) {
     if (!(r.codes & (1u << code))) continue;
     if (r.field_test != 0 && r.field_test != field_test) continue;
     for (const bool top : {true, false}) {
-      const double v = r.where == Where::LayerK
-                           ? (top ? s.kpy_LayerTop(a) : s.kpy_LayerBottom(a))
-                           : (s.*(r.field))(top ? 2 * a - 1 : 2 * a);
+      const double v = r.where == Where::LayerK ? (top ? s.kpy_LayerTop(a) : s.kpy_LayerBottom(a))
+                                                : (s.*(r.field))(top ? 2 * a - 1 : 2 * a);
       if (!Judge(r.what, At(top, a), v, r.lower, r.upper)) return false;
     }
   }

@@ -65,7 +65,8 @@ struct Slot {
 // A test name of the slot's name.
 std::string Name_Of(const char* name) {
   std::string n;
-  for (const char* c = name; *c != '\0'; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  for (const char* c = name; *c != '\0'; ++c)
+    n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
   return n;
 }
 
@@ -95,7 +96,8 @@ Outcome Run_Deck(const tavro::e2e::HostFolder& folder, const std::string& deck) 
   const tavro::e2e::DeckRun r = folder.Run("deck", deck);
   Outcome o{"", Read(folder.Path() / "deck.msg"), r.report, r.plot};
   // Some runtime errors write their block to the report only.
-  const std::regex heading(R"((Input Data Error|Input Error|Runtime Error) No\. \d+|Internal Error)");
+  const std::regex heading(
+      R"((Input Data Error|Input Error|Runtime Error) No\. \d+|Internal Error)");
   for (const std::string* f : {&o.report, &o.msg}) {
     for (auto it = std::sregex_iterator(f->begin(), f->end(), heading);
          it != std::sregex_iterator(); ++it) {
@@ -148,28 +150,36 @@ struct Bounded {
 const Bounded kBounded[] = {
     {{"soil_01_soft_clay", "soft clay unit weight", {3, 4}, 0}, "10000", "10000.000000000002"},
     {{"soil_01_soft_clay", "soft clay cohesion", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
-    {{"soil_01_soft_clay", "soft clay least unit weight", {3, 4}, 0}, "1e-3",
+    {{"soil_01_soft_clay", "soft clay least unit weight", {3, 4}, 0},
+     "1e-3",
      "0.00099999999999999980"},
     {{"soil_01_soft_clay", "soft clay Epsilon-50", {3, 4}, 2}, "1", "1.0000000000000002"},
-    {{"soil_01_soft_clay", "soft clay least Epsilon-50", {3, 4}, 2}, "1e-6",
+    {{"soil_01_soft_clay", "soft clay least Epsilon-50", {3, 4}, 2},
+     "1e-6",
      "9.9999999999999974e-07"},
-    {{"soil_09_hybrid_liquefied_sand", "hybrid least Epsilon-50", {3, 4}, 3}, "1e-6",
+    {{"soil_09_hybrid_liquefied_sand", "hybrid least Epsilon-50", {3, 4}, 3},
+     "1e-6",
      "9.9999999999999974e-07"},
     {{"soil_02_soft_clay_with_j", "J", {3, 4}, 3}, "1e20", "1.0000000000000002e20"},
-    {{"soil_03_stiff_clay_with_free_water", "stiff clay k", {3, 4}, 3}, "1e20",
+    {{"soil_03_stiff_clay_with_free_water", "stiff clay k", {3, 4}, 3},
+     "1e20",
      "1.0000000000000002e20"},
-    {{"soil_04_stiff_clay_without_free_water", "stiff clay cohesion", {3, 4}, 1}, "1e20",
+    {{"soil_04_stiff_clay_without_free_water", "stiff clay cohesion", {3, 4}, 1},
+     "1e20",
      "1.0000000000000002e20"},
-    {{"soil_05_stiff_clay_with_k", "stiff clay with k Epsilon-50", {3, 4}, 2}, "1",
+    {{"soil_05_stiff_clay_with_k", "stiff clay with k Epsilon-50", {3, 4}, 2},
+     "1",
      "1.0000000000000002"},
     {{"soil_06_sand", "sand friction angle", {3, 4}, 1}, "89.99999999999999", "90"},
     {{"soil_06_sand", "sand k", {3, 4}, 2}, "1e20", "1.0000000000000002e20"},
     {{"soil_07_api_sand", "API sand friction angle", {3, 4}, 1}, "89.99999999999999", "90"},
     {{"soil_07_api_sand", "API sand unit weight", {3, 4}, 0}, "10000", "10000.000000000002"},
-    {{"soil_08_liquefied_sand", "liquefied sand unit weight", {3, 4}, 0}, "10000",
+    {{"soil_08_liquefied_sand", "liquefied sand unit weight", {3, 4}, 0},
+     "10000",
      "10000.000000000002"},
     {{"soil_09_hybrid_liquefied_sand", "hybrid SPT", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
-    {{"soil_09_hybrid_liquefied_sand", "hybrid residual strength", {3, 4}, 2}, "1e20",
+    {{"soil_09_hybrid_liquefied_sand", "hybrid residual strength", {3, 4}, 2},
+     "1e20",
      "1.0000000000000002e20"},
     {{"soil_10_weak_rock", "weak rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
     {{"soil_10_weak_rock", "weak rock modulus", {3, 4}, 2}, "1e20", "1.0000000000000002e20"},
@@ -178,8 +188,7 @@ const Bounded kBounded[] = {
     {{"soil_12_piedmont_test_2", "Piedmont cone", {3, 4}, 3}, "1e20", "1.0000000000000002e20"},
     {{"soil_12_piedmont_test_3", "Piedmont DMT", {3, 4}, 4}, "1e20", "1.0000000000000002e20"},
     {{"soil_12_piedmont_test_4", "Piedmont PMT", {3, 4}, 5}, "1e20", "1.0000000000000002e20"},
-    {{"soil_13_massive_rock", "massive rock strength", {3, 4}, 1}, "1e20",
-     "1.0000000000000002e20"},
+    {{"soil_13_massive_rock", "massive rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
     {{"soil_13_massive_rock", "GSI", {3, 4}, 4}, "100", "100.00000000000001"},
     {{"soil_13_massive_rock", "intact modulus", {3, 4}, 5}, "1e20", "1.0000000000000002e20"},
     {{"soil_13_massive_rock", "rock mass modulus", {3, 4}, 6}, "1e20", "1.0000000000000002e20"},
@@ -188,13 +197,14 @@ const Bounded kBounded[] = {
     {{"soil_15_cemented_c_phi", "cemented friction angle", {3, 4}, 2}, "89.99999999999999", "90"},
     {{"soil_15_cemented_c_phi", "cemented Epsilon-50", {3, 4}, 3}, "1", "1.0000000000000002"},
     {{"soil_15_cemented_c_phi", "cemented k", {3, 4}, 4}, "1e20", "1.0000000000000002e20"},
-    {{"soil_16_elastic_subgrade", "elastic subgrade k", {3, 4}, 1}, "1e20",
+    {{"soil_16_elastic_subgrade", "elastic subgrade k", {3, 4}, 1},
+     "1e20",
      "1.0000000000000002e20"},
-    {{"soil_17_user_py_curves", "user curve unit weight", {3, 8}, 0}, "10000",
+    {{"soil_17_user_py_curves", "user curve unit weight", {3, 8}, 0},
+     "10000",
      "10000.000000000002"},
     {{"soil_17_user_py_curves", "user curve p", {5, 10}, 1}, "1e20", "1.0000000000000002e20"},
-    {{"soil_17_user_py_curves", "user curve last y", {7, 12}, 0}, "1e20",
-     "1.0000000000000002e20"},
+    {{"soil_17_user_py_curves", "user curve last y", {7, 12}, 0}, "1e20", "1.0000000000000002e20"},
 };
 
 class SoilBounds : public testing::TestWithParam<Bounded> {};
@@ -217,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(EveryCriterion, SoilBounds, testing::ValuesIn(kBounded)
 
 // The values of every criterion that no bound names: each run either refuses
 // the value by name, ends with a criterion's own error, or computes.
-const char* const kExtremes[] = {"-0",     "0",      "4.9e-324", "1e-310",
-                                 "-1e-300", "-1e6",  "1e300",    "1.7976931348623157e308"};
+const char* const kExtremes[] = {"-0",      "0",    "4.9e-324", "1e-310",
+                                 "-1e-300", "-1e6", "1e300",    "1.7976931348623157e308"};
 
 const Slot kSlots[] = {
     {"soil_01_soft_clay", "soft clay unit weight", {3, 4}, 0},
@@ -347,9 +357,9 @@ std::string With_Modifiers(const std::string& p_mult, const std::string& y_mult)
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] == "UsePYModifiers NO") lines[i] = "UsePYModifiers YES";
     if (lines[i] == "LOADING") {
-      lines.insert(lines.begin() + static_cast<long>(i),
-                   {"GROUPEFF", "2", "1 0 " + p_mult + " " + y_mult,
-                    "2 70 " + p_mult + " " + y_mult});
+      lines.insert(
+          lines.begin() + static_cast<long>(i),
+          {"GROUPEFF", "2", "1 0 " + p_mult + " " + y_mult, "2 70 " + p_mult + " " + y_mult});
       break;
     }
   }
@@ -367,8 +377,8 @@ TEST(SoilModifiers, TheMultipliersAreBoundedAndRefusedByName) {
     EXPECT_EQ(o.heading, "Input Data Error No. 93");
     Expect_Sound(o, p);
   }
-  for (const char* y : {"1000.0000000000001", "0.00099999999999999980", "0", "-0", "-1",
-                        "1e-310", "1e300"}) {
+  for (const char* y :
+       {"1000.0000000000001", "0.00099999999999999980", "0", "-0", "-1", "1e-310", "1e300"}) {
     SCOPED_TRACE(y);
     const Outcome o = Run_Deck(folder, With_Modifiers("1", y));
     EXPECT_EQ(o.heading, "Input Data Error No. 93");
