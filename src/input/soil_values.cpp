@@ -21,9 +21,9 @@ namespace tavro {
 namespace {
 
 // Every strength, modulus, subgrade k, field-test value, J and user p-y value,
-// as written: the soil resistance still computes at this bound on piles from
-// 24 in elastic to stiff sections, and from 1E+50 on the iteration loses its
-// answer or the pile's equations their pivots.
+// as written: measured on a 24 in elastic pile, every criterion computes at
+// this bound, and from 1E+50 on the iteration loses its answer or the pile's
+// equations their pivots.
 constexpr double kMaxSoilValue = 1.0e20;
 // The effective unit weight: about seven times that of the heaviest metal;
 // from 1E+150 pcf the sand resistance overflows.
@@ -33,8 +33,8 @@ constexpr double kMaxUnitWeightSI = 1570;   // kN/m3
 // soil's; a positive denormal gave the sand a soil modulus that is not a number.
 constexpr double kMinUnitWeight = 1.0e-3;
 constexpr double kMaxStrain = 1;  // Epsilon-50
-// The smallest Epsilon-50 but 0: below about 1E-300 the curve's initial
-// modulus overflows and the soil modulus is not a number.
+// The smallest Epsilon-50 but 0, far below any soil's: a denormal one made the
+// soil modulus not a number, and 1E-300 left the pile's equations no pivot.
 constexpr double kMinStrain = 1.0e-6;
 constexpr double kRightAngle = 90;  // degrees: tan(45 + phi/2) is infinite
 constexpr double kMaxIndex = 100;   // GSI
