@@ -7,6 +7,7 @@
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "input/input_readers.h"
+#include "input/soil_values.h"
 #include "report_io/report_io.h"
 #include "report_io/unit_factors.h"
 
@@ -100,10 +101,7 @@ void Read_PY_Modifiers() {
                                 "a p-y modifier depth (depths must ascend)", s.PYMod_Depth(i))) {
       return;
     }
-    if (!Value_Allowed(s.PYMod_yMult(i) > 0, "a y-multiplier (it must be greater than 0)",
-                       s.PYMod_yMult(i))) {
-      return;
-    }
+    if (!PY_Modifier_Valid(s.PYMod_pMult(i), s.PYMod_yMult(i))) return;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "input/input_readers.h"
+#include "input/soil_values.h"
 #include "report_io/report_io.h"
 
 namespace tavro {
@@ -108,6 +109,7 @@ bool Read_User_Curve(int k, int a, int n) {
                        y)) {
       return false;
     }
+    if (!User_PY_Point_Valid(a, k % 2 == 1, j, y, UserPYCurves.UserPY_P(k, j))) return false;
   }
   return true;
 }
@@ -182,6 +184,7 @@ bool Read_Layer(int a) {
     SoilLayerIndex.i_RockType_Point(bottom) = SoilLayerIndex.i_RockType_Point(top);
     SoilProfile.GSI_Point(bottom) = SoilProfile.GSI_Point(top);
   }
+  if (!Soil_Layer_Values_Valid(a, code)) return false;
   SoilProfile.XSoil_Point(top) = SoilProfile.XGamma_Point(top) = SoilProfile.XLayerTop(a);
   SoilProfile.XSoil_Point(bottom) = SoilProfile.XGamma_Point(bottom) = SoilProfile.XLayerBottom(a);
   return true;

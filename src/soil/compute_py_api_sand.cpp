@@ -89,7 +89,7 @@ bool Build_Api_Sand_Curve(PYStation& st, ApiSandCurve& cv) {
     if (cv.phi < 29.0 || cv.phi > 41.0) Record_Warning(-3030);
   }
   if (!Sand_Layer_k(st, cv.k)) return false;
-  if (st.n > PileAnalysisState.i_Layer_Top_Node && phi_r < 1e-10) {
+  if (Strength_Refused(phi_r, !(st.n > PileAnalysisState.i_Layer_Top_Node))) {
     Zero_Friction_Error(L);
     return false;
   }

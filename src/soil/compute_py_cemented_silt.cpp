@@ -227,7 +227,7 @@ bool Build_Cemented_Curve(const PYStation& st, CementedCurve& cv) {
   if (Failed()) return false;
   cv.c = fn_c(x);
   if (Failed()) return false;
-  if (cv.c < kMinStrength && x > SoilProfile.XLayerTop(L)) {
+  if (Strength_Refused(cv.c, !(x > SoilProfile.XLayerTop(L)))) {
     Zero_Cohesion_Error(L, x, cv.c);
     return false;
   }

@@ -154,13 +154,13 @@ bool Build_Soft_Clay_Curve(PYStation& st, SoftClayKind kind, SoftClayCurve& cv) 
     if (Failed()) return false;
     if (!Default_Eps50(cv, kind)) return false;
     Range_Warning(cv.c, at_interface);
-    if (!first_node && cv.c < 1.0e-10) {
+    if (Strength_Refused(cv.c, first_node)) {
       Zero_Cohesion_Error(kind);
       return false;
     }
   } else {
     Range_Warning(cv.c, at_interface);
-    if (!first_node && cv.c < 1.0e-10) {
+    if (Strength_Refused(cv.c, first_node)) {
       Zero_Cohesion_Error(kind);
       return false;
     }

@@ -79,7 +79,7 @@ bool Build_Curve(PYStation& st, FreeWaterCurve& cv) {
   if (Failed()) return false;
 
   const bool first_node = st.n == PileAnalysisState.i_Layer_Top_Node;
-  if (!first_node && cv.c < 1.0e-10) {
+  if (Strength_Refused(cv.c, first_node)) {
     Zero_Cohesion_Error();
     return false;
   }

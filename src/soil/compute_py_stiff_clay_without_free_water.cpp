@@ -57,7 +57,7 @@ bool Build_Curve(PYStation& st, NoFreeWaterCurve& cv) {
   cv.eps50 = fn_E50_at_Depth_X(st.z);
   if (Failed()) return false;
 
-  if (st.n != PileAnalysisState.i_Layer_Top_Node && cv.c < 1.0e-10) {
+  if (Strength_Refused(cv.c, st.n == PileAnalysisState.i_Layer_Top_Node)) {
     Zero_Cohesion_Error();
     return false;
   }

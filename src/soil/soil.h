@@ -56,6 +56,13 @@ double fn_User_PY_p_at_y(double y, int k);
 
 // ---- Soil strength at a depth (x: vertical depth below the pile head) --------------
 // Each sets PYPassState.b_AtNode; on an error it records it and returns 0.
+// A cohesion or friction angle met at a node is refused below 1e-10; at the
+// first node of its layer only when negative, since 0 at the top of a layer
+// describes a soil and a negative value none.
+inline bool Strength_Refused(double v, bool first_node) {
+  return first_node ? v < 0 : v < 1.0e-10;
+}
+
 double fn_c(double x);                 // undrained shear strength (rock: uniaxial strength)
 double fn_HB_qu_at_Depth_X(double x);  // uniaxial compressive strength of massive rock
 double fn_RQD_at_Depth_X(double x);    // rock quality designation, percent

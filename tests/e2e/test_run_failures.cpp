@@ -454,7 +454,7 @@ TEST_F(RunFailureTest, AnInputErrorOfAPYGeneratorReachesTheReportWithItsEndLine)
   for (const std::string from : {"\n60 8 0 0\n", "\n60 14 0 0\n"}) {
     const std::size_t at = deck.find(from);
     ASSERT_NE(at, std::string::npos) << from;
-    deck.replace(at + 1, 2, "1e5");
+    deck.replace(at + 1, 2, "5e3");  // pcf: heavy, within the unit weight's domain
   }
   const RunResult r = Tavro(deck);
   Expect_No_Normal_End(r);

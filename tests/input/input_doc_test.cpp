@@ -20,6 +20,7 @@
 #include "input/input.h"
 #include "input/input_readers.h"
 #include "input/sections_readers.h"
+#include "input/soil_values.h"
 #include "input_test_support.h"
 
 namespace tavro {
@@ -167,12 +168,19 @@ TEST_F(InputDoc, ExamplesUseOnlyDocumentedOptionsAndSections) {
   }
 }
 
+// A row of the criterion table: its first cell is the code.
+bool Is_Criterion_Row(const std::vector<std::string>& cells) {
+  return !cells.empty() && !cells[0].empty() &&
+         cells[0].find_first_not_of("0123456789") == std::string::npos;
+}
+
 // Every criterion's two lines, one value a line as the table counts them,
 // must take exactly those lines: a value too many leaves a line unread, a
 // value too few reads the line after the layer.
 TEST_F(InputDoc, SoilCriterionLinesHoldTheDocumentedValues) {
   int code = 0;
   for (const auto& cells : Table_Rows(Doc_Section("SOIL LAYERS"))) {
+    if (!Is_Criterion_Row(cells)) continue;  // the domain table follows
     ASSERT_EQ(cells.size(), 3u);
     ++code;
     SCOPED_TRACE(cells[1]);
@@ -267,6 +275,22 @@ TEST_F(InputDoc, WarningTableListsEveryWarningOfTheSummary) {
     if (Find_Warning_Text(k) != nullptr) known.insert(k);
   }
   EXPECT_EQ(documented, known);
+}
+
+// The domain tables of the SOIL LAYERS and GROUPEFF parts name every value of
+// the reader's table of soil values, in the words of its messages, and no
+// other.
+TEST_F(InputDoc, SoilValueDomainsAreTheReadersTable) {
+  std::multiset<std::string> documented, reader;
+  for (const char* section : {"SOIL LAYERS", "GROUPEFF and GROUP EFFECT FACTORS"}) {
+    for (const auto& cells : Table_Rows(Doc_Section(section))) {
+      if (cells.size() != 3 || Is_Criterion_Row(cells)) continue;
+      if (cells[0] == "value, as the message names it") continue;  // a heading row
+      documented.insert(cells[0]);
+    }
+  }
+  for (std::string_view name : Soil_Value_Names()) reader.emplace(name);
+  EXPECT_EQ(documented, reader);
 }
 
 TEST_F(InputDoc, TheAnnotatedDeckReadsWithoutAnError) {

@@ -1,0 +1,250 @@
+// The domains of the soil layer values: one row per value and criterion set,
+// the rule the reader applies when the layer's two lines are read, the words
+// of its Input Data Error 93 and the bound docs/INPUT.md gives. Where a
+// criterion has an error of its own for a value (a cohesion, friction angle
+// or rock strength of 0 or less met at a node, an RQD outside 0 to 100, a k rm
+// or a Poisson's ratio out of range), the row leaves that end to it.
+#include "input/soil_values.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "control/run_data/errors.h"
+#include "control/run_data/run_data.h"
+#include "input/tokenizer.h"
+
+namespace tavro {
+
+namespace {
+
+// Every strength, modulus, subgrade k, field-test value, J and user p-y value,
+// as written: measured on a 24 in elastic pile, every criterion computes at
+// this bound, and from 1E+50 on the iteration loses its answer or the pile's
+// equations their pivots.
+constexpr double kMaxSoilValue = 1.0e20;
+// The effective unit weight: about seven times that of the heaviest metal;
+// from 1E+150 pcf the sand resistance overflows.
+constexpr double kMaxUnitWeightUS = 1.0e4;  // pcf
+constexpr double kMaxUnitWeightSI = 1570;   // kN/m3
+// The least effective unit weight, pcf or kN/m3: a thousandth of the lightest
+// soil's; a positive denormal gave the sand a soil modulus that is not a number.
+constexpr double kMinUnitWeight = 1.0e-3;
+constexpr double kMaxStrain = 1;  // Epsilon-50
+// The smallest Epsilon-50 but 0, far below any soil's: a denormal one made the
+// soil modulus not a number, and 1E-300 left the pile's equations no pivot.
+constexpr double kMinStrain = 1.0e-6;
+constexpr double kRightAngle = 90;  // degrees: tan(45 + phi/2) is infinite
+constexpr double kMaxIndex = 100;   // GSI
+// The p-y modifiers: a thousandfold change of the soil at most. Measured on
+// soft clay, a p-multiplier of 1E+20 ended with Runtime Error 28, a
+// y-multiplier of 1E+20 with a small pivot and one of 1E-310 with a soil
+// modulus that is not a number; 1E-10 to 1E+4 computed.
+constexpr double kMaxMultiplier = 1.0e3;
+constexpr double kMinYMultiplier = 1.0e-3;
+
+// The lower end of a domain.
+enum class Lower {
+  Positive,      // greater than 0
+  UnitWeight,    // at least kMinUnitWeight
+  YMultiplier,   // at least kMinYMultiplier
+  NonNegative,   // 0 or more (0 may ask for the criterion's default)
+  ZeroOrStrain,  // 0 (the criterion's default) or a strain of at least kMinStrain
+  Criterion,     // left to the criterion's own error
+};
+
+// The upper end of a domain.
+enum class Upper { Value, UnitWeight, Strain, Angle, Index, Multiplier, Criterion };
+
+// Which points of the layer a value lies at.
+enum class Where { Points, LayerK };
+
+using Codes = unsigned;
+constexpr Codes C(std::initializer_list<int> codes) {
+  Codes m = 0;
+  for (int c : codes) m |= 1u << c;
+  return m;
+}
+namespace S = SoilCriterion;
+constexpr Codes kClays = C({S::kSoftClay, S::kSoftClayWithJ, S::kStiffClayFreeWater,
+                            S::kStiffClayNoFreeWater, S::kStiffClayWithK});
+constexpr Codes kAllCriteria = (1u << (S::kUserPY + 1)) - 2u;  // codes 1 to 17
+
+using Points = Array1<double, kMaxLayerPoints>;
+
+struct Rule {
+  Points SoilProfile_t::*field;  // the point values (for Where::LayerK the top k)
+  Where where;
+  const char* what;
+  Codes codes;
+  Lower lower;
+  Upper upper;
+  int field_test;  // Piedmont: the field test (1 to 4) that uses the value, 0 any
+};
+
+using P = SoilProfile_t;
+using L = Lower;
+using U = Upper;
+constexpr Where kPt = Where::Points;
+
+constexpr Rule kRules[] = {
+    {&P::Gamma_Point, kPt, "the effective unit weight", kAllCriteria, L::UnitWeight, U::UnitWeight,
+     0},
+    {&P::Cu_Point, kPt, "the undrained cohesion", kClays | C({S::kCementedSilt}), L::Criterion,
+     U::Value, 0},
+    {&P::Cu_Point, kPt, "the uniaxial compressive strength of the rock",
+     C({S::kWeakRock, S::kVuggyLimestone}), L::Criterion, U::Value, 0},
+    {&P::Phi_Point, kPt, "the friction angle", C({S::kSand, S::kApiSand, S::kCementedSilt}),
+     L::Criterion, U::Angle, 0},
+    {&P::E50_Point, kPt, "Epsilon-50", kClays | C({S::kHybridLiquefiedSand, S::kCementedSilt}),
+     L::ZeroOrStrain, U::Strain, 0},
+    {&P::J_Point, kPt, "the J factor", C({S::kSoftClayWithJ}), L::NonNegative, U::Value, 0},
+    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k",
+     C({S::kStiffClayFreeWater, S::kStiffClayWithK, S::kSand, S::kApiSand, S::kCementedSilt}),
+     L::NonNegative, U::Value, 0},
+    {&P::kpy_LayerTop, Where::LayerK, "the initial modulus of the rock", C({S::kWeakRock}),
+     L::Criterion, U::Value, 0},
+    {&P::RQD_Point, kPt, "the RQD", C({S::kWeakRock}), L::Criterion, U::Criterion, 0},
+    {&P::krm_Point, kPt, "k rm", C({S::kWeakRock}), L::Criterion, U::Criterion, 0},
+    {&P::SPT_Point, kPt, "the SPT blow count", C({S::kHybridLiquefiedSand}), L::NonNegative,
+     U::Value, 0},
+    {&P::ResidualStrength_Point, kPt, "the residual strength", C({S::kHybridLiquefiedSand}),
+     L::NonNegative, U::Value, 0},
+    {&P::SPT_Point, kPt, "the SPT N60", C({S::kPiedmont}), L::NonNegative, U::Value, 1},
+    {&P::qc_Point, kPt, "the cone tip resistance", C({S::kPiedmont}), L::NonNegative, U::Value, 2},
+    {&P::DMT_Point, kPt, "the dilatometer modulus", C({S::kPiedmont}), L::NonNegative, U::Value, 3},
+    {&P::PMT_Point, kPt, "the pressuremeter modulus", C({S::kPiedmont}), L::NonNegative, U::Value,
+     4},
+    {&P::quRock_Point, kPt, "the uniaxial compressive strength of massive rock",
+     C({S::kMassiveRock}), L::Criterion, U::Value, 0},
+    {&P::Poisson_Point, kPt, "Poisson's ratio", C({S::kMassiveRock}), L::Criterion, U::Criterion,
+     0},
+    {&P::GSI_Point, kPt, "the GSI", C({S::kMassiveRock}), L::NonNegative, U::Index, 0},
+    {&P::Ei_Point, kPt, "the intact rock modulus", C({S::kMassiveRock}), L::Criterion, U::Value, 0},
+    {&P::Erm_Point, kPt, "the rock mass modulus", C({S::kMassiveRock}), L::Criterion, U::Value, 0},
+    {&P::qc_Point, kPt, "the cone tip resistance of loess", C({S::kLoess}), L::NonNegative,
+     U::Value, 0},
+    {&P::kElastic_Point, kPt, "the elastic subgrade modulus", C({S::kElasticSubgrade}),
+     L::NonNegative, U::Value, 0},
+};
+
+constexpr const char* kUserPWhat = "the soil resistance p of a user p-y point";
+constexpr const char* kUserYWhat = "the deflection y of a user p-y point";
+constexpr const char* kPMultWhat = "a p-multiplier";
+constexpr const char* kYMultWhat = "a y-multiplier";
+
+std::string Number(double v) {
+  return Bad_Value_Text(v);
+}
+
+// A refused value as read: in ten digits, or in all seventeen where ten
+// would show another number (the next double beyond a bound).
+std::string Value_Text(double v) {
+  std::string text = Bad_Value_Text(v);
+  if (std::isfinite(v) && std::strtod(text.c_str(), nullptr) != v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    text = buf;
+  }
+  return text;
+}
+
+double Unit_Weight_Bound() {
+  return RunOptions.IUNITS == i_Units_SI ? kMaxUnitWeightSI : kMaxUnitWeightUS;
+}
+
+// The rule a value breaks, "" when it keeps its domain.
+std::string Broken(double v, Lower lower, Upper upper) {
+  if (lower == L::Positive && !(v > 0)) return "it must be greater than 0";
+  if (lower == L::YMultiplier && !(v >= kMinYMultiplier)) {
+    return "smaller than the least allowed, " + Number(kMinYMultiplier);
+  }
+  if (lower == L::UnitWeight && !(v >= kMinUnitWeight)) {
+    return "smaller than the least allowed, " + Number(kMinUnitWeight);
+  }
+  if (lower == L::NonNegative && v < 0) return "it may not be negative";
+  if (lower == L::ZeroOrStrain && v != 0 && !(v >= kMinStrain)) {
+    return "0 for the default, or a strain of at least " + Number(kMinStrain);
+  }
+  switch (upper) {
+    case U::Value:
+      if (!(v <= kMaxSoilValue)) return "larger than the largest allowed, " + Number(kMaxSoilValue);
+      break;
+    case U::UnitWeight:
+      if (!(v <= Unit_Weight_Bound())) {
+        return "larger than the largest allowed, " + Number(Unit_Weight_Bound()) +
+               (RunOptions.IUNITS == i_Units_SI ? " kN/m3" : " pcf");
+      }
+      break;
+    case U::Strain:
+      if (!(v <= kMaxStrain)) return "a strain larger than " + Number(kMaxStrain);
+      break;
+    case U::Angle:
+      if (!(v < kRightAngle)) return "it must be less than 90 degrees";
+      break;
+    case U::Multiplier:
+      if (!(v <= kMaxMultiplier))
+        return "larger than the largest allowed, " + Number(kMaxMultiplier);
+      break;
+    case U::Index:
+      if (!(v <= kMaxIndex)) return "larger than " + Number(kMaxIndex);
+      break;
+    case U::Criterion:
+      break;
+  }
+  return "";
+}
+
+bool Judge(std::string_view what, const std::string& at, double v, Lower lower, Upper upper) {
+  const std::string why = Broken(v, lower, upper);
+  if (why.empty()) return true;
+  const std::string where = at.empty() ? "" : " " + at;
+  Input_Error_Bad_Value(Input_Section(), std::string(what) + where + " (" + why + ")",
+                        std::string_view(Value_Text(v)));
+  return false;
+}
+
+std::string At(bool top, int a) {
+  return std::string(top ? "at the top" : "at the bottom") + " of layer " + std::to_string(a);
+}
+
+}  // namespace
+
+bool Soil_Layer_Values_Valid(int a, int code) {
+  if (code < 0 || code >= 32) return true;
+  const SoilProfile_t& s = SoilProfile;
+  const int field_test = SoilLayerIndex.i_FieldTest_Point(2 * a - 1);
+  for (const Rule& r : kRules) {
+    if (!(r.codes & (1u << code))) continue;
+    if (r.field_test != 0 && r.field_test != field_test) continue;
+    for (const bool top : {true, false}) {
+      const double v = r.where == Where::LayerK ? (top ? s.kpy_LayerTop(a) : s.kpy_LayerBottom(a))
+                                                : (s.*(r.field))(top ? 2 * a - 1 : 2 * a);
+      if (!Judge(r.what, At(top, a), v, r.lower, r.upper)) return false;
+    }
+  }
+  return true;
+}
+
+bool User_PY_Point_Valid(int a, bool top, int j, double y, double p) {
+  const std::string at = std::to_string(j) + " " + At(top, a);
+  return Judge(kUserYWhat, at, y, L::NonNegative, U::Value) &&
+         Judge(kUserPWhat, at, p, L::NonNegative, U::Value);
+}
+
+bool PY_Modifier_Valid(double p_mult, double y_mult) {
+  if (!(y_mult > 0)) return Judge(kYMultWhat, "", y_mult, L::Positive, U::Multiplier);
+  return Judge(kPMultWhat, "", p_mult, L::NonNegative, U::Multiplier) &&
+         Judge(kYMultWhat, "", y_mult, L::YMultiplier, U::Multiplier);
+}
+
+std::vector<std::string_view> Soil_Value_Names() {
+  std::vector<std::string_view> names;
+  for (const Rule& r : kRules) names.push_back(r.what);
+  for (const char* what : {kUserYWhat, kUserPWhat, kPMultWhat, kYMultWhat}) names.push_back(what);
+  return names;
+}
+
+}  // namespace tavro

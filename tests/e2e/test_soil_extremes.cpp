@@ -1,0 +1,393 @@
+// Extreme soil values through the host, over every criterion's values: each
+// bound, the next double beyond it, -0, denormals, huge finite values and the
+// NaN and Inf spellings. A value is either refused by name or computes: no
+// internal error, no end on a soil modulus that is not a number, no normal
+// end with NaN or Inf in the report or the plot file, and a huge accepted
+// value no small pivot. The criteria's own errors keep their numbers.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host_deck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSeeds = fs::path(TAVRO_SOURCE_DIR) / "fuzz" / "corpus_runs";
+
+std::string Read(const fs::path& p) {
+  std::ifstream f(p);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// The seed deck of a criterion, with p-y curves printed at three depths so
+// the print pass meets the value too.
+std::vector<std::string> Seed_Lines(const std::string& seed) {
+  std::vector<std::string> lines = tavro::e2e::Lines_Of(Read(kSeeds / (seed + ".inp")));
+  for (std::string& l : lines) {
+    if (l == "PrintPYCurves NO") l = "PrintPYCurves YES";
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == "LOADING") {
+      lines.insert(lines.begin() + static_cast<long>(i),
+                   {"DEPTHS OF PRINTED P-Y CURVES", "3", "1 0", "2 10", "3 35"});
+      break;
+    }
+  }
+  return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+// Where a value goes: the lines (counted from "SOIL LAYERS") and the value of each.
+struct Slot {
+  const char* seed;
+  const char* name;
+  std::vector<int> lines;  // lines after the keyword
+  int field;               // 0-based value of the line
+};
+
+// A test name of the slot's name.
+std::string Name_Of(const char* name) {
+  std::string n;
+  for (const char* c = name; *c != '\0'; ++c)
+    n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return n;
+}
+
+std::string With_Value(const Slot& s, const std::string& value) {
+  std::vector<std::string> lines = Seed_Lines(s.seed);
+  std::size_t key = 0;
+  while (lines[key] != "SOIL LAYERS") ++key;
+  for (int offset : s.lines) {
+    std::istringstream in(lines[key + static_cast<std::size_t>(offset)]);
+    std::vector<std::string> v;
+    for (std::string w; in >> w;) v.push_back(w);
+    v.at(static_cast<std::size_t>(s.field)) = value;
+    std::string l;
+    for (const std::string& w : v) l += (l.empty() ? "" : " ") + w;
+    lines[key + static_cast<std::size_t>(offset)] = l;
+  }
+  return Join(lines);
+}
+
+struct Outcome {
+  std::string heading;  // the last numbered error heading of the message file, "" for none
+  std::string msg, report;
+  std::vector<std::string> plot;
+};
+
+Outcome Run_Deck(const tavro::e2e::HostFolder& folder, const std::string& deck) {
+  const tavro::e2e::DeckRun r = folder.Run("deck", deck);
+  Outcome o{"", Read(folder.Path() / "deck.msg"), r.report, r.plot};
+  // Some runtime errors write their block to the report only.
+  const std::regex heading(
+      R"((Input Data Error|Input Error|Runtime Error) No\. \d+|Internal Error)");
+  for (const std::string* f : {&o.report, &o.msg}) {
+    for (auto it = std::sregex_iterator(f->begin(), f->end(), heading);
+         it != std::sregex_iterator(); ++it) {
+      o.heading = it->str();
+    }
+  }
+  return o;
+}
+
+bool Has_Not_A_Number(const Outcome& o) {
+  const std::regex bad(R"((^|[^A-Za-z])-?(nan|inf|NaN|Inf|NAN|INF)([^A-Za-z]|$))");
+  if (std::regex_search(o.report, bad)) return true;
+  for (const std::string& l : o.plot) {
+    if (std::regex_search(l, bad)) return true;
+  }
+  return false;
+}
+
+// The value an Input Data Error 93 names, parsed; NaN when there is none.
+double Refused_Value(const Outcome& o) {
+  const std::regex named(R"(the value (\S+) is not allowed)");
+  std::smatch m;
+  if (!std::regex_search(o.msg, m, named)) return NAN;
+  return std::strtod(m[1].str().c_str(), nullptr);
+}
+
+// What every run must hold, whatever its value.
+void Expect_Sound(const Outcome& o, const std::string& value) {
+  EXPECT_EQ(o.heading.find("Internal"), std::string::npos) << o.msg;
+  // Runtime errors 31 to 36: a soil modulus that is not a number.
+  EXPECT_FALSE(std::regex_match(o.heading, std::regex(R"(Runtime Error No\. 3[1-6])"))) << o.msg;
+  if (o.heading.empty()) {
+    EXPECT_FALSE(Has_Not_A_Number(o)) << "normal end with NaN or Inf";
+  }
+  if (o.heading == "Input Data Error No. 93") {
+    EXPECT_EQ(Refused_Value(o), std::strtod(value.c_str(), nullptr)) << o.msg;  // the value as read
+  }
+}
+
+// Bounds: the bound computes, the next double beyond it is refused naming it.
+struct Bounded {
+  Slot slot;
+  const char* bound;
+  const char* beyond;
+};
+
+// Lines after "SOIL LAYERS": 3 and 4 the top and bottom lines of the first
+// layer; a user curve of 4 points has its top line at 3, its points at 4-7,
+// its bottom line at 8 and points at 9-12.
+const Bounded kBounded[] = {
+    {{"soil_01_soft_clay", "soft clay unit weight", {3, 4}, 0}, "10000", "10000.000000000002"},
+    {{"soil_01_soft_clay", "soft clay cohesion", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
+    {{"soil_01_soft_clay", "soft clay least unit weight", {3, 4}, 0},
+     "1e-3",
+     "0.00099999999999999980"},
+    {{"soil_01_soft_clay", "soft clay Epsilon-50", {3, 4}, 2}, "1", "1.0000000000000002"},
+    {{"soil_01_soft_clay", "soft clay least Epsilon-50", {3, 4}, 2},
+     "1e-6",
+     "9.9999999999999974e-07"},
+    {{"soil_09_hybrid_liquefied_sand", "hybrid least Epsilon-50", {3, 4}, 3},
+     "1e-6",
+     "9.9999999999999974e-07"},
+    {{"soil_02_soft_clay_with_j", "J", {3, 4}, 3}, "1e20", "1.0000000000000002e20"},
+    {{"soil_03_stiff_clay_with_free_water", "stiff clay k", {3, 4}, 3},
+     "1e20",
+     "1.0000000000000002e20"},
+    {{"soil_04_stiff_clay_without_free_water", "stiff clay cohesion", {3, 4}, 1},
+     "1e20",
+     "1.0000000000000002e20"},
+    {{"soil_05_stiff_clay_with_k", "stiff clay with k Epsilon-50", {3, 4}, 2},
+     "1",
+     "1.0000000000000002"},
+    {{"soil_06_sand", "sand friction angle", {3, 4}, 1}, "89.99999999999999", "90"},
+    {{"soil_06_sand", "sand k", {3, 4}, 2}, "1e20", "1.0000000000000002e20"},
+    {{"soil_07_api_sand", "API sand friction angle", {3, 4}, 1}, "89.99999999999999", "90"},
+    {{"soil_07_api_sand", "API sand unit weight", {3, 4}, 0}, "10000", "10000.000000000002"},
+    {{"soil_08_liquefied_sand", "liquefied sand unit weight", {3, 4}, 0},
+     "10000",
+     "10000.000000000002"},
+    {{"soil_09_hybrid_liquefied_sand", "hybrid SPT", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
+    {{"soil_09_hybrid_liquefied_sand", "hybrid residual strength", {3, 4}, 2},
+     "1e20",
+     "1.0000000000000002e20"},
+    {{"soil_10_weak_rock", "weak rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
+    {{"soil_10_weak_rock", "weak rock modulus", {3, 4}, 2}, "1e20", "1.0000000000000002e20"},
+    {{"soil_11_strong_rock", "strong rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
+    {{"soil_12_piedmont_spt", "Piedmont SPT", {3, 4}, 2}, "1e20", "1.0000000000000002e20"},
+    {{"soil_12_piedmont_test_2", "Piedmont cone", {3, 4}, 3}, "1e20", "1.0000000000000002e20"},
+    {{"soil_12_piedmont_test_3", "Piedmont DMT", {3, 4}, 4}, "1e20", "1.0000000000000002e20"},
+    {{"soil_12_piedmont_test_4", "Piedmont PMT", {3, 4}, 5}, "1e20", "1.0000000000000002e20"},
+    {{"soil_13_massive_rock", "massive rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
+    {{"soil_13_massive_rock", "GSI", {3, 4}, 4}, "100", "100.00000000000001"},
+    {{"soil_13_massive_rock", "intact modulus", {3, 4}, 5}, "1e20", "1.0000000000000002e20"},
+    {{"soil_13_massive_rock", "rock mass modulus", {3, 4}, 6}, "1e20", "1.0000000000000002e20"},
+    {{"soil_14_loess", "loess cone", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
+    {{"soil_15_cemented_c_phi", "cemented cohesion", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
+    {{"soil_15_cemented_c_phi", "cemented friction angle", {3, 4}, 2}, "89.99999999999999", "90"},
+    {{"soil_15_cemented_c_phi", "cemented Epsilon-50", {3, 4}, 3}, "1", "1.0000000000000002"},
+    {{"soil_15_cemented_c_phi", "cemented k", {3, 4}, 4}, "1e20", "1.0000000000000002e20"},
+    {{"soil_16_elastic_subgrade", "elastic subgrade k", {3, 4}, 1},
+     "1e20",
+     "1.0000000000000002e20"},
+    {{"soil_17_user_py_curves", "user curve unit weight", {3, 8}, 0},
+     "10000",
+     "10000.000000000002"},
+    {{"soil_17_user_py_curves", "user curve p", {5, 10}, 1}, "1e20", "1.0000000000000002e20"},
+    {{"soil_17_user_py_curves", "user curve last y", {7, 12}, 0}, "1e20", "1.0000000000000002e20"},
+};
+
+class SoilBounds : public testing::TestWithParam<Bounded> {};
+
+TEST_P(SoilBounds, TheBoundComputesAndTheNextDoubleIsRefusedByName) {
+  const Bounded& b = GetParam();
+  tavro::e2e::HostFolder folder("tavro-soil-extremes");
+  const Outcome at = Run_Deck(folder, With_Value(b.slot, b.bound));
+  Expect_Sound(at, b.bound);
+  EXPECT_EQ(at.heading, "") << b.slot.name << " " << b.bound << "\n" << at.msg;
+  const Outcome past = Run_Deck(folder, With_Value(b.slot, b.beyond));
+  EXPECT_EQ(past.heading, "Input Data Error No. 93") << past.msg;
+  Expect_Sound(past, b.beyond);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCriterion, SoilBounds, testing::ValuesIn(kBounded),
+                         [](const testing::TestParamInfo<Bounded>& i) {
+                           return Name_Of(i.param.slot.name) + "_" + std::to_string(i.index);
+                         });
+
+// The values of every criterion that no bound names: each run either refuses
+// the value by name, ends with a criterion's own error, or computes.
+const char* const kExtremes[] = {"-0",      "0",    "4.9e-324", "1e-310",
+                                 "-1e-300", "-1e6", "1e300",    "1.7976931348623157e308"};
+
+const Slot kSlots[] = {
+    {"soil_01_soft_clay", "soft clay unit weight", {3, 4}, 0},
+    {"soil_01_soft_clay", "soft clay cohesion", {3, 4}, 1},
+    {"soil_01_soft_clay", "soft clay Epsilon-50", {3, 4}, 2},
+    {"soil_02_soft_clay_with_j", "J", {3, 4}, 3},
+    {"soil_03_stiff_clay_with_free_water", "stiff clay Epsilon-50", {3, 4}, 2},
+    {"soil_03_stiff_clay_with_free_water", "stiff clay k", {3, 4}, 3},
+    {"soil_04_stiff_clay_without_free_water", "stiff clay cohesion", {3, 4}, 1},
+    {"soil_05_stiff_clay_with_k", "stiff clay with k", {3, 4}, 3},
+    {"soil_06_sand", "sand unit weight", {3, 4}, 0},
+    {"soil_06_sand", "sand friction angle", {3, 4}, 1},
+    {"soil_06_sand", "sand k", {3, 4}, 2},
+    {"soil_07_api_sand", "API sand friction angle", {3, 4}, 1},
+    {"soil_08_liquefied_sand", "liquefied sand unit weight", {3, 4}, 0},
+    {"soil_09_hybrid_liquefied_sand", "hybrid SPT", {3, 4}, 1},
+    {"soil_09_hybrid_liquefied_sand", "hybrid residual strength", {3, 4}, 2},
+    {"soil_09_hybrid_liquefied_sand", "hybrid Epsilon-50", {3, 4}, 3},
+    {"soil_10_weak_rock", "weak rock strength", {3, 4}, 1},
+    {"soil_10_weak_rock", "weak rock modulus", {3, 4}, 2},
+    {"soil_10_weak_rock", "RQD", {3, 4}, 3},
+    {"soil_10_weak_rock", "k rm", {3, 4}, 4},
+    {"soil_11_strong_rock", "strong rock strength", {3, 4}, 1},
+    {"soil_12_piedmont_spt", "Piedmont SPT", {3, 4}, 2},
+    {"soil_12_piedmont_test_4", "Piedmont PMT", {3, 4}, 5},
+    {"soil_13_massive_rock", "massive rock strength", {3, 4}, 1},
+    {"soil_13_massive_rock", "Poisson's ratio", {3, 4}, 3},
+    {"soil_13_massive_rock", "GSI", {3, 4}, 4},
+    {"soil_13_massive_rock", "intact modulus", {3, 4}, 5},
+    {"soil_13_massive_rock", "rock mass modulus", {3, 4}, 6},
+    {"soil_14_loess", "loess cone", {3, 4}, 1},
+    {"soil_15_cemented_c_phi", "cemented cohesion", {3, 4}, 1},
+    {"soil_15_cemented_c_phi", "cemented friction angle", {3, 4}, 2},
+    {"soil_16_elastic_subgrade", "elastic subgrade k", {3, 4}, 1},
+    {"soil_17_user_py_curves", "user curve p", {5, 10}, 1},
+};
+
+class SoilExtremes : public testing::TestWithParam<Slot> {};
+
+TEST_P(SoilExtremes, EveryValueIsRefusedByNameOrComputes) {
+  const Slot& s = GetParam();
+  tavro::e2e::HostFolder folder("tavro-soil-extremes");
+  for (const char* value : kExtremes) {
+    SCOPED_TRACE(std::string(s.name) + " " + value);
+    const Outcome o = Run_Deck(folder, With_Value(s, value));
+    Expect_Sound(o, value);
+    // A soil stiffer than any soil is refused before the pile's equations see it.
+    if (std::strtod(value, nullptr) >= 1e300) {
+      EXPECT_NE(o.heading, "Runtime Error No. 11") << o.msg;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCriterion, SoilExtremes, testing::ValuesIn(kSlots),
+                         [](const testing::TestParamInfo<Slot>& i) {
+                           return Name_Of(i.param.name) + "_" + std::to_string(i.index);
+                         });
+
+// The reader takes no NaN or Inf spelling; the message quotes the line.
+TEST(SoilSpellings, NaNAndInfAreUnreadableNumbersNamingTheLine) {
+  tavro::e2e::HostFolder folder("tavro-soil-extremes");
+  const Slot gamma{"soil_01_soft_clay", "unit weight", {3}, 0};
+  for (const char* value : {"nan", "NaN", "-nan", "inf", "-Infinity", "1e999"}) {
+    SCOPED_TRACE(value);
+    const Outcome o = Run_Deck(folder, With_Value(gamma, value));
+    EXPECT_EQ(o.heading, "Input Data Error No. 91");
+    EXPECT_NE(o.msg.find(std::string(value) + " 400 0.02"), std::string::npos) << o.msg;
+  }
+}
+
+// The criteria's own errors for values they refuse keep their numbers; a
+// negative cohesion or API sand friction angle at the layer's top only is
+// refused by the same error at the layer's first node.
+struct Kept {
+  const char* seed;
+  const char* top;
+  const char* bottom;
+  const char* heading;
+};
+
+const Kept kKept[] = {
+    {"soil_01_soft_clay", "50 -1 0.02", "50 -1 0.02", "Input Data Error No. 12"},
+    {"soil_01_soft_clay", "50 -1 0.02", "50 1000 0.02", "Input Data Error No. 12"},
+    {"soil_02_soft_clay_with_j", "50 -1 0.02 0.25", "50 1000 0.02 0.5", "Input Data Error No. 71"},
+    {"soil_03_stiff_clay_with_free_water", "60 -1 0.005 0", "60 3000 0.004 0",
+     "Input Data Error No. 14"},
+    {"soil_04_stiff_clay_without_free_water", "60 -1 0.005", "60 -1 0.004",
+     "Input Data Error No. 13"},
+    {"soil_15_cemented_c_phi", "70 -1 35 0 0", "70 1200 36 0 0", "Input Data Error No. 48"},
+    {"soil_06_sand", "60 -1 0", "60 -1 0", "Input Data Error No. 8"},
+    {"soil_07_api_sand", "60 -1 90", "60 -1 125", "Input Data Error No. 1"},
+    {"soil_15_cemented_c_phi", "70 1000 -1 0 0", "70 1200 -1 0 0", "Input Data Error No. 10"},
+    {"soil_10_weak_rock", "70 -1 50000 30 0.0002", "70 -1 60000 40 0.0002",
+     "Input Data Error No. 62"},
+    {"soil_10_weak_rock", "70 300 50000 101 0.0002", "70 400 60000 101 0.0002",
+     "Input Data Error No. 49"},
+    {"soil_10_weak_rock", "70 300 50000 30 0.02", "70 400 60000 40 0.02",
+     "Input Data Error No. 63"},
+    {"soil_13_massive_rock", "80 5000 20 0.6 50 1000000 0", "80 5000 20 0.6 50 1000000 0",
+     "Input Error No. 86"},
+};
+
+TEST(SoilKeptErrors, TheCriteriaRefuseTheirValuesWithTheirOwnErrors) {
+  tavro::e2e::HostFolder folder("tavro-soil-extremes");
+  for (const Kept& k : kKept) {
+    SCOPED_TRACE(std::string(k.seed) + ": " + k.top + " / " + k.bottom);
+    std::vector<std::string> lines = Seed_Lines(k.seed);
+    std::size_t key = 0;
+    while (lines[key] != "SOIL LAYERS") ++key;
+    lines[key + 3] = k.top;
+    lines[key + 4] = k.bottom;
+    EXPECT_EQ(Run_Deck(folder, Join(lines)).heading, k.heading);
+  }
+  // A cohesion of 0 at the top of a clay layer describes a soil and runs.
+  std::vector<std::string> lines = Seed_Lines("soil_01_soft_clay");
+  std::size_t key = 0;
+  while (lines[key] != "SOIL LAYERS") ++key;
+  lines[key + 3] = "50 0 0.02";
+  EXPECT_EQ(Run_Deck(folder, Join(lines)).heading, "");
+}
+
+// The multipliers of a p-y modifier row: each bound computes, beyond it a row
+// is refused naming the value; extremes never end unsoundly.
+std::string With_Modifiers(const std::string& p_mult, const std::string& y_mult) {
+  std::vector<std::string> lines = Seed_Lines("soil_01_soft_clay");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == "UsePYModifiers NO") lines[i] = "UsePYModifiers YES";
+    if (lines[i] == "LOADING") {
+      lines.insert(
+          lines.begin() + static_cast<long>(i),
+          {"GROUPEFF", "2", "1 0 " + p_mult + " " + y_mult, "2 70 " + p_mult + " " + y_mult});
+      break;
+    }
+  }
+  return Join(lines);
+}
+
+TEST(SoilModifiers, TheMultipliersAreBoundedAndRefusedByName) {
+  tavro::e2e::HostFolder folder("tavro-soil-extremes");
+  EXPECT_EQ(Run_Deck(folder, With_Modifiers("1000", "1")).heading, "");
+  EXPECT_EQ(Run_Deck(folder, With_Modifiers("1", "1000")).heading, "");
+  EXPECT_EQ(Run_Deck(folder, With_Modifiers("1", "0.001")).heading, "");
+  for (const char* p : {"1000.0000000000001", "-1e-300", "-1", "1e300"}) {
+    SCOPED_TRACE(p);
+    const Outcome o = Run_Deck(folder, With_Modifiers(p, "1"));
+    EXPECT_EQ(o.heading, "Input Data Error No. 93");
+    Expect_Sound(o, p);
+  }
+  for (const char* y :
+       {"1000.0000000000001", "0.00099999999999999980", "0", "-0", "-1", "1e-310", "1e300"}) {
+    SCOPED_TRACE(y);
+    const Outcome o = Run_Deck(folder, With_Modifiers("1", y));
+    EXPECT_EQ(o.heading, "Input Data Error No. 93");
+    Expect_Sound(o, y);
+  }
+  for (const char* p : {"0", "-0", "4.9e-324", "1e-310"}) {  // no soil: accepted
+    SCOPED_TRACE(p);
+    Expect_Sound(Run_Deck(folder, With_Modifiers(p, "1")), p);
+  }
+}
+
+}  // namespace
