@@ -1,14 +1,20 @@
 // The entry's run sequence seen from outside: results, files and messages of
 // the paths that end a run early, the end status and what two calls share.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "control/run_data/errors.h"
@@ -372,6 +378,50 @@ TEST_F(EntryTest, FullRunWithNothingToAnalyseIsTheNoAnalysisResult) {
   EXPECT_EQ(line6.substr(119), "Line 6 : number of output p-y curves");
   EXPECT_EQ(plot[plot.size() - 2].substr(0, 15), "    0    0    0");
   EXPECT_EQ(plot.back().substr(119), "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+// The report is opened once: moved to another name while the run reads its
+// input (held up by a message file that is a full fifo), it receives the
+// whole report, and no file is made under its name.
+TEST_F(EntryTest, TheReportIsOpenedOnce) {
+  RunDir d;
+  d.Standard_Names();
+  d.Write("in.dat", Pile_Input("USCS", 60, "", "LOADING\n1\n1 1 20000 0 0 1 1\n"));
+  ASSERT_EQ(mkfifo(d.Path("msg.txt").c_str(), 0600), 0);
+  // Read and write ends at once, so that the run's open does not wait; the
+  // fifo filled until the run's first message line waits for room.
+  const int fifo = open(d.Path("msg.txt").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(fifo, 0);
+  const char fill[512] = {};
+  for (std::size_t n = sizeof fill; n > 0;) {
+    if (write(fifo, fill, n) < 0) n /= 2;
+  }
+  std::atomic<bool> done{false};
+  int result = -1;
+  std::thread run([&] {
+    result = Tavro_Run(kInterfaceVersion, 1, 0);
+    done = true;
+  });
+  // The plot file is opened after the report, and the input is read after both.
+  for (int i = 0; i < 2000 && !d.Exists("plot.txt"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(done);
+  std::filesystem::rename(d.Path("out.txt"), d.Path("moved.txt"));
+  char buf[4096];
+  for (;;) {
+    const bool finished = done;  // what the run wrote before it ended is read first
+    if (read(fifo, buf, sizeof buf) > 0) continue;
+    if (finished) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  run.join();
+  close(fifo);
+  EXPECT_EQ(result, 0);
+  const std::string report = d.Read("moved.txt");
+  EXPECT_NE(report.find("\nThe analysis ended normally. \n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Tavro for"), report.rfind("Tavro for")) << "the report holds two runs";
+  EXPECT_FALSE(d.Exists("out.txt"));
 }
 
 TEST_F(EntryTest, ConvertedValuesPersistInTheUnitsTheyWereReadIn) {
