@@ -146,6 +146,31 @@ std::string Comparable_Path(std::string_view name) {
   return p.string();
 }
 
+// The file a name leads to, also one not there yet: its folder made canonical
+// and every link of the name itself followed by hand, each target taken from
+// the link's own folder, so two links to one absent file lead to one place.
+// Empty when no file can lie there (a missing folder, links in a loop): the
+// open fails then as well.
+std::filesystem::path Where_It_Lies(std::string_view name) {
+  namespace fs = std::filesystem;
+  constexpr int kMaxLinks = 40;  // the system's own limit of links in one lookup
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(name), ec);
+  for (int link = 0; !ec && link <= kMaxLinks; ++link) {
+    const fs::path leaf = p.filename();
+    if (leaf.empty() || leaf == "." || leaf == "..") return {};
+    const fs::path folder = fs::canonical(p.parent_path(), ec);
+    if (ec) return {};
+    p = folder / leaf;
+    const fs::file_type type = fs::symlink_status(p, ec).type();
+    if (type == fs::file_type::not_found) return p;
+    if (ec) return {};
+    if (type != fs::file_type::symlink) return p;
+    p = folder / fs::read_symlink(p, ec);  // an absolute target replaces the folder
+  }
+  return {};
+}
+
 // Two existing names of one file (a hard or symbolic link) count as one name.
 bool Same_File(const std::string& a, const std::string& b) {
   std::error_code ec;
@@ -153,7 +178,8 @@ bool Same_File(const std::string& a, const std::string& b) {
 }
 
 // Blank names (runtime error 17) and names that clash: an output that would
-// overwrite the input, or two outputs in one file.
+// overwrite the input, or two outputs in one file, whether that file is there
+// yet or not, before any file is opened.
 bool Check_File_Names() {
   for (int k = 0; k < 4; ++k) {
     if (File_Name(k).IsBlank()) {
@@ -162,10 +188,15 @@ bool Check_File_Names() {
     }
   }
   std::string path[4];
-  for (int k = 0; k < 4; ++k) path[k] = Comparable_Path(File_Name(k).Trimmed());
+  std::filesystem::path lies[4];
+  for (int k = 0; k < 4; ++k) {
+    path[k] = Comparable_Path(File_Name(k).Trimmed());
+    lies[k] = Where_It_Lies(File_Name(k).Trimmed());
+  }
   for (int k = 1; k < 4; ++k) {
     for (int j = 0; j < k; ++j) {
-      if (path[k] == path[j] || Same_File(path[k], path[j])) {
+      const bool one_place = !lies[k].empty() && lies[k] == lies[j];
+      if (path[k] == path[j] || one_place || Same_File(path[k], path[j])) {
         Runtime_Error_17(std::string("The name of the ") + kFileRole[k] + " is the same as that of the " +
                          kFileRole[j] + ". No analysis was performed.");
         return false;

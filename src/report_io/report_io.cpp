@@ -18,6 +18,7 @@ bool TextOut::Open(const std::string& path) {
     return false;
   }
   path_ = path;
+  writes_at_open_ = writes_;
   return true;
 }
 
@@ -33,12 +34,17 @@ void TextOut::Flush() {
   if (fp_ != nullptr) Latch(std::fflush(fp_) == 0);
 }
 
+// A file nothing was written to since its open (the engine's report after
+// its input is read) stays as opened: never reopened by name nor cut again.
+// Text written since is cut from the same open file, not from whatever file
+// now has its name.
 void TextOut::Rewind() {
   line_open_ = false;
-  if (fp_ == nullptr) return;
-  Latch(std::fclose(fp_) == 0);
-  fp_ = std::fopen(path_.c_str(), "w");
+  if (fp_ == nullptr || writes_ == writes_at_open_) return;
+  Flush();
+  fp_ = std::freopen(nullptr, "w", fp_);
   Latch(fp_ != nullptr);
+  writes_at_open_ = writes_;
 }
 
 void TextOut::Put(std::string_view s) {

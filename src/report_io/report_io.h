@@ -46,7 +46,7 @@ class TextOut {
   bool Open(const std::string& path);  // create or replace; false when it cannot
   void Close();                        // ends an open line first
   bool IsOpen() const { return fp_ != nullptr; }
-  void Rewind();  // truncate and start anew
+  void Rewind();  // start anew in the file it opened (nothing to do before a first write)
   void Flush();   // hands the buffered text to the system (a failure is latched)
   void SetComma(bool comma) { comma_ = comma && !point_only_; }
   char Sep() const { return comma_ ? ',' : '.'; }
@@ -91,6 +91,7 @@ class TextOut {
   bool line_flush_ = false;
   int write_error_ = 0;
   unsigned long long writes_ = 0;
+  unsigned long long writes_at_open_ = 0;  // writes_ when the file was opened
 };
 
 TextOut& Report();  // output report (decimal mode of the run)

@@ -1,13 +1,20 @@
 // The entry's run sequence seen from outside: results, files and messages of
 // the paths that end a run early, the end status and what two calls share.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "control/run_data/errors.h"
@@ -142,6 +149,134 @@ TEST_F(EntryTest, ClashingNamesTruncateNoFile) {
   EXPECT_FALSE(d.Exists("out.txt"));
 }
 
+// What a folder holds, its subfolders included: each link with its target,
+// each file with its text.
+std::vector<std::string> Folder_Contents(const RunDir& d) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> all;
+  for (const auto& e : fs::recursive_directory_iterator(d.Path(""))) {
+    const std::string name = e.path().lexically_relative(d.Path("")).string();
+    if (e.is_symlink()) {
+      all.push_back(name + " -> " + fs::read_symlink(e.path()).string());
+    } else if (e.is_regular_file()) {
+      all.push_back(name + ": " + d.Read(name));
+    } else {
+      all.push_back(name + "/");
+    }
+  }
+  std::sort(all.begin(), all.end());
+  return all;
+}
+
+struct LinkedOutputs {
+  const char* name;
+  void (*prepare)(const RunDir&);  // links and files beside the standard names
+  int result;
+  const char* text;  // the line of runtime error 17; null for another end
+};
+void PrintTo(const LinkedOutputs& c, std::ostream* os) {
+  *os << c.name;
+}
+
+void Link(const RunDir& d, const std::string& target, const std::string& name) {
+  std::filesystem::create_symlink(target, d.Path(name));
+}
+
+const char* const kPlotIsReport =
+    "The name of the plot output file is the same as that of the output report file. No analysis "
+    "was performed.";
+const char* const kMessageIsReport =
+    "The name of the runtime message file is the same as that of the output report file. No "
+    "analysis was performed.";
+
+const LinkedOutputs kLinkedOutputs[] = {
+    // Links to a file not there yet.
+    {"PlotLinkedToTheAbsentReport", [](const RunDir& d) { Link(d, "out.txt", "plot.txt"); }, 217,
+     kPlotIsReport},
+    {"MessageLinkedToTheAbsentReport", [](const RunDir& d) { Link(d, "out.txt", "msg.txt"); }, 217,
+     kMessageIsReport},
+    {"ReportAndPlotLinkedToOneAbsentFile",
+     [](const RunDir& d) {
+       Link(d, "other.plt", "out.txt");
+       Link(d, "other.plt", "plot.txt");
+     },
+     217, kPlotIsReport},
+    // A chain whose second link lies in another folder and names its target
+    // from there.
+    {"PlotLinkedThroughAChainInAnotherFolder",
+     [](const RunDir& d) {
+       std::filesystem::create_directory(d.Path("sub"));
+       Link(d, "../out.txt", "sub/step");
+       Link(d, "sub/step", "plot.txt");
+     },
+     217, kPlotIsReport},
+    // An absolute target, and a linked folder on the way.
+    {"MessageLinkedByItsFullPath",
+     [](const RunDir& d) { Link(d, d.Path("out.txt").string(), "msg.txt"); }, 217,
+     kMessageIsReport},
+    {"PlotLinkedThroughALinkedFolder",
+     [](const RunDir& d) {
+       Link(d, ".", "here");
+       Link(d, "here/out.txt", "plot.txt");
+     },
+     217, kPlotIsReport},
+    // The target there, or one file under two names.
+    {"PlotLinkedToThePresentReport",
+     [](const RunDir& d) {
+       d.Write("out.txt", "old report");
+       Link(d, "out.txt", "plot.txt");
+     },
+     217, kPlotIsReport},
+    {"MessageAHardLinkOfTheReport",
+     [](const RunDir& d) {
+       d.Write("out.txt", "old report");
+       std::filesystem::create_hard_link(d.Path("out.txt"), d.Path("msg.txt"));
+     },
+     217, kMessageIsReport},
+    // Not one file: a file of the same name in another folder, and links in a
+    // loop, which no open can follow (runtime error 5).
+    {"PlotLinkedToTheReportsNameInAnotherFolder",
+     [](const RunDir& d) {
+       std::filesystem::create_directory(d.Path("sub"));
+       Link(d, "sub/out.txt", "plot.txt");
+     },
+     117, nullptr},
+    {"PlotLinksInALoop",
+     [](const RunDir& d) {
+       Link(d, "loop.b", "loop.a");
+       Link(d, "loop.a", "loop.b");
+       Link(d, "loop.a", "plot.txt");
+     },
+     205, nullptr},
+};
+
+class LinkedOutputsTest : public EntryTest, public ::testing::WithParamInterface<LinkedOutputs> {};
+
+// Two outputs whose names lead to one file, there or not yet, by symbolic or
+// hard links, end with runtime error 17 naming the pair before any file is
+// opened: the folder holds what it held, each link's target as it was.
+TEST_P(LinkedOutputsTest, OneFileIsRefusedBeforeAnythingIsWritten) {
+  const LinkedOutputs& c = GetParam();
+  RunDir d;
+  d.Standard_Names();
+  d.Write("in.dat", "TAVROK11\nEND\n");
+  c.prepare(d);
+  const std::vector<std::string> before = Folder_Contents(d);
+  ::testing::internal::CaptureStderr();
+  const int result = Tavro_Run(kInterfaceVersion, 1, 0);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result, c.result) << err;
+  if (c.text != nullptr) {
+    EXPECT_NE(err.find(std::string("**** Runtime Error No. 17 ****\n\n") + c.text + "\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(Folder_Contents(d), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, LinkedOutputsTest, ::testing::ValuesIn(kLinkedOutputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EntryTest, EmptyInputFileIsInputError25) {
   RunDir d;
   EXPECT_EQ(d.Run(""), 125);
@@ -243,6 +378,50 @@ TEST_F(EntryTest, FullRunWithNothingToAnalyseIsTheNoAnalysisResult) {
   EXPECT_EQ(line6.substr(119), "Line 6 : number of output p-y curves");
   EXPECT_EQ(plot[plot.size() - 2].substr(0, 15), "    0    0    0");
   EXPECT_EQ(plot.back().substr(119), "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+// The report is opened once: moved to another name while the run reads its
+// input (held up by a message file that is a full fifo), it receives the
+// whole report, and no file is made under its name.
+TEST_F(EntryTest, TheReportIsOpenedOnce) {
+  RunDir d;
+  d.Standard_Names();
+  d.Write("in.dat", Pile_Input("USCS", 60, "", "LOADING\n1\n1 1 20000 0 0 1 1\n"));
+  ASSERT_EQ(mkfifo(d.Path("msg.txt").c_str(), 0600), 0);
+  // Read and write ends at once, so that the run's open does not wait; the
+  // fifo filled until the run's first message line waits for room.
+  const int fifo = open(d.Path("msg.txt").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(fifo, 0);
+  const char fill[512] = {};
+  for (std::size_t n = sizeof fill; n > 0;) {
+    if (write(fifo, fill, n) < 0) n /= 2;
+  }
+  std::atomic<bool> done{false};
+  int result = -1;
+  std::thread run([&] {
+    result = Tavro_Run(kInterfaceVersion, 1, 0);
+    done = true;
+  });
+  // The plot file is opened after the report, and the input is read after both.
+  for (int i = 0; i < 2000 && !d.Exists("plot.txt"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(done);
+  std::filesystem::rename(d.Path("out.txt"), d.Path("moved.txt"));
+  char buf[4096];
+  for (;;) {
+    const bool finished = done;  // what the run wrote before it ended is read first
+    if (read(fifo, buf, sizeof buf) > 0) continue;
+    if (finished) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  run.join();
+  close(fifo);
+  EXPECT_EQ(result, 0);
+  const std::string report = d.Read("moved.txt");
+  EXPECT_NE(report.find("\nThe analysis ended normally. \n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Tavro for"), report.rfind("Tavro for")) << "the report holds two runs";
+  EXPECT_FALSE(d.Exists("out.txt"));
 }
 
 TEST_F(EntryTest, ConvertedValuesPersistInTheUnitsTheyWereReadIn) {

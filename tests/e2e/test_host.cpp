@@ -622,6 +622,54 @@ TEST_F(HostTest, ARunEndingBeforeItsReportIsOpenedLeavesNoReport) {
   }
 }
 
+// Outputs of one run that lead to one file, there or not yet, end with
+// runtime error 17 before anything is written: the folder holds what it held
+// (no lock file either), and the file the links lead to stays absent or as it
+// was.
+TEST_F(HostTest, OutputsOfOneRunLeadingToOneFileAreRefusedBeforeAnythingIsWritten) {
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, target
+    bool report_there;                                       // pile.out holds "old"
+    bool hard_link;                                          // pile.msg is pile.out
+  };
+  const Case cases[] = {
+      {"plot to the absent report", {{"pile.plt", "pile.out"}}, false, false},
+      {"messages to the absent report", {{"pile.msg", "pile.out"}}, false, false},
+      {"report and plot to an absent other.plt",
+       {{"pile.out", "other.plt"}, {"pile.plt", "other.plt"}},
+       false,
+       false},
+      {"plot to the present report", {{"pile.plt", "pile.out"}}, true, false},
+      {"messages a hard link of the report", {}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : Entries(dir_)) fs::remove_all(dir_ / name);
+    std::ofstream(dir_ / "pile.inp")
+        << Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+    if (c.report_there) std::ofstream(dir_ / "pile.out") << "old";
+    if (c.hard_link) fs::create_hard_link(dir_ / "pile.out", dir_ / "pile.msg");
+    for (const auto& [name, target] : c.links) fs::create_symlink(target, dir_ / name);
+    const std::vector<std::string> before = Entries(dir_);
+    int out = -1;
+    const pid_t pid = Start_Tavro(dir_, tmp, {"pile.inp"}, out, [] {});
+    ASSERT_GE(pid, 0);
+    const Child r = Finish(pid, out);
+    EXPECT_EQ(r.status, 2) << r.text;
+    EXPECT_NE(r.text.find("Result 217: runtime error 17\n"), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find("is the same as that of the output report file"), std::string::npos)
+        << r.text;
+    EXPECT_EQ(Entries(dir_), before);
+    EXPECT_FALSE(fs::exists(dir_ / "other.plt"));
+    EXPECT_EQ(Read(dir_ / "pile.out"), c.report_there ? "old" : "");
+    EXPECT_EQ(fs::exists(dir_ / "pile.out"), c.report_there);
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the working folder was left behind";
+  }
+}
+
 // A signal while the library waits to open its message file (a fifo nobody
 // reads), before it opens the report: no report is left behind.
 TEST_F(HostTest, ASignalBeforeTheReportIsOpenedLeavesNoReport) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -175,6 +176,25 @@ TEST(TextOut, OpenReplacesAndRewindStartsAnew) {
   EXPECT_FALSE(Report().LineOpen());
   Report().Line("new");
   EXPECT_EQ(out.Text(), "new\n");
+}
+
+// The rewind stays in the file it opened: one moved to another name before
+// it gets the text written after, whether text was written before or not,
+// and no file is made under the old name.
+TEST(TextOut, RewindStaysInTheFileItOpened) {
+  for (const bool written_before : {false, true}) {
+    SCOPED_TRACE(written_before ? "text before the rewind" : "nothing before the rewind");
+    FileCapture out(Report(), "rewind_moved.txt");
+    const std::string moved = out.Path() + ".moved";
+    if (written_before) Report().Line("old");
+    ASSERT_EQ(std::rename(out.Path().c_str(), moved.c_str()), 0);
+    Report().Rewind();
+    Report().Line("new");
+    Report().Close();
+    EXPECT_EQ(FileCapture::Read(moved), "new\n");
+    EXPECT_FALSE(std::filesystem::exists(out.Path()));
+    std::remove(moved.c_str());
+  }
 }
 
 TEST(TextOut, LineStateFollowsTheLastCharacter) {
