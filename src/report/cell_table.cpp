@@ -1,6 +1,7 @@
 #include "report/cell_table.h"
 
-#include <string>
+#include <algorithm>
+#include <string_view>
 
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
@@ -27,8 +28,11 @@ void CellRow::Header(const ColumnKind& kind, int r) {
                           : r == 1 ? kind.row2
                           : r == 2 ? kind.us_unit
                                    : kind.si_unit;
-  std::string cell(text);
-  cell.resize(10, ' ');
+  // The caption as a 10-character cell, blank-padded.
+  char padded[10];
+  const std::size_t n = text.copy(padded, sizeof padded);
+  std::fill(padded + n, padded + sizeof padded, ' ');
+  const std::string_view cell(padded, sizeof padded);
   Begin_Cell();
   switch (kind.form) {
     case HeaderForm::Centred:
@@ -38,16 +42,16 @@ void CellRow::Header(const ColumnKind& kind, int r) {
       Write_Field_In_Width(cell, 10);
       break;
     case HeaderForm::First4:
-      Report().Put(std::string_view(cell).substr(0, 4));
+      Report().Put(cell.substr(0, 4));
       break;
     case HeaderForm::First5:
-      Report().Put(std::string_view(cell).substr(0, 5));
+      Report().Put(cell.substr(0, 5));
       break;
     case HeaderForm::First7:
-      Report().Put(std::string_view(cell).substr(0, 7));
+      Report().Put(cell.substr(0, 7));
       break;
     case HeaderForm::First8:
-      Report().Put(std::string_view(cell).substr(0, 8));
+      Report().Put(cell.substr(0, 8));
       break;
     case HeaderForm::AsIs10:
       Write_A10_NoAdvance(cell);
@@ -58,7 +62,7 @@ void CellRow::Header(const ColumnKind& kind, int r) {
 
 void CellRow::Dashes(const ColumnKind& kind) {
   Begin_Cell();
-  Report().Put(std::string(kind.dashes > 0 ? kind.dashes : layout_.width, '-'));
+  Report().Chars('-', kind.dashes > 0 ? kind.dashes : layout_.width);
   End_Cell();
 }
 

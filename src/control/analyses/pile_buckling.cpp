@@ -111,6 +111,7 @@ void Compute_Pile_Buckling() {
     // load of its own stiffness state, however well the iteration converged.
     if (out.status != CaseStatus::kSolved || Thrust_Past_Critical_Load()) break;
     Record_Point(thrust);
+    RunMsg().Flush();
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);
   Report_Pile_Buckling();

@@ -100,6 +100,7 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     if (out.status == CaseStatus::kRunError) return;
     if (out.status != CaseStatus::kSolved) break;
     Record_Trial(q);
+    RunMsg().Flush();
   }
   Report_Top_Deflection_vs_Pile_Length(q);
 }
