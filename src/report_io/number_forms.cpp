@@ -399,26 +399,48 @@ bool Fast_Significant(double mag, int d, std::uint64_t& n, int& e10) {
   return true;
 }
 
+constexpr int kPlotDecimals = 7;  // the plot's real field, 15 columns with 7 decimals
+
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
 // Writes the lowest `count` digits of n backwards, ending before p; n keeps
-// the higher digits. Returns the new start.
+// the higher digits. Returns the new start. Two digits a step, in 32 bits
+// once n fits them.
 char* Digits_Back(char* p, std::uint64_t& n, int count) {
+  std::uint64_t v = n;
+  while (count >= 2 && (v >> 32) != 0) {
+    const auto r = static_cast<unsigned>(v % 100);
+    v /= 100;
+    p -= 2;
+    p[0] = kDigitPairs[2 * r];
+    p[1] = kDigitPairs[2 * r + 1];
+    count -= 2;
+  }
+  if ((v >> 32) != 0) {
+    if (count == 1) {
+      *--p = static_cast<char>('0' + v % 10);
+      v /= 10;
+    }
+    n = v;
+    return p;
+  }
+  auto u = static_cast<std::uint32_t>(v);
   while (count >= 2) {
-    const auto r = static_cast<unsigned>(n % 100);
-    n /= 100;
+    const std::uint32_t r = u % 100;
+    u /= 100;
     p -= 2;
     p[0] = kDigitPairs[2 * r];
     p[1] = kDigitPairs[2 * r + 1];
     count -= 2;
   }
   if (count == 1) {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
   }
+  n = u;
   return p;
 }
 
@@ -529,9 +551,26 @@ void Put_Sci(char* out, double x, int w, int d, char sep) {
   }
   *--p = e < 0 ? '-' : '+';
   if (ae <= 99) *--p = 'E';
-  p = Digits_Back(p, n, d);
-  *--p = sep;
-  *--p = static_cast<char>('0' + n);  // the one digit left (0 for zero)
+  if (d == kPlotDecimals) {
+    // The plot's field: its 8 digits in 32 bits, in fixed steps.
+    const auto u = static_cast<std::uint32_t>(n);
+    const std::uint32_t hi = u / 10000, lo = u - hi * 10000;
+    const std::uint32_t h1 = hi / 100, h2 = hi - h1 * 100;
+    const std::uint32_t l1 = lo / 100, l2 = lo - l1 * 100;
+    p -= 9;
+    p[0] = static_cast<char>('0' + h1 / 10);
+    p[1] = sep;
+    p[2] = static_cast<char>('0' + h1 % 10);
+    for (int i = 0; i < 2; ++i) {
+      p[3 + i] = kDigitPairs[2 * h2 + i];
+      p[5 + i] = kDigitPairs[2 * l1 + i];
+      p[7 + i] = kDigitPairs[2 * l2 + i];
+    }
+  } else {
+    p = Digits_Back(p, n, d);
+    *--p = sep;
+    *--p = static_cast<char>('0' + n);  // the one digit left (0 for zero)
+  }
   if (neg) *--p = '-';
   Fill(out, static_cast<int>(p - out), ' ');
 }

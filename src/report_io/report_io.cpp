@@ -17,6 +17,7 @@ bool TextOut::Open(const std::string& path) {
     path_.clear();
     return false;
   }
+  std::setvbuf(fp_, nullptr, _IONBF, 0);  // the block is the buffer: one write a block
   path_ = path;
   return true;
 }
@@ -56,6 +57,7 @@ void TextOut::Rewind() {
   Latch(std::fclose(fp_) == 0);
   fp_ = std::fopen(path_.c_str(), "w");
   Latch(fp_ != nullptr);
+  if (fp_ != nullptr) std::setvbuf(fp_, nullptr, _IONBF, 0);
 }
 
 void TextOut::Put(std::string_view s) {
