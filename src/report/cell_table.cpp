@@ -15,12 +15,12 @@ int Unit_Row_of(int iunits) {
 }
 
 void CellRow::Begin_Cell() {
-  if (layout_.place == GapPlace::Before && cells_ > 0) Write_Blanks(layout_.gap);
+  if (layout_.place == GapPlace::Before && cells_ > 0) out_.Chars(' ', layout_.gap);
 }
 
 void CellRow::End_Cell(bool gap_after) {
   ++cells_;
-  if (layout_.place == GapPlace::After && gap_after) Write_Blanks(layout_.gap);
+  if (layout_.place == GapPlace::After && gap_after) out_.Chars(' ', layout_.gap);
 }
 
 void CellRow::Header(const ColumnKind& kind, int r) {
@@ -68,7 +68,7 @@ void CellRow::Dashes(const ColumnKind& kind) {
 
 void CellRow::Value(double x, bool gap_after) {
   Begin_Cell();
-  Write_Real_Field(x, layout_.width);
+  out_.Real(x, layout_.width);  // Write_Real_Field in the cell width
   End_Cell(gap_after);
 }
 
@@ -86,7 +86,7 @@ void CellRow::Text(std::string_view text, bool gap_after) {
 }
 
 void CellRow::Gap() {
-  Write_Blanks(layout_.gap);
+  out_.Chars(' ', layout_.gap);
 }
 
 void CellRow::End() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -290,7 +291,7 @@ int Bit_Length(Wide x) {
 }
 
 // Decimal digits of n > 0.
-int Digit_Count(std::uint64_t n) {
+[[gnu::always_inline]] inline int Digit_Count(std::uint64_t n) {
   const int t = ((64 - std::countl_zero(n | 1)) * 1233) >> 12;
   return t + (t < kMaxU64Digits + 1 && n >= kPow10U[t] ? 1 : 0);
 }
@@ -298,7 +299,7 @@ int Digit_Count(std::uint64_t n) {
 // floor(mag / 10^p) and whether the remainder is at least one half, for mag
 // (> 0, finite) with m, e its odd integer and binary exponent. False when the
 // numbers do not fit.
-bool Scaled(std::uint64_t m, int e, int p, Wide& q, bool& half_up) {
+[[gnu::always_inline]] inline bool Scaled(std::uint64_t m, int e, int p, Wide& q, bool& half_up) {
   if (p <= 0) {
     // m * 5^k * 2^(e + k), k = -p
     const int k = -p;
@@ -345,7 +346,7 @@ bool Scaled(std::uint64_t m, int e, int p, Wide& q, bool& half_up) {
 }
 
 // The odd integer and binary exponent of mag > 0 (finite): mag = m * 2^e.
-void Odd_Bits(double mag, std::uint64_t& m, int& e) {
+[[gnu::always_inline]] inline void Odd_Bits(double mag, std::uint64_t& m, int& e) {
   const auto bits = std::bit_cast<std::uint64_t>(mag);
   const int biased = static_cast<int>(bits >> 52);
   m = bits & ((std::uint64_t{1} << 52) - 1);
@@ -360,7 +361,7 @@ void Odd_Bits(double mag, std::uint64_t& m, int& e) {
 }
 
 // mag (> 0) rounded half away from zero at the place 10^p: n (< 10^19).
-bool Fast_Rounded(double mag, int p, std::uint64_t& n) {
+[[gnu::always_inline]] inline bool Fast_Rounded(double mag, int p, std::uint64_t& n) {
   std::uint64_t m;
   int e;
   Odd_Bits(mag, m, e);
@@ -374,7 +375,7 @@ bool Fast_Rounded(double mag, int p, std::uint64_t& n) {
 
 // mag (> 0) to d + 1 significant digits (d <= 17), half away from zero:
 // n in [10^d, 10^(d+1)) times 10^(e10 - d).
-bool Fast_Significant(double mag, int d, std::uint64_t& n, int& e10) {
+[[gnu::always_inline]] inline bool Fast_Significant(double mag, int d, std::uint64_t& n, int& e10) {
   std::uint64_t m;
   int e;
   Odd_Bits(mag, m, e);
@@ -409,7 +410,7 @@ constexpr char kDigitPairs[] =
 // Writes the lowest `count` digits of n backwards, ending before p; n keeps
 // the higher digits. Returns the new start. Two digits a step, in 32 bits
 // once n fits them.
-char* Digits_Back(char* p, std::uint64_t& n, int count) {
+[[gnu::always_inline]] inline char* Digits_Back(char* p, std::uint64_t& n, int count) {
   std::uint64_t v = n;
   while (count >= 2 && (v >> 32) != 0) {
     const auto r = static_cast<unsigned>(v % 100);
@@ -446,6 +447,17 @@ char* Digits_Back(char* p, std::uint64_t& n, int count) {
 
 void Fill(char* out, int n, char c) {
   for (int i = 0; i < n; ++i) out[i] = c;
+}
+
+// Blanks in the first n of the w columns at out, before the text is written
+// from the right end: the first 8 columns at once where the field has them.
+[[gnu::always_inline]] inline void Blank_Lead(char* out, int w, int n) {
+  int i = 0;
+  if (w >= 8) {
+    std::memcpy(out, "        ", 8);
+    i = 8;
+  }
+  for (; i < n; ++i) out[i] = ' ';
 }
 
 // The text t right-justified in w columns, asterisks when it does not fit.
@@ -517,12 +529,12 @@ void Put_Fixed(char* out, double x, int w, int d, char sep) {
   const bool zero = int_digits == 0 && before_zero < w;
   const int len = before_zero + (zero ? 1 : 0);
   if (len > w) return Fill(out, w, '*');
+  Blank_Lead(out, w, w - len);
   char* p = Digits_Back(out + w, n, d);
   *--p = sep;
   if (int_digits > 0) p = Digits_Back(p, n, int_digits);
   if (zero) *--p = '0';
   if (neg) *--p = '-';
-  Fill(out, static_cast<int>(p - out), ' ');
 }
 
 void Put_Sci(char* out, double x, int w, int d, char sep) {
@@ -538,6 +550,7 @@ void Put_Sci(char* out, double x, int w, int d, char sep) {
   const int ae = e < 0 ? -e : e;
   const int len = (neg ? 1 : 0) + 2 + d + (ae <= 99 ? 1 : 0) + 1 + (ae > 99 ? 3 : 2);
   if (len > w) return Fill(out, w, '*');
+  Blank_Lead(out, w, w - len);
   char* p = out + w;
   if (ae > 99) {
     p -= 3;
@@ -572,7 +585,6 @@ void Put_Sci(char* out, double x, int w, int d, char sep) {
     *--p = static_cast<char>('0' + n);  // the one digit left (0 for zero)
   }
   if (neg) *--p = '-';
-  Fill(out, static_cast<int>(p - out), ' ');
 }
 
 void Put_Real_Field(char* out, double x, int w, char sep) {
@@ -601,6 +613,7 @@ int Put_Int(char* out, long long v, int w) {
     Fill(out, field, '*');
     return field;
   }
+  Blank_Lead(out, field, field - len);
   char* p = out + field;
   if (m == 0) {
     *--p = '0';
@@ -608,7 +621,6 @@ int Put_Int(char* out, long long v, int w) {
     p = Digits_Back(p, m, len - (neg ? 1 : 0));
   }
   if (neg) *--p = '-';
-  Fill(out, static_cast<int>(p - out), ' ');
   return field;
 }
 

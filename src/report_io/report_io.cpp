@@ -105,14 +105,11 @@ void TextOut::Int(long long v, int w) {
   Wrote(Put_Int(Room(kMaxFieldWidth), v, w));
 }
 
-void TextOut::Real(double x, int w) {
-  if (w <= 0) return;
-  if (w > kMaxFieldWidth) return Put(Format_Real_Field(x, w, Sep()));
-  Put_Real_Field(Room(w), x, w, Sep());
-  Wrote(w);
+void TextOut::Real_Outside(double x, int w) {
+  if (w > kMaxFieldWidth) Put(Format_Real_Field(x, w, Sep()));
 }
 
-void TextOut::Chars(char c, int n) {
+void TextOut::Chars_Long(char c, int n) {
   while (n > 0) {
     const int k = std::min(n, kMaxFieldWidth);
     std::fill_n(Room(k), k, c);

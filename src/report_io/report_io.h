@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -90,8 +92,19 @@ class TextOut {
   void Fixed(double x, int w, int d);
   void Sci(double x, int w, int d);
   void Int(long long v, int w = 0);
-  void Real(double x, int w);  // the field of Write_Real_Field
-  void Chars(char c, int n);   // n times the character c
+  void Real(double x, int w) {  // the field of Write_Real_Field
+    if (w < 1 || w > kMaxFieldWidth) return Real_Outside(x, w);
+    Put_Real_Field(Room(w), x, w, Sep());
+    Wrote(w);
+  }
+  void Chars(char c, int n) {  // n times the character c
+    if (n <= 0) return;
+    if (n > kShortRun) return Chars_Long(c, n);
+    // A short run (a gap between cells) as one 8-byte store.
+    std::uint64_t run = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+    std::memcpy(Room(kShortRun), &run, kShortRun);
+    Wrote(n);
+  }
   bool LineOpen() const { return line_open_; }
   // The first write, flush or close of the file that failed since it was
   // opened: the system's error number, 0 when none failed. It survives Close.
@@ -119,6 +132,9 @@ class TextOut {
     if (fp_ == nullptr) Drain();
   }
   void Drain();  // the block to the file (or the fallback), emptied
+  void Real_Outside(double x, int w);  // a real field wider than kMaxFieldWidth
+  void Chars_Long(char c, int n);
+  static constexpr int kShortRun = 8;
   std::FILE* fp_ = nullptr;
   std::FILE* fallback_ = stderr;
   std::string path_;
