@@ -327,6 +327,7 @@ void Run_Bending_Properties_Only() {
     RunMsg().Int(s);
     RunMsg().EndLine();
     RunMsg().Empty();
+    RunMsg().Flush();
   }
 }
 
@@ -380,6 +381,7 @@ void Run_Full_Analysis() {
       RunMsg().Int(s);
       RunMsg().EndLine();
       RunMsg().Empty();
+      RunMsg().Flush();
     }
   }
   // The print passes of this call run on the option as read; the option is
@@ -419,6 +421,7 @@ void Run_Full_Analysis() {
 
   Summarize_Pile_Head_Responses();
   RunMsg().Line("Completed Analysis of All Pile Loading Cases");
+  RunMsg().Flush();
 
   if (print_py == 1 && OptionFlags.ExtendPYCurvesMaximumDisp == 1) {
     int mode = 2;
@@ -495,6 +498,7 @@ void Run_Sequence() {
   }
   RunMsg().Line("Reading of input data completed");
   RunMsg().Empty();
+  RunMsg().Flush();
 
   if (RunOptions.IUNITS == i_Units_USCS) RunState.b_Units_Converted = false;
   if (RunOptions.IUNITS == i_Units_SI) RunState.b_Units_Converted = true;

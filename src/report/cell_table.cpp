@@ -1,6 +1,7 @@
 #include "report/cell_table.h"
 
-#include <string>
+#include <algorithm>
+#include <string_view>
 
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
@@ -14,12 +15,12 @@ int Unit_Row_of(int iunits) {
 }
 
 void CellRow::Begin_Cell() {
-  if (layout_.place == GapPlace::Before && cells_ > 0) Write_Blanks(layout_.gap);
+  if (layout_.place == GapPlace::Before && cells_ > 0) out_.Chars(' ', layout_.gap);
 }
 
 void CellRow::End_Cell(bool gap_after) {
   ++cells_;
-  if (layout_.place == GapPlace::After && gap_after) Write_Blanks(layout_.gap);
+  if (layout_.place == GapPlace::After && gap_after) out_.Chars(' ', layout_.gap);
 }
 
 void CellRow::Header(const ColumnKind& kind, int r) {
@@ -27,8 +28,11 @@ void CellRow::Header(const ColumnKind& kind, int r) {
                           : r == 1 ? kind.row2
                           : r == 2 ? kind.us_unit
                                    : kind.si_unit;
-  std::string cell(text);
-  cell.resize(10, ' ');
+  // The caption as a 10-character cell, blank-padded.
+  char padded[10];
+  const std::size_t n = text.copy(padded, sizeof padded);
+  std::fill(padded + n, padded + sizeof padded, ' ');
+  const std::string_view cell(padded, sizeof padded);
   Begin_Cell();
   switch (kind.form) {
     case HeaderForm::Centred:
@@ -38,16 +42,16 @@ void CellRow::Header(const ColumnKind& kind, int r) {
       Write_Field_In_Width(cell, 10);
       break;
     case HeaderForm::First4:
-      Report().Put(std::string_view(cell).substr(0, 4));
+      Report().Put(cell.substr(0, 4));
       break;
     case HeaderForm::First5:
-      Report().Put(std::string_view(cell).substr(0, 5));
+      Report().Put(cell.substr(0, 5));
       break;
     case HeaderForm::First7:
-      Report().Put(std::string_view(cell).substr(0, 7));
+      Report().Put(cell.substr(0, 7));
       break;
     case HeaderForm::First8:
-      Report().Put(std::string_view(cell).substr(0, 8));
+      Report().Put(cell.substr(0, 8));
       break;
     case HeaderForm::AsIs10:
       Write_A10_NoAdvance(cell);
@@ -58,13 +62,13 @@ void CellRow::Header(const ColumnKind& kind, int r) {
 
 void CellRow::Dashes(const ColumnKind& kind) {
   Begin_Cell();
-  Report().Put(std::string(kind.dashes > 0 ? kind.dashes : layout_.width, '-'));
+  Report().Chars('-', kind.dashes > 0 ? kind.dashes : layout_.width);
   End_Cell();
 }
 
 void CellRow::Value(double x, bool gap_after) {
   Begin_Cell();
-  Write_Real_Field(x, layout_.width);
+  out_.Real(x, layout_.width);  // Write_Real_Field in the cell width
   End_Cell(gap_after);
 }
 
@@ -82,7 +86,7 @@ void CellRow::Text(std::string_view text, bool gap_after) {
 }
 
 void CellRow::Gap() {
-  Write_Blanks(layout_.gap);
+  out_.Chars(' ', layout_.gap);
 }
 
 void CellRow::End() {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "report_io/report_io.h"
+
 namespace tavro {
 
 // How a header cell of a column is written.
@@ -47,7 +49,7 @@ int Unit_Row_of(int iunits);
 // with GapPlace::Before every cell but the first is preceded by it.
 class CellRow {
  public:
-  explicit CellRow(const CellLayout& layout) : layout_(layout) {}
+  explicit CellRow(const CellLayout& layout) : layout_(layout), out_(Report()) {}
 
   // Header row r of the column: 0 and 1 the captions, 2 the US and 3 the SI unit row.
   void Header(const ColumnKind& kind, int r);
@@ -64,6 +66,7 @@ class CellRow {
   void Begin_Cell();
   void End_Cell(bool gap_after = true);
   CellLayout layout_;
+  TextOut& out_;  // the report
   int cells_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -98,143 +99,9 @@ void Round_To(Decimal& v, int keep) {
   while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
 }
 
-// Unsigned 128-bit integers: a double times or over a power of ten, exactly.
-__extension__ typedef unsigned __int128 Wide;
-
-constexpr int kWidePow10Max = 38;  // 10^38 < 2^127
-
-constexpr Wide Wide_Pow10(int k) {
-  Wide r = 1;
-  for (int i = 0; i < k; ++i) r *= 10;
-  return r;
-}
-
-constexpr auto kWidePow10 = [] {
-  struct {
-    Wide v[kWidePow10Max + 1];
-  } t{};
-  for (int k = 0; k <= kWidePow10Max; ++k) t.v[k] = Wide_Pow10(k);
-  return t;
-}();
-
-int Bit_Length(Wide x) {
-  const auto hi = static_cast<std::uint64_t>(x >> 64), lo = static_cast<std::uint64_t>(x);
-  if (hi != 0) return 128 - std::countl_zero(hi);
-  return 64 - std::countl_zero(lo);
-}
-
-// floor(mag / 10^p) and whether the remainder is at least half of 10^p, in
-// integers from the bits of mag (> 0, finite), so no rounding of any kind
-// enters. False when the numbers do not fit 128 bits.
-bool Scaled_Floor(double mag, int p, Wide& q, bool& half_up) {
-  const auto bits = std::bit_cast<std::uint64_t>(mag);
-  const int biased = static_cast<int>(bits >> 52);
-  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
-  int e = -1074;
-  if (biased != 0) {
-    m |= std::uint64_t{1} << 52;
-    e = biased - 1075;
-  }
-  // mag = m * 2^e, m odd.
-  const int tz = std::countr_zero(m);
-  m >>= tz;
-  e += tz;
-  half_up = false;
-  if (p <= 0) {
-    if (-p > kWidePow10Max) return false;
-    const Wide t = Wide{m} * kWidePow10.v[-p];
-    if (Bit_Length(Wide{m}) + Bit_Length(kWidePow10.v[-p]) > 127) return false;
-    if (e >= 0) {
-      if (Bit_Length(t) + e > 127) return false;
-      q = t << e;
-      return true;
-    }
-    const int s = -e;
-    if (s >= 128) {
-      q = 0;  // t < 2^127 <= 2^(s - 1): below one half
-      return true;
-    }
-    q = t >> s;
-    const Wide rem = t & ((Wide{1} << s) - 1);
-    half_up = rem >= (Wide{1} << (s - 1));
-    return true;
-  }
-  if (p > kWidePow10Max) return false;
-  const Wide ten_p = kWidePow10.v[p];
-  Wide num = m, den = ten_p;
-  if (e >= 0) {
-    if (Bit_Length(num) + e > 127) return false;
-    num <<= e;
-  } else {
-    if (Bit_Length(den) - e > 127) return false;
-    den <<= -e;
-  }
-  q = num / den;
-  const Wide rem = num % den;
-  half_up = rem >= den - rem;
-  return true;
-}
-
-// The integer n (< 10^19) times 10^p as digits, trailing zeros dropped.
-void From_Integer(std::uint64_t n, int p, Decimal& v) {
-  v.n = 0;
-  v.exp10 = 0;
-  if (n == 0) return;
-  char tmp[20];
-  int len = 0;
-  while (n != 0) {
-    tmp[len++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
-  for (int i = 0; i < len; ++i) v.d[i] = tmp[len - 1 - i];
-  v.n = len;
-  v.exp10 = len - 1 + p;
-  while (v.n > 0 && v.d[v.n - 1] == '0') --v.n;
-}
-
-constexpr std::uint64_t kMaxIntegerDigits = 10'000'000'000'000'000'000ULL;  // 10^19
-
-// mag rounded half away from zero at the place 10^p, when the integers fit.
-bool Integer_Rounding(double mag, int p, Decimal& v) {
-  Wide q = 0;
-  bool half_up = false;
-  if (!Scaled_Floor(mag, p, q, half_up)) return false;
-  const Wide n = q + (half_up ? 1 : 0);
-  if (n >= kMaxIntegerDigits) return false;
-  From_Integer(static_cast<std::uint64_t>(n), p, v);
-  return true;
-}
-
-// mag to d + 1 significant digits, half away from zero: the place of the first
-// digit E is guessed from the binary exponent and corrected until
-// floor(mag / 10^(E - d)) has d + 1 digits.
-bool Integer_Significant(double mag, int d, Decimal& v) {
-  if (d + 1 > kWidePow10Max) return false;
-  int exp2 = std::ilogb(mag);
-  int e10 = (exp2 * 78913) >> 18;  // floor(exp2 * log10(2)), at most one below
-  for (int tries = 0; tries < 3; ++tries) {
-    Wide q = 0;
-    bool half_up = false;
-    if (!Scaled_Floor(mag, e10 - d, q, half_up)) return false;
-    if (q >= kWidePow10.v[d + 1]) {
-      ++e10;
-    } else if (q < kWidePow10.v[d]) {
-      --e10;
-    } else {
-      const Wide n = q + (half_up ? 1 : 0);
-      if (n >= kMaxIntegerDigits) return false;
-      From_Integer(static_cast<std::uint64_t>(n), e10 - d, v);
-      return true;
-    }
-  }
-  return false;
-}
-
 // The digits of mag >= 0 rounded half away from zero, at the place 10^-d
 // (fixed form) or to d + 1 significant digits (scientific form): the same
-// result as rounding the exact expansion. Where the integers fit, the rounding
-// is done in integers from the bits of the double (every field of the
-// system). Otherwise the first dropped digit of the
+// result as rounding the exact expansion. The first dropped digit of the
 // correctly rounded digits is that of the exact expansion unless rounding
 // carried into it, which leaves only zeros after it; only a dropped tail of
 // exactly 5000... can then hide a tie or a 4999... below, and only it takes
@@ -244,7 +111,6 @@ void Rounded_Decimal(double mag, bool fixed, int d, Decimal& v) {
   v.n = 0;
   v.exp10 = 0;
   if (mag == 0.0) return;
-  if (fixed ? Integer_Rounding(mag, -d, v) : Integer_Significant(mag, d, v)) return;
   auto keep_of = [&](const Decimal& x) { return fixed ? x.exp10 + d + 1 : d + 1; };
   Correct_Digits(mag, kFirstDigits, v);
   int keep = keep_of(v);
@@ -368,50 +234,447 @@ double Pow10(int k) {
   return kPow10[k - kPow10Low];
 }
 
+// ---- The fast writers -------------------------------------------------------
+// The same digits as the exact decimal path above, made in 64- and 128-bit
+// integers from the bits of the double: mag = m * 2^e, so
+// mag / 10^p = m * 2^(e - p) / 5^p, and its floor and the remainder against
+// one half are exact integer results. Where these do not fit 128 bits (values
+// beyond about 10^±20 from the rounding place), the exact decimal path writes
+// the field.
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr int kPow5Max = 55;  // 5^55 < 2^128
+
+constexpr auto kPow5 = [] {
+  struct {
+    Wide v[kPow5Max + 1];
+    int bits[kPow5Max + 1];  // bit length of v
+  } t{};
+  Wide r = 1;
+  for (int k = 0; k <= kPow5Max; ++k) {
+    t.v[k] = r;
+    int n = 0;
+    for (Wide x = r; x != 0; x >>= 1) ++n;
+    t.bits[k] = n;
+    r *= 5;
+  }
+  return t;
+}();
+
+constexpr std::uint64_t kPow10U[] = {1ULL,
+                                     10ULL,
+                                     100ULL,
+                                     1000ULL,
+                                     10000ULL,
+                                     100000ULL,
+                                     1000000ULL,
+                                     10000000ULL,
+                                     100000000ULL,
+                                     1000000000ULL,
+                                     10000000000ULL,
+                                     100000000000ULL,
+                                     1000000000000ULL,
+                                     10000000000000ULL,
+                                     100000000000000ULL,
+                                     1000000000000000ULL,
+                                     10000000000000000ULL,
+                                     100000000000000000ULL,
+                                     1000000000000000000ULL,
+                                     10000000000000000000ULL};
+constexpr int kMaxU64Digits = 19;  // integers below 10^19 are held
+
+int Bit_Length(Wide x) {
+  const auto hi = static_cast<std::uint64_t>(x >> 64), lo = static_cast<std::uint64_t>(x);
+  if (hi != 0) return 128 - std::countl_zero(hi);
+  return 64 - std::countl_zero(lo);
+}
+
+// Decimal digits of n > 0.
+[[gnu::always_inline]] inline int Digit_Count(std::uint64_t n) {
+  const int t = ((64 - std::countl_zero(n | 1)) * 1233) >> 12;
+  return t + (t < kMaxU64Digits + 1 && n >= kPow10U[t] ? 1 : 0);
+}
+
+// floor(mag / 10^p) and whether the remainder is at least one half, for mag
+// (> 0, finite) with m, e its odd integer and binary exponent. False when the
+// numbers do not fit.
+[[gnu::always_inline]] inline bool Scaled(std::uint64_t m, int e, int p, Wide& q, bool& half_up) {
+  if (p <= 0) {
+    // m * 5^k * 2^(e + k), k = -p
+    const int k = -p;
+    if (k > kPow5Max || 64 - std::countl_zero(m) + kPow5.bits[k] > 128) return false;
+    const Wide t = Wide{m} * kPow5.v[k];
+    const int sh = e + k;
+    if (sh >= 0) {
+      if (Bit_Length(t) + sh > 128) return false;
+      q = t << sh;
+      half_up = false;
+    } else if (-sh >= 129) {
+      q = 0;  // t < 2^128 <= 2^(-sh - 1): below one half
+      half_up = false;
+    } else {
+      const int s = -sh;
+      q = s == 128 ? 0 : t >> s;
+      half_up = ((t >> (s - 1)) & 1) != 0;
+    }
+    return true;
+  }
+  // m * 2^(e - p) / 5^p
+  if (p > kPow5Max) return false;
+  const int sh = e - p;
+  const int mbits = 64 - std::countl_zero(m);
+  Wide num = m, den = kPow5.v[p];
+  if (sh >= 0) {
+    if (mbits + sh > 128) return false;
+    num <<= sh;
+  } else {
+    if (kPow5.bits[p] - sh > 128) return false;
+    den <<= -sh;
+  }
+  Wide rem;
+  if ((num >> 64) == 0 && (den >> 64) == 0) {
+    const auto n64 = static_cast<std::uint64_t>(num), d64 = static_cast<std::uint64_t>(den);
+    q = n64 / d64;
+    rem = n64 % d64;
+  } else {
+    q = num / den;
+    rem = num % den;
+  }
+  half_up = rem >= den - rem;
+  return true;
+}
+
+// The odd integer and binary exponent of mag > 0 (finite): mag = m * 2^e.
+[[gnu::always_inline]] inline void Odd_Bits(double mag, std::uint64_t& m, int& e) {
+  const auto bits = std::bit_cast<std::uint64_t>(mag);
+  const int biased = static_cast<int>(bits >> 52);
+  m = bits & ((std::uint64_t{1} << 52) - 1);
+  e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  const int tz = std::countr_zero(m);
+  m >>= tz;
+  e += tz;
+}
+
+// mag (> 0) rounded half away from zero at the place 10^p: n (< 10^19).
+[[gnu::always_inline]] inline bool Fast_Rounded(double mag, int p, std::uint64_t& n) {
+  std::uint64_t m;
+  int e;
+  Odd_Bits(mag, m, e);
+  Wide q;
+  bool half_up;
+  if (!Scaled(m, e, p, q, half_up)) return false;
+  if (q >= kPow10U[kMaxU64Digits] - 1) return false;
+  n = static_cast<std::uint64_t>(q) + (half_up ? 1 : 0);
+  return true;
+}
+
+// mag (> 0) to d + 1 significant digits (d <= 17), half away from zero:
+// n in [10^d, 10^(d+1)) times 10^(e10 - d).
+[[gnu::always_inline]] inline bool Fast_Significant(double mag, int d, std::uint64_t& n, int& e10) {
+  std::uint64_t m;
+  int e;
+  Odd_Bits(mag, m, e);
+  const int exp2 = 63 - std::countl_zero(m) + e;  // floor(log2(mag))
+  e10 = (exp2 * 78913) >> 18;                     // floor(exp2 * log10(2)), at most one below
+  Wide q;
+  bool half_up;
+  if (!Scaled(m, e, e10 - d, q, half_up)) return false;
+  if (q >= kPow10U[d + 1]) {
+    // One digit too many: floor(q / 10) is the floor at the next place, and
+    // its remainder is at least one half exactly when q's last digit is 5 or more.
+    half_up = static_cast<std::uint64_t>(q % 10) >= 5;
+    q /= 10;
+    ++e10;
+  }
+  if (q >= kPow10U[d + 1] || q < kPow10U[d]) return false;
+  n = static_cast<std::uint64_t>(q) + (half_up ? 1 : 0);
+  if (n == kPow10U[d + 1]) {
+    n = kPow10U[d];
+    ++e10;
+  }
+  return true;
+}
+
+constexpr int kPlotDecimals = 7;  // the plot's real field, 15 columns with 7 decimals
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the lowest `count` digits of n backwards, ending before p; n keeps
+// the higher digits. Returns the new start. Two digits a step, in 32 bits
+// once n fits them.
+[[gnu::always_inline]] inline char* Digits_Back(char* p, std::uint64_t& n, int count) {
+  std::uint64_t v = n;
+  while (count >= 2 && (v >> 32) != 0) {
+    const auto r = static_cast<unsigned>(v % 100);
+    v /= 100;
+    p -= 2;
+    p[0] = kDigitPairs[2 * r];
+    p[1] = kDigitPairs[2 * r + 1];
+    count -= 2;
+  }
+  if ((v >> 32) != 0) {
+    if (count == 1) {
+      *--p = static_cast<char>('0' + v % 10);
+      v /= 10;
+    }
+    n = v;
+    return p;
+  }
+  auto u = static_cast<std::uint32_t>(v);
+  while (count >= 2) {
+    const std::uint32_t r = u % 100;
+    u /= 100;
+    p -= 2;
+    p[0] = kDigitPairs[2 * r];
+    p[1] = kDigitPairs[2 * r + 1];
+    count -= 2;
+  }
+  if (count == 1) {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  }
+  n = u;
+  return p;
+}
+
+void Fill(char* out, int n, char c) {
+  for (int i = 0; i < n; ++i) out[i] = c;
+}
+
+// Blanks in the first n of the w columns at out, before the text is written
+// from the right end: the first 8 columns at once where the field has them.
+[[gnu::always_inline]] inline void Blank_Lead(char* out, int w, int n) {
+  int i = 0;
+  if (w >= 8) {
+    std::memcpy(out, "        ", 8);
+    i = 8;
+  }
+  for (; i < n; ++i) out[i] = ' ';
+}
+
+// The text t right-justified in w columns, asterisks when it does not fit.
+void Put_Justified(char* out, int w, std::string_view t) {
+  const int len = static_cast<int>(t.size());
+  if (len > w) {
+    Fill(out, w, '*');
+    return;
+  }
+  Fill(out, w - len, ' ');
+  for (int i = 0; i < len; ++i) out[w - len + i] = t[i];
+}
+
+std::string_view Non_Finite_View(double x) {
+  if (std::isnan(x)) return "NaN";
+  return x < 0 ? "-Inf" : "Inf";
+}
+
+void Copy_Field(char* out, const std::string& s) {
+  for (std::size_t i = 0; i < s.size(); ++i) out[i] = s[i];
+}
+
+// The magnitude band of the real field of w >= 1 columns: which form writes
+// the value (x, with tiny values set to 0) in the w - 1 columns after the blank.
+struct RealBand {
+  enum Kind { NotANumber, Blank, Fixed, Sci } kind;
+  double x;
+  int d;
+};
+
+RealBand Real_Band(double x, int w) {
+  if (std::isnan(x)) return {RealBand::NotANumber, x, 0};
+  const double a = std::fabs(x);
+  if (a < 1e-12) x = 0.0;
+  if (w - 1 <= 0) return {RealBand::Blank, x, 0};
+  if (x == 0.0 || a < 1e-25) return {RealBand::Fixed, 0.0, w - 8};
+  if (a > Pow10(w - 3) - 1.0) return {RealBand::Sci, x, w - 8};
+  if (a > 1000.0) return {RealBand::Fixed, x, 0};
+  if (a > Pow10(9 - w)) return {RealBand::Fixed, x, w - 6};
+  if (a >= Pow10(7 - w)) return {RealBand::Fixed, x, w - 5};
+  return {RealBand::Sci, x, w - 8};
+}
+
+constexpr std::string_view kNotANumber = "  Not-a-Number";
+
+// The not-a-number text of the real field in w columns.
+void Put_Not_A_Number(char* out, int w) {
+  const int n = static_cast<int>(kNotANumber.size());
+  if (w <= n) {
+    for (int i = 0; i < w; ++i) out[i] = kNotANumber[i];
+    return;
+  }
+  Put_Justified(out, w, kNotANumber);
+}
+
 }  // namespace
 
+void Put_Fixed(char* out, double x, int w, int d, char sep) {
+  if (d < 0) d = 0;
+  if (!std::isfinite(x)) return Put_Justified(out, w, Non_Finite_View(x));
+  const double mag = std::fabs(x);
+  std::uint64_t n = 0;
+  if (mag != 0.0 && !Fast_Rounded(mag, -d, n)) return Copy_Field(out, Fixed_Text(x, w, d, sep));
+  const bool neg = x < 0;
+  const int digits = n == 0 ? 0 : Digit_Count(n);
+  const int int_digits = digits > d ? digits - d : 0;
+  const int before_zero = (neg ? 1 : 0) + int_digits + 1 + d;
+  // The single 0 before the point when the value is below 1 and there is room.
+  const bool zero = int_digits == 0 && before_zero < w;
+  const int len = before_zero + (zero ? 1 : 0);
+  if (len > w) return Fill(out, w, '*');
+  Blank_Lead(out, w, w - len);
+  char* p = Digits_Back(out + w, n, d);
+  *--p = sep;
+  if (int_digits > 0) p = Digits_Back(p, n, int_digits);
+  if (zero) *--p = '0';
+  if (neg) *--p = '-';
+}
+
+void Put_Sci(char* out, double x, int w, int d, char sep) {
+  if (d < 0) d = 0;
+  if (!std::isfinite(x)) return Put_Justified(out, w, Non_Finite_View(x));
+  const double mag = std::fabs(x);
+  std::uint64_t n = 0;
+  int e = 0;
+  if (mag != 0.0 && (d > 17 || !Fast_Significant(mag, d, n, e))) {
+    return Copy_Field(out, Sci_Text(x, w, d, sep));
+  }
+  const bool neg = x < 0;
+  const int ae = e < 0 ? -e : e;
+  const int len = (neg ? 1 : 0) + 2 + d + (ae <= 99 ? 1 : 0) + 1 + (ae > 99 ? 3 : 2);
+  if (len > w) return Fill(out, w, '*');
+  Blank_Lead(out, w, w - len);
+  char* p = out + w;
+  if (ae > 99) {
+    p -= 3;
+    p[0] = static_cast<char>('0' + ae / 100);
+    p[1] = kDigitPairs[2 * (ae % 100)];
+    p[2] = kDigitPairs[2 * (ae % 100) + 1];
+  } else {
+    p -= 2;
+    p[0] = kDigitPairs[2 * ae];
+    p[1] = kDigitPairs[2 * ae + 1];
+  }
+  *--p = e < 0 ? '-' : '+';
+  if (ae <= 99) *--p = 'E';
+  if (d == kPlotDecimals) {
+    // The plot's field: its 8 digits in 32 bits, in fixed steps.
+    const auto u = static_cast<std::uint32_t>(n);
+    const std::uint32_t hi = u / 10000, lo = u - hi * 10000;
+    const std::uint32_t h1 = hi / 100, h2 = hi - h1 * 100;
+    const std::uint32_t l1 = lo / 100, l2 = lo - l1 * 100;
+    p -= 9;
+    p[0] = static_cast<char>('0' + h1 / 10);
+    p[1] = sep;
+    p[2] = static_cast<char>('0' + h1 % 10);
+    for (int i = 0; i < 2; ++i) {
+      p[3 + i] = kDigitPairs[2 * h2 + i];
+      p[5 + i] = kDigitPairs[2 * l1 + i];
+      p[7 + i] = kDigitPairs[2 * l2 + i];
+    }
+  } else {
+    p = Digits_Back(p, n, d);
+    *--p = sep;
+    *--p = static_cast<char>('0' + n);  // the one digit left (0 for zero)
+  }
+  if (neg) *--p = '-';
+}
+
+void Put_Real_Field(char* out, double x, int w, char sep) {
+  const RealBand b = Real_Band(x, w);
+  switch (b.kind) {
+    case RealBand::NotANumber:
+      return Put_Not_A_Number(out, w);
+    case RealBand::Blank:
+      out[0] = ' ';
+      return;
+    case RealBand::Fixed:
+      out[0] = ' ';
+      return Put_Fixed(out + 1, b.x, w - 1, b.d, sep);
+    case RealBand::Sci:
+      out[0] = ' ';
+      return Put_Sci(out + 1, b.x, w - 1, b.d, sep);
+  }
+}
+
+int Put_Int(char* out, long long v, int w) {
+  const bool neg = v < 0;
+  std::uint64_t m = neg ? 0ULL - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const int len = (m == 0 ? 1 : Digit_Count(m)) + (neg ? 1 : 0);
+  const int field = w > 0 ? w : len;
+  if (len > field) {
+    Fill(out, field, '*');
+    return field;
+  }
+  Blank_Lead(out, field, field - len);
+  char* p = out + field;
+  if (m == 0) {
+    *--p = '0';
+  } else {
+    p = Digits_Back(p, m, len - (neg ? 1 : 0));
+  }
+  if (neg) *--p = '-';
+  return field;
+}
+
 std::string Format_Fixed(double x, int w, int d, char sep) {
-  return Fixed_Text(x, w, d, sep);
+  if (w < 1 || w > kMaxFieldWidth) return Fixed_Text(x, w, d, sep);
+  char buf[kMaxFieldWidth];
+  Put_Fixed(buf, x, w, d, sep);
+  return std::string(buf, w);
 }
 
 std::string Format_Sci(double x, int w, int d, char sep) {
-  return Sci_Text(x, w, d, sep);
+  if (w < 1 || w > kMaxFieldWidth) return Sci_Text(x, w, d, sep);
+  char buf[kMaxFieldWidth];
+  Put_Sci(buf, x, w, d, sep);
+  return std::string(buf, w);
 }
 
 std::string Format_Int(long long v, int w) {
-  const bool neg = v < 0;
-  unsigned long long m = neg ? 0ULL - static_cast<unsigned long long>(v) : v;
-  char buf[24];
-  int i = sizeof buf;
-  buf[--i] = '\0';
-  do {
-    buf[--i] = static_cast<char>('0' + m % 10);
-    m /= 10;
-  } while (m != 0);
-  if (neg) buf[--i] = '-';
-  return Justify(std::string(buf + i), w);
+  if (w > kMaxFieldWidth) return std::string(w - kMaxFieldWidth, ' ') + Format_Int(v, kMaxFieldWidth);
+  char buf[kMaxFieldWidth];
+  return std::string(buf, Put_Int(buf, v, w));
 }
 
 std::string Format_Real_Field(double x, int w, char sep) {
   if (w <= 0) return std::string();
-  const int iw = w - 1;
-  if (std::isnan(x)) {
-    const std::string nan_text = "  Not-a-Number";
-    const int n = static_cast<int>(nan_text.size());
-    if (w <= n) return nan_text.substr(0, w);
-    return std::string(w - n, ' ') + nan_text;
+  if (w > kMaxFieldWidth) return Exact_Real_Field(x, w, sep);
+  char buf[kMaxFieldWidth];
+  Put_Real_Field(buf, x, w, sep);
+  return std::string(buf, w);
+}
+
+std::string Exact_Fixed(double x, int w, int d, char sep) {
+  return Fixed_Text(x, w, d, sep);
+}
+
+std::string Exact_Sci(double x, int w, int d, char sep) {
+  return Sci_Text(x, w, d, sep);
+}
+
+std::string Exact_Real_Field(double x, int w, char sep) {
+  if (w <= 0) return std::string();
+  const RealBand b = Real_Band(x, w);
+  switch (b.kind) {
+    case RealBand::NotANumber:
+      if (w <= static_cast<int>(kNotANumber.size())) return std::string(kNotANumber.substr(0, w));
+      return std::string(w - kNotANumber.size(), ' ') + std::string(kNotANumber);
+    case RealBand::Blank:
+      return std::string(" ");
+    case RealBand::Fixed:
+      return Fixed_Text(b.x, w - 1, b.d, sep, 1);
+    case RealBand::Sci:
+      break;
   }
-  const double a = std::fabs(x);
-  if (a < 1e-12) x = 0.0;
-  // A field of exactly w columns: a blank, then the form in w - 1 columns
-  // (nothing more when w is 1).
-  if (iw <= 0) return std::string(" ");
-  if (x == 0.0 || a < 1e-25) return Fixed_Text(0.0, iw, w - 8, sep, 1);
-  if (a > Pow10(w - 3) - 1.0) return Sci_Text(x, iw, w - 8, sep, 1);
-  if (a > 1000.0) return Fixed_Text(x, iw, 0, sep, 1);
-  if (a > Pow10(9 - w)) return Fixed_Text(x, iw, w - 6, sep, 1);
-  if (a >= Pow10(7 - w)) return Fixed_Text(x, iw, w - 5, sep, 1);
-  return Sci_Text(x, iw, w - 8, sep, 1);
+  return Sci_Text(b.x, w - 1, b.d, sep, 1);
 }
 
 }  // namespace tavro

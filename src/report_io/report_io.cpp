@@ -17,21 +17,38 @@ bool TextOut::Open(const std::string& path) {
     path_.clear();
     return false;
   }
+  std::setvbuf(fp_, nullptr, _IONBF, 0);  // the block is the buffer: one write a block
   path_ = path;
   writes_at_open_ = writes_;
   return true;
 }
 
+void TextOut::Drain() {
+  if (fill_ == 0) return;
+  if (fp_ != nullptr) {
+    Latch(std::fwrite(block_, 1, fill_, fp_) == fill_);
+  } else if (fallback_ != nullptr) {
+    std::fwrite(block_, 1, fill_, fallback_);
+  }
+  fill_ = 0;
+}
+
 void TextOut::Close() {
   if (fp_ == nullptr) return;
-  if (line_open_) Latch(std::fputc('\n', fp_) != EOF);
+  if (line_open_) {
+    *Room(1) = '\n';
+    ++fill_;
+  }
+  Drain();
   Latch(std::fclose(fp_) == 0);
   fp_ = nullptr;
   line_open_ = false;
 }
 
 void TextOut::Flush() {
-  if (fp_ != nullptr) Latch(std::fflush(fp_) == 0);
+  if (fp_ == nullptr) return;
+  Drain();
+  Latch(std::fflush(fp_) == 0);
 }
 
 // A file nothing was written to since its open (the engine's report after
@@ -44,30 +61,66 @@ void TextOut::Rewind() {
   Flush();
   fp_ = std::freopen(nullptr, "w", fp_);
   Latch(fp_ != nullptr);
+  if (fp_ != nullptr) std::setvbuf(fp_, nullptr, _IONBF, 0);
   writes_at_open_ = writes_;
 }
 
 void TextOut::Put(std::string_view s) {
   if (s.empty()) return;
   ++writes_;
-  if (fp_ != nullptr) {
-    Latch(std::fwrite(s.data(), 1, s.size(), fp_) == s.size());
-  } else if (fallback_ != nullptr) {
-    std::fwrite(s.data(), 1, s.size(), fallback_);
-  }
   line_open_ = s.back() != '\n';
-  if (!line_open_ && line_flush_ && fp_ != nullptr) Latch(std::fflush(fp_) == 0);
+  if (fp_ == nullptr) {
+    if (fallback_ != nullptr) std::fwrite(s.data(), 1, s.size(), fallback_);
+    return;
+  }
+  while (!s.empty()) {
+    if (fill_ == kBlockSize) Drain();
+    const std::size_t n = std::min(s.size(), kBlockSize - fill_);
+    std::copy_n(s.data(), n, block_ + fill_);
+    fill_ += n;
+    s.remove_prefix(n);
+  }
 }
 
 void TextOut::EndLine() {
   ++writes_;
-  if (fp_ != nullptr) {
-    Latch(std::fputc('\n', fp_) != EOF);
-    if (line_flush_) Latch(std::fflush(fp_) == 0);
-  } else if (fallback_ != nullptr) {
-    std::fputc('\n', fallback_);
-  }
   line_open_ = false;
+  if (fp_ == nullptr) {
+    if (fallback_ != nullptr) std::fputc('\n', fallback_);
+    return;
+  }
+  *Room(1) = '\n';
+  ++fill_;
+}
+
+void TextOut::Fixed(double x, int w, int d) {
+  if (w < 1 || w > kMaxFieldWidth) return Put(Format_Fixed(x, w, d, Sep()));
+  Put_Fixed(Room(w), x, w, d, Sep());
+  Wrote(w);
+}
+
+void TextOut::Sci(double x, int w, int d) {
+  if (w < 1 || w > kMaxFieldWidth) return Put(Format_Sci(x, w, d, Sep()));
+  Put_Sci(Room(w), x, w, d, Sep());
+  Wrote(w);
+}
+
+void TextOut::Int(long long v, int w) {
+  if (w > kMaxFieldWidth) return Put(Format_Int(v, w));
+  Wrote(Put_Int(Room(kMaxFieldWidth), v, w));
+}
+
+void TextOut::Real_Outside(double x, int w) {
+  if (w > kMaxFieldWidth) Put(Format_Real_Field(x, w, Sep()));
+}
+
+void TextOut::Chars_Long(char c, int n) {
+  while (n > 0) {
+    const int k = std::min(n, kMaxFieldWidth);
+    std::fill_n(Room(k), k, c);
+    Wrote(k);
+    n -= k;
+  }
 }
 
 TextOut& Report() {
@@ -76,11 +129,7 @@ TextOut& Report() {
 }
 
 TextOut& RunMsg() {
-  static TextOut file = [] {
-    TextOut f;
-    f.SetLineFlush(true);
-    return f;
-  }();
+  static TextOut file;
   return file;
 }
 
@@ -128,44 +177,54 @@ std::string_view Piece(std::string_view text, std::size_t first, std::size_t las
 }  // namespace
 
 void Print_Section_Heading(std::string_view text) {
-  const std::string rule(kRuleLength, '-');
+  TextOut& r = Report();
   const int n = static_cast<int>(text.size());
   const int blanks = std::max(0, kHeadingCentre - n / 2 - 1);
-  std::string s;
-  s += '\n';
-  s += rule + '\n';
-  s += std::string(blanks, ' ');
-  s += text;
-  s += '\n';
-  s += rule + '\n';
-  s += '\n';
-  Report().Put(s);
+  r.EndLine();
+  r.Chars('-', kRuleLength);
+  r.EndLine();
+  r.Chars(' ', blanks);
+  r.Put(text);
+  r.EndLine();
+  r.Chars('-', kRuleLength);
+  r.EndLine();
+  r.EndLine();
 }
 
 void Write_Real_Field(double value, int w) {
-  Report().Put(Format_Real_Field(value, w, Report().Sep()));
+  Report().Real(value, w);
 }
 
 void Write_Int_NoAdvance(int value, int& w) {
   if (w < kMinIntWidth || w > kMaxIntWidth) w = kDefaultIntWidth;
-  Report().Put(Format_Int(value, w));
+  Report().Int(value, w);
 }
 
+namespace {
+
+// Exactly n characters of text on the report: cut or blank-padded.
+void Put_Padded(std::string_view text, int n) {
+  const std::string_view t = text.substr(0, std::min<std::size_t>(n, text.size()));
+  Report().Put(t);
+  Report().Chars(' ', n - static_cast<int>(t.size()));
+}
+
+}  // namespace
+
 void Write_A10_NoAdvance(std::string_view text) {
-  Report().Put(Padded(text, kCaptionWidth));
+  Put_Padded(text, kCaptionWidth);
 }
 
 void Write_Field_In_Width(std::string_view text10, int w) {
   if (w < kMinCellWidth || w > kMaxCellWidth) return;
   const int spare = w - kCaptionWidth;
-  std::string s(spare - spare / 2, ' ');
-  s += Padded(text10, kCaptionWidth);
-  s.append(spare / 2, ' ');
-  Report().Put(s);
+  Report().Chars(' ', spare - spare / 2);
+  Put_Padded(text10, kCaptionWidth);
+  Report().Chars(' ', spare / 2);
 }
 
 void Write_Blanks(int n) {
-  if (n > 0) Report().Put(std::string(n, ' '));
+  Report().Chars(' ', n);
 }
 
 void End_Report_Line() {
@@ -201,45 +260,58 @@ constexpr int kRealDecimals = 7;
 constexpr int kRealWidth = 15;
 }  // namespace
 
+char* PlotRecord::Field(int n) {
+  if (len_ + n > kCapacity) {
+    Plot().Put(Fields());
+    spilled_ += len_;
+    len_ = 0;
+  }
+  char* p = buf_ + len_;
+  len_ += n;
+  return p;
+}
+
 PlotRecord& PlotRecord::I5(long long v) {
-  buf_ += Format_Int(v, 5);
+  Put_Int(Field(5), v, 5);
   return *this;
 }
 
 PlotRecord& PlotRecord::I3(long long v) {
-  buf_ += Format_Int(v, 3);
+  Put_Int(Field(3), v, 3);
   return *this;
 }
 
 PlotRecord& PlotRecord::R(double v) {
-  buf_ += Format_Sci(v, kRealWidth, kRealDecimals, '.');
+  Put_Sci(Field(kRealWidth), v, kRealWidth, kRealDecimals, '.');
   return *this;
 }
 
 PlotRecord& PlotRecord::Gap10() {
-  buf_.append(10, ' ');
+  std::fill_n(Field(10), 10, ' ');
   return *this;
 }
 
 PlotRecord& PlotRecord::Zero5() {
-  buf_ += "    0";
+  std::copy_n("    0", 5, Field(5));
   return *this;
 }
 
 void PlotRecord::Label(std::string_view label) {
-  const std::size_t before_label = kLabelColumn - 1;
-  if (buf_.size() < before_label) {
-    buf_.resize(before_label, ' ');
-  } else {
-    buf_ += ' ';
-  }
+  const int before_label = kLabelColumn - 1;
+  const int columns = spilled_ + len_;
+  const int blanks = columns < before_label ? before_label - columns : 1;
+  Plot().Put(Fields());
+  Plot().Chars(' ', blanks);
+  len_ = 0;
   LabelDirect(label);
 }
 
 void PlotRecord::LabelDirect(std::string_view label) {
-  buf_ += label;
-  Plot().Line(buf_);
-  buf_.clear();
+  Plot().Put(Fields());
+  Plot().Put(label);
+  Plot().EndLine();
+  len_ = 0;
+  spilled_ = 0;
 }
 
 }  // namespace tavro

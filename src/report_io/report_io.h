@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cerrno>
-
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -36,18 +38,41 @@ std::string Format_Int(long long v, int w = 0);
 // "  Not-a-Number": its first w characters for w <= 14, right-justified beyond.
 std::string Format_Real_Field(double x, int w, char sep = '.');
 
+// ---- Field writers (into a buffer the caller owns; no allocation) ------------
+// The forms above, written as exactly w characters at out, 1 <= w <= 64
+// (kMaxFieldWidth). The digits are made in integers from the bits of the
+// double; a value whose integers do not fit is written by the exact path.
+inline constexpr int kMaxFieldWidth = 64;
+void Put_Fixed(char* out, double x, int w, int d, char sep);
+void Put_Sci(char* out, double x, int w, int d, char sep);
+void Put_Real_Field(char* out, double x, int w, char sep);
+// w <= 0 writes the minimal width (at most 20 characters); returns the length.
+int Put_Int(char* out, long long v, int w);
+
+// The exact decimal path alone (the exact expansion of the double rounded in
+// decimal): the writers fall back on it, and the tests hold them to it.
+std::string Exact_Fixed(double x, int w, int d, char sep = '.');
+std::string Exact_Sci(double x, int w, int d, char sep = '.');
+std::string Exact_Real_Field(double x, int w, char sep = '.');
+
 // ---- Output text files -------------------------------------------------------
 class TextOut {
  public:
   TextOut() = default;
   // A point-only file ignores SetComma (the plot output file).
   explicit TextOut(bool point_only) : point_only_(point_only) {}
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
 
   bool Open(const std::string& path);  // create or replace; false when it cannot
   void Close();                        // ends an open line first
   bool IsOpen() const { return fp_ != nullptr; }
   void Rewind();  // start anew in the file it opened (nothing to do before a first write)
-  void Flush();   // hands the buffered text to the system (a failure is latched)
+  // Hands the gathered text to the system (a failure is latched). The text of
+  // an open file is gathered in blocks of kBlockSize and written a block at a
+  // time; the message file is flushed at the end of each case, step, trial and
+  // stage of the run, and every file at the end of the run.
+  void Flush();
   void SetComma(bool comma) { comma_ = comma && !point_only_; }
   char Sep() const { return comma_ ? ',' : '.'; }
   // Destination used while the file is not open (stderr); null = discard.
@@ -63,13 +88,24 @@ class TextOut {
   void Empty(int n = 1) {
     for (int i = 0; i < n; ++i) EndLine();
   }
-  void Fixed(double x, int w, int d) { Put(Format_Fixed(x, w, d, Sep())); }
-  void Sci(double x, int w, int d) { Put(Format_Sci(x, w, d, Sep())); }
-  void Int(long long v, int w = 0) { Put(Format_Int(v, w)); }
+  // The number forms, written straight into the block.
+  void Fixed(double x, int w, int d);
+  void Sci(double x, int w, int d);
+  void Int(long long v, int w = 0);
+  void Real(double x, int w) {  // the field of Write_Real_Field
+    if (w < 1 || w > kMaxFieldWidth) return Real_Outside(x, w);
+    Put_Real_Field(Room(w), x, w, Sep());
+    Wrote(w);
+  }
+  void Chars(char c, int n) {  // n times the character c
+    if (n <= 0) return;
+    if (n > kShortRun) return Chars_Long(c, n);
+    // A short run (a gap between cells) as one 8-byte store.
+    std::uint64_t run = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+    std::memcpy(Room(kShortRun), &run, kShortRun);
+    Wrote(n);
+  }
   bool LineOpen() const { return line_open_; }
-  // Each ended line goes to the file at once (the runtime message file, so
-  // that a user watching a long run sees where it is).
-  void SetLineFlush(bool on) { line_flush_ = on; }
   // The first write, flush or close of the file that failed since it was
   // opened: the system's error number, 0 when none failed. It survives Close.
   int WriteError() const { return write_error_; }
@@ -77,21 +113,39 @@ class TextOut {
   // Writes made so far (texts and line ends), whether or not a file is open.
   unsigned long long Writes() const { return writes_; }
 
+  static constexpr std::size_t kBlockSize = 8192;
+
  private:
   void Latch(bool ok) {
     if (!ok && write_error_ == 0) write_error_ = errno != 0 ? errno : EIO;
   }
-  std::FILE* Dest() const { return fp_ ? fp_ : fallback_; }
+  // Room for n more characters (n <= kBlockSize) at the end of the block.
+  char* Room(std::size_t n) {
+    if (fill_ + n > kBlockSize) Drain();
+    return block_ + fill_;
+  }
+  // n characters were written at Room(): a field, so the line is open.
+  void Wrote(std::size_t n) {
+    ++writes_;
+    fill_ += n;
+    line_open_ = true;
+    if (fp_ == nullptr) Drain();
+  }
+  void Drain();  // the block to the file (or the fallback), emptied
+  void Real_Outside(double x, int w);  // a real field wider than kMaxFieldWidth
+  void Chars_Long(char c, int n);
+  static constexpr int kShortRun = 8;
   std::FILE* fp_ = nullptr;
   std::FILE* fallback_ = stderr;
   std::string path_;
   bool point_only_ = false;
   bool comma_ = false;
   bool line_open_ = false;
-  bool line_flush_ = false;
   int write_error_ = 0;
   unsigned long long writes_ = 0;
   unsigned long long writes_at_open_ = 0;  // writes_ when the file was opened
+  std::size_t fill_ = 0;
+  char block_[kBlockSize];
 };
 
 TextOut& Report();  // output report (decimal mode of the run)
@@ -127,10 +181,15 @@ class PlotRecord {
   void Label(std::string_view label);
   // Writes the label directly after the fields (Line 15).
   void LabelDirect(std::string_view label);
-  const std::string& Fields() const { return buf_; }
+  std::string_view Fields() const { return std::string_view(buf_, len_); }
+
+  static constexpr int kCapacity = 256;  // columns of fields a record holds
 
  private:
-  std::string buf_;
+  char* Field(int n);  // room for a field of n columns
+  char buf_[kCapacity];
+  int len_ = 0;      // columns held in buf_
+  int spilled_ = 0;  // columns of a longer record already written to Plot()
 };
 
 }  // namespace tavro

@@ -276,18 +276,60 @@ TEST(TextOut, AWriteFailureIsLatchedUntilTheNextOpen) {
   std::remove(path.c_str());
 }
 
-TEST(TextOut, TheMessageFileFlushesEachLine) {
+// The message file is written in blocks: its lines reach the file when it is
+// flushed (at the end of each case, step and stage), not line by line, and
+// nothing gathered before a flush is lost.
+TEST(TextOut, TheMessageFileReachesTheFileAtEachFlush) {
   const std::string path = ::testing::TempDir() + "textout_flush_" + std::to_string(getpid());
+  auto read = [&] {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    std::string text;
+    if (f == nullptr) return text;
+    char buf[256];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+    return text;
+  };
   ASSERT_TRUE(RunMsg().Open(path));
   RunMsg().Line("Reading analysis options");
+  RunMsg().Put("Computing load case ");
+  RunMsg().Int(3, 2);
+  EXPECT_EQ(read(), "");
+  RunMsg().Flush();
+  EXPECT_EQ(read(), "Reading analysis options\nComputing load case  3");
+  RunMsg().EndLine();
+  RunMsg().Close();
+  EXPECT_EQ(read(), "Reading analysis options\nComputing load case  3\n");
+  EXPECT_EQ(RunMsg().WriteError(), 0);
+  std::remove(path.c_str());
+}
+
+// Text longer than a block, and fields at the block's edge, arrive whole and in order.
+TEST(TextOut, TextAcrossBlocksKeepsEveryByte) {
+  const std::string path = ::testing::TempDir() + "textout_blocks_" + std::to_string(getpid());
+  TextOut file;
+  ASSERT_TRUE(file.Open(path));
+  std::string expected;
+  const std::string big(TextOut::kBlockSize * 2 + 7, 'x');
+  file.Put(big);
+  expected += big;
+  for (int i = 0; i < 3000; ++i) {
+    file.Fixed(i * 0.25, 9, 2);
+    file.Int(i, 6);
+    file.Chars(' ', i % 70);
+    file.EndLine();
+    expected += Format_Fixed(i * 0.25, 9, 2) + Format_Int(i, 6) + std::string(i % 70, ' ') + "\n";
+  }
+  file.Close();
   std::FILE* f = std::fopen(path.c_str(), "r");
   ASSERT_NE(f, nullptr);
-  char buf[64] = {};
-  const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::string text;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
   std::fclose(f);
-  RunMsg().Close();
-  EXPECT_EQ(std::string(buf, n), "Reading analysis options\n");
-  EXPECT_EQ(RunMsg().WriteError(), 0);
+  EXPECT_EQ(text, expected);
   std::remove(path.c_str());
 }
 

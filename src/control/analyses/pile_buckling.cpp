@@ -103,6 +103,7 @@ void Compute_Pile_Buckling() {
     if (out.status == CaseStatus::kRunError) return;
     if (!Trial_Solved(out)) break;
     Record_Point(thrust);
+    RunMsg().Flush();
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);
   Report_Pile_Buckling();

@@ -97,6 +97,7 @@ bool Solve_Cases(int n) {
     h.VHead_Case(i) = NodeResults.rd_Node_Shear;
     h.MHead_Case(i) = NodeResults.rd_Node_Moment;
     h.YHead_Case(i) = NodeArrays.Y_at_Node(1);
+    RunMsg().Flush();
   }
   return true;
 }

@@ -128,6 +128,7 @@ bool Solve_Steps(int steps) {
     Record_Step(s, s <= p ? 1 : 2);
     int step = s;
     Write_Pushover_Step_Plot(step, [](int n) { Compute_Node_Forces(n); });
+    RunMsg().Flush();
   }
   return true;
 }

@@ -120,6 +120,7 @@ void Run_Load_Cases() {
     } else {
       Finish_Case_Without_Solution(j);
     }
+    RunMsg().Flush();
     if (Failed()) return;
   }
 }

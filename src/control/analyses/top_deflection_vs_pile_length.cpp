@@ -96,6 +96,7 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     if (out.status == CaseStatus::kRunError) return;
     if (!Trial_Solved(out)) break;
     Record_Trial(q);
+    RunMsg().Flush();
   }
   Report_Top_Deflection_vs_Pile_Length(q);
 }
