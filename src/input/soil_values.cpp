@@ -43,6 +43,10 @@ constexpr double kMaxIndex = 100;   // GSI
 // y-multiplier of 1E+20 with a small pivot and one of 1E-310 with a soil
 // modulus that is not a number; 1E-10 to 1E+4 computed.
 constexpr double kMaxMultiplier = 1.0e3;
+// The least positive rock modulus, psi or kPa, far below any rock's: a
+// denormal one made the rock's springs infinite, and from 1E-10 down the pile
+// ends with no solution or a deflection against its load.
+constexpr double kMinRockModulus = 1;
 constexpr double kMinYMultiplier = 1.0e-3;
 
 // The lower end of a domain.
@@ -53,6 +57,7 @@ enum class Lower {
   NonNegative,   // 0 or more (0 may ask for the criterion's default)
   ZeroOrStrain,  // 0 (the criterion's default) or a strain of at least kMinStrain
   Criterion,     // left to the criterion's own error
+  RockModulus,   // 0 or less left to the criterion's error; else at least kMinRockModulus
 };
 
 // The upper end of a domain.
@@ -122,8 +127,10 @@ constexpr Rule kRules[] = {
     {&P::Poisson_Point, kPt, "Poisson's ratio", C({S::kMassiveRock}), L::Criterion, U::Criterion,
      0},
     {&P::GSI_Point, kPt, "the GSI", C({S::kMassiveRock}), L::NonNegative, U::Index, 0},
-    {&P::Ei_Point, kPt, "the intact rock modulus", C({S::kMassiveRock}), L::Criterion, U::Value, 0},
-    {&P::Erm_Point, kPt, "the rock mass modulus", C({S::kMassiveRock}), L::Criterion, U::Value, 0},
+    {&P::Ei_Point, kPt, "the intact rock modulus", C({S::kMassiveRock}), L::RockModulus, U::Value,
+     0},
+    {&P::Erm_Point, kPt, "the rock mass modulus", C({S::kMassiveRock}), L::RockModulus, U::Value,
+     0},
     {&P::qc_Point, kPt, "the cone tip resistance of loess", C({S::kLoess}), L::NonNegative,
      U::Value, 0},
     {&P::kElastic_Point, kPt, "the elastic subgrade modulus", C({S::kElasticSubgrade}),
@@ -165,6 +172,9 @@ std::string Broken(double v, Lower lower, Upper upper) {
     return "smaller than the least allowed, " + Number(kMinUnitWeight);
   }
   if (lower == L::NonNegative && v < 0) return "it may not be negative";
+  if (lower == L::RockModulus && v > 0 && v < kMinRockModulus) {
+    return "smaller than the least allowed, " + Number(kMinRockModulus);
+  }
   if (lower == L::ZeroOrStrain && v != 0 && !(v >= kMinStrain)) {
     return "0 for the default, or a strain of at least " + Number(kMinStrain);
   }

@@ -192,6 +192,8 @@ const Bounded kBounded[] = {
     {{"soil_13_massive_rock", "GSI", {3, 4}, 4}, "100", "100.00000000000001"},
     {{"soil_13_massive_rock", "intact modulus", {3, 4}, 5}, "1e20", "1.0000000000000002e20"},
     {{"soil_13_massive_rock", "rock mass modulus", {3, 4}, 6}, "1e20", "1.0000000000000002e20"},
+    {{"soil_13_massive_rock", "intact modulus", {3, 4}, 5}, "1", "0.99999999999999989"},
+    {{"soil_13_massive_rock", "rock mass modulus", {3, 4}, 6}, "1", "0.99999999999999989"},
     {{"soil_14_loess", "loess cone", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
     {{"soil_15_cemented_c_phi", "cemented cohesion", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
     {{"soil_15_cemented_c_phi", "cemented friction angle", {3, 4}, 2}, "89.99999999999999", "90"},
