@@ -166,14 +166,14 @@ double Unit_Weight_Bound() {
 std::string Broken(double v, Lower lower, Upper upper) {
   if (lower == L::Positive && !(v > 0)) return "it must be greater than 0";
   if (lower == L::YMultiplier && !(v >= kMinYMultiplier)) {
-    return "smaller than the least allowed, " + Number(kMinYMultiplier);
+    return "smaller than the smallest allowed, " + Number(kMinYMultiplier);
   }
   if (lower == L::UnitWeight && !(v >= kMinUnitWeight)) {
-    return "smaller than the least allowed, " + Number(kMinUnitWeight);
+    return "smaller than the smallest allowed, " + Number(kMinUnitWeight);
   }
   if (lower == L::NonNegative && v < 0) return "it may not be negative";
   if (lower == L::RockModulus && v > 0 && v < kMinRockModulus) {
-    return "smaller than the least allowed, " + Number(kMinRockModulus);
+    return "smaller than the smallest allowed, " + Number(kMinRockModulus);
   }
   if (lower == L::ZeroOrStrain && v != 0 && !(v >= kMinStrain)) {
     return "0 for the default, or a strain of at least " + Number(kMinStrain);
