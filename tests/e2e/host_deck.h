@@ -15,6 +15,18 @@
 
 namespace tavro::e2e {
 
+// The seed decks of the whole-run fuzzer: a deck per soil criterion and more.
+inline const std::filesystem::path kRunSeeds =
+    std::filesystem::path(TAVRO_SOURCE_DIR) / "fuzz" / "corpus_runs";
+
+// A whole file as text ("" when it cannot be read).
+inline std::string Read_Text(const std::filesystem::path& p) {
+  std::ifstream f(p);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
 struct DeckRun {
   int exit_code = -1;
   std::string report;             // STEM.out

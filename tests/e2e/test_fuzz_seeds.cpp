@@ -14,14 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSeeds = fs::path(TAVRO_SOURCE_DIR) / "fuzz" / "corpus_runs";
+const fs::path& kSeeds = tavro::e2e::kRunSeeds;
 
-std::string Read(const fs::path& p) {
-  std::ifstream f(p);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+std::string Read(const fs::path& p) { return tavro::e2e::Read_Text(p); }
 
 // The maximum moment of load case 1 in the summary of pile-head responses.
 double Summary_Max_Moment(const std::string& report) {
