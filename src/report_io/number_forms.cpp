@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -151,9 +152,13 @@ std::string Justify(std::string s, int w) {
   return s;
 }
 
-std::string Non_Finite_Text(double x) {
+std::string_view Non_Finite_View(double x) {
   if (std::isnan(x)) return "NaN";
   return x < 0 ? "-Inf" : "Inf";
+}
+
+std::string Non_Finite_Text(double x) {
+  return std::string(Non_Finite_View(x));
 }
 
 // `lead` blanks, then the text of len characters that fill(at) writes,
@@ -469,11 +474,6 @@ void Put_Justified(char* out, int w, std::string_view t) {
   }
   Fill(out, w - len, ' ');
   for (int i = 0; i < len; ++i) out[w - len + i] = t[i];
-}
-
-std::string_view Non_Finite_View(double x) {
-  if (std::isnan(x)) return "NaN";
-  return x < 0 ? "-Inf" : "Inf";
 }
 
 void Copy_Field(char* out, const std::string& s) {

@@ -58,7 +58,7 @@ void TextOut::Flush() {
 void TextOut::Rewind() {
   line_open_ = false;
   if (fp_ == nullptr || writes_ == writes_at_open_) return;
-  Flush();
+  fill_ = 0;  // the gathered text is cut with the rest
   fp_ = std::freopen(nullptr, "w", fp_);
   Latch(fp_ != nullptr);
   if (fp_ != nullptr) std::setvbuf(fp_, nullptr, _IONBF, 0);
