@@ -10,9 +10,9 @@ namespace tavro {
 // into the run data; errors go through the run status.
 void Read_Input_Data();
 
-// False, after Input Data Error 81 or 75, when a full analysis lacks the
-// IterationsLimit or MaxDeflectionLimit block in the options of the input
-// last read.
+// False, after Input Data Error 81, 75 or 93, when a full analysis lacks the
+// IterationsLimit, MaxDeflectionLimit or NumberPileIncrements block in the
+// options of the input last read.
 bool Analysis_Limits_Given();
 
 // The keyword lines of the sections, in the order the reader tests them

@@ -29,6 +29,7 @@ constexpr int kMinPrintIncrement = 1;
 // input in the same process must not stand in for a missing block).
 bool g_Iterations_Limit_Given = false;
 bool g_Deflection_Limit_Given = false;
+bool g_Pile_Increments_Given = false;
 
 const char* const kInteractionCodes[] = {"AASHTO", "ACI318", "Eurocode2"};
 
@@ -63,6 +64,7 @@ bool Read_Pile_Increments(const KeywordLine&) {
     return false;
   }
   RunOptions.NumberPileIncrements = n;
+  g_Pile_Increments_Given = true;
   return true;
 }
 
@@ -244,6 +246,7 @@ void Start_Options_Of_Input() {
   RunOptions.i_Axial_Thrust_Mode = 0;
   g_Iterations_Limit_Given = false;
   g_Deflection_Limit_Given = false;
+  g_Pile_Increments_Given = false;
 }
 
 bool Analysis_Limits_Given() {
@@ -255,6 +258,15 @@ bool Analysis_Limits_Given() {
   }
   if (!g_Deflection_Limit_Given) {
     Raise_Input_Error(75);
+    return false;
+  }
+  // A value below 40 is Input Data Error 55 where it is read; without the line
+  // the pile has no increments.
+  if (!g_Pile_Increments_Given) {
+    Input_Error_Bad_Value("OPTIONS",
+                          "the number of pile increments, the value line of NumberPileIncrements "
+                          "(required, 40 to 500; the line is missing)",
+                          "(none)");
     return false;
   }
   return true;

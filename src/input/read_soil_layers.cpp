@@ -102,14 +102,10 @@ bool Read_User_Curve(int k, int a, int n) {
   for (int j = 1; j <= n; ++j) {
     double& y = UserPYCurves.UserPY_Y(k, j);
     if (!Read_Values(y, UserPYCurves.UserPY_P(k, j))) return false;
-    const bool ascending = j == 1 ? y == 0 : y > UserPYCurves.UserPY_Y(k, j - 1);
-    if (!Value_Allowed(ascending,
-                       "a user p-y deflection (the first must be 0, the others ascending) of "
-                       "layer " + std::to_string(a),
-                       y)) {
+    const double y_before = j == 1 ? 0.0 : UserPYCurves.UserPY_Y(k, j - 1);
+    if (!User_PY_Point_Valid(a, k % 2 == 1, j, y, UserPYCurves.UserPY_P(k, j), y_before)) {
       return false;
     }
-    if (!User_PY_Point_Valid(a, k % 2 == 1, j, y, UserPYCurves.UserPY_P(k, j))) return false;
   }
   return true;
 }

@@ -16,23 +16,34 @@ namespace tavro {
 
 namespace {
 
-// The largest dimension of a cross-section, 1,000 in (25.4 m): its square
+// The ends of the domains as written, in US customary units and in SI (mm,
+// mm2, mm4): the SI ends are the US ends converted exactly, and a value is
+// compared with the end converted as the reader converts the value, so an
+// end written as the guide gives it lies inside in both unit systems.
+// The largest dimension of a cross-section, 1,000 in (25,400 mm): its square
 // and fourth power bound the areas and the inertias. Larger sections are too
 // stiff for the pile equations (a 10,000 in shaft stopped on a small pivot).
 // The smallest dimension, wall or plate, 1e-9 in, and area, 1e-18 in2:
 // smaller values describe nothing and underflow the products of the tables.
-constexpr double kMaxDimensionUS = 1.0e3;     // in
-constexpr double kMaxDimensionSI = 25.4;      // m
-constexpr double kMinDimensionUS = 1.0e-9;    // in
-constexpr double kMinDimensionSI = 2.54e-11;  // m
-constexpr double kMinAreaUS = 1.0e-18;        // in2
+constexpr double kMaxDimensionUS = 1.0e3;    // in
+constexpr double kMaxDimensionSI = 25400;    // mm
+constexpr double kMinDimensionUS = 1.0e-9;   // in
+constexpr double kMinDimensionSI = 2.54e-8;  // mm
+constexpr double kMaxAreaUS = 1.0e6;         // in2
+constexpr double kMaxAreaSI = 6.4516e8;      // mm2
+constexpr double kMinAreaUS = 1.0e-18;       // in2
+constexpr double kMinAreaSI = 6.4516e-16;    // mm2
+constexpr double kMaxInertiaUS = 1.0e12;            // in4
+constexpr double kMaxInertiaSI = 4.162314256e17;    // mm4
 // An elastic pile of inertia 1e-20 in4 (E 3.6e6 psi) ended with a head
 // deflection that is not a number; 1e-16 in4 still ran.
-constexpr double kMinInertiaUS = 1.0e-12;  // in4
+constexpr double kMinInertiaUS = 1.0e-12;         // in4
+constexpr double kMinInertiaSI = 4.162314256e-7;  // mm4
 // The narrowest pile facing the soil, 1e-3 in: an elastic pile 1e-8 in wide
 // ended normally with a negative head deflection, one of 1e-9 in on a small
 // pivot; from 1e-7 in it has no solution, as a pile without soil.
 constexpr double kMinWidthUS = 1.0e-3;  // in
+constexpr double kMinWidthSI = 0.0254;  // mm
 // Moduli, f'c and yield stresses, psi or kPa as read: a steel of modulus
 // 1e16 already deflected 13 % off the rigid pile, one of 1e20 stopped on a
 // small pivot; 1e-310 underflowed the curvature steps.
@@ -262,65 +273,46 @@ constexpr const char* kBarAreaWhat = "the area of a bar";
 constexpr const char* kBarFyWhat = "the yield stress of the bars";
 constexpr const char* kBarEWhat = "the elastic modulus of the bars";
 
-double Dimension_Bound() {
-  return SI_Input() ? kMaxDimensionSI : kMaxDimensionUS;
-}
-// The smallest lengths, areas and inertias in the stored unit.
-double Stored_Smallest(double us_value, double si_per_us) {
-  return SI_Input() ? us_value * si_per_us : us_value;
-}
-
-// The bound of a measure, as stored.
-double Bound_Of(Measure m) {
-  const double l = Dimension_Bound();
+// The ends of a measure's domain as written, in both unit systems: the
+// smallest value above 0 it allows (0 where any is) and the largest
+// (infinity where only a finite value is required, or the shape bounds it).
+SectionValueEnds Ends_Of(Measure m, Lower lower) {
+  // {smallest US, largest US, smallest SI, largest SI}
+  SectionValueEnds e{0, HUGE_VAL, 0, HUGE_VAL};
   switch (m) {
     case M::Length:
-      return l;
-    case M::Area:
-      return l * l;
-    case M::Inertia:
-      return l * l * l * l;
-    case M::Stiffness:
-    case M::Strength:
-      return kMaxStressValue;
-    case M::Ratio:
-      return kMaxHardeningRatio;
-    case M::Strain:
-      return kMaxStrain;
-    case M::Force:
-    case M::Fraction:
-    case M::Count:
+      e = lower == L::Width
+              ? SectionValueEnds{kMinWidthUS, kMaxDimensionUS, kMinWidthSI, kMaxDimensionSI}
+              : SectionValueEnds{kMinDimensionUS, kMaxDimensionUS, kMinDimensionSI,
+                                 kMaxDimensionSI};
       break;
-  }
-  return HUGE_VAL;  // only a finite value is required
-}
-
-// The smallest value above 0 of a measure, as stored (0 where any positive
-// value is allowed).
-double Smallest_Of(Measure m) {
-  constexpr double in = kMinDimensionSI / kMinDimensionUS;  // m per in
-  switch (m) {
-    case M::Length:
-      return Stored_Smallest(kMinDimensionUS, in);
     case M::Area:
-      return Stored_Smallest(kMinAreaUS, in * in);
+      e = {kMinAreaUS, kMaxAreaUS, kMinAreaSI, kMaxAreaSI};
+      break;
     case M::Inertia:
-      return Stored_Smallest(kMinInertiaUS, in * in * in * in);
+      e = {kMinInertiaUS, kMaxInertiaUS, kMinInertiaSI, kMaxInertiaSI};
+      break;
     case M::Stiffness:
     case M::Strength:
-      return kMinStressValue;
+      e = {kMinStressValue, kMaxStressValue, kMinStressValue, kMaxStressValue};
+      break;
     case M::Force:
-      return kMinForceValue;
-    case M::Ratio:
-      return 1;  // fsu at least fy
+      e = {kMinForceValue, HUGE_VAL, kMinForceValue, HUGE_VAL};
+      break;
+    case M::Ratio:  // fsu at least fy
+      e = {1, kMaxHardeningRatio, 1, kMaxHardeningRatio};
+      break;
     case M::Count:
-      return 1;
+      e = {1, HUGE_VAL, 1, HUGE_VAL};
+      break;
     case M::Strain:
-      return kMinStrain;
+      e = {kMinStrain, kMaxStrain, kMinStrain, kMaxStrain};
+      break;
     case M::Fraction:
       break;
   }
-  return 0;
+  if (lower == L::Shape) e.largest = e.largest_si = HUGE_VAL;  // a plate or wall: its shape's rule
+  return e;
 }
 
 double Divisor_Of(Measure m) {
@@ -339,6 +331,11 @@ double Divisor_Of(Measure m) {
 // A value or a limit as written in the input (SI lengths are stored in metres).
 double As_Written(double stored, Measure m) {
   return SI_Input() ? stored * Divisor_Of(m) : stored;
+}
+
+// An end as written, as the reader stores a value written so.
+double As_Stored(double written, Measure m) {
+  return SI_Input() ? written / Divisor_Of(m) : written;
 }
 
 std::string Limit_Text(double stored_limit, Measure m) {
@@ -443,20 +440,19 @@ bool Judge(const char* what, double v, Measure m, Lower lower, Upper upper,
   if (std::isnan(v)) return Refuse(what, "not a number", v, m);
   if (lower == L::Positive && !(v > 0)) return Refuse(what, "it must be greater than 0", v, m);
   if (lower == L::NonNegative && v < 0) return Refuse(what, "it may not be negative", v, m);
-  // A plate or wall is bounded by the dimensions of its shape, in its rule.
-  const double bound = lower == L::Shape ? HUGE_VAL : Bound_Of(m);
-  if (!(v <= bound) || !std::isfinite(v)) {
-    const std::string limit = std::isfinite(bound) ? "larger than the largest allowed, " +
-                                                         Limit_Text(bound, m) + Unit_Of(m)
-                                                   : "it must be finite";
+  const SectionValueEnds e = Ends_Of(m, lower);
+  const bool si = SI_Input();
+  const double largest = si ? e.largest_si : e.largest;
+  if (!(v <= As_Stored(largest, m)) || !std::isfinite(v)) {
+    const std::string limit = std::isfinite(largest) ? "larger than the largest allowed, " +
+                                                           Bad_Value_Text(largest) + Unit_Of(m)
+                                                     : "it must be finite";
     return Refuse(what, limit, v, m);
   }
-  const double smallest = lower == L::Width
-                              ? Stored_Smallest(kMinWidthUS, kMinDimensionSI / kMinDimensionUS)
-                              : Smallest_Of(m);
-  if (v > 0 && v < smallest) {
-    return Refuse(
-        what, "smaller than the smallest allowed, " + Limit_Text(smallest, m) + Unit_Of(m), v, m);
+  const double smallest = si ? e.smallest_si : e.smallest;
+  if (v > 0 && v < As_Stored(smallest, m)) {
+    return Refuse(what, "smaller than the smallest allowed, " + Bad_Value_Text(smallest) + Unit_Of(m),
+                  v, m);
   }
   return p == nullptr || Judge_Against(what, v, m, upper, *p, diameter_noun);
 }
@@ -624,67 +620,13 @@ bool Section_Values_Valid(const PileSection_t& p, bool after_blocks) {
 
 std::vector<SectionValueDomain> Section_Value_Domains() {
   std::vector<SectionValueDomain> domains;
-  const auto us = [](const char* what, Measure m, Lower lower) {
-    const double l = kMaxDimensionUS;
-    double largest = HUGE_VAL;
-    switch (m) {
-      case M::Length:
-        largest = l;
-        break;
-      case M::Area:
-        largest = l * l;
-        break;
-      case M::Inertia:
-        largest = l * l * l * l;
-        break;
-      case M::Stiffness:
-      case M::Strength:
-        largest = kMaxStressValue;
-        break;
-      case M::Ratio:
-        largest = kMaxHardeningRatio;
-        break;
-      case M::Strain:
-        largest = kMaxStrain;
-        break;
-      default:
-        break;
-    }
-    if (lower == L::Shape) largest = HUGE_VAL;
-    double smallest = 0;
-    switch (m) {
-      case M::Length:
-        smallest = lower == L::Width ? kMinWidthUS : kMinDimensionUS;
-        break;
-      case M::Area:
-        smallest = kMinAreaUS;
-        break;
-      case M::Inertia:
-        smallest = kMinInertiaUS;
-        break;
-      case M::Stiffness:
-      case M::Strength:
-        smallest = kMinStressValue;
-        break;
-      case M::Force:
-        smallest = kMinForceValue;
-        break;
-      case M::Ratio:
-      case M::Count:
-        smallest = 1;
-        break;
-      case M::Strain:
-        smallest = kMinStrain;
-        break;
-      case M::Fraction:
-        break;
-    }
-    return SectionValueDomain{what, smallest, largest};
+  const auto row = [](const char* what, Measure m, Lower lower) {
+    return SectionValueDomain{what, Ends_Of(m, lower), Divisor_Of(m)};
   };
-  for (const Rule& r : kRules) domains.push_back(us(r.what, r.measure, r.lower));
-  domains.push_back(us(kBarFyWhat, M::Strength, L::Positive));
-  domains.push_back(us(kBarEWhat, M::Stiffness, L::Positive));
-  domains.push_back(us(kBarAreaWhat, M::Area, L::NonNegative));
+  for (const Rule& r : kRules) domains.push_back(row(r.what, r.measure, r.lower));
+  domains.push_back(row(kBarFyWhat, M::Strength, L::Positive));
+  domains.push_back(row(kBarEWhat, M::Stiffness, L::Positive));
+  domains.push_back(row(kBarAreaWhat, M::Area, L::NonNegative));
   return domains;
 }
 

@@ -91,13 +91,20 @@ bool Section_Values_Valid(const PileSection_t& p, bool after_blocks);
 bool Core_Values_Valid(const PileSection_t& p);
 // The values of that table as its messages name them, in its order.
 std::vector<std::string_view> Section_Value_Names();
-// The ends of each value's domain in US customary units (psi, lb, in): the
-// smallest value above 0 it allows (0 where there is none) and the largest
-// (infinity where only its shape bounds it or it need only be finite).
+// The ends of a value's domain as written, in US customary units (psi, lb,
+// in) and in SI (kPa, kN, mm): the smallest value above 0 it allows (0 where
+// there is none) and the largest (infinity where only its shape bounds it or
+// it need only be finite).
+struct SectionValueEnds {
+  double smallest, largest;
+  double smallest_si, largest_si;
+};
+// A row of the table: its value as the messages name it, its ends and the
+// divisor the reader stores an SI value with (1000 for mm to m).
 struct SectionValueDomain {
   std::string_view what;
-  double smallest;
-  double largest;
+  SectionValueEnds ends;
+  double si_divisor;
 };
 std::vector<SectionValueDomain> Section_Value_Domains();
 

@@ -25,6 +25,13 @@ namespace {
 // this bound, and from 1E+50 on the iteration loses its answer or the pile's
 // equations their pivots.
 constexpr double kMaxSoilValue = 1.0e20;
+// The cohesion of cemented c-phi soil, psf or kPa: from about 5E+18 kPa
+// (8E+19 psf) its curve's points, computed from a cohesion term that swamps
+// the friction term, may fall out of the order of any curve shape (Runtime
+// Error 46). Measured on a 24 in elastic pile in US and SI units: 8 of 1,421
+// cohesions from 1E+4 to 1E+20 psf failed, the least 7.96E+19 psf; 112 of 300
+// from 1E+17 to 1E+20 kPa, the least 5.1E+18 kPa; none of the 164 below it.
+constexpr double kMaxCementedCohesion = 1.0e17;
 // The effective unit weight: about seven times that of the heaviest metal;
 // from 1E+150 pcf the sand resistance overflows.
 constexpr double kMaxUnitWeightUS = 1.0e4;  // pcf
@@ -43,25 +50,32 @@ constexpr double kMaxIndex = 100;   // GSI
 // y-multiplier of 1E+20 with a small pivot and one of 1E-310 with a soil
 // modulus that is not a number; 1E-10 to 1E+4 computed.
 constexpr double kMaxMultiplier = 1.0e3;
-// The least positive rock modulus, psi or kPa, far below any rock's: a
-// denormal one made the rock's springs infinite, and from 1E-10 down the pile
-// ends with no solution or a deflection against its load.
+// The least positive rock modulus, psi or kPa, far below any rock's. Massive
+// rock: a denormal one made the rock's springs infinite, and from 1E-10 down
+// the pile ends with no solution or a deflection against its load. Weak rock
+// (its initial modulus): measured on a 24 in elastic pile, 1E-12 and below
+// (1E-310 too) ended with a small pivot, 3E-12 to 1E-4 at the deflection
+// limit, 0.01 and above normally.
 constexpr double kMinRockModulus = 1;
 constexpr double kMinYMultiplier = 1.0e-3;
 
 // The lower end of a domain.
 enum class Lower {
-  Positive,      // greater than 0
-  UnitWeight,    // at least kMinUnitWeight
-  YMultiplier,   // at least kMinYMultiplier
-  NonNegative,   // 0 or more (0 may ask for the criterion's default)
-  ZeroOrStrain,  // 0 (the criterion's default) or a strain of at least kMinStrain
-  Criterion,     // left to the criterion's own error
-  RockModulus,   // 0 or less left to the criterion's error; else at least kMinRockModulus
+  Positive,          // greater than 0
+  UnitWeight,        // at least kMinUnitWeight
+  ZeroOrUnitWeight,  // 0 (a criterion that computes without it), or at least kMinUnitWeight
+  YMultiplier,       // at least kMinYMultiplier
+  NonNegative,       // 0 or more (0 may ask for the criterion's default)
+  DefaultOrStrain,   // 0 or less (the criterion's default), or a strain of at least kMinStrain
+  Meaning,           // any: 0 or less has the criterion's meaning (a default, the top's value)
+  SandK,             // the top's k of 0 or less asks for the default for the whole layer;
+                     // below a positive top k the bottom k may not be negative
+  Criterion,         // left to the criterion's own error
+  RockModulus,       // 0 or less left to the criterion's error; else at least kMinRockModulus
 };
 
 // The upper end of a domain.
-enum class Upper { Value, UnitWeight, Strain, Angle, Index, Multiplier, Criterion };
+enum class Upper { Value, CementedCohesion, UnitWeight, Strain, Angle, Index, Multiplier, Criterion };
 
 // Which points of the layer a value lies at.
 enum class Where { Points, LayerK };
@@ -76,6 +90,7 @@ namespace S = SoilCriterion;
 constexpr Codes kClays = C({S::kSoftClay, S::kSoftClayWithJ, S::kStiffClayFreeWater,
                             S::kStiffClayNoFreeWater, S::kStiffClayWithK});
 constexpr Codes kAllCriteria = (1u << (S::kUserPY + 1)) - 2u;  // codes 1 to 17
+constexpr Codes kSands = C({S::kSand, S::kApiSand});
 
 using Points = Array1<double, kMaxLayerPoints>;
 
@@ -95,28 +110,37 @@ using U = Upper;
 constexpr Where kPt = Where::Points;
 
 constexpr Rule kRules[] = {
-    {&P::Gamma_Point, kPt, "the effective unit weight", kAllCriteria, L::UnitWeight, U::UnitWeight,
-     0},
-    {&P::Cu_Point, kPt, "the undrained cohesion", kClays | C({S::kCementedSilt}), L::Criterion,
-     U::Value, 0},
+    // Sand and API sand compute no answer without a unit weight (Runtime Errors 31 and 11);
+    // every other criterion computes with 0 or does not read it.
+    {&P::Gamma_Point, kPt, "the effective unit weight", kAllCriteria & ~kSands,
+     L::ZeroOrUnitWeight, U::UnitWeight, 0},
+    {&P::Gamma_Point, kPt, "the effective unit weight", kSands, L::UnitWeight, U::UnitWeight, 0},
+    {&P::Cu_Point, kPt, "the undrained cohesion", kClays, L::Criterion, U::Value, 0},
+    {&P::Cu_Point, kPt, "the cohesion of cemented c-phi soil", C({S::kCementedSilt}),
+     L::Criterion, U::CementedCohesion, 0},
     {&P::Cu_Point, kPt, "the uniaxial compressive strength of the rock",
      C({S::kWeakRock, S::kVuggyLimestone}), L::Criterion, U::Value, 0},
     {&P::Phi_Point, kPt, "the friction angle", C({S::kSand, S::kApiSand, S::kCementedSilt}),
      L::Criterion, U::Angle, 0},
     {&P::E50_Point, kPt, "Epsilon-50", kClays | C({S::kHybridLiquefiedSand, S::kCementedSilt}),
-     L::ZeroOrStrain, U::Strain, 0},
+     L::DefaultOrStrain, U::Strain, 0},
     {&P::J_Point, kPt, "the J factor", C({S::kSoftClayWithJ}), L::NonNegative, U::Value, 0},
+    // Stiff clay with free water: a top k of 0 or less asks for the default, a bottom k of 0 or
+    // less takes the top's. Stiff clay with k: the same, but for a negative top k, which its
+    // criterion refuses. Cemented c-phi soil: a top k of 0 or less asks for the default, a
+    // bottom k of 0 takes the top's, a negative one its criterion refuses.
     {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k",
-     C({S::kStiffClayFreeWater, S::kStiffClayWithK, S::kSand, S::kApiSand, S::kCementedSilt}),
-     L::NonNegative, U::Value, 0},
+     C({S::kStiffClayFreeWater, S::kStiffClayWithK, S::kCementedSilt}), L::Meaning, U::Value, 0},
+    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k", kSands, L::SandK, U::Value, 0},
     {&P::kpy_LayerTop, Where::LayerK, "the initial modulus of the rock", C({S::kWeakRock}),
-     L::Criterion, U::Value, 0},
+     L::RockModulus, U::Value, 0},
     {&P::RQD_Point, kPt, "the RQD", C({S::kWeakRock}), L::Criterion, U::Criterion, 0},
     {&P::krm_Point, kPt, "k rm", C({S::kWeakRock}), L::Criterion, U::Criterion, 0},
     {&P::SPT_Point, kPt, "the SPT blow count", C({S::kHybridLiquefiedSand}), L::NonNegative,
      U::Value, 0},
+    // Both 0 or less: the residual strength comes from the blow count; else it is interpolated.
     {&P::ResidualStrength_Point, kPt, "the residual strength", C({S::kHybridLiquefiedSand}),
-     L::NonNegative, U::Value, 0},
+     L::Meaning, U::Value, 0},
     {&P::SPT_Point, kPt, "the SPT N60", C({S::kPiedmont}), L::NonNegative, U::Value, 1},
     {&P::qc_Point, kPt, "the cone tip resistance", C({S::kPiedmont}), L::NonNegative, U::Value, 2},
     {&P::DMT_Point, kPt, "the dilatometer modulus", C({S::kPiedmont}), L::NonNegative, U::Value, 3},
@@ -175,12 +199,20 @@ std::string Broken(double v, Lower lower, Upper upper) {
   if (lower == L::RockModulus && v > 0 && v < kMinRockModulus) {
     return "smaller than the smallest allowed, " + Number(kMinRockModulus);
   }
-  if (lower == L::ZeroOrStrain && v != 0 && !(v >= kMinStrain)) {
-    return "0 for the default, or a strain of at least " + Number(kMinStrain);
+  if (lower == L::ZeroOrUnitWeight && v != 0 && !(v >= kMinUnitWeight)) {
+    return "0, or at least " + Number(kMinUnitWeight);
+  }
+  if (lower == L::DefaultOrStrain && v > 0 && v < kMinStrain) {
+    return "0 or less for the default, or a strain of at least " + Number(kMinStrain);
   }
   switch (upper) {
     case U::Value:
       if (!(v <= kMaxSoilValue)) return "larger than the largest allowed, " + Number(kMaxSoilValue);
+      break;
+    case U::CementedCohesion:
+      if (!(v <= kMaxCementedCohesion)) {
+        return "larger than the largest allowed, " + Number(kMaxCementedCohesion);
+      }
       break;
     case U::UnitWeight:
       if (!(v <= Unit_Weight_Bound())) {
@@ -232,14 +264,25 @@ bool Soil_Layer_Values_Valid(int a, int code) {
     for (const bool top : {true, false}) {
       const double v = r.where == Where::LayerK ? (top ? s.kpy_LayerTop(a) : s.kpy_LayerBottom(a))
                                                 : (s.*(r.field))(top ? 2 * a - 1 : 2 * a);
-      if (!Judge(r.what, At(top, a), v, r.lower, r.upper)) return false;
+      Lower lower = r.lower;
+      if (lower == L::SandK) {
+        lower = !top && s.kpy_LayerTop(a) > 0 ? L::NonNegative : L::Meaning;
+      }
+      if (!Judge(r.what, At(top, a), v, lower, r.upper)) return false;
     }
   }
   return true;
 }
 
-bool User_PY_Point_Valid(int a, bool top, int j, double y, double p) {
+bool User_PY_Point_Valid(int a, bool top, int j, double y, double p, double y_before) {
   const std::string at = std::to_string(j) + " " + At(top, a);
+  if (j == 1 ? y != 0 : !(y > y_before)) {
+    Input_Error_Bad_Value(Input_Section(),
+                          std::string(kUserYWhat) + " " + at +
+                              " (0 at the first point, rising from point to point)",
+                          std::string_view(Value_Text(y)));
+    return false;
+  }
   return Judge(kUserYWhat, at, y, L::NonNegative, U::Value) &&
          Judge(kUserPWhat, at, p, L::NonNegative, U::Value);
 }

@@ -13,8 +13,9 @@ namespace tavro {
 // read; returns false when one is refused.
 bool Soil_Layer_Values_Valid(int a, int code);
 
-// Point j of the user p-y curve at the top (or bottom) of layer a.
-bool User_PY_Point_Valid(int a, bool top, int j, double y, double p);
+// Point j of the user p-y curve at the top (or bottom) of layer a, whose
+// point before has the deflection y_before (not read for the first point).
+bool User_PY_Point_Valid(int a, bool top, int j, double y, double p, double y_before);
 
 // The multipliers of p-y modifier row i.
 bool PY_Modifier_Valid(double p_mult, double y_mult);

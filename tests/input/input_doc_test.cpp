@@ -211,22 +211,26 @@ TEST_F(InputDoc, SoilCriterionLinesHoldTheDocumentedValues) {
   EXPECT_EQ(code, SoilCriterion::kFrozenSoil);
 }
 
-// A bound as the guide writes it: 0.001 to 1000 plainly, a power of ten
-// outside them as 1E-9 or 1E+15.
+// A bound as the guide writes it: 0.001 to 1000 plainly (and SI ends up to
+// 1E+6 in their ten digits, 25400), a power of ten outside them as 1E-9 or
+// 1E+15, another number as 2.54E-8 or 4.162314256E+17.
 std::string Guide_Number(double v) {
-  char buf[32];
+  char buf[40];
   const double e = std::round(std::log10(v));
   if ((v < 1e-3 || v >= 1e4) && v == std::pow(10.0, e)) {
     std::snprintf(buf, sizeof buf, "1E%+d", static_cast<int>(e));
+  } else if (v < 1e-3 || v >= 1e6) {
+    const int exponent = static_cast<int>(std::floor(std::log10(v)));
+    std::snprintf(buf, sizeof buf, "%.10gE%+d", v / std::pow(10.0, exponent), exponent);
   } else {
-    std::snprintf(buf, sizeof buf, "%g", v);
+    std::snprintf(buf, sizeof buf, "%.10g", v);
   }
   return buf;
 }
 
 // The domain table of the SECTIONS part names every value of the reader's
 // table of section values, in the words of its messages, and no other, and
-// gives each value's smallest and largest allowed values.
+// gives each value's smallest and largest allowed values in both unit systems.
 TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
   std::multiset<std::string> documented, reader;
   std::map<std::string, std::string> allowed;
@@ -240,13 +244,11 @@ TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
   EXPECT_EQ(documented, reader);
   for (const SectionValueDomain& d : Section_Value_Domains()) {
     const std::string cell = allowed[std::string(d.what)];
-    if (d.smallest > 0) {
-      EXPECT_NE(cell.find(Guide_Number(d.smallest)), std::string::npos)
-          << d.what << ": " << Guide_Number(d.smallest) << " in \"" << cell << "\"";
-    }
-    if (std::isfinite(d.largest)) {
-      EXPECT_NE(cell.find(Guide_Number(d.largest)), std::string::npos)
-          << d.what << ": " << Guide_Number(d.largest) << " in \"" << cell << "\"";
+    for (const double end : {d.ends.smallest, d.ends.largest, d.ends.smallest_si,
+                             d.ends.largest_si}) {
+      if (!(end > 0) || !std::isfinite(end)) continue;
+      EXPECT_NE(cell.find(Guide_Number(end)), std::string::npos)
+          << d.what << ": " << Guide_Number(end) << " in \"" << cell << "\"";
     }
   }
 }

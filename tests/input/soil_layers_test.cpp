@@ -139,7 +139,9 @@ TEST_F(SoilLayersTest, RefusedInput) {
       {"1\n17 0 10\n110 50\n", 190, "49"},
       {"1\n17 0 10\n110 1\n0 0\n", 193, "at least 2"},
       {"1\n17 0 10\n110 2\n0.1 0\n1 5\n", 193, "0.1"},
-      {"1\n17 0 10\n110 2\n0 0\n0 5\n", 193, "ascending"},
+      {"1\n17 0 10\n110 2\n0 0\n0 5\n", 193,
+       "the value 0 is not allowed for the deflection y of a user p-y point 2 at the top of layer "
+       "1 (0 at the first point, rising from point to point)"},
       {"1\n1 0 10\n110 200\n", 191, "END"},  // the read goes on to the END line
       {"1\n1 0 10\n110 200 0.02\n120 x 0.03\n", 191, "120 x 0.03"},
       {"1\n1 0 ten\n", 191, "1 0 ten"},
