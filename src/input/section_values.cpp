@@ -357,7 +357,9 @@ std::string Unit_Of(Measure m) {
 }
 
 bool Refuse(const char* what, const std::string& why, double stored, Measure m) {
-  return Value_Refused(std::string(what) + " (" + why + ")", As_Written(stored, m));
+  Input_Error_Bad_Value(Input_Section(), std::string(what) + " (" + why + ")",
+                        std::string_view(Value_As_Written(stored, SI_Input() ? Divisor_Of(m) : 1)));
+  return false;
 }
 
 // What the diameter of a section type is called: the side of a square, the
@@ -628,6 +630,15 @@ std::vector<SectionValueDomain> Section_Value_Domains() {
   domains.push_back(row(kBarEWhat, M::Stiffness, L::Positive));
   domains.push_back(row(kBarAreaWhat, M::Area, L::NonNegative));
   return domains;
+}
+
+bool Section_Value_Within_Ends(std::string_view what, double v) {
+  for (const Rule& r : kRules) {
+    if (what == r.what) return Judge(r.what, v, r.measure, r.lower, r.upper);
+  }
+  if (what == kBarAreaWhat) return Judge(kBarAreaWhat, v, M::Area, L::NonNegative, U::None);
+  if (what == kBarFyWhat) return Judge(kBarFyWhat, v, M::Strength, L::Positive, U::None);
+  return Judge(kBarEWhat, v, M::Stiffness, L::Positive, U::None);
 }
 
 std::vector<std::string_view> Section_Value_Names() {

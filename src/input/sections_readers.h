@@ -107,5 +107,9 @@ struct SectionValueDomain {
   double si_divisor;
 };
 std::vector<SectionValueDomain> Section_Value_Domains();
+// Judges a value of the row named `what`, as stored, by the ends of its own
+// domain alone (not those that other values of its section set); Input Data
+// Error 93 when refused.
+bool Section_Value_Within_Ends(std::string_view what, double v);
 
 }  // namespace tavro

@@ -7,8 +7,6 @@
 #include "input/soil_values.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -39,6 +37,12 @@ constexpr double kMaxUnitWeightSI = 1570;   // kN/m3
 // The least effective unit weight, pcf or kN/m3: a thousandth of the lightest
 // soil's; a positive denormal gave the sand a soil modulus that is not a number.
 constexpr double kMinUnitWeight = 1.0e-3;
+// Sand and API sand, whose resistance is in proportion to the unit weight:
+// measured on a 24 in elastic pile, 0 ended with a soil modulus that is not a
+// number (Runtime Error 31) or a small pivot (11), 0.001 on a small pivot,
+// 0.01 and 0.1 at the deflection limit, 0.5 and 1 normally (5.3 and 2.9 in
+// at the head under 10 kips). A sixtieth of a real sand's, pcf or kN/m3.
+constexpr double kMinSandUnitWeight = 1;
 constexpr double kMaxStrain = 1;  // Epsilon-50
 // The smallest Epsilon-50 but 0, far below any soil's: a denormal one made the
 // soil modulus not a number, and 1E-300 left the pile's equations no pivot.
@@ -63,6 +67,7 @@ constexpr double kMinYMultiplier = 1.0e-3;
 enum class Lower {
   Positive,          // greater than 0
   UnitWeight,        // at least kMinUnitWeight
+  SandUnitWeight,    // at least kMinSandUnitWeight
   ZeroOrUnitWeight,  // 0 (a criterion that computes without it), or at least kMinUnitWeight
   YMultiplier,       // at least kMinYMultiplier
   NonNegative,       // 0 or more (0 may ask for the criterion's default)
@@ -110,11 +115,13 @@ using U = Upper;
 constexpr Where kPt = Where::Points;
 
 constexpr Rule kRules[] = {
-    // Sand and API sand compute no answer without a unit weight (Runtime Errors 31 and 11);
-    // every other criterion computes with 0 or does not read it.
+    // Sand and API sand compute no answer without a unit weight (Runtime Errors 31 and 11),
+    // nor on much less than a real soil's; every other criterion computes with 0 or does
+    // not read it.
     {&P::Gamma_Point, kPt, "the effective unit weight", kAllCriteria & ~kSands,
      L::ZeroOrUnitWeight, U::UnitWeight, 0},
-    {&P::Gamma_Point, kPt, "the effective unit weight", kSands, L::UnitWeight, U::UnitWeight, 0},
+    {&P::Gamma_Point, kPt, "the effective unit weight", kSands, L::SandUnitWeight, U::UnitWeight,
+     0},
     {&P::Cu_Point, kPt, "the undrained cohesion", kClays, L::Criterion, U::Value, 0},
     {&P::Cu_Point, kPt, "the cohesion of cemented c-phi soil", C({S::kCementedSilt}),
      L::Criterion, U::CementedCohesion, 0},
@@ -170,18 +177,6 @@ std::string Number(double v) {
   return Bad_Value_Text(v);
 }
 
-// A refused value as read: in ten digits, or in all seventeen where ten
-// would show another number (the next double beyond a bound).
-std::string Value_Text(double v) {
-  std::string text = Bad_Value_Text(v);
-  if (std::isfinite(v) && std::strtod(text.c_str(), nullptr) != v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    text = buf;
-  }
-  return text;
-}
-
 double Unit_Weight_Bound() {
   return RunOptions.IUNITS == i_Units_SI ? kMaxUnitWeightSI : kMaxUnitWeightUS;
 }
@@ -194,6 +189,9 @@ std::string Broken(double v, Lower lower, Upper upper) {
   }
   if (lower == L::UnitWeight && !(v >= kMinUnitWeight)) {
     return "smaller than the smallest allowed, " + Number(kMinUnitWeight);
+  }
+  if (lower == L::SandUnitWeight && !(v >= kMinSandUnitWeight)) {
+    return "smaller than the smallest allowed, " + Number(kMinSandUnitWeight);
   }
   if (lower == L::NonNegative && v < 0) return "it may not be negative";
   if (lower == L::RockModulus && v > 0 && v < kMinRockModulus) {
@@ -244,7 +242,7 @@ bool Judge(std::string_view what, const std::string& at, double v, Lower lower, 
   if (why.empty()) return true;
   const std::string where = at.empty() ? "" : " " + at;
   Input_Error_Bad_Value(Input_Section(), std::string(what) + where + " (" + why + ")",
-                        std::string_view(Value_Text(v)));
+                        std::string_view(Value_As_Written(v)));
   return false;
 }
 
@@ -280,7 +278,7 @@ bool User_PY_Point_Valid(int a, bool top, int j, double y, double p, double y_be
     Input_Error_Bad_Value(Input_Section(),
                           std::string(kUserYWhat) + " " + at +
                               " (0 at the first point, rising from point to point)",
-                          std::string_view(Value_Text(y)));
+                          std::string_view(Value_As_Written(y)));
     return false;
   }
   return Judge(kUserYWhat, at, y, L::NonNegative, U::Value) &&

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_files.h"
@@ -197,8 +199,22 @@ bool Count_Within(int count, int limit, std::string_view what) {
   return false;
 }
 
+std::string Value_As_Written(double value, double si_divisor) {
+  std::string text = Bad_Value_Text(value * si_divisor);
+  // Ten digits, or as many more as give the number back when read as the
+  // reader reads it (the next double beyond a bound, or a value written in
+  // more digits).
+  for (int digits = 11; std::isfinite(value) && digits <= 17; ++digits) {
+    if (std::strtod(text.c_str(), nullptr) / si_divisor == value) break;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, value * si_divisor);
+    text = buf;
+  }
+  return text;
+}
+
 bool Value_Allowed(bool ok, std::string_view what, double value) {
-  if (!ok) Input_Error_Bad_Value(g_Section, what, value);
+  if (!ok) Input_Error_Bad_Value(g_Section, what, std::string_view(Value_As_Written(value)));
   return ok;
 }
 

@@ -73,6 +73,10 @@ bool Count_Within(int count, int limit, std::string_view what);
 // Refuses a value that would make a later step leave a table or divide by
 // zero: Input Data Error 93 naming the current section; returns ok.
 bool Value_Allowed(bool ok, std::string_view what, double value);
+// A value as a refusal names it, as written: in ten digits, or in the fewest
+// more that give the number back when read and divided by `si_divisor` (the
+// reader stores SI millimetres in metres).
+std::string Value_As_Written(double value, double si_divisor = 1);
 
 // Number forms accepted by the reader (exposed for tests).
 bool Parse_Int_Token(std::string_view token, int& value);

@@ -539,12 +539,13 @@ def run(tavro, folder, name, text):
 
 
 def Named_As_Written(report, written):
-    """Whether an error names the value as written (the reader prints %.10g)."""
+    """Whether an error names the value as written (the reader prints %.10g,
+    or the fewest digits beyond ten that give the number back)."""
     try:
-        shown = "%.10g" % float(written)
+        shown = ("%.10g" % float(written), repr(float(written)))
     except ValueError:
-        shown = written
-    return any(("value " + w + " ") in report for w in (written, shown))
+        shown = (written,)
+    return any(("value " + w + " ") in report for w in (written,) + shown)
 
 
 def classify(code, stdout, report, plot, written, hand, tol, tangent):

@@ -178,6 +178,9 @@ const Bounded kBounded[] = {
      "1.0000000000000002e20"},
     {{"soil_10_weak_rock", "weak rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
     {{"soil_10_weak_rock", "weak rock modulus", {3, 4}, 2}, "1e20", "1.0000000000000002e20"},
+    {{"soil_10_weak_rock", "weak rock least modulus", {3, 4}, 2}, "1", "0.99999999999999989"},
+    {{"soil_06_sand", "sand least unit weight", {3, 4}, 0}, "1", "0.99999999999999989"},
+    {{"soil_07_api_sand", "API sand least unit weight", {3, 4}, 0}, "1", "0.99999999999999989"},
     {{"soil_11_strong_rock", "strong rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
     {{"soil_12_piedmont_spt", "Piedmont SPT", {3, 4}, 2}, "1e20", "1.0000000000000002e20"},
     {{"soil_12_piedmont_test_2", "Piedmont cone", {3, 4}, 3}, "1e20", "1.0000000000000002e20"},
@@ -190,7 +193,7 @@ const Bounded kBounded[] = {
     {{"soil_13_massive_rock", "intact modulus", {3, 4}, 5}, "1", "0.99999999999999989"},
     {{"soil_13_massive_rock", "rock mass modulus", {3, 4}, 6}, "1", "0.99999999999999989"},
     {{"soil_14_loess", "loess cone", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
-    {{"soil_15_cemented_c_phi", "cemented cohesion", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
+    {{"soil_15_cemented_c_phi", "cemented cohesion", {3, 4}, 1}, "1e17", "1.0000000000000002e17"},
     {{"soil_15_cemented_c_phi", "cemented friction angle", {3, 4}, 2}, "89.99999999999999", "90"},
     {{"soil_15_cemented_c_phi", "cemented Epsilon-50", {3, 4}, 3}, "1", "1.0000000000000002"},
     {{"soil_15_cemented_c_phi", "cemented k", {3, 4}, 4}, "1e20", "1.0000000000000002e20"},
@@ -344,6 +347,77 @@ TEST(SoilKeptErrors, TheCriteriaRefuseTheirValuesWithTheirOwnErrors) {
   std::size_t key = 0;
   while (lines[key] != "SOIL LAYERS") ++key;
   lines[key + 3] = "50 0 0.02";
+  EXPECT_EQ(Run_Deck(folder, Join(lines)).heading, "");
+}
+
+// Values of 0 or less that ask for a criterion's default, take the top's
+// value or select another rule, and a unit weight of 0 where the criterion
+// computes with it or does not read it: each runs to an answer. A negative
+// unit weight, a unit weight of 0 in sand, a negative top k of stiff clay
+// with k and a negative bottom k below a positive top k of sand are refused.
+struct Meaning {
+  const char* seed;
+  const char* top;
+  const char* bottom;
+  const char* heading;  // "" for an answer
+};
+
+const Meaning kMeanings[] = {
+    {"soil_01_soft_clay", "50 400 -1", "50 1000 -1e300", ""},
+    {"soil_02_soft_clay_with_j", "50 400 -1 0.25", "50 1000 0 0.5", ""},
+    {"soil_03_stiff_clay_with_free_water", "60 2000 -1 -1", "60 3000 -0.5 -1", ""},
+    {"soil_03_stiff_clay_with_free_water", "60 2000 0.005 500", "60 3000 0.004 -1", ""},
+    {"soil_05_stiff_clay_with_k", "60 2000 0.005 500", "60 3000 0.004 -1", ""},
+    {"soil_05_stiff_clay_with_k", "60 2000 -1 0", "60 3000 -1 0", ""},
+    {"soil_05_stiff_clay_with_k", "60 2000 0.005 -1", "60 3000 0.004 1000", "Input Data Error No. 93"},
+    {"soil_06_sand", "60 34 -1", "60 36 -1", ""},
+    {"soil_06_sand", "60 34 -1", "60 36 90", ""},
+    {"soil_06_sand", "60 34 90", "60 36 -1", "Input Data Error No. 93"},
+    {"soil_07_api_sand", "60 34 -1e6", "60 36 -1", ""},
+    {"soil_09_hybrid_liquefied_sand", "60 8 -1 -1", "60 14 -1 -1", ""},
+    {"soil_09_hybrid_liquefied_sand", "60 8 -1 0", "60 14 2 0", ""},
+    {"soil_15_cemented_c_phi", "70 1000 35 -1 -1", "70 1200 36 -1 -1", ""},
+    {"soil_15_cemented_c_phi", "70 1000 35 0 100", "70 1200 36 0 0", ""},
+    {"soil_01_soft_clay", "0 400 0.02", "0 1000 0.02", ""},
+    {"soil_02_soft_clay_with_j", "0 400 0.02 0.25", "0 1000 0.02 0.5", ""},
+    {"soil_03_stiff_clay_with_free_water", "0 2000 0.005 0", "0 3000 0.004 0", ""},
+    {"soil_04_stiff_clay_without_free_water", "0 2000 0.005", "0 3000 0.004", ""},
+    {"soil_05_stiff_clay_with_k", "0 2000 0.005 500", "0 3000 0.004 1000", ""},
+    {"soil_08_liquefied_sand", "0", "0", ""},
+    {"soil_09_hybrid_liquefied_sand", "0 8 0 0", "0 14 0 0", ""},
+    {"soil_10_weak_rock", "0 300 50000 30 0.0002", "0 400 60000 40 0.0002", ""},
+    {"soil_11_strong_rock", "0 1500", "0 2000", ""},
+    {"soil_12_piedmont_spt", "0 1 20 0 0 0", "0 1 30 0 0 0", ""},
+    {"soil_13_massive_rock", "0 5000 20 0.25 50 1000000 0", "0 5000 20 0.25 50 1000000 0", ""},
+    {"soil_14_loess", "0 300", "0 500", ""},
+    {"soil_15_cemented_c_phi", "0 1000 35 0 0", "0 1200 36 0 0", ""},
+    {"soil_16_elastic_subgrade", "0 200", "0 600", ""},
+    {"soil_06_sand", "0 34 0", "0 36 0", "Input Data Error No. 93"},
+    {"soil_07_api_sand", "0 34 90", "0 36 125", "Input Data Error No. 93"},
+    {"soil_01_soft_clay", "-1e-300 400 0.02", "50 1000 0.02", "Input Data Error No. 93"},
+};
+
+TEST(SoilMeanings, ZeroOrLessKeepsItsMeaningAndRunsToAnAnswer) {
+  tavro::e2e::HostFolder folder("tavro-soil-extremes");
+  for (const Meaning& m : kMeanings) {
+    SCOPED_TRACE(std::string(m.seed) + ": " + m.top + " / " + m.bottom);
+    std::vector<std::string> lines = Seed_Lines(m.seed);
+    std::size_t key = 0;
+    while (lines[key] != "SOIL LAYERS") ++key;
+    lines[key + 3] = m.top;
+    lines[key + 4] = m.bottom;
+    const Outcome o = Run_Deck(folder, Join(lines));
+    EXPECT_EQ(o.heading, m.heading) << o.msg;
+    if (o.heading.empty()) {
+      EXPECT_FALSE(Has_Not_A_Number(o));
+    }
+  }
+  // A user p-y layer reads no unit weight: 0 runs.
+  std::vector<std::string> lines = Seed_Lines("soil_17_user_py_curves");
+  std::size_t key = 0;
+  while (lines[key] != "SOIL LAYERS") ++key;
+  lines[key + 3] = "0 4";
+  lines[key + 8] = "0 4";
   EXPECT_EQ(Run_Deck(folder, Join(lines)).heading, "");
 }
 
