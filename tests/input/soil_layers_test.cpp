@@ -1,8 +1,12 @@
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "input/input.h"
+#include "input/tokenizer.h"
 #include "input_test_support.h"
 
 namespace tavro {
@@ -183,6 +187,110 @@ TEST_F(SoilLayersTest, FortyLayersFitTheTables) {
   EXPECT_EQ(SoilProfile.i_Number_of_Layers, 40);
   EXPECT_EQ(SoilProfile.XSoil_Point(80), 40);
   EXPECT_EQ(SoilProfile.kElastic_Point(80), 4);
+}
+
+}  // namespace
+}  // namespace tavro
+
+namespace tavro {
+namespace {
+
+// Every row of the soil domain table at its ends as the guide writes them,
+// in both unit systems: the end is read whole, the next double beyond it is
+// refused naming it as written. `layer` is the layer's lines after the count,
+// with V where the value goes (at the top and the bottom of the layer).
+struct SoilEnds {
+  const char* what;
+  const char* layer;
+  double smallest, largest;        // US customary: 0 or infinity where there is no end
+  double smallest_si, largest_si;  // SI
+};
+
+const double kNone = HUGE_VAL;
+const double kBelowRightAngle = std::nextafter(90.0, 0.0);
+
+const SoilEnds kSoilEnds[] = {
+    {"the effective unit weight", "1 0 10\nV 400 0.02\nV 1000 0.02\n", 1e-3, 1e4, 1e-3, 1570},
+    {"the effective unit weight", "6 0 10\nV 34 0\nV 36 0\n", 1, 1e4, 1, 1570},
+    {"the undrained cohesion", "4 0 10\n60 V 0.005\n60 V 0.004\n", 0, 1e20, 0, 1e20},
+    {"the cohesion of cemented c-phi soil", "15 0 10\n70 V 35 0 0\n70 V 36 0 0\n", 0, 1e17, 0,
+     1e17},
+    {"the uniaxial compressive strength of the rock", "11 0 10\n80 V\n80 V\n", 0, 1e20, 0, 1e20},
+    {"the friction angle", "6 0 10\n60 V 0\n60 V 0\n", 0, kBelowRightAngle, 0, kBelowRightAngle},
+    {"Epsilon-50", "1 0 10\n50 400 V\n50 1000 V\n", 1e-6, 1, 1e-6, 1},
+    {"Epsilon-50", "9 0 10\n60 8 0 V\n60 14 0 V\n", 1e-6, 1, 1e-6, 1},
+    {"the J factor", "2 0 10\n50 400 0.02 V\n50 1000 0.02 V\n", 0, 1e20, 0, 1e20},
+    {"the subgrade modulus k", "3 0 10\n60 2000 0.005 V\n60 3000 0.004 V\n", 0, 1e20, 0, 1e20},
+    {"the subgrade modulus k", "7 0 10\n60 34 V\n60 36 V\n", 0, 1e20, 0, 1e20},
+    {"the initial modulus of the rock", "10 0 10\n70 300 V 30 0.0002\n70 400 V 40 0.0002\n", 1,
+     1e20, 1, 1e20},
+    {"the SPT blow count", "9 0 10\n60 V 0 0\n60 V 0 0\n", 0, 1e20, 0, 1e20},
+    {"the residual strength", "9 0 10\n60 8 V 0\n60 14 V 0\n", 0, 1e20, 0, 1e20},
+    {"the SPT N60", "12 0 10\n60 1 V 0 0 0\n60 1 V 0 0 0\n", 0, 1e20, 0, 1e20},
+    {"the cone tip resistance", "12 0 10\n60 2 0 V 0 0\n60 2 0 V 0 0\n", 0, 1e20, 0, 1e20},
+    {"the dilatometer modulus", "12 0 10\n60 3 0 0 V 0\n60 3 0 0 V 0\n", 0, 1e20, 0, 1e20},
+    {"the pressuremeter modulus", "12 0 10\n60 4 0 0 0 V\n60 4 0 0 0 V\n", 0, 1e20, 0, 1e20},
+    {"the uniaxial compressive strength of massive rock",
+     "13 0 10\n80 V 20 0.25 50 1000000 0\n80 V 20 0.25 50 1000000 0\n", 0, 1e20, 0, 1e20},
+    {"the GSI", "13 0 10\n80 5000 20 0.25 V 1000000 0\n80 5000 20 0.25 V 1000000 0\n", 0, 100,
+     0, 100},
+    {"the intact rock modulus", "13 0 10\n80 5000 20 0.25 50 V 0\n80 5000 20 0.25 50 V 0\n", 1,
+     1e20, 1, 1e20},
+    {"the rock mass modulus",
+     "13 0 10\n80 5000 20 0.25 50 1000000 V\n80 5000 20 0.25 50 1000000 V\n", 1, 1e20, 1, 1e20},
+    {"the cone tip resistance of loess", "14 0 10\n60 V\n60 V\n", 0, 1e20, 0, 1e20},
+    {"the elastic subgrade modulus", "16 0 10\n60 V\n60 V\n", 0, 1e20, 0, 1e20},
+    {"the deflection y of a user p-y point", "17 0 10\n60 2\n0 0\nV 5\n60 2\n0 0\nV 5\n", 0,
+     1e20, 0, 1e20},
+    {"the soil resistance p of a user p-y point", "17 0 10\n60 2\n0 0\n1 V\n60 2\n0 0\n1 V\n",
+     0, 1e20, 0, 1e20},
+};
+
+std::string With(const char* layer, double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", v);
+  std::string out;
+  for (const char* c = layer; *c != '\0'; ++c) {
+    if (*c == 'V') {
+      out += text;
+    } else {
+      out += *c;
+    }
+  }
+  return out;
+}
+
+TEST_F(SoilLayersTest, EveryRowsEndsAsWrittenInBothUnitSystems) {
+  for (const SoilEnds& e : kSoilEnds) {
+    for (const bool si : {false, true}) {
+      const double smallest = si ? e.smallest_si : e.smallest;
+      const double largest = si ? e.largest_si : e.largest;
+      struct Probe {
+        double v;
+        bool allowed;
+      };
+      std::vector<Probe> probes = {{largest, true}, {std::nextafter(largest, kNone), false}};
+      if (smallest > 0) {
+        probes.push_back({smallest, true});
+        probes.push_back({std::nextafter(smallest, 0.0), false});
+      }
+      for (const Probe& p : probes) {
+        SCOPED_TRACE(std::string(e.what) + (si ? " SI " : " US ") + With("V", p.v));
+        Fresh();
+        RunOptions.IUNITS = si ? i_Units_SI : i_Units_USCS;
+        Layers("1\n" + With(e.layer, p.v));
+        if (p.allowed) {
+          EXPECT_EQ(RunState.ErrorStatus, 0) << Report_Text();
+          continue;
+        }
+        EXPECT_EQ(RunState.ErrorStatus, 193);
+        EXPECT_NE(Report_Text().find("the value " + Value_As_Written(p.v) + " is not allowed for " +
+                                     e.what),
+                  std::string::npos)
+            << Report_Text();
+      }
+    }
+  }
 }
 
 }  // namespace

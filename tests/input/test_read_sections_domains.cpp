@@ -10,11 +10,16 @@
 // wall 0 or a core of diameter 0 whose absent steel is written as 0.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "control/run_data/run_data.h"
 #include "input/input_sections.h"
+#include "input/sections_readers.h"
+#include "input/tokenizer.h"
 #include "input_test_support.h"
 #include "test_read_sections_support.h"
 
@@ -322,6 +327,52 @@ TEST_F(SectionDomainsSI, NameTheValueAndTheLimitInMillimetres) {
     EXPECT_EQ(RunState.ErrorStatus, 193);
     EXPECT_NE(Report_Text().find("the value " + c.message + ".\n"), std::string::npos)
         << Report_Text();
+  }
+}
+
+}  // namespace
+}  // namespace tavro
+
+namespace tavro {
+namespace {
+
+using SectionDomainEnds = test::InputTest;
+
+// Every row's ends as the guide writes them, in both unit systems, read as
+// the reader reads them (SI millimetres into metres): the end is allowed, the
+// next double beyond it is refused, and the refusal names it as written.
+TEST_F(SectionDomainEnds, EachEndAsWrittenIsInsideAndTheNextDoubleOutside) {
+  for (const SectionValueDomain& d : Section_Value_Domains()) {
+    for (const bool si : {false, true}) {
+      const double smallest = si ? d.ends.smallest_si : d.ends.smallest;
+      const double largest = si ? d.ends.largest_si : d.ends.largest;
+      struct Probe {
+        double written;
+        bool allowed;
+      };
+      std::vector<Probe> probes;
+      if (smallest > 0) probes.insert(probes.end(), {{smallest, true}, {std::nextafter(smallest, 0.0), false}});
+      if (std::isfinite(largest)) {
+        probes.insert(probes.end(), {{largest, true}, {std::nextafter(largest, HUGE_VAL), false}});
+      }
+      for (const Probe& probe : probes) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", probe.written);
+        SCOPED_TRACE(std::string(d.what) + (si ? " SI " : " US ") + text);
+        Fresh();
+        RunOptions.IUNITS = si ? i_Units_SI : i_Units_USCS;
+        Set_Input_Section("SECTIONS, section 1");
+        Use_Input(std::string(text) + "\n");
+        double stored = 0;
+        ASSERT_TRUE(Read_Real_Line(stored, d.si_divisor));
+        EXPECT_EQ(Section_Value_Within_Ends(d.what, stored), probe.allowed);
+        if (!probe.allowed) {
+          EXPECT_NE(Report_Text().find("the value " + Value_As_Written(probe.written) + " is"),
+                    std::string::npos)
+              << Report_Text();
+        }
+      }
+    }
   }
 }
 
