@@ -197,7 +197,8 @@ std::string Broken(double v, Lower lower, Upper upper) {
   if (lower == L::RockModulus && v > 0 && v < kMinRockModulus) {
     return "smaller than the smallest allowed, " + Number(kMinRockModulus);
   }
-  if (lower == L::ZeroOrUnitWeight && v != 0 && !(v >= kMinUnitWeight)) {
+  if (lower == L::ZeroOrUnitWeight && v < 0) return "it may not be negative";
+  if (lower == L::ZeroOrUnitWeight && v > 0 && v < kMinUnitWeight) {
     return "0, or at least " + Number(kMinUnitWeight);
   }
   if (lower == L::DefaultOrStrain && v > 0 && v < kMinStrain) {
