@@ -159,4 +159,38 @@ TEST(StiffCap, RunsOnItsPile) {
   }
 }
 
+// User bending curves at their least EI and moment run to a sound end (so
+// weak a pile reaches the deflection limit); below them a curve is refused by
+// name before the analysis, where an EI of 1E-306 or moments of 1E-310 ended
+// on a small pivot.
+TEST(UserCurveEnds, TheLeastEIAndMomentRunAndLessIsRefusedByName) {
+  tavro::e2e::HostFolder folder("tavro-extremes");
+  const auto curve = [](const char* code, const std::string& points) {
+    return std::string("SECTIONS\n1\n1\n") + code + "\n60\n0\n24\n1\n0\n3\n" + points;
+  };
+  const struct {
+    std::string sections;
+    int status;  // 193 refused, -1 any sound end
+  } cases[] = {
+      {curve("13", "0\n100\n1\n100\n2\n100\n"), -1},
+      {curve("-13", "0\n0\n1\n0.01\n2\n0.02\n"), -1},
+      {curve("13", "0\n1e-306\n1\n1e-306\n2\n1e-306\n"), 193},
+      {curve("13", "0\n1e10\n1e-310\n1e10\n2e-310\n1e10\n"), 193},
+      {curve("-13", "0\n0\n1e-310\n1e-6\n2e-310\n3e-6\n"), 193},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sections);
+    const tavro::e2e::DeckRun run = folder.Run("curve", Run_Deck(c.sections, kSandUnder10Kips));
+    if (c.status == 193) {
+      EXPECT_NE(run.report.find("Input Data Error No. 93"), std::string::npos) << run.report;
+      EXPECT_NE(run.report.find("is not allowed for the"), std::string::npos) << run.report;
+      continue;
+    }
+    EXPECT_EQ(run.report.find("Input Data Error"), std::string::npos) << run.report;
+    EXPECT_EQ(run.report.find("Runtime Error No. 11"), std::string::npos) << run.report;
+    EXPECT_EQ(run.report.find("Runtime Error No. 28"), std::string::npos) << run.report;
+    EXPECT_EQ(run.report.find("Internal Error"), std::string::npos) << run.report;
+  }
+}
+
 }  // namespace

@@ -331,23 +331,26 @@ const Kept kKept[] = {
      "Input Error No. 86"},
 };
 
+// The seed deck of a criterion with its layer's top and bottom lines replaced.
+std::string With_Layer_Lines(const char* seed, const char* top, const char* bottom) {
+  std::vector<std::string> lines = Seed_Lines(seed);
+  std::size_t key = 0;
+  while (lines[key] != "SOIL LAYERS") ++key;
+  lines[key + 3] = top;
+  lines[key + 4] = bottom;
+  return Join(lines);
+}
+
 TEST(SoilKeptErrors, TheCriteriaRefuseTheirValuesWithTheirOwnErrors) {
   tavro::e2e::HostFolder folder("tavro-soil-extremes");
   for (const Kept& k : kKept) {
     SCOPED_TRACE(std::string(k.seed) + ": " + k.top + " / " + k.bottom);
-    std::vector<std::string> lines = Seed_Lines(k.seed);
-    std::size_t key = 0;
-    while (lines[key] != "SOIL LAYERS") ++key;
-    lines[key + 3] = k.top;
-    lines[key + 4] = k.bottom;
-    EXPECT_EQ(Run_Deck(folder, Join(lines)).heading, k.heading);
+    EXPECT_EQ(Run_Deck(folder, With_Layer_Lines(k.seed, k.top, k.bottom)).heading, k.heading);
   }
   // A cohesion of 0 at the top of a clay layer describes a soil and runs.
-  std::vector<std::string> lines = Seed_Lines("soil_01_soft_clay");
-  std::size_t key = 0;
-  while (lines[key] != "SOIL LAYERS") ++key;
-  lines[key + 3] = "50 0 0.02";
-  EXPECT_EQ(Run_Deck(folder, Join(lines)).heading, "");
+  EXPECT_EQ(Run_Deck(folder, With_Layer_Lines("soil_01_soft_clay", "50 0 0.02", "50 1000 0.02"))
+                .heading,
+            "");
 }
 
 // Values of 0 or less that ask for a criterion's default, take the top's
@@ -401,24 +404,15 @@ TEST(SoilMeanings, ZeroOrLessKeepsItsMeaningAndRunsToAnAnswer) {
   tavro::e2e::HostFolder folder("tavro-soil-extremes");
   for (const Meaning& m : kMeanings) {
     SCOPED_TRACE(std::string(m.seed) + ": " + m.top + " / " + m.bottom);
-    std::vector<std::string> lines = Seed_Lines(m.seed);
-    std::size_t key = 0;
-    while (lines[key] != "SOIL LAYERS") ++key;
-    lines[key + 3] = m.top;
-    lines[key + 4] = m.bottom;
-    const Outcome o = Run_Deck(folder, Join(lines));
+    const Outcome o = Run_Deck(folder, With_Layer_Lines(m.seed, m.top, m.bottom));
     EXPECT_EQ(o.heading, m.heading) << o.msg;
     if (o.heading.empty()) {
       EXPECT_FALSE(Has_Not_A_Number(o));
     }
   }
   // A user p-y layer reads no unit weight: 0 runs.
-  std::vector<std::string> lines = Seed_Lines("soil_17_user_py_curves");
-  std::size_t key = 0;
-  while (lines[key] != "SOIL LAYERS") ++key;
-  lines[key + 3] = "0 4";
-  lines[key + 8] = "0 4";
-  EXPECT_EQ(Run_Deck(folder, Join(lines)).heading, "");
+  const Slot user_weight{"soil_17_user_py_curves", "user curve unit weight", {3, 8}, 0};
+  EXPECT_EQ(Run_Deck(folder, With_Value(user_weight, "0")).heading, "");
 }
 
 // The multipliers of a p-y modifier row: each bound computes, beyond it a row

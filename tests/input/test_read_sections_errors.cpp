@@ -115,7 +115,8 @@ std::vector<BadSectionCase> Bad_Section_Cases() {
       {"UserCurveEIJustBelowItsLeast",
        User_Curve("13", {"0", "99.999999999999986", "100", "100"}),
        193,
-       {"is not allowed for the bending stiffness EI of a curve point (at least 100"}},
+       {"the value 99.99999999999999 is not allowed for the bending stiffness EI of a curve point "
+        "(at least 100"}},
       {"UserCurveMomentBelowItsLeast",
        User_Curve("13", {"0", "1e10", "1e-310", "1e10", "2e-310", "1e10"}),
        193,
@@ -124,7 +125,8 @@ std::vector<BadSectionCase> Bad_Section_Cases() {
       {"UserCurveMomentJustBelowItsLeast",
        User_Curve("-13", {"0", "0", "0.99999999999999989", "1e-6"}),
        193,
-       {"is not allowed for the moment of a curve point (other than 0, at least 1"}},
+       {"the value 0.9999999999999999 is not allowed for the moment of a curve point (other than "
+        "0, at least 1"}},
       {"UserCurveCurvatureGivesAnEIBelowItsLeast",
        User_Curve("-13", {"0", "0", "1", "0.1"}),
        193,
