@@ -263,7 +263,9 @@ TEST_F(RunFailureTest, WithoutAComputeEIOnlyLineTheRunIsAFullAnalysis) {
 }
 
 // An OPTIONS section without its IterationsLimit or MaxDeflectionLimit block
-// is refused as the value 0 is; bending properties only need neither.
+// is refused as the value 0 is; without its NumberPileIncrements block the
+// refusal names the line and its range (it named no line and a range of 1 to
+// 500); bending properties only need none of them.
 TEST_F(RunFailureTest, AFullAnalysisWithoutItsLimitBlocksIsAnInputError) {
   struct Row {
     const char* block;
@@ -271,7 +273,11 @@ TEST_F(RunFailureTest, AFullAnalysisWithoutItsLimitBlocksIsAnInputError) {
     const char* heading;
   };
   for (const Row& row : {Row{"IterationsLimit\n100\n", "Result 181", "Input Data Error No. 81"},
-                         Row{"MaxDeflectionLimit\n100\n", "Result 175", "Input Data Error No. 75"}}) {
+                         Row{"MaxDeflectionLimit\n100\n", "Result 175", "Input Data Error No. 75"},
+                         Row{"NumberPileIncrements\n100\n", "Result 193",
+                             "Section \"OPTIONS\": the value (none) is not allowed for the number "
+                             "of pile increments, the value line of NumberPileIncrements "
+                             "(required, 40 to 500; the line is missing)."}}) {
     SCOPED_TRACE(row.block);
     const RunResult r = Tavro(Deck(row.block, ""));
     Expect_No_Normal_End(r);
