@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +225,83 @@ INSTANTIATE_TEST_SUITE_P(EveryCriterion, SoilBounds, testing::ValuesIn(kBounded)
                          [](const testing::TestParamInfo<Bounded>& i) {
                            return Name_Of(i.param.slot.name) + "_" + std::to_string(i.index);
                          });
+
+// The same elastic pile in SI: every seed shares its section, so the seed is
+// converted line by line (ft to m, psi to kPa, in to mm, lb to kN); the
+// layer lines are the caller's, in SI.
+std::string Si_Deck(const std::string& seed, const std::string& top, const std::string& bottom) {
+  std::vector<std::string> lines = tavro::e2e::Lines_Of(Read(kSeeds / (seed + ".inp")));
+  const auto scaled = [](const std::string& text, double factor) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", std::strtod(text.c_str(), nullptr) * factor);
+    return std::string(buf);
+  };
+  const auto field_scaled = [&](std::string& line, std::size_t field, double factor) {
+    std::istringstream in(line);
+    std::vector<std::string> v;
+    for (std::string w; in >> w;) v.push_back(w);
+    v.at(field) = scaled(v.at(field), factor);
+    line.clear();
+    for (const std::string& w : v) line += (line.empty() ? "" : " ") + w;
+  };
+  const auto at = [&](const char* keyword) {
+    std::size_t i = 0;
+    while (lines.at(i) != keyword) ++i;
+    return i;
+  };
+  lines.at(at("Units USCS")) = "Units SI";
+  lines.at(at("ConvergenceTolerance") + 1) = "2.54e-7";
+  lines.at(at("MaxDeflectionLimit") + 1) = "2.54";
+  const std::size_t s = at("SECTIONS");  // count, number, type 11, length, shape, E, D, D, A, A, I, I
+  lines.at(s + 4) = scaled(lines.at(s + 4), 0.3048);
+  lines.at(s + 6) = scaled(lines.at(s + 6), 6.894757293168361);
+  for (std::size_t k : {7, 8}) lines.at(s + k) = scaled(lines.at(s + k), 25.4);
+  for (std::size_t k : {9, 10}) lines.at(s + k) = scaled(lines.at(s + k), 645.16);
+  for (std::size_t k : {11, 12}) lines.at(s + k) = scaled(lines.at(s + k), 416231.4256);
+  const std::size_t soil = at("SOIL LAYERS");
+  field_scaled(lines.at(soil + 2), 1, 0.3048);
+  field_scaled(lines.at(soil + 2), 2, 0.3048);
+  lines.at(soil + 3) = top;
+  lines.at(soil + 4) = bottom;
+  field_scaled(lines.at(at("LOADING") + 2), 2, 0.0044482216152605);
+  return Join(lines);
+}
+
+// SI bounds that differ from the US ones, or were measured in SI: the bound
+// computes, the next double beyond it is refused by name.
+TEST(SoilBoundsSI, TheBoundComputesAndTheNextDoubleIsRefusedByName) {
+  tavro::e2e::HostFolder folder("tavro-soil-extremes");
+  const struct {
+    const char* seed;
+    const char* line;  // both lines of the layer, V the value
+    const char* bound;
+    const char* beyond;
+  } cases[] = {
+      {"soil_01_soft_clay", "V 19.15 0.02", "1570", "1570.0000000000002"},
+      {"soil_01_soft_clay", "V 19.15 0.02", "1e-3", "0.00099999999999999980"},
+      {"soil_06_sand", "V 34 0", "1", "0.99999999999999989"},
+      {"soil_07_api_sand", "V 34 24430", "1570", "1570.0000000000002"},
+      {"soil_15_cemented_c_phi", "11 V 35 0 0", "1e17", "1.0000000000000002e17"},
+      {"soil_10_weak_rock", "11 2068 V 30 0.0002", "1", "0.99999999999999989"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.seed) + " " + c.line + " " + c.bound);
+    const auto with = [&](const char* v) {
+      std::string line = c.line;
+      line.replace(line.find('V'), 1, v);
+      return Si_Deck(c.seed, line, line);
+    };
+    const Outcome at = Run_Deck(folder, with(c.bound));
+    Expect_Sound(at, c.bound);
+    EXPECT_EQ(at.heading, "") << at.msg;
+    const Outcome past = Run_Deck(folder, with(c.beyond));
+    EXPECT_EQ(past.heading, "Input Data Error No. 93") << past.msg;
+    Expect_Sound(past, c.beyond);
+  }
+  // Unit weight 0 where the criterion computes with it.
+  EXPECT_EQ(Run_Deck(folder, Si_Deck("soil_01_soft_clay", "0 19.15 0.02", "0 47.88 0.02")).heading,
+            "");
+}
 
 // The values of every criterion that no bound names: each run either refuses
 // the value by name, ends with a criterion's own error, or computes.

@@ -196,8 +196,8 @@ namespace tavro {
 namespace {
 
 // Every row of the soil domain table at its ends as the guide writes them,
-// in both unit systems: the end is read whole, the next double beyond it is
-// refused naming it as written. `layer` is the layer's lines after the count,
+// in both unit systems: the end and the next double inside it are read
+// whole, the next double beyond it is refused naming it as written. `layer` is the layer's lines after the count,
 // with V where the value goes (at the top and the bottom of the layer).
 struct SoilEnds {
   const char* what;
@@ -269,9 +269,12 @@ TEST_F(SoilLayersTest, EveryRowsEndsAsWrittenInBothUnitSystems) {
         double v;
         bool allowed;
       };
-      std::vector<Probe> probes = {{largest, true}, {std::nextafter(largest, kNone), false}};
+      std::vector<Probe> probes = {{largest, true},
+                                   {std::nextafter(largest, 0.0), true},
+                                   {std::nextafter(largest, kNone), false}};
       if (smallest > 0) {
         probes.push_back({smallest, true});
+        probes.push_back({std::nextafter(smallest, kNone), true});
         probes.push_back({std::nextafter(smallest, 0.0), false});
       }
       for (const Probe& p : probes) {

@@ -339,8 +339,9 @@ namespace {
 using SectionDomainEnds = test::InputTest;
 
 // Every row's ends as the guide writes them, in both unit systems, read as
-// the reader reads them (SI millimetres into metres): the end is allowed, the
-// next double beyond it is refused, and the refusal names it as written.
+// the reader reads them (SI millimetres into metres): the end and the next
+// double inside it are allowed, the next double beyond it is refused, and the
+// refusal names it as written.
 TEST_F(SectionDomainEnds, EachEndAsWrittenIsInsideAndTheNextDoubleOutside) {
   for (const SectionValueDomain& d : Section_Value_Domains()) {
     for (const bool si : {false, true}) {
@@ -351,9 +352,15 @@ TEST_F(SectionDomainEnds, EachEndAsWrittenIsInsideAndTheNextDoubleOutside) {
         bool allowed;
       };
       std::vector<Probe> probes;
-      if (smallest > 0) probes.insert(probes.end(), {{smallest, true}, {std::nextafter(smallest, 0.0), false}});
+      if (smallest > 0) {
+        probes.insert(probes.end(), {{smallest, true},
+                                     {std::nextafter(smallest, HUGE_VAL), true},
+                                     {std::nextafter(smallest, 0.0), false}});
+      }
       if (std::isfinite(largest)) {
-        probes.insert(probes.end(), {{largest, true}, {std::nextafter(largest, HUGE_VAL), false}});
+        probes.insert(probes.end(), {{largest, true},
+                                     {std::nextafter(largest, 0.0), true},
+                                     {std::nextafter(largest, HUGE_VAL), false}});
       }
       for (const Probe& probe : probes) {
         char text[40];
