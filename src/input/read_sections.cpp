@@ -350,7 +350,8 @@ bool Read_User_Curves(PileSection_t& p) {
       if (!p.b_InputEI && moment != 0 && !(std::fabs(ei) >= kMinUserEI)) {
         return Value_Refused(
             std::string("the curvature of a curve point, whose moment over it gives an EI below "
-                        "the least allowed") + ei_rule,
+                        "the least allowed") +
+                ei_rule,
             second);
       }
       if (j > 1 && !(curvature > p.InputCurvature(j - 1, t))) {

@@ -25,16 +25,16 @@ namespace {
 // stiff for the pile equations (a 10,000 in shaft stopped on a small pivot).
 // The smallest dimension, wall or plate, 1e-9 in, and area, 1e-18 in2:
 // smaller values describe nothing and underflow the products of the tables.
-constexpr double kMaxDimensionUS = 1.0e3;    // in
-constexpr double kMaxDimensionSI = 25400;    // mm
-constexpr double kMinDimensionUS = 1.0e-9;   // in
-constexpr double kMinDimensionSI = 2.54e-8;  // mm
-constexpr double kMaxAreaUS = 1.0e6;         // in2
-constexpr double kMaxAreaSI = 6.4516e8;      // mm2
-constexpr double kMinAreaUS = 1.0e-18;       // in2
-constexpr double kMinAreaSI = 6.4516e-16;    // mm2
-constexpr double kMaxInertiaUS = 1.0e12;            // in4
-constexpr double kMaxInertiaSI = 4.162314256e17;    // mm4
+constexpr double kMaxDimensionUS = 1.0e3;         // in
+constexpr double kMaxDimensionSI = 25400;         // mm
+constexpr double kMinDimensionUS = 1.0e-9;        // in
+constexpr double kMinDimensionSI = 2.54e-8;       // mm
+constexpr double kMaxAreaUS = 1.0e6;              // in2
+constexpr double kMaxAreaSI = 6.4516e8;           // mm2
+constexpr double kMinAreaUS = 1.0e-18;            // in2
+constexpr double kMinAreaSI = 6.4516e-16;         // mm2
+constexpr double kMaxInertiaUS = 1.0e12;          // in4
+constexpr double kMaxInertiaSI = 4.162314256e17;  // mm4
 // An elastic pile of inertia 1e-20 in4 (E 3.6e6 psi) ended with a head
 // deflection that is not a number; 1e-16 in4 still ran.
 constexpr double kMinInertiaUS = 1.0e-12;         // in4
@@ -453,8 +453,8 @@ bool Judge(const char* what, double v, Measure m, Lower lower, Upper upper,
   }
   const double smallest = si ? e.smallest_si : e.smallest;
   if (v > 0 && v < As_Stored(smallest, m)) {
-    return Refuse(what, "smaller than the smallest allowed, " + Bad_Value_Text(smallest) + Unit_Of(m),
-                  v, m);
+    return Refuse(
+        what, "smaller than the smallest allowed, " + Bad_Value_Text(smallest) + Unit_Of(m), v, m);
   }
   return p == nullptr || Judge_Against(what, v, m, upper, *p, diameter_noun);
 }

@@ -80,7 +80,16 @@ enum class Lower {
 };
 
 // The upper end of a domain.
-enum class Upper { Value, CementedCohesion, UnitWeight, Strain, Angle, Index, Multiplier, Criterion };
+enum class Upper {
+  Value,
+  CementedCohesion,
+  UnitWeight,
+  Strain,
+  Angle,
+  Index,
+  Multiplier,
+  Criterion
+};
 
 // Which points of the layer a value lies at.
 enum class Where { Points, LayerK };
@@ -118,13 +127,13 @@ constexpr Rule kRules[] = {
     // Sand and API sand compute no answer without a unit weight (Runtime Errors 31 and 11),
     // nor on much less than a real soil's; every other criterion computes with 0 or does
     // not read it.
-    {&P::Gamma_Point, kPt, "the effective unit weight", kAllCriteria & ~kSands,
-     L::ZeroOrUnitWeight, U::UnitWeight, 0},
+    {&P::Gamma_Point, kPt, "the effective unit weight", kAllCriteria & ~kSands, L::ZeroOrUnitWeight,
+     U::UnitWeight, 0},
     {&P::Gamma_Point, kPt, "the effective unit weight", kSands, L::SandUnitWeight, U::UnitWeight,
      0},
     {&P::Cu_Point, kPt, "the undrained cohesion", kClays, L::Criterion, U::Value, 0},
-    {&P::Cu_Point, kPt, "the cohesion of cemented c-phi soil", C({S::kCementedSilt}),
-     L::Criterion, U::CementedCohesion, 0},
+    {&P::Cu_Point, kPt, "the cohesion of cemented c-phi soil", C({S::kCementedSilt}), L::Criterion,
+     U::CementedCohesion, 0},
     {&P::Cu_Point, kPt, "the uniaxial compressive strength of the rock",
      C({S::kWeakRock, S::kVuggyLimestone}), L::Criterion, U::Value, 0},
     {&P::Phi_Point, kPt, "the friction angle", C({S::kSand, S::kApiSand, S::kCementedSilt}),
@@ -276,10 +285,10 @@ bool Soil_Layer_Values_Valid(int a, int code) {
 bool User_PY_Point_Valid(int a, bool top, int j, double y, double p, double y_before) {
   const std::string at = std::to_string(j) + " " + At(top, a);
   if (j == 1 ? y != 0 : !(y > y_before)) {
-    Input_Error_Bad_Value(Input_Section(),
-                          std::string(kUserYWhat) + " " + at +
-                              " (0 at the first point, rising from point to point)",
-                          std::string_view(Value_As_Written(y)));
+    Input_Error_Bad_Value(
+        Input_Section(),
+        std::string(kUserYWhat) + " " + at + " (0 at the first point, rising from point to point)",
+        std::string_view(Value_As_Written(y)));
     return false;
   }
   return Judge(kUserYWhat, at, y, L::NonNegative, U::Value) &&

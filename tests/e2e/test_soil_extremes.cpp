@@ -252,7 +252,8 @@ std::string Si_Deck(const std::string& seed, const std::string& top, const std::
   lines.at(at("Units USCS")) = "Units SI";
   lines.at(at("ConvergenceTolerance") + 1) = "2.54e-7";
   lines.at(at("MaxDeflectionLimit") + 1) = "2.54";
-  const std::size_t s = at("SECTIONS");  // count, number, type 11, length, shape, E, D, D, A, A, I, I
+  const std::size_t s =
+      at("SECTIONS");  // count, number, type 11, length, shape, E, D, D, A, A, I, I
   lines.at(s + 4) = scaled(lines.at(s + 4), 0.3048);
   lines.at(s + 6) = scaled(lines.at(s + 6), 6.894757293168361);
   for (std::size_t k : {7, 8}) lines.at(s + k) = scaled(lines.at(s + k), 25.4);
@@ -426,9 +427,9 @@ TEST(SoilKeptErrors, TheCriteriaRefuseTheirValuesWithTheirOwnErrors) {
     EXPECT_EQ(Run_Deck(folder, With_Layer_Lines(k.seed, k.top, k.bottom)).heading, k.heading);
   }
   // A cohesion of 0 at the top of a clay layer describes a soil and runs.
-  EXPECT_EQ(Run_Deck(folder, With_Layer_Lines("soil_01_soft_clay", "50 0 0.02", "50 1000 0.02"))
-                .heading,
-            "");
+  EXPECT_EQ(
+      Run_Deck(folder, With_Layer_Lines("soil_01_soft_clay", "50 0 0.02", "50 1000 0.02")).heading,
+      "");
 }
 
 // Values of 0 or less that ask for a criterion's default, take the top's
@@ -450,7 +451,8 @@ const Meaning kMeanings[] = {
     {"soil_03_stiff_clay_with_free_water", "60 2000 0.005 500", "60 3000 0.004 -1", ""},
     {"soil_05_stiff_clay_with_k", "60 2000 0.005 500", "60 3000 0.004 -1", ""},
     {"soil_05_stiff_clay_with_k", "60 2000 -1 0", "60 3000 -1 0", ""},
-    {"soil_05_stiff_clay_with_k", "60 2000 0.005 -1", "60 3000 0.004 1000", "Input Data Error No. 93"},
+    {"soil_05_stiff_clay_with_k", "60 2000 0.005 -1", "60 3000 0.004 1000",
+     "Input Data Error No. 93"},
     {"soil_06_sand", "60 34 -1", "60 36 -1", ""},
     {"soil_06_sand", "60 34 -1", "60 36 90", ""},
     {"soil_06_sand", "60 34 90", "60 36 -1", "Input Data Error No. 93"},

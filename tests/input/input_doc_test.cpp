@@ -244,8 +244,8 @@ TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
   EXPECT_EQ(documented, reader);
   for (const SectionValueDomain& d : Section_Value_Domains()) {
     const std::string cell = allowed[std::string(d.what)];
-    for (const double end : {d.ends.smallest, d.ends.largest, d.ends.smallest_si,
-                             d.ends.largest_si}) {
+    for (const double end :
+         {d.ends.smallest, d.ends.largest, d.ends.smallest_si, d.ends.largest_si}) {
       if (!(end > 0) || !std::isfinite(end)) continue;
       EXPECT_NE(cell.find(Guide_Number(end)), std::string::npos)
           << d.what << ": " << Guide_Number(end) << " in \"" << cell << "\"";

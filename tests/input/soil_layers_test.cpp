@@ -197,8 +197,8 @@ namespace {
 
 // Every row of the soil domain table at its ends as the guide writes them,
 // in both unit systems: the end and the next double inside it are read
-// whole, the next double beyond it is refused naming it as written. `layer` is the layer's lines after the count,
-// with V where the value goes (at the top and the bottom of the layer).
+// whole, the next double beyond it is refused naming it as written. `layer` is the layer's lines
+// after the count, with V where the value goes (at the top and the bottom of the layer).
 struct SoilEnds {
   const char* what;
   const char* layer;
@@ -232,18 +232,18 @@ const SoilEnds kSoilEnds[] = {
     {"the pressuremeter modulus", "12 0 10\n60 4 0 0 0 V\n60 4 0 0 0 V\n", 0, 1e20, 0, 1e20},
     {"the uniaxial compressive strength of massive rock",
      "13 0 10\n80 V 20 0.25 50 1000000 0\n80 V 20 0.25 50 1000000 0\n", 0, 1e20, 0, 1e20},
-    {"the GSI", "13 0 10\n80 5000 20 0.25 V 1000000 0\n80 5000 20 0.25 V 1000000 0\n", 0, 100,
-     0, 100},
+    {"the GSI", "13 0 10\n80 5000 20 0.25 V 1000000 0\n80 5000 20 0.25 V 1000000 0\n", 0, 100, 0,
+     100},
     {"the intact rock modulus", "13 0 10\n80 5000 20 0.25 50 V 0\n80 5000 20 0.25 50 V 0\n", 1,
      1e20, 1, 1e20},
     {"the rock mass modulus",
      "13 0 10\n80 5000 20 0.25 50 1000000 V\n80 5000 20 0.25 50 1000000 V\n", 1, 1e20, 1, 1e20},
     {"the cone tip resistance of loess", "14 0 10\n60 V\n60 V\n", 0, 1e20, 0, 1e20},
     {"the elastic subgrade modulus", "16 0 10\n60 V\n60 V\n", 0, 1e20, 0, 1e20},
-    {"the deflection y of a user p-y point", "17 0 10\n60 2\n0 0\nV 5\n60 2\n0 0\nV 5\n", 0,
+    {"the deflection y of a user p-y point", "17 0 10\n60 2\n0 0\nV 5\n60 2\n0 0\nV 5\n", 0, 1e20,
+     0, 1e20},
+    {"the soil resistance p of a user p-y point", "17 0 10\n60 2\n0 0\n1 V\n60 2\n0 0\n1 V\n", 0,
      1e20, 0, 1e20},
-    {"the soil resistance p of a user p-y point", "17 0 10\n60 2\n0 0\n1 V\n60 2\n0 0\n1 V\n",
-     0, 1e20, 0, 1e20},
 };
 
 std::string With(const char* layer, double v) {
