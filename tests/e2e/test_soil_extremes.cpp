@@ -437,14 +437,7 @@ TEST(SoilKeptErrors, TheCriteriaRefuseTheirValuesWithTheirOwnErrors) {
 // computes with it or does not read it: each runs to an answer. A negative
 // unit weight, a unit weight of 0 in sand, a negative top k of stiff clay
 // with k and a negative bottom k below a positive top k of sand are refused.
-struct Meaning {
-  const char* seed;
-  const char* top;
-  const char* bottom;
-  const char* heading;  // "" for an answer
-};
-
-const Meaning kMeanings[] = {
+const Kept kMeanings[] = {  // the heading "" for an answer
     {"soil_01_soft_clay", "50 400 -1", "50 1000 -1e300", ""},
     {"soil_02_soft_clay_with_j", "50 400 -1 0.25", "50 1000 0 0.5", ""},
     {"soil_03_stiff_clay_with_free_water", "60 2000 -1 -1", "60 3000 -0.5 -1", ""},
@@ -482,7 +475,7 @@ const Meaning kMeanings[] = {
 
 TEST(SoilMeanings, ZeroOrLessKeepsItsMeaningAndRunsToAnAnswer) {
   tavro::e2e::HostFolder folder("tavro-soil-extremes");
-  for (const Meaning& m : kMeanings) {
+  for (const Kept& m : kMeanings) {
     SCOPED_TRACE(std::string(m.seed) + ": " + m.top + " / " + m.bottom);
     const Outcome o = Run_Deck(folder, With_Layer_Lines(m.seed, m.top, m.bottom));
     EXPECT_EQ(o.heading, m.heading) << o.msg;
