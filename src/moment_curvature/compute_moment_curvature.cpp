@@ -254,8 +254,9 @@ void Compute_Curve(int t, double first_step, const SteelConstants& steel) {
 }
 
 // The curves of every thrust of the section, with their capacities, report
-// rows and elasto-plastic curves.
-bool Compute_Curves(double first_step, SectionInitializer initialize) {
+// rows and elasto-plastic curves. A concrete curve left without a point by
+// first_step is computed again from depth_step when that is smaller.
+bool Compute_Curves(double first_step, double depth_step, SectionInitializer initialize) {
   EI_Vars_t& e = EI_Vars;
   const bool concrete = e.i_SectionMaterial != kAllSteelSection;
   const bool summary_only = OptionFlags.b_PrintSummaryOnly;
@@ -288,8 +289,16 @@ bool Compute_Curves(double first_step, SectionInitializer initialize) {
     Report_Moment_Curvature_Heading(0);
     if (Failed()) return false;
 
+    const bool cracked_at_start = e.b_ConcreteCracked;
     Compute_Curve(t, step, steel);
     if (Failed()) return false;
+    if (concrete && e.i_MC_NumPoints(t) == 0 && depth_step < step) {
+      // The failed first point changed only the flags of the curve's start.
+      e.b_CrackedByTension = e.b_ConcreteCracked = cracked_at_start;
+      e.b_SteelYielded = false;
+      Compute_Curve(t, depth_step, steel);
+      if (Failed()) return false;
+    }
 
     Compute_Nominal_Moment_Capacity(t);
     if (!summary_only) Report_Moment_Curvature_Rows(t);
@@ -373,16 +382,19 @@ void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
   const bool concrete = e.i_SectionMaterial != kAllSteelSection;
   if (!concrete && !Check_All_Steel_Constants(s)) return;
 
-  // 1. First curvature step, one step per 24 in of diameter. The diameter of
-  // a rectangle is its width; one deeper than wide takes its depth, so that
-  // its first point stays below the cracking strain (a plain 18 by 200 in
-  // rectangle cracked at the first step and had no point to carry a moment).
+  // 1. First curvature step, one step per 24 in of diameter; a rectangle's
+  // diameter is its width. A rectangle deeper than wide may crack at that
+  // step before any point carries a moment (a plain 18 by 200 in one had no
+  // point at all): a thrust whose curve has no point then steps by its depth.
   const double per_step = us ? kDiameterPerStepUS : kDiameterPerStepSI;
-  const double size = ps.SectionType == i_SectType_Rectangular
-                          ? std::max(ps.SectionDiameter, ps.ShapeDepth)
-                          : ps.SectionDiameter;
-  const double k = std::max(1.0, std::round(size / per_step));
-  const double first_step = (us ? kFirstStepUS : kFirstStepSI) / k;
+  const double base_step = us ? kFirstStepUS : kFirstStepSI;
+  auto step_for = [&](double size) {
+    return base_step / std::max(1.0, std::round(size / per_step));
+  };
+  const double first_step = step_for(ps.SectionDiameter);
+  const double depth_step = ps.SectionType == i_SectType_Rectangular
+                                ? step_for(std::max(ps.SectionDiameter, ps.ShapeDepth))
+                                : first_step;
 
   // 2. Working record of the first thrust.
   e.i_AngleIndex = 1;
@@ -413,7 +425,7 @@ void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
   e.MC_ReportTable8.Fill(0.0);
 
   // 7-9. Curves, hand-over, summary.
-  if (!Compute_Curves(first_step, initialize)) return;
+  if (!Compute_Curves(first_step, depth_step, initialize)) return;
   Hand_Over_Curves(s);
   Report_Nominal_Capacity_Summary(s);
 }
