@@ -254,8 +254,9 @@ void Compute_Curve(int t, double first_step, const SteelConstants& steel) {
 }
 
 // The curves of every thrust of the section, with their capacities, report
-// rows and elasto-plastic curves. A concrete curve left without a point by
-// first_step is computed again from depth_step when that is smaller.
+// rows and elasto-plastic curves. A concrete curve that has no point before
+// the section cracks at first_step (none at all, or its first one cracked) is
+// computed again from depth_step when that is smaller.
 bool Compute_Curves(double first_step, double depth_step, SectionInitializer initialize) {
   EI_Vars_t& e = EI_Vars;
   const bool concrete = e.i_SectionMaterial != kAllSteelSection;
@@ -292,10 +293,13 @@ bool Compute_Curves(double first_step, double depth_step, SectionInitializer ini
     const bool cracked_at_start = e.b_ConcreteCracked;
     Compute_Curve(t, step, steel);
     if (Failed()) return false;
-    if (concrete && e.i_MC_NumPoints(t) == 0 && depth_step < step) {
-      // The failed first point changed only the flags of the curve's start.
+    const bool no_point_before_cracking =
+        e.i_MC_NumPoints(t) == 0 || e.i_FirstCrackPoint(t) == 1;
+    if (concrete && no_point_before_cracking && depth_step < step) {
+      // A curve changes only its own points and the flags of its start.
       e.b_CrackedByTension = e.b_ConcreteCracked = cracked_at_start;
-      e.b_SteelYielded = false;
+      e.b_RebarYielded = e.b_SteelYielded = false;
+      e.i_FirstYieldPoint(t) = e.i_FirstCrackPoint(t) = 0;
       Compute_Curve(t, depth_step, steel);
       if (Failed()) return false;
     }
@@ -383,9 +387,9 @@ void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
   if (!concrete && !Check_All_Steel_Constants(s)) return;
 
   // 1. First curvature step, one step per 24 in of diameter; a rectangle's
-  // diameter is its width. A rectangle deeper than wide may crack at that
-  // step before any point carries a moment (a plain 18 by 200 in one had no
-  // point at all): a thrust whose curve has no point then steps by its depth.
+  // diameter is its width. A rectangle much deeper than wide may crack at
+  // that step (a plain 18 by 200 in one had no point at all): a thrust whose
+  // curve has no point before it cracks then steps by its depth.
   const double per_step = us ? kDiameterPerStepUS : kDiameterPerStepSI;
   const double base_step = us ? kFirstStepUS : kFirstStepSI;
   auto step_for = [&](double size) {

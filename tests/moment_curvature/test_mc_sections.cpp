@@ -251,10 +251,11 @@ INSTANTIATE_TEST_SUITE_P(Sections, ConcreteTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A rectangle's first curvature step is one per 24 in of its width; its depth
-// gives the step only to a curve that has no point at the width's step (a
-// plain rectangle much deeper than wide cracks at it with nothing to carry the
-// moment), so rectangles that compute at the width's step keep its tables.
-TEST_F(SectionTest, ARectangleStepsByItsWidthAndByItsDepthOnlyWhereTheWidthLeavesNoPoint) {
+// gives the step only to a curve that has no point before the section cracks
+// at the width's step (a rectangle much deeper than wide cracks at its first
+// point, and a plain one then has nothing to carry the moment), so rectangles
+// with an uncracked point at the width's step keep its tables.
+TEST_F(SectionTest, ARectangleStepsByItsDepthOnlyWhereItsWidthLeavesNoPointBeforeCracking) {
   const struct {
     const char* name;
     double width, depth;
@@ -266,6 +267,7 @@ TEST_F(SectionTest, ARectangleStepsByItsWidthAndByItsDepthOnlyWhereTheWidthLeave
       {"Plain18x100", 18, 100, false, 1.25e-6},     // one point before it cracks
       {"Plain18x200", 18, 200, false, 1.25e-6 / 8},  // no point at 1.25e-6
       {"Plain12x300", 12, 300, false, 1.25e-6 / 13},
+      {"Reinforced18x200", 18, 200, true, 1.25e-6 / 8},  // cracked at 1.25e-6
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,6 +284,7 @@ TEST_F(SectionTest, ARectangleStepsByItsWidthAndByItsDepthOnlyWhereTheWidthLeave
     EXPECT_GE(EI_Vars.i_MC_NumPoints(1), 1);
     EXPECT_EQ(EI_Vars.MC_Curvature(1, 1), c.first);
     EXPECT_GT(EI_Vars.MC_Moment(1, 1), 0);
+    EXPECT_NE(EI_Vars.i_FirstCrackPoint(1), 1);
   }
 }
 
