@@ -177,12 +177,14 @@ std::string Two_Bars(const std::string& bar1, const std::string& bar2) {
          "2\n1 0 " + bar1 + "\n2 0 " + bar2 + "\nUnconfined Section\n" + kSectionEnd;
 }
 
-// A 36 in shaft with bundles of one bar on a circle under 3 in of cover.
+// A 36 in shaft with bundles of bars on a circle under 3 in of cover.
 std::string Shaft(const std::string& bundles, const std::string& d, const std::string& a,
-                  const std::string& confinement = "Unconfined Section\n") {
+                  const std::string& confinement = "Unconfined Section\n",
+                  const std::string& per_bundle = "1") {
   return "SECTIONS\n1\n1\n1\n60\n0\n36\n" + kConcreteLines +
          "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n" +
-         bundles + "\n1\n0\n" + d + "\n" + a + "\n3\n0\n" + confinement + kSectionEnd;
+         bundles + "\n" + per_bundle + "\n0\n" + d + "\n" + a + "\n3\n0\n" + confinement +
+         kSectionEnd;
 }
 
 std::string Hoops_At(const std::string& spacing) {
@@ -220,6 +222,11 @@ TEST(BarLayouts, AreRefusedOnlyPastTheirRuleNamingTheValueAsWritten) {
        "the value 60 is not allowed for the number of bundles of bars on the circle (60 bars of "
        "1.8 in overlap: the edge-to-edge spacing is -0.324 in)"},
       {"CircleApart", Shaft("40", "1.8", "2.5"), nullptr},
+      // pairs of 1.8 in bars: 30 bundles leave 1.153 in between the centres of neighbours
+      {"PairsOverlapping", Shaft("30", "1.8", "2.5", "Unconfined Section\n", "2"),
+       "the value 30 is not allowed for the number of bundles of bars on the circle (60 bars of "
+       "1.8 in in bundles of 2 overlap: the edge-to-edge spacing between bundles is -0.64"},
+      {"PairsApart", Shaft("20", "1.8", "2.5", "Unconfined Section\n", "2"), nullptr},
       {"OneByOneOverlapping", Two_Bars("1.0 0.79 0 0", "1.0 0.79 0.999 0"),
        "the value 1 is not allowed for the diameter of bar 2 (bar 2 of 1 in at x = 0.999 in, "
        "y = 0 in overlaps bar 1 of 1 in at x = 0 in, y = 0 in: their edge-to-edge spacing is "
