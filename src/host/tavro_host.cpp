@@ -237,19 +237,41 @@ struct ErrorLines {
   std::string first;  // the first line of text after the heading, if any
 };
 
+// Cuts a text after its first full stop (a '.' at its end or before a blank,
+// so that the point of a number stays); true when it had one.
+bool Cut_At_Full_Stop(std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '.' && (i + 1 == text.size() || text[i + 1] == ' ')) {
+      text.resize(i + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The last heading in a file for which is_heading holds, and the first line
-// of text after it within its block.
+// of text after it within its block. A "Problem:" text is taken up to its
+// first full stop, its continuation lines (up to a blank line or the
+// "Solution:") joined with one blank.
 template <class Heading>
 ErrorLines Last_Error_Block(const fs::path& path, Heading&& is_heading) {
   ErrorLines found;
-  bool in_block = false;
+  bool in_block = false, in_problem = false;
   For_Each_Line(path, [&](std::string_view t) {
     if (is_heading(t)) {
       found = {std::string(t), {}};
       in_block = true;
+      in_problem = false;
     } else if (in_block && !t.empty()) {
       if (!Is_End_Line(t)) found.first = t;
       in_block = false;
+      in_problem = t.starts_with("Problem:") && !Cut_At_Full_Stop(found.first);
+    } else if (in_problem) {
+      in_problem = !t.empty() && !t.starts_with("Solution:") && !Is_End_Line(t);
+      if (!in_problem) return;
+      found.first += ' ';
+      found.first += t;
+      in_problem = !Cut_At_Full_Stop(found.first);
     }
   });
   return found;

@@ -494,10 +494,23 @@ bool Bars_Valid(const PileSection_t& p) {
       !Judge(kBarEWhat, p.RebarE, M::Stiffness, L::Positive, U::None)) {
     return false;
   }
+  // A bar's area is at most the square of its diameter (of one above 0).
+  const auto fits = [](double a, double d) {
+    return !(d > 0) || a <= d * d * (1 + 1e-9) ||
+           Refuse(kBarAreaWhat,
+                  "larger than the square of the bar diameter, " + Limit_Text(d * d, M::Area) +
+                      Unit_Of(M::Area),
+                  a, M::Area);
+  };
   const bool generated = p.b_RebarInCircle || p.b_RebarRectangular;
-  if (generated) return Judge(kBarAreaWhat, p.BarArea, M::Area, L::NonNegative, U::None);
+  if (generated) {
+    return Judge(kBarAreaWhat, p.BarArea, M::Area, L::NonNegative, U::None) &&
+           fits(p.BarArea, p.BarDiameter);
+  }
   for (int j = 1; j <= p.NumBars && j <= kMaxBarPositions; ++j) {
-    if (!Judge(kBarAreaWhat, p.BarAreas(j), M::Area, L::NonNegative, U::None)) return false;
+    if (!Judge(kBarAreaWhat, p.BarAreas(j), M::Area, L::NonNegative, U::None) ||
+        !fits(p.BarAreas(j), p.BarDiam(j)))
+      return false;
   }
   return true;
 }

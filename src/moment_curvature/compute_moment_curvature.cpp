@@ -254,8 +254,10 @@ void Compute_Curve(int t, double first_step, const SteelConstants& steel) {
 }
 
 // The curves of every thrust of the section, with their capacities, report
-// rows and elasto-plastic curves.
-bool Compute_Curves(double first_step, SectionInitializer initialize) {
+// rows and elasto-plastic curves. A concrete curve that has no point before
+// the section cracks at first_step (none at all, or its first one cracked) is
+// computed again from depth_step when that is smaller.
+bool Compute_Curves(double first_step, double depth_step, SectionInitializer initialize) {
   EI_Vars_t& e = EI_Vars;
   const bool concrete = e.i_SectionMaterial != kAllSteelSection;
   const bool summary_only = OptionFlags.b_PrintSummaryOnly;
@@ -288,8 +290,19 @@ bool Compute_Curves(double first_step, SectionInitializer initialize) {
     Report_Moment_Curvature_Heading(0);
     if (Failed()) return false;
 
+    const bool cracked_at_start = e.b_ConcreteCracked;
     Compute_Curve(t, step, steel);
     if (Failed()) return false;
+    const bool no_point_before_cracking =
+        e.i_MC_NumPoints(t) == 0 || e.i_FirstCrackPoint(t) == 1;
+    if (concrete && no_point_before_cracking && depth_step < step) {
+      // A curve changes only its own points and the flags of its start.
+      e.b_CrackedByTension = e.b_ConcreteCracked = cracked_at_start;
+      e.b_RebarYielded = e.b_SteelYielded = false;
+      e.i_FirstYieldPoint(t) = e.i_FirstCrackPoint(t) = 0;
+      Compute_Curve(t, depth_step, steel);
+      if (Failed()) return false;
+    }
 
     Compute_Nominal_Moment_Capacity(t);
     if (!summary_only) Report_Moment_Curvature_Rows(t);
@@ -373,16 +386,19 @@ void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
   const bool concrete = e.i_SectionMaterial != kAllSteelSection;
   if (!concrete && !Check_All_Steel_Constants(s)) return;
 
-  // 1. First curvature step, one step per 24 in of diameter. The diameter of
-  // a rectangle is its width; one deeper than wide takes its depth, so that
-  // its first point stays below the cracking strain (a plain 18 by 200 in
-  // rectangle cracked at the first step and had no point to carry a moment).
+  // 1. First curvature step, one step per 24 in of diameter; a rectangle's
+  // diameter is its width. A rectangle much deeper than wide may crack at
+  // that step (a plain 18 by 200 in one had no point at all): a thrust whose
+  // curve has no point before it cracks then steps by its depth.
   const double per_step = us ? kDiameterPerStepUS : kDiameterPerStepSI;
-  const double size = ps.SectionType == i_SectType_Rectangular
-                          ? std::max(ps.SectionDiameter, ps.ShapeDepth)
-                          : ps.SectionDiameter;
-  const double k = std::max(1.0, std::round(size / per_step));
-  const double first_step = (us ? kFirstStepUS : kFirstStepSI) / k;
+  const double base_step = us ? kFirstStepUS : kFirstStepSI;
+  auto step_for = [&](double size) {
+    return base_step / std::max(1.0, std::round(size / per_step));
+  };
+  const double first_step = step_for(ps.SectionDiameter);
+  const double depth_step = ps.SectionType == i_SectType_Rectangular
+                                ? step_for(std::max(ps.SectionDiameter, ps.ShapeDepth))
+                                : first_step;
 
   // 2. Working record of the first thrust.
   e.i_AngleIndex = 1;
@@ -413,7 +429,7 @@ void Compute_Moment_Curvature(int& /*mode*/, SectionInitializer initialize) {
   e.MC_ReportTable8.Fill(0.0);
 
   // 7-9. Curves, hand-over, summary.
-  if (!Compute_Curves(first_step, initialize)) return;
+  if (!Compute_Curves(first_step, depth_step, initialize)) return;
   Hand_Over_Curves(s);
   Report_Nominal_Capacity_Summary(s);
 }

@@ -39,6 +39,22 @@ ConfinementValues Bad(ConfinementValues v, std::string_view what, double value) 
   return v;
 }
 
+// A spacing s whose half clear spacing (s - N db) / 2 reaches the confined
+// core's diameter, width or depth c leaves no confinement: refused naming s as
+// written, against its largest value 2 c + N db.
+ConfinementValues Spacing_Too_Large(ConfinementValues v, const PileSection_t& ps, const char* side,
+                                    double core, bool us) {
+  const double f = us ? 1.0 : kMillimetresPerMetre;
+  const double largest = 2.0 * core + ps.NumTransverseBars * ps.TransverseBarDiameter;
+  const std::string unit = us ? " in" : " mm";
+  return Bad(v,
+             std::string("the spacing of the transverse bars (half the clear spacing, (s - N db) / "
+                         "2, reaches the confined core ") +
+                 side + ", " + Format_Fixed(core * f, 0, 3) + unit + ": s must be below " +
+                 Format_Fixed(largest * f, 0, 3) + unit + ")",
+             ps.TransverseBarSpacing * f);
+}
+
 }  // namespace
 
 ConfinementValues Confinement_Of(const PileSection_t& ps, double as, bool us) {
@@ -58,7 +74,7 @@ ConfinementValues Confinement_Of(const PileSection_t& ps, double as, bool us) {
                            : std::min(ps.ShapeDepth, ps.SectionDiameter)) +
                       db - 2.0 * c;
     if (!(ds > 0)) return Bad(v, "the confined core diameter", ds);
-    if (h >= ds) return Bad(v, "the clear hoop spacing (at or above the core diameter)", h);
+    if (h >= ds) return Spacing_Too_Large(v, ps, "diameter", ds, us);
     rho_cc = as / (std::numbers::pi / 4.0 * ds * ds);
     if (rho_cc >= 1) return Bad(v, "the bar ratio of the confined core", rho_cc);
     v.ke = (1.0 - h / ds) / (1.0 - rho_cc);
@@ -69,8 +85,8 @@ ConfinementValues Confinement_Of(const PileSection_t& ps, double as, bool us) {
     const int nx = ps.TransverseBarsWidth, ny = ps.TransverseBarsDepth;
     if (!(bc > 0)) return Bad(v, "the confined core width", bc);
     if (!(dc > 0)) return Bad(v, "the confined core depth", dc);
-    if (h >= bc) return Bad(v, "the clear hoop spacing (at or above the core width)", h);
-    if (h >= dc) return Bad(v, "the clear hoop spacing (at or above the core depth)", h);
+    if (h >= bc) return Spacing_Too_Large(v, ps, "width", bc, us);
+    if (h >= dc) return Spacing_Too_Large(v, ps, "depth", dc, us);
     if (nx <= 0) return Bad(v, "the transverse bars across the width", nx);
     if (ny <= 0) return Bad(v, "the transverse bars across the depth", ny);
     rho_cc = as / (bc * dc);

@@ -3,7 +3,7 @@
 // 0.004 + 1.4 rho_s fyh eps_su / f'cc).
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "control/run_data/run_data_pile_section.h"
 
@@ -13,7 +13,7 @@ namespace tavro {
 struct ConfinementValues {
   double rho_s = 0, ke = 0, fl = 0, fcc = 0, eps_cc = 0, eps_cu = 0, r = 0;
   // The first value that has no confinement (empty when all are sound).
-  std::string_view bad_what;
+  std::string bad_what;
   double bad_value = 0;
 };
 

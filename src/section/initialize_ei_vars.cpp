@@ -167,20 +167,12 @@ bool Outside(double y_low, double y_high) {
   return y_high > EI_Vars.SliceY(0) + tol || y_low < EI_Vars.SliceY(EI_Vars.i_NumSlices) - tol;
 }
 
-// Input Data Error 93 when a bar, core or H part lies beyond the top or the
-// bottom of the section, where its area would be lost to the slicing.
+// Input Data Error 93 when a core or H part lies beyond the top or the
+// bottom of the section, where its area would be lost to the slicing. A bar
+// or strand needs only its centre inside the section (the reader's rule):
+// the part of one on an edge that lies beyond it goes to the edge's slice.
 bool Parts_Inside_Section() {
   const int kind = EI_Vars.i_PileSectionKind;
-  const PileSectionKindInfo* info = Pile_Section_Kind_Info(kind);
-  if (!info->all_steel) {
-    for (int b = 1; b <= EI_Vars.NumBars; ++b) {
-      const double y = EI_Vars.RotatedBarXY(b, 2), r = EI_Vars.SectBarDiameter(b) / 2.0;
-      if (Outside(y - r, y + r)) {
-        Section_Bad_Value("the ordinate of a bar or strand outside the section", y);
-        return false;
-      }
-    }
-  }
   const bool core = kind == kSquarePileWithCore || kind == kDrilledShaftWithPipeInsert ||
                     kind == kDrilledShaftWithCasingAndCore || kind == kCompositePile;
   if (core) {

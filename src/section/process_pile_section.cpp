@@ -12,6 +12,7 @@
 #include "report_io/unit_factors.h"
 #include "section/layout_rebar.h"
 #include "section/section.h"
+#include "section/section_errors.h"
 #include "section/section_geometry.h"
 #include "section/section_kinds.h"
 #include "section/section_material_checks.h"
@@ -358,6 +359,56 @@ bool Set_Up_Bars(int s, PileSection_t& ps, double& spacing) {
   return true;
 }
 
+// Bars that overlap describe no section: Input Data Error 93 where two bars
+// of different bundles (bars of one bundle touch) lie closer than their
+// diameters allow, by more than 1e-9 of the larger diameter. A generated
+// layout is named by its number of bundles, bars given one by one by the
+// diameter of the later bar of the pair.
+bool Bars_Apart(const PileSection_t& ps) {
+  const int n = EI_Vars.NumBars;
+  const bool generated = ps.b_RebarInCircle || ps.b_RebarRectangular;
+  const int per_bundle = generated && ps.BarsPerBundle > 1 ? ps.BarsPerBundle : 1;
+  double least = HUGE_VAL;
+  int first = 0, second = 0;
+  for (int a = 1; a <= n; ++a) {
+    for (int b = a + 1; b <= n; ++b) {
+      if ((a - 1) / per_bundle == (b - 1) / per_bundle) continue;
+      const double da = EI_Vars.SectBarDiameter(a), db = EI_Vars.SectBarDiameter(b);
+      const double clear = std::hypot(EI_Vars.SectBarXY(a, 1) - EI_Vars.SectBarXY(b, 1),
+                                      EI_Vars.SectBarXY(a, 2) - EI_Vars.SectBarXY(b, 2)) -
+                           (da + db) / 2.0;
+      if (clear < -1e-9 * std::fmax(da, db) && clear < least) least = clear, first = a, second = b;
+    }
+  }
+  if (first == 0) return true;
+  const bool si = RunOptions.IUNITS == i_Units_SI;
+  const double f = si ? kMillimetresPerMetre : 1.0;
+  const std::string unit = si ? " mm" : " in";
+  const auto length = [&](double v) { return Bad_Value_Text(v * f) + unit; };
+  const std::string spacing = Format_Fixed(least * f, 0, 3) + unit;
+  if (generated) {
+    const std::string bars = Format_Int(n) + " bars of " + length(ps.BarDiameter);
+    Section_Bad_Value(std::string("the number of bundles of bars ") +
+                          (ps.b_RebarInCircle ? "on the circle" : "of the rectangular layout") +
+                          " (" + bars +
+                          (per_bundle > 1 ? " in bundles of " + Format_Int(per_bundle) : "") +
+                          " overlap: the edge-to-edge spacing " +
+                          (per_bundle > 1 ? "between bundles " : "") + "is " + spacing + ")",
+                      ps.NumBundles);
+    return false;
+  }
+  const auto bar = [&](int j) {
+    return "bar " + Format_Int(j) + " of " + length(EI_Vars.SectBarDiameter(j)) +
+           " at x = " + length(EI_Vars.SectBarXY(j, 1)) +
+           ", y = " + length(EI_Vars.SectBarXY(j, 2));
+  };
+  Section_Bad_Value("the diameter of bar " + Format_Int(second) + " (" + bar(second) +
+                        " overlaps " + bar(first) + ": their edge-to-edge spacing is " + spacing +
+                        ")",
+                    EI_Vars.SectBarDiameter(second) * f);
+  return false;
+}
+
 void Convert_Stresses_To_Ksi() {
   if (EI_Vars.i_SectionUnits != i_Units_USCS) return;
   EI_Vars.rd_Fc /= kPsiPerKsi;
@@ -454,7 +505,7 @@ void Process_Pile_Section() {
   // 5, 6. Dimensions, materials and bars.
   Set_Up_Type(ps);
   double bar_spacing = 0;
-  if (info->bars && !Set_Up_Bars(s, ps, bar_spacing)) return;
+  if (info->bars && (!Set_Up_Bars(s, ps, bar_spacing) || !Bars_Apart(ps))) return;
   Convert_Stresses_To_Ksi();
   if (info->material == kAllSteelSection) {
     EI_Vars.rd_Fy_Core = EI_Vars.rd_Fy_Shell;

@@ -4,8 +4,10 @@
 #include "section/section_material_checks.h"
 
 #include <cmath>
+#include <string>
 
 #include "control/run_data/run_data.h"
+#include "report_io/report_io.h"
 #include "report_io/unit_factors.h"
 #include "section/confinement.h"
 #include "section/section_errors.h"
@@ -37,7 +39,15 @@ bool Section_Materials_Valid(const PileSection_t& ps) {
   const double fc_ksi = EI_Vars.i_SectionUnits == i_Units_SI ? fc / kKPaPerKsi : fc;
   const double fr = (strands ? -0.004 : -0.0075) * std::sqrt(kPsiPerKsi * fc_ksi);
   if (1.0 + fr / fc_ksi < 0.0) {
-    Section_Bad_Value("the concrete compressive strength (below its tensile strength)",
+    // f'c >= k^2 1000 psi for Fr = k sqrt(1000 f'c) ksi: 56.25 psi with bars, 16 with strands.
+    const double floor_psi = (strands ? 16.0 : 56.25);
+    const std::string floor = EI_Vars.i_SectionUnits == i_Units_SI
+                                  ? Format_Fixed(floor_psi / kPsiPerKsi * kKPaPerKsi, 0, 4) + " kPa"
+                                  : Format_Fixed(floor_psi, 0, 2) + " psi";
+    Section_Bad_Value("the concrete compressive strength (below its tensile strength, " +
+                          std::string(strands ? "4" : "7.5") +
+                          " sqrt(f'c) psi: f'c must be at least " + floor +
+                          (strands ? " with strands)" : " with bars)"),
                       ps.ConcreteFc);
     return false;
   }

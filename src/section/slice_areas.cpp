@@ -241,7 +241,9 @@ void Compute_Rebar_Slice_Areas() {
     const double d = EI_Vars.SectBarDiameter(b), A = EI_Vars.SectBarArea(b);
     const double y_top = EI_Vars.RotatedBarXY(b, 2) + d / 2.0, y_bot = y_top - d;
     const double de = std::sqrt(std::max(0.0, 4.0 * A / EI_Vars.rd_Pi));
-    const int kt = fn_FindSliceY(y_top), kb = fn_FindSliceY(y_bot);
+    // A bar centred on the top edge reaches above it: that part is in slice 1.
+    const int kt = y_top > EI_Vars.SliceY(0) ? 1 : fn_FindSliceY(y_top);
+    const int kb = fn_FindSliceY(y_bot);
     auto add = [&](int k, double part) {
       EI_Vars.RebarSliceArea(k) += part;
       if (zones) Remove_From_Zones(k, part);

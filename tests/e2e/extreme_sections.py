@@ -413,9 +413,13 @@ DOMAINS = [
     (15, "fy", *STRESS), (15, "E", *STRESS), (16, "E", *STRESS), (16, "d", *LENGTH),
     ("17h", "E", *STRESS), ("18h", "fy", *STRESS), ("17p", "D", *WIDTH), ("17p", "t", 1e-9, None),
     ("1c", "tr_fy", STRESS[0], None), ("1c", "tr_d", 1e-9, None), ("1c", "tr_a", 1e-18, None),
-    ("1c", "tr_s", None, LENGTH[1]), ("1c", "h_ratio", 1, 100), ("1c", "h_ult", None, 1),
+    # a spacing must leave half its clear spacing, (s - N db) / 2, below the
+    # confined core's diameter ds (36 + 0.5 - 2 x 3 in; 24 + 0.5 - 2 x 3 in for
+    # the rectangle's bars on a circle): s below 2 ds + N db
+    ("1c", "tr_s", None, math.nextafter(61.5, 0)), ("1c", "h_ratio", 1, 100),
+    ("1c", "h_ult", None, 1),
     ("1c", "h_onset", 1e-6, None),
-    ("0c", "tr_fy", STRESS[0], None), ("0c", "tr_a", 1e-18, None), ("0c", "tr_s", None, 1e3),
+    ("0c", "tr_fy", STRESS[0], None), ("0c", "tr_a", 1e-18, None), ("0c", "tr_s", None, math.nextafter(37.5, 0)),
     ("0c", "h_ratio", 1, 100), ("0c", "h_ult", None, 1),
 ]
 SPELLINGS = ["nan", "NaN", "inf", "-inf", "Infinity", "1e999", "-1e999"]

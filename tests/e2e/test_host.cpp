@@ -895,7 +895,8 @@ TEST_F(HostTest, WritesTheOutputsBesideTheInputAndLeavesNoRunControlFile) {
 }
 
 // After the result line of an input or runtime error the terminal shows that
-// error's heading and the first line of its message from the message file;
+// error's heading and the first line of its message from the message file (a
+// "Problem:" text to its first full stop, its continuation lines joined);
 // other results are followed by the file list at once.
 TEST_F(HostTest, AnErrorsHeadingAndFirstLineFollowTheResultLine) {
   struct Case {
@@ -904,7 +905,16 @@ TEST_F(HostTest, AnErrorsHeadingAndFirstLineFollowTheResultLine) {
     const char* says;  // the lines from the result line on
   };
   const std::string example = Read(kSource / "examples" / "elastic_pile_soft_clay_us.inp");
+  std::string weak_rock = example;  // a k_rm of 0.05 (5 %), above 0.01
+  const std::string clay = "1 0 70\n50 400 0.02\n50 1000 0.02\n";
+  ASSERT_NE(weak_rock.find(clay), std::string::npos);
+  weak_rock.replace(weak_rock.find(clay), clay.size(),
+                    "10 0 70\n0.08 500 50000 40 0.05\n0.08 500 50000 40 0.05\n");
   const Case cases[] = {
+      {weak_rock, false,
+       "Result 163: input data error 63\n**** Input Data Error No. 63 ****\n"
+       "Problem:  The input value for k_rm for weak rock is less than or equal to zero or "
+       "greater than 0.01 at depth = 0.000 in\nReport:"},
       {"NOTTAVRO\nEND\n", false,
        "Result 192: input data error 92\n**** Input Data Error No. 92 ****\n"
        "The input file does not begin with a recognised file signature. No analysis was "

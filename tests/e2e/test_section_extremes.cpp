@@ -110,8 +110,9 @@ const std::string kSandUnder10Kips =
 // A plain rectangle 18 in wide and 200 in deep cracked at the first step of
 // its curve, which followed its width: no point carried a moment and the run
 // ended with internal error 999 (as every depth from 200 in to 10,000 in
-// did). Its steps follow its depth now: the first point is the uncracked
-// section, 2 Ec / 1.7 * b h^3 / 12 within the parabola's secant.
+// did). Where the width's step leaves no point, its depth gives the step: the
+// first point is the uncracked section, 2 Ec / 1.7 * b h^3 / 12 within the
+// parabola's secant.
 TEST(DeepRectangle, ComputesTheHandStiffness) {
   tavro::e2e::HostFolder folder("tavro-extremes");
   for (const char* depth : {"200", "1000"}) {
@@ -194,3 +195,103 @@ TEST(UserCurveEnds, TheLeastEIAndMomentRunAndLessIsRefusedByName) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kConcreteLines =
+    "4000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\n";
+const std::string kSectionEnd =
+    "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+
+// An 18 x 24 in rectangle with two bars of 1 in placed one by one.
+std::string Two_Bars(const std::string& bar1, const std::string& bar2) {
+  return "SECTIONS\n1\n1\n0\n60\n0\n24\n18\n" + kConcreteLines +
+         "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29000000\n"
+         "2\n1 0 " + bar1 + "\n2 0 " + bar2 + "\nUnconfined Section\n" + kSectionEnd;
+}
+
+// A 36 in shaft with bundles of bars on a circle under 3 in of cover.
+std::string Shaft(const std::string& bundles, const std::string& d, const std::string& a,
+                  const std::string& confinement = "Unconfined Section\n",
+                  const std::string& per_bundle = "1") {
+  return "SECTIONS\n1\n1\n1\n60\n0\n36\n" + kConcreteLines +
+         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n" +
+         bundles + "\n" + per_bundle + "\n0\n" + d + "\n" + a + "\n3\n0\n" + confinement +
+         kSectionEnd;
+}
+
+std::string Hoops_At(const std::string& spacing) {
+  return "Confined Section\n1\n0\n1\n60000\n0.5\n0.2\n" + spacing + "\nNo strain hardening\n";
+}
+
+std::string Plain(const std::string& fc) {
+  return "SECTIONS\n1\n1\n0\n60\n0\n24\n18\n" + fc +
+         "\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\nNo rebar\nUnconfined Section\n" +
+         kSectionEnd;
+}
+
+}  // namespace
+
+// The layout rules of the bars, each at its end: bars that overlap (beyond
+// 1e-9 of their diameter) describe no section and are refused by the count
+// and size of a generated layout or by the bar given one by one; a bar area
+// at most the square of its diameter; a bar centred on the edge of its
+// section lies in it. f'c at least its tensile strength 7.5 sqrt(f'c) psi
+// (56.25 psi), a hoop spacing below twice the core diameter plus the bars at
+// one spacing (2 x 30.5 + 0.5 in). Each refusal names the value as written.
+// Before, overlapping bars ran silently, a bar area past its diameter ran or
+// was refused as the net concrete area of a slice, a bar centred on the top
+// edge was refused by its ordinate and a spacing past the core by its half
+// clear spacing.
+TEST(BarLayouts, AreRefusedOnlyPastTheirRuleNamingTheValueAsWritten) {
+  const struct {
+    const char* name;
+    std::string sections;
+    const char* refusal;  // nullptr: the run computes
+  } cases[] = {
+      // 60 bars of 1.8 in on the 28.2 in circle: 1.476 in apart centre to centre
+      {"CircleOverlapping", Shaft("60", "1.8", "2.5"),
+       "the value 60 is not allowed for the number of bundles of bars on the circle (60 bars of "
+       "1.8 in overlap: the edge-to-edge spacing is -0.324 in)"},
+      {"CircleApart", Shaft("40", "1.8", "2.5"), nullptr},
+      // pairs of 1.8 in bars: 30 bundles leave 1.153 in between the centres of neighbours
+      {"PairsOverlapping", Shaft("30", "1.8", "2.5", "Unconfined Section\n", "2"),
+       "the value 30 is not allowed for the number of bundles of bars on the circle (60 bars of "
+       "1.8 in in bundles of 2 overlap: the edge-to-edge spacing between bundles is -0.64"},
+      {"PairsApart", Shaft("20", "1.8", "2.5", "Unconfined Section\n", "2"), nullptr},
+      {"OneByOneOverlapping", Two_Bars("1.0 0.79 0 0", "1.0 0.79 0.999 0"),
+       "the value 1 is not allowed for the diameter of bar 2 (bar 2 of 1 in at x = 0.999 in, "
+       "y = 0 in overlaps bar 1 of 1 in at x = 0 in, y = 0 in: their edge-to-edge spacing is "
+       "-0.001 in)"},
+      {"OneByOneTouching", Two_Bars("1.0 0.79 0 0", "1.0 0.79 1 0"), nullptr},
+      {"AreaAboveTheSquareOfTheDiameter", Two_Bars("1.0 1.0000001 0 0", "1.0 0.79 5 0"),
+       "the value 1.0000001 is not allowed for the area of a bar (larger than the square of the "
+       "bar diameter, 1 in2)"},
+      {"AreaTheSquareOfTheDiameter", Two_Bars("1.0 1.0 0 0", "1.0 0.79 5 0"), nullptr},
+      {"CentredOnTheTopCorner", Two_Bars("1.0 0.79 9.0 12.0", "1.0 0.79 -9.0 -12.0"), nullptr},
+      {"FcBelowItsTensileStrength", Plain("56.24"),
+       "the value 56.24 is not allowed for the concrete compressive strength (below its tensile "
+       "strength, 7.5 sqrt(f'c) psi: f'c must be at least 56.25 psi with bars)"},
+      {"FcAtItsTensileStrength", Plain("56.25"), nullptr},
+      {"HoopSpacingPastTheCore", Shaft("12", "1.0", "0.79", Hoops_At("61.5")),
+       "the value 61.5 is not allowed for the spacing of the transverse bars (half the clear "
+       "spacing, (s - N db) / 2, reaches the confined core diameter, 30.500 in: s must be below "
+       "61.500 in)"},
+      {"HoopSpacingInsideTheCore", Shaft("12", "1.0", "0.79", Hoops_At("61.49")), nullptr},
+  };
+  tavro::e2e::HostFolder folder("tavro-extremes");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const tavro::e2e::DeckRun run = folder.Run("bars", Run_Deck(c.sections, kSandUnder10Kips));
+    if (c.refusal != nullptr) {
+      EXPECT_EQ(run.exit_code, 2);
+      EXPECT_NE(run.report.find("**** Input Data Error No. 93 ****"), std::string::npos);
+      EXPECT_NE(run.report.find(c.refusal), std::string::npos) << run.report;
+    } else {  // accepted (a plain section of f'c 56.25 psi finds no solution under 10 kips)
+      EXPECT_EQ(run.report.find("Input Data Error"), std::string::npos) << run.report;
+      EXPECT_EQ(run.report.find("Internal Error"), std::string::npos) << run.report;
+    }
+  }
+}

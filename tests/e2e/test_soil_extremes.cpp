@@ -58,6 +58,11 @@ struct Slot {
   int field;               // 0-based value of the line
 };
 
+// Test listings and CTest name a case by its slot, not by its bytes.
+void PrintTo(const Slot& s, std::ostream* os) {
+  *os << s.name;
+}
+
 // A test name of the slot's name.
 std::string Name_Of(const char* name) {
   std::string n;
@@ -139,6 +144,9 @@ struct Bounded {
   const char* bound;
   const char* beyond;
 };
+void PrintTo(const Bounded& b, std::ostream* os) {
+  *os << b.slot.name << " at " << b.bound;
+}
 
 // Lines after "SOIL LAYERS": 3 and 4 the top and bottom lines of the first
 // layer; a user curve of 4 points has its top line at 3, its points at 4-7,

@@ -250,6 +250,44 @@ INSTANTIATE_TEST_SUITE_P(Sections, ConcreteTest,
                                            ConcreteCase{"RectangleCompression", false, 0.2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A rectangle's first curvature step is one per 24 in of its width; its depth
+// gives the step only to a curve that has no point before the section cracks
+// at the width's step (a rectangle much deeper than wide cracks at its first
+// point, and a plain one then has nothing to carry the moment), so rectangles
+// with an uncracked point at the width's step keep its tables.
+TEST_F(SectionTest, ARectangleStepsByItsDepthOnlyWhereItsWidthLeavesNoPointBeforeCracking) {
+  const struct {
+    const char* name;
+    double width, depth;
+    bool bars;
+    double first;  // rad/in
+  } cases[] = {
+      {"Reinforced24x30", 24, 30, true, 1.25e-6},
+      {"Reinforced24x48", 24, 48, true, 1.25e-6},   // the depth would step by half
+      {"Plain18x100", 18, 100, false, 1.25e-6},     // one point before it cracks
+      {"Plain18x200", 18, 200, false, 1.25e-6 / 8},  // no point at 1.25e-6
+      {"Plain12x300", 12, 300, false, 1.25e-6 / 13},
+      {"Reinforced18x200", 18, 200, true, 1.25e-6 / 8},  // cracked at 1.25e-6
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    PileSection_t& ps = PileSection(1);
+    Rectangle(ps);
+    ps.SectionDiameter = ps.ShapeWidth = c.width;
+    ps.ShapeDepth = c.depth;
+    if (!c.bars) ps.NumBars = 0;
+    One_Thrust(0.0);
+    Process_Pile_Section();
+    ASSERT_EQ(RunState.ErrorStatus, 0) << Msg_Text();
+    EXPECT_GE(EI_Vars.i_MC_NumPoints(1), 1);
+    EXPECT_EQ(EI_Vars.MC_Curvature(1, 1), c.first);
+    EXPECT_GT(EI_Vars.MC_Moment(1, 1), 0);
+    EXPECT_NE(EI_Vars.i_FirstCrackPoint(1), 1);
+  }
+}
+
 // 18 in square prestressed pile without chamfer, f'c = 6 ksi, 12 strands of
 // 0.153 sq. in (270 ksi, catalogue modulus 28000 ksi) on a square 5.75 in from
 // the axes, 330 kips before a loss of 15 %.

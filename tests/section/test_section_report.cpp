@@ -151,7 +151,11 @@ TEST_F(SectionTest, RectangularConfinedBlockPrintsHoopsForCode1) {
   ps.NumBars = 4;
   ps.BarArea = 1;
   ps.CoverThickness = 2;
-  for (int i = 1; i <= 4; ++i) ps.BarDiam(i) = 1.128;
+  for (int i = 1; i <= 4; ++i) {
+    ps.BarDiam(i) = 1.128;
+    ps.BarX(i) = i % 2 == 1 ? -6 : 6;  // one bar in each corner of the cage
+    ps.BarY(i) = i <= 2 ? -9 : 9;
+  }
   ps.RebarFy = 60000;
   ps.RebarE = 29000000;
   Process_Pile_Section();

@@ -324,19 +324,29 @@ TEST_F(SliceAreas, ConfinedZonesAndBarsMakeTheGrossSlice) {
   }
 }
 
+// A bar needs only its centre inside the section: the part of one across the
+// top or bottom edge stays with the slices at that edge (the slice search
+// alone put a bar reaching above the top wholly into the bottom slice).
+TEST_F(SliceAreas, ABarAcrossAnEdgeKeepsItsAreaAtThatEdge) {
+  Working_Record(kDrilledShaftOrRoundPile);
+  EI_Vars.StationDepth(1) = 24;
+  Bars_On_Circle(4, 11.8, 1.0, 0.79);  // bars 2 and 4 reach 0.3 in past the top and bottom
+  Initialize_EI_Vars(0.0, kStandardConcrete);
+  ASSERT_EQ(RunState.ErrorStatus, 0);
+  double top = 0, bottom = 0;
+  for (int k = 1; k <= 3; ++k) top += EI_Vars.RebarSliceArea(k);
+  for (int k = 98; k <= 100; ++k) bottom += EI_Vars.RebarSliceArea(k);
+  EXPECT_NEAR(top, 0.79, 1e-12);
+  EXPECT_NEAR(bottom, 0.79, 1e-12);
+  EXPECT_NEAR(Sum(EI_Vars.RebarSliceArea), 4 * 0.79, 1e-12);
+}
+
 TEST_F(SliceAreas, PartsOutsideTheSectionAreRefused) {
   struct Case {
     const char* name;
     std::function<void()> setup;
     int status;
   } cases[] = {
-      {"BarAboveTheTop",
-       [] {
-         Working_Record(kDrilledShaftOrRoundPile);
-         EI_Vars.StationDepth(1) = 24;
-         Bars_On_Circle(4, 11.8, 1.0, 0.79);
-       },
-       193},
       {"CoreLargerThanTheSection",
        [] {
          Working_Record(kDrilledShaftWithPipeInsert);

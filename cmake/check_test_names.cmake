@@ -1,0 +1,20 @@
+# Fails when a test program lists a parameterised case by the bytes of its
+# parameter ("GetParam() = 64-byte object <F6-40 ...>"): the case's struct
+# needs a PrintTo beside it. TAVRO_TEST_PROGRAMS: the programs, separated by |.
+string(REPLACE "|" ";" programs "${TAVRO_TEST_PROGRAMS}")
+set(unreadable "")
+foreach(program ${programs})
+  execute_process(COMMAND ${program} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${program} --gtest_list_tests ended with ${rc}")
+  endif()
+  string(REGEX MATCHALL "[^\n]*-byte object <[^\n]*" lines "${listing}")
+  foreach(line ${lines})
+    string(APPEND unreadable "${program}: ${line}\n")
+  endforeach()
+endforeach()
+if(unreadable)
+  message(FATAL_ERROR "Parameters listed as bytes (give their struct a PrintTo):\n${unreadable}")
+endif()
+list(LENGTH programs count)
+message(STATUS "${count} test programs list every case readably")
