@@ -347,9 +347,8 @@ bool Accepted(int i, bool& prev_within, CaseOutcome& out) {
   // too, so a case converging before the limit's first iteration is not
   // accepted past it. A head deflection the case prescribes (loading types 4
   // and 5) is the user's own value and is not.
-  const bool computed_head = st.i_BC_Type >= 1 && st.i_BC_Type <= 3;
-  out.status = computed_head && Past_Deflection_Limit(out) ? CaseStatus::kDeflectionLimit
-                                                           : CaseStatus::kSolved;
+  const bool past = !Head_Deflection_Prescribed(st.i_BC_Type) && Past_Deflection_Limit(out);
+  out.status = past ? CaseStatus::kDeflectionLimit : CaseStatus::kSolved;
   return true;
 }
 
@@ -550,6 +549,12 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
 
 bool Trial_Solved(const CaseOutcome& out) {
   return out.status == CaseStatus::kSolved && !Thrust_Past_Critical_Load();
+}
+
+bool Trial_Recordable(const CaseOutcome& out) {
+  const bool within_limit = Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type) ||
+                            std::fabs(out.Y_Head) <= RunOptions.rd_MaxDeflectionLimit;
+  return within_limit && std::fabs(out.dYmax) < RunOptions.rd_ConvergenceTolerance;
 }
 
 CaseDefinition Prepare_Special_Case(int bc_type, double condition1, double condition2,
