@@ -329,16 +329,37 @@ bool Past_Deflection_Limit(const CaseOutcome& out) {
   return std::fabs(out.Y_Head) >= RunOptions.rd_MaxDeflectionLimit;
 }
 
+// What rule 4 keeps of the passes before, carried from pass to pass.
+struct PassesBefore {
+  bool b_Within = false;   // the pass before settled with its change within the tolerance
+  bool b_Elastic = false;  // the pass before ended with no plastic node
+  // A pass within the tolerance with no plastic node was followed by one
+  // outside it with none.
+  bool b_Elastic_Confirmation_Failed = false;
+};
+
 // Rule 4: the pass of iteration i accepted. With hinges in the equations a
 // pass that meets the change test is followed by one more that must meet it
-// too (`prev_within`, the pass before, carried from pass to pass); a pass
-// that left its plastic set unsettled counts for nothing.
-bool Accepted(int i, bool& prev_within, CaseOutcome& out) {
+// too; a pass that left its plastic set unsettled counts for nothing. Once a
+// pass within the tolerance and the one after it, both with no plastic node,
+// have failed that, the changes are the rounding of the solve (a pile short
+// for its increments), which a second pass within the tolerance may never
+// follow: from then on a pass within the tolerance whose plastic set and
+// that of the pass before are empty, as a pile without hinges, is accepted
+// alone.
+bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
   const PileAnalysisState_t& st = PileAnalysisState;
   const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
   const bool settled = HingeSet.b_Pass_Settled;
-  const bool confirmed = !HingeSet.b_Active || prev_within;
-  prev_within = within && settled;
+  const bool elastic = HingeSet.i_Plastic_Nodes == 0;
+  const bool both_elastic = elastic && before.b_Elastic;
+  if (before.b_Within && both_elastic && !(within && settled)) {
+    before.b_Elastic_Confirmation_Failed = true;
+  }
+  const bool confirmed = !HingeSet.b_Active || before.b_Within ||
+                         (both_elastic && before.b_Elastic_Confirmation_Failed);
+  before.b_Within = within && settled;
+  before.b_Elastic = elastic;
   if (!(within && settled && confirmed && i >= kFirstAcceptedIteration &&
         LoadCaseState.i_EI_Change_Counter <= RunState.i_EI_Change_Limit)) {
     return false;
@@ -404,7 +425,7 @@ bool Update_Soil_And_Stiffness(int i) {
 void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
   NodeResults_t& res = NodeResults;
   out.status = CaseStatus::kNoConvergence;
-  bool prev_within = false;
+  PassesBefore before;
   for (int i = 1; i <= RunOptions.i_IterationsLimit; ++i) {
     LoadCaseState.i_Iteration = i;
     out.i_Iterations = i;
@@ -417,7 +438,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
     Take_Pass(out);
     if (Not_A_Number(out)) return;
     Record_Iteration(def, i, out);
-    if (Accepted(i, prev_within, out) || Deflection_Limit_Reached(def, i, out) ||
+    if (Accepted(i, before, out) || Deflection_Limit_Reached(def, i, out) ||
         Plastic_Set_Unsettled(out)) {
       return;
     }
