@@ -131,8 +131,9 @@ bool Trial_Solved(const CaseOutcome& out);
 // Whether a solved trial (Trial_Solved) is recorded: its head deflection
 // within the deflection limit (a prescribed one is held to none) and its
 // last change strictly below the tolerance. The acceptance of the iteration
-// takes a change equal to the tolerance; such a trial, or one past the
-// limit, is not recorded, and the next trial follows.
+// takes a change equal to the tolerance as met, so such a trial is solved
+// but not recorded, and the next trial follows (a computed head past the
+// limit the acceptance has refused already).
 bool Trial_Recordable(const CaseOutcome& out);
 
 // A special case of the repeated analyses from a clean state, on the current

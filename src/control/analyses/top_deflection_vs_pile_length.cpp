@@ -47,6 +47,7 @@ class KeepCaseState {
   int iteration_;
 };
 
+// Records a trial that Trial_Recordable keeps.
 void Record_Trial(int q) {
   TrialLengthTable_t& t = TrialLengthTable;
   const double y1 = NodeArrays.Y_at_Node(1);
