@@ -329,8 +329,12 @@ bool Past_Deflection_Limit(const CaseOutcome& out) {
   return std::fabs(out.Y_Head) >= RunOptions.rd_MaxDeflectionLimit;
 }
 
-// What rule 4 keeps of the passes before, carried from pass to pass.
+// What rule 4 keeps of the passes before, carried from pass to pass, and how
+// the attempt takes them.
 struct PassesBefore {
+  // The attempt of rule 8 for elastic passes: a pass with no plastic node
+  // after one with none is accepted without the confirmation.
+  bool b_Elastic_Alone = false;
   bool b_Within = false;   // the pass before settled with its change within the tolerance
   bool b_Elastic = false;  // the pass before ended with no plastic node
   // A pass within the tolerance with no plastic node was followed by one
@@ -340,13 +344,9 @@ struct PassesBefore {
 
 // Rule 4: the pass of iteration i accepted. With hinges in the equations a
 // pass that meets the change test is followed by one more that must meet it
-// too; a pass that left its plastic set unsettled counts for nothing. Once a
-// pass within the tolerance and the one after it, both with no plastic node,
-// have failed that, the changes are the rounding of the solve (a pile short
-// for its increments), which a second pass within the tolerance may never
-// follow: from then on a pass within the tolerance whose plastic set and
-// that of the pass before are empty, as a pile without hinges, is accepted
-// alone.
+// too; a pass that left its plastic set unsettled counts for nothing. In the
+// attempt for elastic passes (rule 8) a pass whose plastic set and that of
+// the pass before are empty is accepted alone, as without hinges.
 bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
   const PileAnalysisState_t& st = PileAnalysisState;
   const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
@@ -357,7 +357,7 @@ bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
     before.b_Elastic_Confirmation_Failed = true;
   }
   const bool confirmed = !HingeSet.b_Active || before.b_Within ||
-                         (both_elastic && before.b_Elastic_Confirmation_Failed);
+                         (before.b_Elastic_Alone && both_elastic);
   before.b_Within = within && settled;
   before.b_Elastic = elastic;
   if (!(within && settled && confirmed && i >= kFirstAcceptedIteration &&
@@ -421,11 +421,11 @@ bool Update_Soil_And_Stiffness(int i) {
 
 // The iteration of a set-up case: a pass (rules 1 and 2), its tests in the
 // order of the rules, then the soil and stiffnesses of the next pass; the
-// iterations limit (rule 8) where no rule ends it first.
-void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
+// iterations limit (rule 8) where no rule ends it first. `before` comes in
+// with the attempt's mode and goes out with the record of its last passes.
+void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before) {
   NodeResults_t& res = NodeResults;
   out.status = CaseStatus::kNoConvergence;
-  PassesBefore before;
   for (int i = 1; i <= RunOptions.i_IterationsLimit; ++i) {
     LoadCaseState.i_Iteration = i;
     out.i_Iterations = i;
@@ -486,7 +486,8 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
     out.status = CaseStatus::kRunError;
     return;
   }
-  Iterate_Case(free, out);
+  PassesBefore free_passes;
+  Iterate_Case(free, out, free_passes);
   if (out.status == CaseStatus::kRunError) return;
   if (out.status == CaseStatus::kSolved) {
     PileAnalysisState.AxialLoad = def.AxialLoad;
@@ -503,12 +504,24 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
       }
     }
     Clear_Outcome(out);
-    Iterate_Case(def, out);
+    PassesBefore passes;
+    Iterate_Case(def, out, passes);
     if (out.status == CaseStatus::kRunError) return;
     if (out.status == CaseStatus::kSolved && !(Largest_Slope() > kSmallSlope)) return;
   }
   out.status = CaseStatus::kOutsideSmallSlopes;
   out.Slope = kink;
+}
+
+// A case set up once more from its start, without its announcement line, for
+// another attempt; false when an error ends the run.
+bool Set_Up_Again(const CaseDefinition& def, CaseOutcome& out) {
+  CaseDefinition again = def;
+  again.i_Announce_Load_Number = 0;
+  Clear_Outcome(out);
+  if (Set_Up_Case(again)) return true;
+  out.status = CaseStatus::kRunError;
+  return false;
 }
 
 // Rule 8, the second attempt: a case that reaches its limit with a
@@ -517,7 +530,7 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
 // first repeat as a cycle. A cycle at the limit changes the deflections by
 // about the limit's deflection; a case whose last change lies far above it is
 // wandering (a collapse), which no hold settles.
-void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out) {
+void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before) {
   const double limit_y = Largest_Soft_Clay_Limit();
   if (!(out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
         std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y)) {
@@ -528,15 +541,34 @@ void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out) {
         "The iterations limit was reached with soft clay near its small-deflection limit: "
         "the case is solved once more from its start.");
   }
-  CaseDefinition again = def;
-  again.i_Announce_Load_Number = 0;
-  Clear_Outcome(out);
-  if (!Set_Up_Case(again)) {
-    out.status = CaseStatus::kRunError;
+  if (!Set_Up_Again(def, out)) return;
+  SmallDeflectionJump.b_First_Repeat = true;
+  before = PassesBefore{};
+  Iterate_Case(def, out, before);
+}
+
+// Rule 8, the attempt for elastic passes: an elastic-plastic pile that
+// reaches the limit with no plastic node, where a pass within the tolerance
+// with none was followed by one outside it with none, changes by the
+// rounding of its solve (a pile short for its increments), which a second
+// pass within the tolerance seldom follows. It is solved once more from its
+// start, a pass within the tolerance with no plastic node after one with
+// none accepted alone; the end of that attempt is the case's.
+void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
+                                    const PassesBefore& before) {
+  if (!(out.status == CaseStatus::kNoConvergence && HingeSet.b_Active &&
+        HingeSet.i_Plastic_Nodes == 0 && before.b_Elastic_Confirmation_Failed)) {
     return;
   }
-  SmallDeflectionJump.b_First_Repeat = true;
-  Iterate_Case(again, out);
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line(
+        "The iterations limit was reached with no plastic node: the case is solved once more "
+        "from its start, a single pass within the tolerance accepted.");
+  }
+  if (!Set_Up_Again(def, out)) return;
+  PassesBefore alone;
+  alone.b_Elastic_Alone = true;
+  Iterate_Case(def, out, alone);
 }
 
 // Rule 9, the kink: an accepted answer of a hinged pile under thrust past
@@ -559,8 +591,10 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
   } else if (RunOptions.i_IterationsLimit < 1) {
     out.status = CaseStatus::kNoConvergence;
   } else {
-    Iterate_Case(def, out);
-    Solve_Again_From_Start(def, out);
+    PassesBefore before;
+    Iterate_Case(def, out, before);
+    Solve_Again_From_Start(def, out, before);
+    Solve_Again_For_Elastic_Passes(def, out, before);
     Solve_Kink_Again(def, out);
   }
   LoadCaseState.b_Case_Converged = out.status == CaseStatus::kSolved;
