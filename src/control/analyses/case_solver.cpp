@@ -329,16 +329,37 @@ bool Past_Deflection_Limit(const CaseOutcome& out) {
   return std::fabs(out.Y_Head) >= RunOptions.rd_MaxDeflectionLimit;
 }
 
+// What rule 4 keeps of the passes before, carried from pass to pass, and how
+// the attempt takes them.
+struct PassesBefore {
+  // The attempt of rule 8 for elastic passes: a pass with no plastic node
+  // after one with none is accepted without the confirmation.
+  bool b_Elastic_Alone = false;
+  bool b_Within = false;   // the pass before settled with its change within the tolerance
+  bool b_Elastic = false;  // the pass before ended with no plastic node
+  // A pass within the tolerance with no plastic node was followed by one
+  // outside it with none.
+  bool b_Elastic_Confirmation_Failed = false;
+};
+
 // Rule 4: the pass of iteration i accepted. With hinges in the equations a
 // pass that meets the change test is followed by one more that must meet it
-// too (`prev_within`, the pass before, carried from pass to pass); a pass
-// that left its plastic set unsettled counts for nothing.
-bool Accepted(int i, bool& prev_within, CaseOutcome& out) {
+// too; a pass that left its plastic set unsettled counts for nothing. In the
+// attempt for elastic passes (rule 8) a pass whose plastic set and that of
+// the pass before are empty is accepted alone, as without hinges.
+bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
   const PileAnalysisState_t& st = PileAnalysisState;
   const bool within = std::fabs(st.dYmax) <= RunOptions.rd_ConvergenceTolerance;
   const bool settled = HingeSet.b_Pass_Settled;
-  const bool confirmed = !HingeSet.b_Active || prev_within;
-  prev_within = within && settled;
+  const bool elastic = HingeSet.i_Plastic_Nodes == 0;
+  const bool both_elastic = elastic && before.b_Elastic;
+  if (before.b_Within && both_elastic && !(within && settled)) {
+    before.b_Elastic_Confirmation_Failed = true;
+  }
+  const bool confirmed = !HingeSet.b_Active || before.b_Within ||
+                         (before.b_Elastic_Alone && both_elastic);
+  before.b_Within = within && settled;
+  before.b_Elastic = elastic;
   if (!(within && settled && confirmed && i >= kFirstAcceptedIteration &&
         LoadCaseState.i_EI_Change_Counter <= RunState.i_EI_Change_Limit)) {
     return false;
@@ -347,9 +368,8 @@ bool Accepted(int i, bool& prev_within, CaseOutcome& out) {
   // too, so a case converging before the limit's first iteration is not
   // accepted past it. A head deflection the case prescribes (loading types 4
   // and 5) is the user's own value and is not.
-  const bool computed_head = st.i_BC_Type >= 1 && st.i_BC_Type <= 3;
-  out.status = computed_head && Past_Deflection_Limit(out) ? CaseStatus::kDeflectionLimit
-                                                           : CaseStatus::kSolved;
+  const bool past = !Head_Deflection_Prescribed(st.i_BC_Type) && Past_Deflection_Limit(out);
+  out.status = past ? CaseStatus::kDeflectionLimit : CaseStatus::kSolved;
   return true;
 }
 
@@ -401,11 +421,11 @@ bool Update_Soil_And_Stiffness(int i) {
 
 // The iteration of a set-up case: a pass (rules 1 and 2), its tests in the
 // order of the rules, then the soil and stiffnesses of the next pass; the
-// iterations limit (rule 8) where no rule ends it first.
-void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
+// iterations limit (rule 8) where no rule ends it first. `before` comes in
+// with the attempt's mode and goes out with the record of its last passes.
+void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before) {
   NodeResults_t& res = NodeResults;
   out.status = CaseStatus::kNoConvergence;
-  bool prev_within = false;
   for (int i = 1; i <= RunOptions.i_IterationsLimit; ++i) {
     LoadCaseState.i_Iteration = i;
     out.i_Iterations = i;
@@ -418,7 +438,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
     Take_Pass(out);
     if (Not_A_Number(out)) return;
     Record_Iteration(def, i, out);
-    if (Accepted(i, prev_within, out) || Deflection_Limit_Reached(def, i, out) ||
+    if (Accepted(i, before, out) || Deflection_Limit_Reached(def, i, out) ||
         Plastic_Set_Unsettled(out)) {
       return;
     }
@@ -466,7 +486,8 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
     out.status = CaseStatus::kRunError;
     return;
   }
-  Iterate_Case(free, out);
+  PassesBefore free_passes;
+  Iterate_Case(free, out, free_passes);
   if (out.status == CaseStatus::kRunError) return;
   if (out.status == CaseStatus::kSolved) {
     PileAnalysisState.AxialLoad = def.AxialLoad;
@@ -483,12 +504,24 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
       }
     }
     Clear_Outcome(out);
-    Iterate_Case(def, out);
+    PassesBefore passes;
+    Iterate_Case(def, out, passes);
     if (out.status == CaseStatus::kRunError) return;
     if (out.status == CaseStatus::kSolved && !(Largest_Slope() > kSmallSlope)) return;
   }
   out.status = CaseStatus::kOutsideSmallSlopes;
   out.Slope = kink;
+}
+
+// A case set up once more from its start, without its announcement line, for
+// another attempt; false when an error ends the run.
+bool Set_Up_Again(const CaseDefinition& def, CaseOutcome& out) {
+  CaseDefinition again = def;
+  again.i_Announce_Load_Number = 0;
+  Clear_Outcome(out);
+  if (Set_Up_Case(again)) return true;
+  out.status = CaseStatus::kRunError;
+  return false;
 }
 
 // Rule 8, the second attempt: a case that reaches its limit with a
@@ -497,7 +530,7 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
 // first repeat as a cycle. A cycle at the limit changes the deflections by
 // about the limit's deflection; a case whose last change lies far above it is
 // wandering (a collapse), which no hold settles.
-void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out) {
+void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before) {
   const double limit_y = Largest_Soft_Clay_Limit();
   if (!(out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
         std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y)) {
@@ -508,15 +541,34 @@ void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out) {
         "The iterations limit was reached with soft clay near its small-deflection limit: "
         "the case is solved once more from its start.");
   }
-  CaseDefinition again = def;
-  again.i_Announce_Load_Number = 0;
-  Clear_Outcome(out);
-  if (!Set_Up_Case(again)) {
-    out.status = CaseStatus::kRunError;
+  if (!Set_Up_Again(def, out)) return;
+  SmallDeflectionJump.b_First_Repeat = true;
+  before = PassesBefore{};
+  Iterate_Case(def, out, before);
+}
+
+// Rule 8, the attempt for elastic passes: an elastic-plastic pile that
+// reaches the limit with no plastic node, where a pass within the tolerance
+// with none was followed by one outside it with none, changes by the
+// rounding of its solve (a pile short for its increments), which a second
+// pass within the tolerance seldom follows. It is solved once more from its
+// start, a pass within the tolerance with no plastic node after one with
+// none accepted alone; the end of that attempt is the case's.
+void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
+                                    const PassesBefore& before) {
+  if (!(out.status == CaseStatus::kNoConvergence && HingeSet.b_Active &&
+        HingeSet.i_Plastic_Nodes == 0 && before.b_Elastic_Confirmation_Failed)) {
     return;
   }
-  SmallDeflectionJump.b_First_Repeat = true;
-  Iterate_Case(again, out);
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line(
+        "The iterations limit was reached with no plastic node: the case is solved once more "
+        "from its start, a single pass within the tolerance accepted.");
+  }
+  if (!Set_Up_Again(def, out)) return;
+  PassesBefore alone;
+  alone.b_Elastic_Alone = true;
+  Iterate_Case(def, out, alone);
 }
 
 // Rule 9, the kink: an accepted answer of a hinged pile under thrust past
@@ -539,8 +591,10 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
   } else if (RunOptions.i_IterationsLimit < 1) {
     out.status = CaseStatus::kNoConvergence;
   } else {
-    Iterate_Case(def, out);
-    Solve_Again_From_Start(def, out);
+    PassesBefore before;
+    Iterate_Case(def, out, before);
+    Solve_Again_From_Start(def, out, before);
+    Solve_Again_For_Elastic_Passes(def, out, before);
     Solve_Kink_Again(def, out);
   }
   LoadCaseState.b_Case_Converged = out.status == CaseStatus::kSolved;
@@ -550,6 +604,12 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
 
 bool Trial_Solved(const CaseOutcome& out) {
   return out.status == CaseStatus::kSolved && !Thrust_Past_Critical_Load();
+}
+
+bool Trial_Recordable(const CaseOutcome& out) {
+  const bool within_limit = Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type) ||
+                            std::fabs(out.Y_Head) <= RunOptions.rd_MaxDeflectionLimit;
+  return within_limit && std::fabs(out.dYmax) < RunOptions.rd_ConvergenceTolerance;
 }
 
 CaseDefinition Prepare_Special_Case(int bc_type, double condition1, double condition2,

@@ -121,11 +121,20 @@ struct CaseOutcome {
 // the start, as every case starts without an error.
 CaseOutcome Solve_Case(const CaseDefinition& def);
 
-// Whether a trial of a series (buckling, deflection against length) has a
-// solution: solved, and its thrust below the critical load of its own
-// stiffness state (Thrust_Past_Critical_Load, the test of the load cases),
-// however well the iteration converged. A trial without one ends its series.
+// Whether a solved case has a solution: solved, and its thrust below the
+// critical load of its own stiffness state (Thrust_Past_Critical_Load),
+// however well the iteration converged. A load case without one ends as
+// runtime error 10 naming the thrust; a trial of a series (buckling,
+// deflection against length) without one ends its series.
 bool Trial_Solved(const CaseOutcome& out);
+
+// Whether a solved trial (Trial_Solved) is recorded: its head deflection
+// within the deflection limit (a prescribed one is held to none) and its
+// last change strictly below the tolerance. The acceptance of the iteration
+// takes a change equal to the tolerance as met, so such a trial is solved
+// but not recorded, and the next trial follows (a computed head past the
+// limit the acceptance has refused already).
+bool Trial_Recordable(const CaseOutcome& out);
 
 // A special case of the repeated analyses from a clean state, on the current
 // pile length: the given head condition and thrust; the node load terms, the

@@ -2,7 +2,7 @@
 // compressions, each trial a special case; the converged trials give points
 // (thrust, head deflection) to which a hyperbola is fitted, whose asymptote,
 // limited by the loads reached, estimates the buckling capacity.
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "control/analyses/analyses.h"
@@ -67,14 +67,10 @@ CaseDefinition Trial(double thrust) {
   return c;
 }
 
-// Records a converged trial within the deflection limit and the tolerance.
+// Records a trial that Trial_Recordable keeps.
 void Record_Point(double thrust) {
   BucklingTable_t& bt = BucklingTable;
   const double y1 = NodeArrays.Y_at_Node(1);
-  if (!(std::fabs(y1) <= RunOptions.rd_MaxDeflectionLimit &&
-        std::fabs(PileAnalysisState.dYmax) < RunOptions.rd_ConvergenceTolerance)) {
-    return;
-  }
   if (bt.i_Buckling_Points >= kMaxBucklingPoints) return;
   double m = 0, v = 0;
   Largest_Node_Forces(m, v);
@@ -102,7 +98,7 @@ void Compute_Pile_Buckling() {
     const CaseOutcome out = Solve_Case(Trial(thrust));
     if (out.status == CaseStatus::kRunError) return;
     if (!Trial_Solved(out)) break;
-    Record_Point(thrust);
+    if (Trial_Recordable(out)) Record_Point(thrust);
     RunMsg().Flush();
   }
   if (bt.i_Buckling_Points > 0) Fit_Buckling_Points(a.rd_Buckling_Max_Compression);

@@ -110,13 +110,13 @@ void Run_Load_Cases() {
     const CaseOutcome out = Solve_Case(Load_Case_Definition(j));
     Report_Case_Outcome(j, out);
     if (out.status == CaseStatus::kRunError) return;
-    if (out.status == CaseStatus::kSolved && Thrust_Past_Critical_Load()) {
+    if (Trial_Solved(out)) {
+      ++RunState.i_Cases_Converged;
+      Finish_Converged_Case(j);
+    } else if (out.status == CaseStatus::kSolved) {  // past the critical load
       cs.b_Case_Converged = false;
       Report_Thrust_Past_Critical_Load(j);
       Finish_Case_Without_Solution(j);
-    } else if (out.status == CaseStatus::kSolved) {
-      ++RunState.i_Cases_Converged;
-      Finish_Converged_Case(j);
     } else {
       Finish_Case_Without_Solution(j);
     }

@@ -5,7 +5,6 @@
 // the buckling load among them) ends the series. The pile length, the node
 // spacing, the summary-only option and the case's own outcome are those of
 // the case again on every way out.
-#include <cmath>
 #include <string>
 
 #include "control/analyses/analyses.h"
@@ -48,15 +47,10 @@ class KeepCaseState {
   int iteration_;
 };
 
+// Records a trial that Trial_Recordable keeps.
 void Record_Trial(int q) {
   TrialLengthTable_t& t = TrialLengthTable;
   const double y1 = NodeArrays.Y_at_Node(1);
-  // A prescribed head deflection is held to no limit (as in the case solver).
-  const bool within_limit = Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type) ||
-                            std::fabs(y1) <= RunOptions.rd_MaxDeflectionLimit;
-  if (!(within_limit && std::fabs(PileAnalysisState.dYmax) < RunOptions.rd_ConvergenceTolerance)) {
-    return;
-  }
   const int j = ++t.i_TrialLength_Count(q);
   double m = 0, v = 0;
   Largest_Node_Forces(m, v);
@@ -95,7 +89,7 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     const CaseOutcome out = Solve_Case(c);
     if (out.status == CaseStatus::kRunError) return;
     if (!Trial_Solved(out)) break;
-    Record_Trial(q);
+    if (Trial_Recordable(out)) Record_Trial(q);
     RunMsg().Flush();
   }
   Report_Top_Deflection_vs_Pile_Length(q);

@@ -147,6 +147,39 @@ TEST_F(CaseSolverTest, APrescribedHeadDeflectionPastTheLimitIteratesToTheIterati
   }
 }
 
+// A solved trial is recorded only with its change strictly below the
+// tolerance, which the acceptance's change test takes as met, and its head
+// within the deflection limit unless the trial prescribes it; one on the
+// wrong side of either bound is passed over and the next trial follows.
+TEST_F(CaseSolverTest, ASolvedTrialIsRecordedBelowTheToleranceAndWithinTheLimit) {
+  RunOptions.rd_ConvergenceTolerance = 1e-5;
+  RunOptions.rd_MaxDeflectionLimit = 10;
+  struct Row {
+    const char* what;
+    int bc_type;
+    double y_head, dymax;
+    bool recorded;
+  };
+  const Row rows[] = {
+      {"change below the tolerance", 1, 0.5, 0.9e-5, true},
+      {"change equal to the tolerance", 1, 0.5, 1e-5, false},
+      {"negative change below it", 2, 0.5, -0.9e-5, true},
+      {"negative change equal to it", 2, 0.5, -1e-5, false},
+      {"head at the limit", 3, -10, 0, true},
+      {"computed head past the limit", 1, -10.5, 0, false},
+      {"prescribed head past the limit", 4, 20, 0, true},
+      {"prescribed head, change equal to the tolerance", 5, 20, 1e-5, false},
+  };
+  for (const Row& r : rows) {
+    PileAnalysisState.i_BC_Type = r.bc_type;
+    CaseOutcome o;
+    o.status = CaseStatus::kSolved;
+    o.Y_Head = r.y_head;
+    o.dYmax = r.dymax;
+    EXPECT_EQ(Trial_Recordable(o), r.recorded) << r.what;
+  }
+}
+
 TEST_F(CaseSolverTest, SpecialCaseCarriesNoTermOfTheLastOrdinaryCase) {
   test::OutputCapture out;
   const CaseOutcome clean = Solve_Case(Prepare_Special_Case(1, 1000, 0, 0));
