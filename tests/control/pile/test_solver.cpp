@@ -317,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(Divisions, SmallPivotTest,
                          ::testing::Values(PivotCase{"TipDivisor", 1, 41},
                                            PivotCase{"HeadStiffnessZero", 1, 1},
                                            PivotCase{"Type5C1Zero", 5, 1},
-                                           PivotCase{"Type5OnePlusC2Zero", 5, 2},
+                                           // the whole band's elimination: the last node's column
+                                           PivotCase{"Type5OnePlusC2Zero", 5, 3},
                                            PivotCase{"Type4ThirdPivot", 4, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -347,16 +348,26 @@ constexpr double kSingularRhs[5] = {3, 6, 6, 12, 18};
 TEST_F(SolverTest, ZeroPivotOfASolvableHeadSystemIsPassedByRowExchanges) {
   test::OutputCapture out;
   Set_Head_System(kZeroSecondPivot, kZeroSecondPivotRhs);
-  EXPECT_TRUE(Gauss_Eliminate_NoPivot(5));
+  EXPECT_EQ(Solve_Head_System(5, false, true), HeadSolve::kSolved);
   EXPECT_EQ(RunState.ErrorStatus, 0);
   for (int i = 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(SolverWork.HeadSolution(i), i) << "x" << i;
+  EXPECT_EQ(out.ReportText().find("Runtime Error"), std::string::npos);
+}
+
+// A held pile whose head system loses its pivots is left to the solve of the
+// whole band, without a message; one that nothing holds is singular.
+TEST_F(SolverTest, VanishingPivotOfAHeldPileIsNoError) {
+  test::OutputCapture out;
+  Set_Head_System(kSingular, kSingularRhs);
+  EXPECT_EQ(Solve_Head_System(5, false, true), HeadSolve::kPivotLost);
+  EXPECT_EQ(RunState.ErrorStatus, 0);
   EXPECT_EQ(out.ReportText().find("Runtime Error"), std::string::npos);
 }
 
 TEST_F(SolverTest, SingularHeadSystemReportsTheStepWithoutRowExchanges) {
   test::OutputCapture out;
   Set_Head_System(kSingular, kSingularRhs);
-  EXPECT_FALSE(Gauss_Eliminate_NoPivot(5));
+  EXPECT_EQ(Solve_Head_System(5, false, false), HeadSolve::kSingular);
   EXPECT_EQ(RunState.ErrorStatus, 211);
   const std::string report = out.ReportText();
   EXPECT_NE(report.find("          Node number = 2\n"), std::string::npos);
@@ -369,6 +380,20 @@ TEST_F(SolverTest, SingularHeadSystemReportsTheStepWithoutRowExchanges) {
     EXPECT_EQ(SolverWork.HeadMatrix(3, j), row3[j - 1]) << "A[3," << j << "]";
   }
   EXPECT_EQ(SolverWork.HeadRhs(2), 3.0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(SolverWork.HeadSolution(i), -7.0);
+}
+
+// A pile that nothing holds is singular even where its pivots survive the
+// rounding: the block names the last step of the elimination.
+TEST_F(SolverTest, SolvableHeadSystemOfAPileThatNothingHoldsIsSingular) {
+  test::OutputCapture out;
+  constexpr double kTriangle[5][5] = {
+      {1, 1, 0, 0, 0}, {0, 2, 1, 0, 0}, {0, 0, 3, 1, 0}, {0, 0, 0, 4, 1}, {0, 0, 0, 0, 5}};
+  Set_Head_System(kTriangle, kZeroSecondPivotRhs);
+  EXPECT_EQ(Solve_Head_System(5, false, false), HeadSolve::kSingular);
+  EXPECT_EQ(RunState.ErrorStatus, 211);
+  EXPECT_NE(out.ReportText().find("          Node number = 5\n"), std::string::npos);
+  EXPECT_NE(out.ReportText().find("          Pivot value =  5.00000E+00\n"), std::string::npos);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(SolverWork.HeadSolution(i), -7.0);
 }
 

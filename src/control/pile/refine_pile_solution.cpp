@@ -1,0 +1,346 @@
+// How good a solution of the difference equations is, and its refinement:
+// the residual of every row formed in twice the precision of a double
+// (compensated sums and products), the correction one more solve of it gives
+// (a band LU of the whole system with row exchanges), and iterative
+// refinement where that correction is not below the printed digits.
+#include <algorithm>
+#include <cmath>
+
+#include "control/pile/pile.h"
+#include "control/pile/solve_pile_fd.h"
+#include "control/run_data/run_data.h"
+
+namespace tavro {
+
+namespace {
+
+// A correction below this share of the largest deflection leaves the eight
+// printed digits as they are.
+constexpr double kPrintedDigits = 2e-7;
+// A refinement ends where its correction falls below this share, each step
+// at most kContraction of the one before, in at most kRefinementSteps steps.
+constexpr double kRefinedDigits = 1e-7;
+constexpr double kContraction = 0.5;
+constexpr int kRefinementSteps = 6;
+
+// A value in twice the precision of a double: hi + lo, |lo| below half an
+// ulp of hi.
+struct Twice {
+  double hi = 0, lo = 0;
+};
+
+Twice Sum(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+
+Twice Add(Twice x, double b) {
+  const Twice s = Sum(x.hi, b);
+  return Sum(s.hi, s.lo + x.lo);
+}
+
+Twice Add(Twice x, Twice y) {
+  const Twice s = Sum(x.hi, y.hi);
+  return Sum(s.hi, s.lo + x.lo + y.lo);
+}
+
+Twice Times(Twice x, double b) {
+  const double p = x.hi * b;
+  const double e = std::fma(x.hi, b, -p) + x.lo * b;
+  return Sum(p, e);
+}
+
+// The unknowns: y(-1) and y(0) above the head, then the nodes.
+double Y(int k) {
+  if (k == -1) return PileAnalysisState.Y_GhostM1;
+  if (k == 0) return PileAnalysisState.Y_Ghost0;
+  return NodeArrays.Y_at_Node(k);
+}
+
+void Set_Y(int k, double v) {
+  if (k == -1) {
+    PileAnalysisState.Y_GhostM1 = v;
+  } else if (k == 0) {
+    PileAnalysisState.Y_Ghost0 = v;
+  } else {
+    NodeArrays.Y_at_Node(k) = v;
+  }
+}
+
+// kappa(j) = y(j-1) - 2 y(j) + y(j+1), exact but for the last rounding of lo.
+Twice Kappa(int j) {
+  return Add(Sum(Y(j - 1), Y(j + 1)), -2 * Y(j));
+}
+
+// The residual of head row i (1 or 2): its right-hand side less its terms.
+double Head_Residual(int i) {
+  const auto& c = PileRows.HeadRow;
+  Twice r{c(i, 6), 0};
+  if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), -c(i, 1)));
+  if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), -c(i, 2)));
+  if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), -c(i, 3)));
+  if (c(i, 4) != 0) r = Add(r, Times(Sum(Y(2), -Y(0)), -c(i, 4)));
+  if (c(i, 5) != 0) r = Add(r, Times(Twice{Y(1), 0}, -c(i, 5)));
+  return r.hi + r.lo;
+}
+
+// The residual of the row of node k: L(k) less the moments' differences, the
+// thrust's and the spring's terms.
+double Node_Residual(int k, int n1) {
+  const PileRows_t& pr = PileRows;
+  if (pr.b_Held(k)) return Sum(pr.L(k), -Y(k)).hi;
+  const int n = n1 - 1;
+  const double e0 = pr.E(k - 1), e1 = pr.E(k), q = pr.QH2;
+  Twice r{pr.L(k), 0};
+  if (k == n1) {
+    const Twice kn = Kappa(n);
+    r = Add(r, pr.Tip_Load_N1);
+    r = Add(r, Times(kn, -pr.E(n1)));
+    r = Add(r, Times(kn, -pr.E(n)));
+    r = Add(r, Times(Sum(Y(n), -Y(n1)), -2 * q));
+  } else {
+    const Twice km = Kappa(k - 1), kk = Kappa(k);
+    if (k == n) r = Add(r, pr.Tip_Load_N);
+    r = Add(r, Times(km, -e0));
+    r = Add(r, Times(kk, 2 * e1 - q));
+    if (k < n) r = Add(r, Times(Kappa(k + 1), -pr.E(k + 1)));
+  }
+  r = Add(r, Times(Twice{Y(k), 0}, -pr.S(k)));
+  return r.hi + r.lo;
+}
+
+// The band by position r and column c (c - r from -2 to 6).
+double& At(int r, int c) {
+  return PileRows.Band(r, c - r + 2);
+}
+
+// The coefficients of kappa(j) times f added to row r (columns of y(j-1), y(j), y(j+1)).
+void Add_Kappa(int r, int j, double f) {
+  At(r, j) += f;
+  At(r, j + 1) -= 2 * f;
+  At(r, j + 2) += f;
+}
+
+// The system of the recorded rows in the band, unfactored.
+void Form_Band(int n1) {
+  const PileRows_t& pr = PileRows;
+  auto& band = PileRows.Band;
+  const int m = n1 + 2;
+  for (int r = 0; r < m; ++r) {
+    for (int c = 0; c < kBandWidth; ++c) band(r, c) = 0;
+  }
+  for (int i = 1; i <= 2; ++i) {
+    const int r = i - 1;
+    const auto& c = pr.HeadRow;
+    Add_Kappa(r, 2, c(i, 1));
+    Add_Kappa(r, 1, c(i, 2));
+    Add_Kappa(r, 0, c(i, 3));
+    At(r, 3) += c(i, 4);
+    At(r, 1) -= c(i, 4);
+    At(r, 2) += c(i, 5);
+  }
+  const int n = n1 - 1;
+  for (int k = 1; k <= n1; ++k) {
+    const int r = k + 1;
+    if (pr.b_Held(k)) {
+      At(r, k + 1) = 1;
+      continue;
+    }
+    if (k == n1) {
+      Add_Kappa(r, n, pr.E(n1) + pr.E(n));
+      At(r, n + 1) += 2 * pr.QH2;
+      At(r, n1 + 1) -= 2 * pr.QH2;
+    } else {
+      Add_Kappa(r, k - 1, pr.E(k - 1));
+      Add_Kappa(r, k, pr.QH2 - 2 * pr.E(k));
+      if (k < n) Add_Kappa(r, k + 1, pr.E(k + 1));
+    }
+    At(r, k + 1) += pr.S(k);
+  }
+}
+
+// How the band's elimination ended.
+enum class BandFactor { kFactored, kZeroPivot, kNotFinite };
+
+// Gaussian elimination of the band with the largest pivot of each column,
+// which stops at a column without one (its column in PileRows.i_Lost_Node).
+BandFactor Factor_Band(int n1) {
+  PileRows_t& pr = PileRows;
+  const int m = n1 + 2;
+  for (int c = 0; c < m; ++c) {
+    const int last = std::min(c + 2, m - 1), right = std::min(c + 6, m - 1);
+    int p = c;
+    for (int r = c + 1; r <= last; ++r) {
+      if (std::fabs(At(r, c)) > std::fabs(At(p, c))) p = r;
+    }
+    const double pivot = At(p, c);
+    if (pivot == 0 || !std::isfinite(pivot)) {
+      pr.i_Lost_Node = c;
+      return pivot == 0 ? BandFactor::kZeroPivot : BandFactor::kNotFinite;
+    }
+    pr.i_Pivot_Row(c) = p;
+    if (p != c) {
+      for (int j = c; j <= right; ++j) std::swap(At(c, j), At(p, j));
+    }
+    for (int r = c + 1; r <= last; ++r) {
+      const double f = At(r, c) / At(c, c);
+      At(r, c) = f;
+      if (f == 0) continue;
+      for (int j = c + 1; j <= right; ++j) At(r, j) -= f * At(c, j);
+    }
+  }
+  return BandFactor::kFactored;
+}
+
+// Solves the factored band for PileRows.Rhs, in place.
+void Solve_Band(int n1) {
+  PileRows_t& pr = PileRows;
+  auto& b = pr.Rhs;
+  const int m = n1 + 2;
+  for (int c = 0; c < m; ++c) {
+    const int p = pr.i_Pivot_Row(c);
+    if (p != c) std::swap(b(c), b(p));
+    for (int r = c + 1; r <= std::min(c + 2, m - 1); ++r) b(r) -= At(r, c) * b(c);
+  }
+  for (int c = m - 1; c >= 0; --c) {
+    double s = b(c);
+    for (int j = c + 1; j <= std::min(c + 6, m - 1); ++j) s -= At(c, j) * b(j);
+    b(c) = s / At(c, c);
+  }
+}
+
+// The correction of the present deflections into PileRows.Rhs (by column:
+// y(j) at j + 1); returns its largest value over the nodes and its node.
+double Correction(int n1, int& node) {
+  PileRows_t& pr = PileRows;
+  pr.Rhs(0) = Head_Residual(1);
+  pr.Rhs(1) = Head_Residual(2);
+  for (int k = 1; k <= n1; ++k) pr.Rhs(k + 1) = Node_Residual(k, n1);
+  Solve_Band(n1);
+  double largest = 0;
+  node = 1;
+  for (int k = 1; k <= n1; ++k) {
+    const double d = std::fabs(pr.Rhs(k + 1));
+    if (!(d <= largest)) {
+      largest = d;
+      node = k;
+    }
+  }
+  return largest;
+}
+
+void Apply_Correction(int n1) {
+  for (int k = -1; k <= n1; ++k) Set_Y(k, Y(k) + PileRows.Rhs(k + 1));
+}
+
+double Largest_Deflection(int n1) {
+  double largest = 0;
+  for (int k = 1; k <= n1; ++k) largest = std::max(largest, std::fabs(Y(k)));
+  return largest;
+}
+
+// The largest change of the refined deflections against those before the
+// solve, as the back-substitution measures it.
+void Measure_Change(int n1) {
+  PileAnalysisState_t& st = PileAnalysisState;
+  const PileRows_t& pr = PileRows;
+  double dymax = std::fabs(pr.Y_Before(1) - Y(1));
+  int node = 2;
+  for (int k = 2; k <= n1; ++k) {
+    const double d = std::fabs(pr.Y_Before(k) - Y(k));
+    if (!(d <= dymax)) {
+      dymax = d;
+      node = std::max(k, 2);
+    }
+  }
+  st.dYmax = dymax;
+  st.i_Node_dYmax = node;
+  st.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
+  st.dYmax_Prev = dymax;
+  NodeArrays.Y_at_Node(n1 + 1) = 2 * Y(n1) - Y(n1 - 1);
+}
+
+}  // namespace
+
+bool Pile_Held() {
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  if (OptionFlags.b_UseTipShear || OptionFlags.b_UseTipMoment) return true;
+  if (PileAnalysisState.i_BC_Type == 5) return true;  // head deflection and slope both given
+  for (int k = 1; k <= n1; ++k) {
+    if (NodeArrays.Es_at_Node(k) > 0 || PileRows.b_Held(k)) return true;
+  }
+  return false;
+}
+
+SolutionDigits Refine_Pile_Solution(bool from_zero) {
+  PileRows_t& pr = PileRows;
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  Form_Band(n1);
+  pr.Lost_Correction = HUGE_VAL;
+  pr.Lost_Largest = 0;
+  pr.i_Lost_Node = 0;
+  const BandFactor factor = Factor_Band(n1);
+  if (factor != BandFactor::kFactored) {
+    // A column without a pivot: the system is singular; its node is that of
+    // the column's unknown (the nodes above the head count as node 1).
+    pr.i_Lost_Node = std::max(pr.i_Lost_Node - 1, 1);
+    return factor == BandFactor::kZeroPivot ? SolutionDigits::kSingular : SolutionDigits::kLost;
+  }
+  if (from_zero) {
+    for (int k = -1; k <= n1; ++k) Set_Y(k, 0);
+  }
+  int node = 0;
+  double correction = Correction(n1, node);
+  if (!from_zero && correction <= kPrintedDigits * Largest_Deflection(n1)) {
+    return SolutionDigits::kHeld;
+  }
+  // Each step corrects by the residual of the step before; one that does not
+  // shrink its correction enough is beyond what double precision can reach.
+  double before = HUGE_VAL;
+  for (int step = 1; step <= kRefinementSteps; ++step) {
+    if (!std::isfinite(correction) || correction > kContraction * before) break;
+    Apply_Correction(n1);
+    before = correction;
+    correction = Correction(n1, node);
+    const double largest = Largest_Deflection(n1);
+    pr.Lost_Correction = correction;
+    pr.Lost_Largest = largest;
+    pr.i_Lost_Node = node;
+    if (correction <= kRefinedDigits * largest) {
+      Apply_Correction(n1);
+      Measure_Change(n1);
+      return SolutionDigits::kRefined;
+    }
+  }
+  return SolutionDigits::kLost;
+}
+
+bool Pass_Reaches_Its_Digits(double tolerance) {
+  PileRows_t& pr = PileRows;
+  const PileAnalysisState_t& st = PileAnalysisState;
+  if (pr.b_Digits_Lost) return false;
+  const double y1 = NodeArrays.Y_at_Node(1);
+  // An answer that is not finite is the iteration's own end.
+  if (!std::isfinite(st.dYmax) || !std::isfinite(y1)) return true;
+  // Measured: a pass that may be accepted or end the case at the deflection
+  // limit, and every pass of a case that once needed refinement.
+  if (!pr.b_Refine_Case && !(std::fabs(st.dYmax) <= tolerance) &&
+      !(std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit)) {
+    return true;
+  }
+  switch (Refine_Pile_Solution(false)) {
+    case SolutionDigits::kHeld:
+      return true;
+    case SolutionDigits::kRefined:
+      pr.b_Refine_Case = true;
+      return true;
+    case SolutionDigits::kLost:
+    case SolutionDigits::kSingular:
+      break;
+  }
+  pr.b_Digits_Lost = true;
+  return false;
+}
+
+}  // namespace tavro
