@@ -273,7 +273,8 @@ std::string Digits_Lost_Text(char sep) {
          Format_Int(pr.i_Lost_Node) + " against its largest deflection of\n" +
          Prose(pr.Lost_Largest, sep) + " " + length + ".";
   } else {
-    t += "\ndoes not settle.";
+    t += "\nhas no correction that double precision can give: the rounding of its rows"
+         "\nleaves them without a pivot.";
   }
   if (increments > kFewIncrements) {
     return t +

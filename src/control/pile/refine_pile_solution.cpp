@@ -160,6 +160,18 @@ void Form_Band(int n1) {
   }
 }
 
+// The first column of the unfactored band without a coefficient, -1 where
+// every column has one (a row reaches four columns right of its position).
+int Empty_Column(int n1) {
+  const int m = n1 + 2;
+  for (int c = 0; c < m; ++c) {
+    bool any = false;
+    for (int r = std::max(0, c - 4); r <= std::min(m - 1, c + 2) && !any; ++r) any = At(r, c) != 0;
+    if (!any) return c;
+  }
+  return -1;
+}
+
 // How the band's elimination ended.
 enum class BandFactor { kFactored, kZeroPivot, kNotFinite };
 
@@ -280,12 +292,18 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   pr.Lost_Correction = HUGE_VAL;
   pr.Lost_Largest = 0;
   pr.i_Lost_Node = 0;
-  const BandFactor factor = Factor_Band(n1);
-  if (factor != BandFactor::kFactored) {
-    // A column without a pivot: the system is singular; its node is that of
-    // the column's unknown (the nodes above the head count as node 1).
+  // An unknown that no row holds (a column of zeros) leaves the system
+  // singular; a pivot that cancels to nothing in a pile that something holds
+  // is a loss of digits, not a singular system. The node is that of the
+  // column's unknown (the nodes above the head count as node 1).
+  const int empty = Empty_Column(n1);
+  if (empty >= 0) {
+    pr.i_Lost_Node = std::max(empty - 1, 1);
+    return SolutionDigits::kSingular;
+  }
+  if (Factor_Band(n1) != BandFactor::kFactored) {
     pr.i_Lost_Node = std::max(pr.i_Lost_Node - 1, 1);
-    return factor == BandFactor::kZeroPivot ? SolutionDigits::kSingular : SolutionDigits::kLost;
+    return SolutionDigits::kLost;
   }
   if (from_zero) {
     for (int k = -1; k <= n1; ++k) Set_Y(k, 0);

@@ -302,9 +302,8 @@ TEST_P(SmallPivotTest, ReportsNodeConcerned) {
     NodeArrays.EI_at_Node(1) = 0;
   } else {
     // Two increments of unit length and stiffness, no soil: D(2) = 1 + Es(2) exactly,
-    // so C(2) = EI(1) / D(2) is 1 (type 4: third pivot C(2) - 1) or -1 (Es(2) = -2).
+    // so C(2) = EI(1) / D(2) is 1 (type 4: third pivot C(2) - 1).
     Set_Uniform_Pile(2, 2.0, 1.0, 0.0);
-    if (name == "Type5OnePlusC2Zero") NodeArrays.Es_at_Node(2) = -2.0;
   }
   Set_Head(c.type, 0.1, 0);
   Solve_Pile_Deflections(1);
@@ -313,12 +312,24 @@ TEST_P(SmallPivotTest, ReportsNodeConcerned) {
             std::string::npos);
 }
 
+// A head held in deflection and slope holds the pile: where a divisor of the
+// recursion vanishes (1 + C(2) with Es(2) = -2) the whole band is solved, and
+// a system it cannot solve either has lost its digits, no runtime error 11.
+TEST_F(SolverTest, VanishingDivisorOfAHeldPileLosesItsDigits) {
+  test::OutputCapture out;
+  Set_Uniform_Pile(2, 2.0, 1.0, 0.0);
+  NodeArrays.Es_at_Node(2) = -2.0;
+  Set_Head(5, 0.1, 0);
+  Solve_Pile_Deflections(1);
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_TRUE(PileRows.b_Digits_Lost);
+  EXPECT_FALSE(Pass_Reaches_Its_Digits(1e-5));
+}
+
 INSTANTIATE_TEST_SUITE_P(Divisions, SmallPivotTest,
                          ::testing::Values(PivotCase{"TipDivisor", 1, 41},
                                            PivotCase{"HeadStiffnessZero", 1, 1},
                                            PivotCase{"Type5C1Zero", 5, 1},
-                                           // the whole band's elimination: the last node's column
-                                           PivotCase{"Type5OnePlusC2Zero", 5, 3},
                                            PivotCase{"Type4ThirdPivot", 4, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
