@@ -280,7 +280,7 @@ std::string Digits_Lost_Text(char sep) {
     return t +
            "\n"
            "\nSolution: The pile is short for its increments: use fewer increments, such as " +
-           Format_Int(kFewIncrements) + "\n          or less.";
+           Format_Int(kFewIncrements) + "\n          or less (40 at least).";
   }
   return t +
          "\n"

@@ -51,62 +51,49 @@ Twice Times(Twice x, double b) {
   return Sum(p, e);
 }
 
-// The unknowns: y(-1) and y(0) above the head, then the nodes.
-double Y(int k) {
-  if (k == -1) return PileAnalysisState.Y_GhostM1;
-  if (k == 0) return PileAnalysisState.Y_Ghost0;
-  return NodeArrays.Y_at_Node(k);
-}
-
-void Set_Y(int k, double v) {
-  if (k == -1) {
-    PileAnalysisState.Y_GhostM1 = v;
-  } else if (k == 0) {
-    PileAnalysisState.Y_Ghost0 = v;
-  } else {
-    NodeArrays.Y_at_Node(k) = v;
-  }
-}
+// A solution being measured: y(-1) and y(0) above the head, then the nodes.
+using Deflections = Array1<double, kNodeSlots, -1>;
 
 // kappa(j) = y(j-1) - 2 y(j) + y(j+1), exact but for the last rounding of lo.
-Twice Kappa(int j) {
-  return Add(Sum(Y(j - 1), Y(j + 1)), -2 * Y(j));
+Twice Kappa(const Deflections& y, int j) {
+  return Add(Sum(y(j - 1), y(j + 1)), -2 * y(j));
 }
 
-// The residual of head row i (1 or 2): its right-hand side less its terms.
-double Head_Residual(int i) {
+// The residual of head row i (1 or 2): its right-hand side (with loads)
+// less its terms.
+double Head_Residual(const Deflections& y, int i, bool loads) {
   const auto& c = PileRows.HeadRow;
-  Twice r{c(i, 6), 0};
-  if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), -c(i, 1)));
-  if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), -c(i, 2)));
-  if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), -c(i, 3)));
-  if (c(i, 4) != 0) r = Add(r, Times(Sum(Y(2), -Y(0)), -c(i, 4)));
-  if (c(i, 5) != 0) r = Add(r, Times(Twice{Y(1), 0}, -c(i, 5)));
+  Twice r{loads ? c(i, 6) : 0.0, 0};
+  if (c(i, 1) != 0) r = Add(r, Times(Kappa(y, 2), -c(i, 1)));
+  if (c(i, 2) != 0) r = Add(r, Times(Kappa(y, 1), -c(i, 2)));
+  if (c(i, 3) != 0) r = Add(r, Times(Kappa(y, 0), -c(i, 3)));
+  if (c(i, 4) != 0) r = Add(r, Times(Sum(y(2), -y(0)), -c(i, 4)));
+  if (c(i, 5) != 0) r = Add(r, Times(Twice{y(1), 0}, -c(i, 5)));
   return r.hi + r.lo;
 }
 
-// The residual of the row of node k: L(k) less the moments' differences, the
-// thrust's and the spring's terms.
-double Node_Residual(int k, int n1) {
+// The residual of the row of node k: L(k) and the tip terms (with loads)
+// less the moments' differences, the thrust's and the spring's terms.
+double Node_Residual(const Deflections& y, int k, int n1, bool loads) {
   const PileRows_t& pr = PileRows;
-  if (pr.b_Held(k)) return Sum(pr.L(k), -Y(k)).hi;
+  const double l = loads ? pr.L(k) : 0.0;
+  if (pr.b_Held(k)) return Sum(l, -y(k)).hi;
   const int n = n1 - 1;
-  const double e0 = pr.E(k - 1), e1 = pr.E(k), q = pr.QH2;
-  Twice r{pr.L(k), 0};
+  const double q = pr.QH2;
+  Twice r{l, 0};
   if (k == n1) {
-    const Twice kn = Kappa(n);
-    r = Add(r, pr.Tip_Load_N1);
+    const Twice kn = Kappa(y, n);
+    if (loads) r = Add(r, pr.Tip_Load_N1);
     r = Add(r, Times(kn, -pr.E(n1)));
     r = Add(r, Times(kn, -pr.E(n)));
-    r = Add(r, Times(Sum(Y(n), -Y(n1)), -2 * q));
+    r = Add(r, Times(Sum(y(n), -y(n1)), -2 * q));
   } else {
-    const Twice km = Kappa(k - 1), kk = Kappa(k);
-    if (k == n) r = Add(r, pr.Tip_Load_N);
-    r = Add(r, Times(km, -e0));
-    r = Add(r, Times(kk, 2 * e1 - q));
-    if (k < n) r = Add(r, Times(Kappa(k + 1), -pr.E(k + 1)));
+    if (k == n && loads) r = Add(r, pr.Tip_Load_N);
+    r = Add(r, Times(Kappa(y, k - 1), -pr.E(k - 1)));
+    r = Add(r, Times(Kappa(y, k), 2 * pr.E(k) - q));
+    if (k < n) r = Add(r, Times(Kappa(y, k + 1), -pr.E(k + 1)));
   }
-  r = Add(r, Times(Twice{Y(k), 0}, -pr.S(k)));
+  r = Add(r, Times(Twice{y(k), 0}, -pr.S(k)));
   return r.hi + r.lo;
 }
 
@@ -158,6 +145,17 @@ void Form_Band(int n1) {
     }
     At(r, k + 1) += pr.S(k);
   }
+  // Each row scaled by a power of 2 (exactly) to a largest entry of order 1,
+  // so that the pivots are chosen among comparable rows: the head rows and a
+  // row of a stiff spring differ by many orders of magnitude.
+  for (int r = 0; r < m; ++r) {
+    double largest = 0;
+    for (int c = 0; c < kBandWidth; ++c) largest = std::max(largest, std::fabs(band(r, c)));
+    const double scale =
+        largest > 0 && std::isfinite(largest) ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0;
+    PileRows.Row_Scale(r) = scale;
+    for (int c = 0; c < kBandWidth; ++c) band(r, c) *= scale;
+  }
 }
 
 // The first column of the unfactored band without a coefficient, -1 where
@@ -205,11 +203,13 @@ BandFactor Factor_Band(int n1) {
   return BandFactor::kFactored;
 }
 
-// Solves the factored band for PileRows.Rhs, in place.
+// Solves the factored band for PileRows.Rhs (by row, as the rows were
+// formed), in place.
 void Solve_Band(int n1) {
   PileRows_t& pr = PileRows;
   auto& b = pr.Rhs;
   const int m = n1 + 2;
+  for (int r = 0; r < m; ++r) b(r) *= pr.Row_Scale(r);
   for (int c = 0; c < m; ++c) {
     const int p = pr.i_Pivot_Row(c);
     if (p != c) std::swap(b(c), b(p));
@@ -222,13 +222,13 @@ void Solve_Band(int n1) {
   }
 }
 
-// The correction of the present deflections into PileRows.Rhs (by column:
-// y(j) at j + 1); returns its largest value over the nodes and its node.
-double Correction(int n1, int& node) {
+// The correction of the solution y into PileRows.Rhs (by column: y(j) at
+// j + 1); returns its largest value over the nodes and its node.
+double Correction(const Deflections& y, int n1, int& node) {
   PileRows_t& pr = PileRows;
-  pr.Rhs(0) = Head_Residual(1);
-  pr.Rhs(1) = Head_Residual(2);
-  for (int k = 1; k <= n1; ++k) pr.Rhs(k + 1) = Node_Residual(k, n1);
+  pr.Rhs(0) = Head_Residual(y, 1, true);
+  pr.Rhs(1) = Head_Residual(y, 2, true);
+  for (int k = 1; k <= n1; ++k) pr.Rhs(k + 1) = Node_Residual(y, k, n1, true);
   Solve_Band(n1);
   double largest = 0;
   node = 1;
@@ -242,35 +242,93 @@ double Correction(int n1, int& node) {
   return largest;
 }
 
-void Apply_Correction(int n1) {
-  for (int k = -1; k <= n1; ++k) Set_Y(k, Y(k) + PileRows.Rhs(k + 1));
+void Apply_Correction(Deflections& y, int n1) {
+  for (int k = -1; k <= n1; ++k) y(k) += PileRows.Rhs(k + 1);
 }
 
-double Largest_Deflection(int n1) {
+double Largest_Deflection(const Deflections& y, int n1) {
   double largest = 0;
-  for (int k = 1; k <= n1; ++k) largest = std::max(largest, std::fabs(Y(k)));
+  for (int k = 1; k <= n1; ++k) largest = std::max(largest, std::fabs(y(k)));
   return largest;
 }
 
-// The largest change of the refined deflections against those before the
-// solve, as the back-substitution measures it.
-void Measure_Change(int n1) {
+// How far the band reproduces the two motions that only the springs, the
+// tip, the head condition and the thrust resist (a translation and a
+// rotation, which bend the pile nowhere): each is multiplied by the rows in
+// twice double precision and solved again by the band; the largest relative
+// error of the two. It is what one step of refinement leaves of an error in
+// those motions: where the rounding of a row's bending terms swallows its
+// spring, the band cannot tell them apart from rounding, and no correction
+// it gives can be trusted.
+double Rigid_Motion_Error(int n1) {
+  PileRows_t& pr = PileRows;
+  Deflections& z = pr.Y_Band;
+  double worst = 0;
+  for (int motion = 0; motion <= 1; ++motion) {
+    for (int k = -1; k <= n1; ++k) z(k) = motion == 0 ? 1.0 : k;
+    pr.Rhs(0) = -Head_Residual(z, 1, false);
+    pr.Rhs(1) = -Head_Residual(z, 2, false);
+    for (int k = 1; k <= n1; ++k) pr.Rhs(k + 1) = -Node_Residual(z, k, n1, false);
+    Solve_Band(n1);
+    double error = 0, size = 0;
+    for (int k = -1; k <= n1; ++k) {
+      error = std::max(error, std::fabs(pr.Rhs(k + 1) - z(k)));
+      size = std::max(size, std::fabs(z(k)));
+    }
+    const double relative = error / size;
+    if (!(relative <= worst)) worst = relative;
+  }
+  return worst;
+}
+
+// Refines y in place until its correction falls below kRefinedDigits of its
+// largest deflection (applied too), each step shrinking it by kContraction;
+// false where it does not within kRefinementSteps. correction is that of y
+// on entry.
+bool Refine(Deflections& y, int n1, double correction) {
+  PileRows_t& pr = PileRows;
+  double before = HUGE_VAL;
+  int node = 0;
+  for (int step = 1; step <= kRefinementSteps; ++step) {
+    if (!std::isfinite(correction) || correction > kContraction * before) return false;
+    Apply_Correction(y, n1);
+    before = correction;
+    correction = Correction(y, n1, node);
+    const double largest = Largest_Deflection(y, n1);
+    pr.Lost_Correction = correction;
+    pr.Lost_Largest = largest;
+    pr.i_Lost_Node = node;
+    if (correction <= kRefinedDigits * largest) {
+      Apply_Correction(y, n1);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The refined solution into the node arrays, with the largest change against
+// the deflections before the solve, as the back-substitution measures it.
+void Take_Refined(const Deflections& y, int n1) {
   PileAnalysisState_t& st = PileAnalysisState;
   const PileRows_t& pr = PileRows;
-  double dymax = std::fabs(pr.Y_Before(1) - Y(1));
+  NodeArrays_t& na = NodeArrays;
+  st.Y_GhostM1 = y(-1);
+  st.Y_Ghost0 = y(0);
+  double dymax = 0;
   int node = 2;
-  for (int k = 2; k <= n1; ++k) {
-    const double d = std::fabs(pr.Y_Before(k) - Y(k));
+  for (int k = 1; k <= n1; ++k) {
+    const double d = std::fabs(pr.Y_Before(k) - y(k));
     if (!(d <= dymax)) {
       dymax = d;
       node = std::max(k, 2);
     }
+    na.Y_at_Node(k) = y(k);
   }
   st.dYmax = dymax;
   st.i_Node_dYmax = node;
   st.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
   st.dYmax_Prev = dymax;
-  NodeArrays.Y_at_Node(n1 + 1) = 2 * Y(n1) - Y(n1 - 1);
+  na.Y_at_Node(n1 + 1) = 2 * y(n1) - y(n1 - 1);
 }
 
 }  // namespace
@@ -278,7 +336,10 @@ void Measure_Change(int n1) {
 bool Pile_Held() {
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
   if (OptionFlags.b_UseTipShear || OptionFlags.b_UseTipMoment) return true;
-  if (PileAnalysisState.i_BC_Type == 5) return true;  // head deflection and slope both given
+  const int bc = PileAnalysisState.i_BC_Type;
+  if (bc == 5) return true;  // head deflection and slope both given
+  // A head held in deflection: an axial thrust holds the rotation about it.
+  if (bc == 4 && PileAnalysisState.AxialLoad != 0) return true;
   for (int k = 1; k <= n1; ++k) {
     if (NodeArrays.Es_at_Node(k) > 0 || PileRows.b_Held(k)) return true;
   }
@@ -287,7 +348,8 @@ bool Pile_Held() {
 
 SolutionDigits Refine_Pile_Solution(bool from_zero) {
   PileRows_t& pr = PileRows;
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const int n1 = st.i_Number_of_Nodes;
   Form_Band(n1);
   pr.Lost_Correction = HUGE_VAL;
   pr.Lost_Largest = 0;
@@ -305,33 +367,25 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
     pr.i_Lost_Node = std::max(pr.i_Lost_Node - 1, 1);
     return SolutionDigits::kLost;
   }
-  if (from_zero) {
-    for (int k = -1; k <= n1; ++k) Set_Y(k, 0);
-  }
+  // Where the band cannot reproduce the motions its springs alone resist,
+  // neither the solve nor a correction holds any digit of them.
+  if (!(Rigid_Motion_Error(n1) <= kContraction)) return SolutionDigits::kLost;
+  Deflections& y = pr.Y_Solve;
   int node = 0;
-  double correction = Correction(n1, node);
-  if (!from_zero && correction <= kPrintedDigits * Largest_Deflection(n1)) {
+  if (from_zero) {
+    for (int k = -1; k <= n1; ++k) y(k) = 0;
+  } else {
+    y(-1) = st.Y_GhostM1;
+    y(0) = st.Y_Ghost0;
+    for (int k = 1; k <= n1; ++k) y(k) = NodeArrays.Y_at_Node(k);
+  }
+  const double correction = Correction(y, n1, node);
+  if (!from_zero && correction <= kPrintedDigits * Largest_Deflection(y, n1)) {
     return SolutionDigits::kHeld;
   }
-  // Each step corrects by the residual of the step before; one that does not
-  // shrink its correction enough is beyond what double precision can reach.
-  double before = HUGE_VAL;
-  for (int step = 1; step <= kRefinementSteps; ++step) {
-    if (!std::isfinite(correction) || correction > kContraction * before) break;
-    Apply_Correction(n1);
-    before = correction;
-    correction = Correction(n1, node);
-    const double largest = Largest_Deflection(n1);
-    pr.Lost_Correction = correction;
-    pr.Lost_Largest = largest;
-    pr.i_Lost_Node = node;
-    if (correction <= kRefinedDigits * largest) {
-      Apply_Correction(n1);
-      Measure_Change(n1);
-      return SolutionDigits::kRefined;
-    }
-  }
-  return SolutionDigits::kLost;
+  if (!Refine(y, n1, correction)) return SolutionDigits::kLost;
+  Take_Refined(y, n1);
+  return SolutionDigits::kRefined;
 }
 
 bool Pass_Reaches_Its_Digits(double tolerance) {

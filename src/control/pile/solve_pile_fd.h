@@ -23,7 +23,8 @@ HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held);
 
 // Whether something holds the pile against a rigid translation and rotation:
 // a soil modulus above 0 at some node, a node held at its deflection, a tip
-// curve, or a head whose deflection and slope are both given.
+// curve, a head whose deflection and slope are both given, or one whose
+// deflection is given under an axial thrust (which holds the rotation).
 bool Pile_Held();
 
 // The digits of the last solve (refine_pile_solution.cpp).

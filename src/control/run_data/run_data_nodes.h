@@ -58,7 +58,10 @@ struct PileRows_t {
   // each column, the right-hand side and the solution of one solve.
   Array2<double, kBandRows - 1, kBandWidth - 1, 0, 0> Band;
   Array1<int, kBandRows - 1, 0> i_Pivot_Row;
+  Array1<double, kBandRows - 1, 0> Row_Scale;  // a power of 2 that brings each row's largest entry to [1, 2)
   Array1<double, kBandRows - 1, 0> Rhs;
+  // y(-1) .. y(N+1): the solution being measured, and a test motion of the band.
+  Array1<double, kNodeSlots, -1> Y_Solve, Y_Band;
   Array1<double, kNodeSlots> Y_Before;  // the deflections before the solve (y(1) .. y(N+1))
   double dYmax_Prev_Before = 0;       // the largest change of the solve before
   bool b_Refine_Case = false;  // a pass of this case needed refinement: every later one is refined
