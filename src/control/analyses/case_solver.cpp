@@ -415,7 +415,8 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out) {
       out.status = CaseStatus::kRunError;
       return;
     }
-    if (!Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance)) {
+    if (!Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance,
+                                 i >= kFirstAcceptedIteration)) {
       out.status = CaseStatus::kDigitsLost;
       return;
     }

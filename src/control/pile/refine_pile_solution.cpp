@@ -22,6 +22,9 @@ constexpr double kPrintedDigits = 2e-7;
 constexpr double kRefinedDigits = 1e-7;
 constexpr double kContraction = 0.5;
 constexpr int kRefinementSteps = 6;
+// Springs whose sums pass this share of the largest bending stiffness hold
+// the rigid motions clearly.
+constexpr double kClearHold = 1e-6;
 
 // A value in twice the precision of a double: hi + lo, |lo| below half an
 // ulp of hi.
@@ -54,44 +57,54 @@ Twice Times(Twice x, double b) {
 // A solution being measured: y(-1) and y(0) above the head, then the nodes.
 using Deflections = Array1<double, kNodeSlots, -1>;
 
-// kappa(j) = y(j-1) - 2 y(j) + y(j+1), exact but for the last rounding of lo.
-Twice Kappa(const Deflections& y, int j) {
-  return Add(Sum(y(j - 1), y(j + 1)), -2 * y(j));
+// kappa(j) = y(j-1) - 2 y(j) + y(j+1), exact but for the last rounding of
+// lo, for j = 0 .. N into PileRows.Kappa_Hi and Kappa_Lo.
+void Form_Kappas(const Deflections& y, int n1) {
+  PileRows_t& pr = PileRows;
+  for (int j = 0; j < n1; ++j) {
+    const Twice k = Add(Sum(y(j - 1), y(j + 1)), -2 * y(j));
+    pr.Kappa_Hi(j) = k.hi;
+    pr.Kappa_Lo(j) = k.lo;
+  }
 }
 
-// The residual of head row i (1 or 2): its right-hand side (with loads)
-// less its terms.
-double Head_Residual(const Deflections& y, int i, bool loads) {
+Twice Kappa(int j) {
+  return {PileRows.Kappa_Hi(j), PileRows.Kappa_Lo(j)};
+}
+
+// The residual of head row i (1 or 2): its right-hand side less its terms.
+double Head_Residual(const Deflections& y, int i) {
   const auto& c = PileRows.HeadRow;
-  Twice r{loads ? c(i, 6) : 0.0, 0};
-  if (c(i, 1) != 0) r = Add(r, Times(Kappa(y, 2), -c(i, 1)));
-  if (c(i, 2) != 0) r = Add(r, Times(Kappa(y, 1), -c(i, 2)));
-  if (c(i, 3) != 0) r = Add(r, Times(Kappa(y, 0), -c(i, 3)));
+  Twice r{c(i, 6), 0};
+  if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), -c(i, 1)));
+  if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), -c(i, 2)));
+  if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), -c(i, 3)));
   if (c(i, 4) != 0) r = Add(r, Times(Sum(y(2), -y(0)), -c(i, 4)));
   if (c(i, 5) != 0) r = Add(r, Times(Twice{y(1), 0}, -c(i, 5)));
   return r.hi + r.lo;
 }
 
-// The residual of the row of node k: L(k) and the tip terms (with loads)
-// less the moments' differences, the thrust's and the spring's terms.
-double Node_Residual(const Deflections& y, int k, int n1, bool loads) {
+// The residual of the row of node k: L(k) and the tip terms less the
+// moments' differences, the thrust's and the spring's terms (the curvatures
+// of Form_Kappas).
+double Node_Residual(const Deflections& y, int k, int n1) {
   const PileRows_t& pr = PileRows;
-  const double l = loads ? pr.L(k) : 0.0;
+  const double l = pr.L(k);
   if (pr.b_Held(k)) return Sum(l, -y(k)).hi;
   const int n = n1 - 1;
   const double q = pr.QH2;
   Twice r{l, 0};
   if (k == n1) {
-    const Twice kn = Kappa(y, n);
-    if (loads) r = Add(r, pr.Tip_Load_N1);
+    const Twice kn = Kappa(n);
+    r = Add(r, pr.Tip_Load_N1);
     r = Add(r, Times(kn, -pr.E(n1)));
     r = Add(r, Times(kn, -pr.E(n)));
     r = Add(r, Times(Sum(y(n), -y(n1)), -2 * q));
   } else {
-    if (k == n && loads) r = Add(r, pr.Tip_Load_N);
-    r = Add(r, Times(Kappa(y, k - 1), -pr.E(k - 1)));
-    r = Add(r, Times(Kappa(y, k), 2 * pr.E(k) - q));
-    if (k < n) r = Add(r, Times(Kappa(y, k + 1), -pr.E(k + 1)));
+    if (k == n) r = Add(r, pr.Tip_Load_N);
+    r = Add(r, Times(Kappa(k - 1), -pr.E(k - 1)));
+    r = Add(r, Times(Kappa(k), 2 * pr.E(k) - q));
+    if (k < n) r = Add(r, Times(Kappa(k + 1), -pr.E(k + 1)));
   }
   r = Add(r, Times(Twice{y(k), 0}, -pr.S(k)));
   return r.hi + r.lo;
@@ -100,6 +113,15 @@ double Node_Residual(const Deflections& y, int k, int n1, bool loads) {
 // The band by position r and column c (c - r from -2 to 6).
 double& At(int r, int c) {
   return PileRows.Band(r, c - r + 2);
+}
+
+// The band's storage for the eliminations' inner loops, whose indices stay
+// within it by construction (position r keeps columns r-2 .. r+6).
+double* Band_Data() {
+  return &PileRows.Band(0, 0);
+}
+inline double& Entry(double* a, int r, int c) {
+  return a[r * kBandWidth + (c - r + 2)];
 }
 
 // The coefficients of kappa(j) times f added to row r (columns of y(j-1), y(j), y(j+1)).
@@ -177,27 +199,28 @@ enum class BandFactor { kFactored, kZeroPivot, kNotFinite };
 // which stops at a column without one (its column in PileRows.i_Lost_Node).
 BandFactor Factor_Band(int n1) {
   PileRows_t& pr = PileRows;
+  double* a = Band_Data();
   const int m = n1 + 2;
   for (int c = 0; c < m; ++c) {
     const int last = std::min(c + 2, m - 1), right = std::min(c + 6, m - 1);
     int p = c;
     for (int r = c + 1; r <= last; ++r) {
-      if (std::fabs(At(r, c)) > std::fabs(At(p, c))) p = r;
+      if (std::fabs(Entry(a, r, c)) > std::fabs(Entry(a, p, c))) p = r;
     }
-    const double pivot = At(p, c);
+    const double pivot = Entry(a, p, c);
     if (pivot == 0 || !std::isfinite(pivot)) {
       pr.i_Lost_Node = c;
       return pivot == 0 ? BandFactor::kZeroPivot : BandFactor::kNotFinite;
     }
     pr.i_Pivot_Row(c) = p;
     if (p != c) {
-      for (int j = c; j <= right; ++j) std::swap(At(c, j), At(p, j));
+      for (int j = c; j <= right; ++j) std::swap(Entry(a, c, j), Entry(a, p, j));
     }
     for (int r = c + 1; r <= last; ++r) {
-      const double f = At(r, c) / At(c, c);
-      At(r, c) = f;
+      const double f = Entry(a, r, c) / Entry(a, c, c);
+      Entry(a, r, c) = f;
       if (f == 0) continue;
-      for (int j = c + 1; j <= right; ++j) At(r, j) -= f * At(c, j);
+      for (int j = c + 1; j <= right; ++j) Entry(a, r, j) -= f * Entry(a, c, j);
     }
   }
   return BandFactor::kFactored;
@@ -207,18 +230,20 @@ BandFactor Factor_Band(int n1) {
 // formed), in place.
 void Solve_Band(int n1) {
   PileRows_t& pr = PileRows;
-  auto& b = pr.Rhs;
+  double* a = Band_Data();
+  double* b = &pr.Rhs(0);
+  const double* scale = &pr.Row_Scale(0);
   const int m = n1 + 2;
-  for (int r = 0; r < m; ++r) b(r) *= pr.Row_Scale(r);
+  for (int r = 0; r < m; ++r) b[r] *= scale[r];
   for (int c = 0; c < m; ++c) {
     const int p = pr.i_Pivot_Row(c);
-    if (p != c) std::swap(b(c), b(p));
-    for (int r = c + 1; r <= std::min(c + 2, m - 1); ++r) b(r) -= At(r, c) * b(c);
+    if (p != c) std::swap(b[c], b[p]);
+    for (int r = c + 1; r <= std::min(c + 2, m - 1); ++r) b[r] -= Entry(a, r, c) * b[c];
   }
   for (int c = m - 1; c >= 0; --c) {
-    double s = b(c);
-    for (int j = c + 1; j <= std::min(c + 6, m - 1); ++j) s -= At(c, j) * b(j);
-    b(c) = s / At(c, c);
+    double sum = b[c];
+    for (int j = c + 1; j <= std::min(c + 6, m - 1); ++j) sum -= Entry(a, c, j) * b[j];
+    b[c] = sum / Entry(a, c, c);
   }
 }
 
@@ -226,9 +251,10 @@ void Solve_Band(int n1) {
 // j + 1); returns its largest value over the nodes and its node.
 double Correction(const Deflections& y, int n1, int& node) {
   PileRows_t& pr = PileRows;
-  pr.Rhs(0) = Head_Residual(y, 1, true);
-  pr.Rhs(1) = Head_Residual(y, 2, true);
-  for (int k = 1; k <= n1; ++k) pr.Rhs(k + 1) = Node_Residual(y, k, n1, true);
+  Form_Kappas(y, n1);
+  pr.Rhs(0) = Head_Residual(y, 1);
+  pr.Rhs(1) = Head_Residual(y, 2);
+  for (int k = 1; k <= n1; ++k) pr.Rhs(k + 1) = Node_Residual(y, k, n1);
   Solve_Band(n1);
   double largest = 0;
   node = 1;
@@ -262,13 +288,18 @@ double Largest_Deflection(const Deflections& y, int n1) {
 // it gives can be trusted.
 double Rigid_Motion_Error(int n1) {
   PileRows_t& pr = PileRows;
-  Deflections& z = pr.Y_Band;
+  const auto& c = pr.HeadRow;
   double worst = 0;
   for (int motion = 0; motion <= 1; ++motion) {
-    for (int k = -1; k <= n1; ++k) z(k) = motion == 0 ? 1.0 : k;
-    pr.Rhs(0) = -Head_Residual(z, 1, false);
-    pr.Rhs(1) = -Head_Residual(z, 2, false);
-    for (int k = 1; k <= n1; ++k) pr.Rhs(k + 1) = -Node_Residual(z, k, n1, false);
+    // The rows times the motion z (z = 1, or z(k) = k): its curvatures are 0,
+    // so each row gives its spring, tip, head and thrust terms alone.
+    auto z = [motion](int k) { return motion == 0 ? 1.0 : static_cast<double>(k); };
+    for (int i = 1; i <= 2; ++i) pr.Rhs(i - 1) = c(i, 4) * (z(2) - z(0)) + c(i, 5) * z(1);
+    for (int k = 1; k <= n1; ++k) {
+      double az = pr.b_Held(k) ? z(k) : pr.S(k) * z(k);
+      if (k == n1 && !pr.b_Held(k)) az += 2 * pr.QH2 * (z(n1 - 1) - z(n1));
+      pr.Rhs(k + 1) = az;
+    }
     Solve_Band(n1);
     double error = 0, size = 0;
     for (int k = -1; k <= n1; ++k) {
@@ -279,6 +310,22 @@ double Rigid_Motion_Error(int n1) {
     if (!(relative <= worst)) worst = relative;
   }
   return worst;
+}
+
+// Whether the springs alone hold both rigid motions far above the rounding
+// of the bending terms (their sums against 1E-6 of the largest stiffness):
+// then the band reproduces them within about 1E-9 and the test is spared.
+bool Springs_Hold_Clearly(int n1) {
+  const PileRows_t& pr = PileRows;
+  double largest = 0, translation = 0, rotation = 0;
+  for (int k = 0; k <= n1; ++k) largest = std::max(largest, std::fabs(pr.E(k)));
+  for (int k = 1; k <= n1; ++k) {
+    if (pr.b_Held(k)) continue;
+    const double x = static_cast<double>(k - 1) / (n1 - 1);
+    translation += pr.S(k);
+    rotation += pr.S(k) * x * x;
+  }
+  return pr.QH2 == 0 && translation >= kClearHold * largest && rotation >= kClearHold * largest;
 }
 
 // Refines y in place until its correction falls below kRefinedDigits of its
@@ -369,7 +416,9 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   }
   // Where the band cannot reproduce the motions its springs alone resist,
   // neither the solve nor a correction holds any digit of them.
-  if (!(Rigid_Motion_Error(n1) <= kContraction)) return SolutionDigits::kLost;
+  if (!Springs_Hold_Clearly(n1) && !(Rigid_Motion_Error(n1) <= kContraction)) {
+    return SolutionDigits::kLost;
+  }
   Deflections& y = pr.Y_Solve;
   int node = 0;
   if (from_zero) {
@@ -388,7 +437,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   return SolutionDigits::kRefined;
 }
 
-bool Pass_Reaches_Its_Digits(double tolerance) {
+bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
   if (pr.b_Digits_Lost) return false;
@@ -397,8 +446,8 @@ bool Pass_Reaches_Its_Digits(double tolerance) {
   if (!std::isfinite(st.dYmax) || !std::isfinite(y1)) return true;
   // Measured: a pass that may be accepted or end the case at the deflection
   // limit, and every pass of a case that once needed refinement.
-  if (!pr.b_Refine_Case && !(std::fabs(st.dYmax) <= tolerance) &&
-      !(std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit)) {
+  if (!pr.b_Refine_Case && !(may_end && (std::fabs(st.dYmax) <= tolerance ||
+                                           std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit))) {
     return true;
   }
   switch (Refine_Pile_Solution(false)) {

@@ -60,8 +60,9 @@ struct PileRows_t {
   Array1<int, kBandRows - 1, 0> i_Pivot_Row;
   Array1<double, kBandRows - 1, 0> Row_Scale;  // a power of 2 that brings each row's largest entry to [1, 2)
   Array1<double, kBandRows - 1, 0> Rhs;
-  // y(-1) .. y(N+1): the solution being measured, and a test motion of the band.
-  Array1<double, kNodeSlots, -1> Y_Solve, Y_Band;
+  // y(-1) .. y(N+1): the solution being measured.
+  Array1<double, kNodeSlots, -1> Y_Solve;
+  Array1<double, kNodeSlots, 0> Kappa_Hi, Kappa_Lo;  // kappa(j) of the solution measured, hi + lo
   Array1<double, kNodeSlots> Y_Before;  // the deflections before the solve (y(1) .. y(N+1))
   double dYmax_Prev_Before = 0;       // the largest change of the solve before
   bool b_Refine_Case = false;  // a pass of this case needed refinement: every later one is refined
