@@ -93,18 +93,21 @@ double Node_Residual(const Deflections& y, int k, int n1) {
   if (pr.b_Held(k)) return Sum(l, -y(k)).hi;
   const int n = n1 - 1;
   const double q = pr.QH2;
+  const double* e = &pr.E(0);
+  const double* kh = &pr.Kappa_Hi(0);
+  const double* kl = &pr.Kappa_Lo(0);
   Twice r{l, 0};
   if (k == n1) {
-    const Twice kn = Kappa(n);
+    const Twice kn{kh[n], kl[n]};
     r = Add(r, pr.Tip_Load_N1);
-    r = Add(r, Times(kn, -pr.E(n1)));
-    r = Add(r, Times(kn, -pr.E(n)));
+    r = Add(r, Times(kn, -e[n1]));
+    r = Add(r, Times(kn, -e[n]));
     r = Add(r, Times(Sum(y(n), -y(n1)), -2 * q));
   } else {
     if (k == n) r = Add(r, pr.Tip_Load_N);
-    r = Add(r, Times(Kappa(k - 1), -pr.E(k - 1)));
-    r = Add(r, Times(Kappa(k), 2 * pr.E(k) - q));
-    if (k < n) r = Add(r, Times(Kappa(k + 1), -pr.E(k + 1)));
+    r = Add(r, Times(Twice{kh[k - 1], kl[k - 1]}, -e[k - 1]));
+    r = Add(r, Times(Twice{kh[k], kl[k]}, 2 * e[k] - q));
+    if (k < n) r = Add(r, Times(Twice{kh[k + 1], kl[k + 1]}, -e[k + 1]));
   }
   r = Add(r, Times(Twice{y(k), 0}, -pr.S(k)));
   return r.hi + r.lo;
@@ -112,7 +115,7 @@ double Node_Residual(const Deflections& y, int k, int n1) {
 
 // The band by position r and column c (c - r from -2 to 6).
 double& At(int r, int c) {
-  return PileRows.Band(r, c - r + 2);
+  return (&PileRows.Band(0, 0))[r * kBandWidth + (c - r + 2)];
 }
 
 // The band's storage for the eliminations' inner loops, whose indices stay
@@ -134,11 +137,9 @@ void Add_Kappa(int r, int j, double f) {
 // The system of the recorded rows in the band, unfactored.
 void Form_Band(int n1) {
   const PileRows_t& pr = PileRows;
-  auto& band = PileRows.Band;
+  double* band = &PileRows.Band(0, 0);
   const int m = n1 + 2;
-  for (int r = 0; r < m; ++r) {
-    for (int c = 0; c < kBandWidth; ++c) band(r, c) = 0;
-  }
+  std::fill(band, band + m * kBandWidth, 0.0);
   for (int i = 1; i <= 2; ++i) {
     const int r = i - 1;
     const auto& c = pr.HeadRow;
@@ -170,13 +171,15 @@ void Form_Band(int n1) {
   // Each row scaled by a power of 2 (exactly) to a largest entry of order 1,
   // so that the pivots are chosen among comparable rows: the head rows and a
   // row of a stiff spring differ by many orders of magnitude.
+  double* row_scale = &PileRows.Row_Scale(0);
   for (int r = 0; r < m; ++r) {
+    double* row = band + r * kBandWidth;
     double largest = 0;
-    for (int c = 0; c < kBandWidth; ++c) largest = std::max(largest, std::fabs(band(r, c)));
+    for (int c = 0; c < kBandWidth; ++c) largest = std::max(largest, std::fabs(row[c]));
     const double scale =
         largest > 0 && std::isfinite(largest) ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0;
-    PileRows.Row_Scale(r) = scale;
-    for (int c = 0; c < kBandWidth; ++c) band(r, c) *= scale;
+    row_scale[r] = scale;
+    for (int c = 0; c < kBandWidth; ++c) row[c] *= scale;
   }
 }
 
@@ -405,14 +408,13 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   // singular; a pivot that cancels to nothing in a pile that something holds
   // is a loss of digits, not a singular system. The node is that of the
   // column's unknown (the nodes above the head count as node 1).
-  const int empty = Empty_Column(n1);
-  if (empty >= 0) {
-    pr.i_Lost_Node = std::max(empty - 1, 1);
-    return SolutionDigits::kSingular;
-  }
   if (Factor_Band(n1) != BandFactor::kFactored) {
     pr.i_Lost_Node = std::max(pr.i_Lost_Node - 1, 1);
-    return SolutionDigits::kLost;
+    Form_Band(n1);
+    const int empty = Empty_Column(n1);
+    if (empty < 0) return SolutionDigits::kLost;
+    pr.i_Lost_Node = std::max(empty - 1, 1);
+    return SolutionDigits::kSingular;
   }
   // Where the band cannot reproduce the motions its springs alone resist,
   // neither the solve nor a correction holds any digit of them.

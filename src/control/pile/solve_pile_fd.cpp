@@ -291,12 +291,27 @@ void Solve_Pile_Deflections(int iteration) {
   pr.Tip_Load_N = -mt * h2;
   pr.Tip_Load_N1 = -2 * h3 * vt + 2 * h2 * mt;
   pr.E(0) = ei_ghost;
-  const bool plain_rows = !active && !any_held;
-  for (int k = 1; k <= n1; ++k) {
-    pr.E(k) = plain_rows ? na.EI_at_Node(k) : EI(k);
-    pr.S(k) = Es(k) * h4;
-    pr.b_Held(k) = held(k);
-    pr.L(k) = pr.b_Held(k) ? jump.Y_Held_at_Node(k) : (plain_rows ? na.Load_at_Node(k) : W(k)) * h4;
+  if (!active && !any_held) {
+    // A pile without hinges or held nodes: its rows read the node arrays.
+    const double* ei = &na.EI_at_Node(1);
+    const double* es = &na.Es_at_Node(1);
+    const double* load = &na.Load_at_Node(1);
+    double* e = &pr.E(1);
+    double* spring = &pr.S(1);
+    double* l = &pr.L(1);
+    for (int k = 0; k < n1; ++k) {
+      e[k] = ei[k];
+      spring[k] = es[k] * h4;
+      l[k] = load[k] * h4;
+    }
+    std::fill(&pr.b_Held(1), &pr.b_Held(1) + n1, false);
+  } else {
+    for (int k = 1; k <= n1; ++k) {
+      pr.E(k) = EI(k);
+      pr.S(k) = Es(k) * h4;
+      pr.b_Held(k) = held(k);
+      pr.L(k) = pr.b_Held(k) ? jump.Y_Held_at_Node(k) : W(k) * h4;
+    }
   }
   const bool pile_held = Pile_Held();
 
@@ -369,7 +384,7 @@ void Solve_Pile_Deflections(int iteration) {
 
   // 8. Head system for the pile-head condition, its two rows recorded.
   const double y0_prev = na.Y_at_Node(1), y1_prev = na.Y_at_Node(2);
-  for (int k = 1; k <= n1; ++k) pr.Y_Before(k) = na.Y_at_Node(k);
+  std::copy(&na.Y_at_Node(1), &na.Y_at_Node(1) + n1, &pr.Y_Before(1));
   pr.dYmax_Prev_Before = st.dYmax_Prev;
   auto head_row = [&pr](int i, double k2, double k1, double k0, double slope, double y1,
                         double rhs) {
