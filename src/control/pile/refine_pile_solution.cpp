@@ -84,33 +84,44 @@ double Head_Residual(const Deflections& y, int i) {
   return r.hi + r.lo;
 }
 
-// The residual of the row of node k: L(k) and the tip terms less the
-// moments' differences, the thrust's and the spring's terms (the curvatures
-// of Form_Kappas).
-double Node_Residual(const Deflections& y, int k, int n1) {
-  const PileRows_t& pr = PileRows;
-  const double l = pr.L(k);
-  if (pr.b_Held(k)) return Sum(l, -y(k)).hi;
+// The residuals of the rows of the nodes into PileRows.Rhs(k + 1): L(k) and
+// the tip terms less the moments' differences, the thrust's and the spring's
+// terms, in long double on the curvatures of Form_Kappas (each exact to
+// twice double precision, so the differences of the deflections lose
+// nothing and each product keeps 64 bits).
+void Node_Residuals(const Deflections& y, int n1) {
+  PileRows_t& pr = PileRows;
   const int n = n1 - 1;
-  const double q = pr.QH2;
+  const long double q = pr.QH2;
   const double* e = &pr.E(0);
+  const double* spring = &pr.S(1) - 1;
+  const double* load = &pr.L(1) - 1;
+  const bool* held = &pr.b_Held(1) - 1;
   const double* kh = &pr.Kappa_Hi(0);
   const double* kl = &pr.Kappa_Lo(0);
-  Twice r{l, 0};
-  if (k == n1) {
-    const Twice kn{kh[n], kl[n]};
-    r = Add(r, pr.Tip_Load_N1);
-    r = Add(r, Times(kn, -e[n1]));
-    r = Add(r, Times(kn, -e[n]));
-    r = Add(r, Times(Sum(y(n), -y(n1)), -2 * q));
-  } else {
-    if (k == n) r = Add(r, pr.Tip_Load_N);
-    r = Add(r, Times(Twice{kh[k - 1], kl[k - 1]}, -e[k - 1]));
-    r = Add(r, Times(Twice{kh[k], kl[k]}, 2 * e[k] - q));
-    if (k < n) r = Add(r, Times(Twice{kh[k + 1], kl[k + 1]}, -e[k + 1]));
+  const double* yk = &y(1) - 1;
+  double* rhs = &pr.Rhs(1);
+  auto kappa = [&](int j) { return static_cast<long double>(kh[j]) + kl[j]; };
+  for (int k = 1; k <= n1; ++k) {
+    if (held[k]) {
+      rhs[k] = Sum(load[k], -yk[k]).hi;
+      continue;
+    }
+    long double r = load[k];
+    if (k == n1) {
+      const long double kn = kappa(n);
+      r += pr.Tip_Load_N1;
+      r -= (static_cast<long double>(e[n1]) + e[n]) * kn;
+      r -= 2 * q * (static_cast<long double>(yk[n]) - yk[n1]);
+    } else {
+      if (k == n) r += pr.Tip_Load_N;
+      r -= e[k - 1] * kappa(k - 1);
+      r += (2.0L * e[k] - q) * kappa(k);
+      if (k < n) r -= e[k + 1] * kappa(k + 1);
+    }
+    r -= static_cast<long double>(spring[k]) * yk[k];
+    rhs[k] = static_cast<double>(r);
   }
-  r = Add(r, Times(Twice{y(k), 0}, -pr.S(k)));
-  return r.hi + r.lo;
 }
 
 // The band by position r and column c (c - r from -2 to 6).
@@ -151,22 +162,31 @@ void Form_Band(int n1) {
     At(r, 2) += c(i, 5);
   }
   const int n = n1 - 1;
+  const double* e = &pr.E(0);
+  const double* spring = &pr.S(1) - 1;
+  const bool* held = &pr.b_Held(1) - 1;
+  const double q = pr.QH2;
   for (int k = 1; k <= n1; ++k) {
-    const int r = k + 1;
-    if (pr.b_Held(k)) {
-      At(r, k + 1) = 1;
+    // Row k at position k + 1 keeps y(k-2) .. y(k+2) at its entries 0 .. 4.
+    double* row = band + (k + 1) * kBandWidth;
+    if (held[k]) {
+      row[2] = 1;
       continue;
     }
     if (k == n1) {
-      Add_Kappa(r, n, pr.E(n1) + pr.E(n));
-      At(r, n + 1) += 2 * pr.QH2;
-      At(r, n1 + 1) -= 2 * pr.QH2;
+      const double t = e[n1] + e[n];
+      row[0] = t;  // the tip row keeps y(N-1) .. y(N+1)
+      row[1] = -2 * t + 2 * q;
+      row[2] = t - 2 * q;
     } else {
-      Add_Kappa(r, k - 1, pr.E(k - 1));
-      Add_Kappa(r, k, pr.QH2 - 2 * pr.E(k));
-      if (k < n) Add_Kappa(r, k + 1, pr.E(k + 1));
+      const double above = e[k - 1], mid = q - 2 * e[k], below = k < n ? e[k + 1] : 0.0;
+      row[0] = above;
+      row[1] = -2 * above + mid;
+      row[2] = above - 2 * mid + below;
+      row[3] = mid - 2 * below;
+      row[4] = below;
     }
-    At(r, k + 1) += pr.S(k);
+    row[2] += spring[k];
   }
   // Each row scaled by a power of 2 (exactly) to a largest entry of order 1,
   // so that the pivots are chosen among comparable rows: the head rows and a
@@ -257,7 +277,7 @@ double Correction(const Deflections& y, int n1, int& node) {
   Form_Kappas(y, n1);
   pr.Rhs(0) = Head_Residual(y, 1);
   pr.Rhs(1) = Head_Residual(y, 2);
-  for (int k = 1; k <= n1; ++k) pr.Rhs(k + 1) = Node_Residual(y, k, n1);
+  Node_Residuals(y, n1);
   Solve_Band(n1);
   double largest = 0;
   node = 1;
