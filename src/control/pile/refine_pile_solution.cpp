@@ -4,7 +4,9 @@
 // (a band LU of the whole system with row exchanges), and iterative
 // refinement where that correction is not below the printed digits.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "control/pile/pile.h"
 #include "control/pile/solve_pile_fd.h"
@@ -145,6 +147,17 @@ void Add_Kappa(int r, int j, double f) {
   At(r, j + 2) += f;
 }
 
+// 2^-e for a value of binary exponent e (a normal number), 1 for any other:
+// a scale that brings it to [1, 2) exactly.
+double Power_Of_2_Below(double v) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  if (biased == 0 || biased == 0x7ff) return 1.0;
+  const int scaled = 2046 - biased;  // the biased exponent of 2^-(biased - 1023)
+  if (scaled < 1) return 1.0;
+  return std::bit_cast<double>(static_cast<std::uint64_t>(scaled) << 52);
+}
+
 // The system of the recorded rows in the band, unfactored.
 void Form_Band(int n1) {
   const PileRows_t& pr = PileRows;
@@ -193,13 +206,13 @@ void Form_Band(int n1) {
   // row of a stiff spring differ by many orders of magnitude.
   double* row_scale = &PileRows.Row_Scale(0);
   for (int r = 0; r < m; ++r) {
+    // Before the elimination a row has entries 0 .. 6 at most (a head row).
     double* row = band + r * kBandWidth;
     double largest = 0;
-    for (int c = 0; c < kBandWidth; ++c) largest = std::max(largest, std::fabs(row[c]));
-    const double scale =
-        largest > 0 && std::isfinite(largest) ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0;
+    for (int c = 0; c < 7; ++c) largest = std::max(largest, std::fabs(row[c]));
+    const double scale = Power_Of_2_Below(largest);
     row_scale[r] = scale;
-    for (int c = 0; c < kBandWidth; ++c) row[c] *= scale;
+    for (int c = 0; c < 7; ++c) row[c] *= scale;
   }
 }
 
@@ -340,13 +353,17 @@ double Rigid_Motion_Error(int n1) {
 // then the band reproduces them within about 1E-9 and the test is spared.
 bool Springs_Hold_Clearly(int n1) {
   const PileRows_t& pr = PileRows;
+  const double* e = &pr.E(0);
+  const double* spring = &pr.S(1) - 1;
+  const bool* held = &pr.b_Held(1) - 1;
   double largest = 0, translation = 0, rotation = 0;
-  for (int k = 0; k <= n1; ++k) largest = std::max(largest, std::fabs(pr.E(k)));
+  for (int k = 0; k <= n1; ++k) largest = std::max(largest, std::fabs(e[k]));
+  const double step = 1.0 / (n1 - 1);
   for (int k = 1; k <= n1; ++k) {
-    if (pr.b_Held(k)) continue;
-    const double x = static_cast<double>(k - 1) / (n1 - 1);
-    translation += pr.S(k);
-    rotation += pr.S(k) * x * x;
+    if (held[k]) continue;
+    const double x = (k - 1) * step;
+    translation += spring[k];
+    rotation += spring[k] * x * x;
   }
   return pr.QH2 == 0 && translation >= kClearHold * largest && rotation >= kClearHold * largest;
 }
