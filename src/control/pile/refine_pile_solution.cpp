@@ -163,7 +163,7 @@ void Form_Band(int n1) {
   const PileRows_t& pr = PileRows;
   double* band = &PileRows.Band(0, 0);
   const int m = n1 + 2;
-  std::fill(band, band + m * kBandWidth, 0.0);
+  std::fill(band, band + 2 * kBandWidth, 0.0);  // the head rows; each node row below
   for (int i = 1; i <= 2; ++i) {
     const int r = i - 1;
     const auto& c = pr.HeadRow;
@@ -182,6 +182,7 @@ void Form_Band(int n1) {
   for (int k = 1; k <= n1; ++k) {
     // Row k at position k + 1 keeps y(k-2) .. y(k+2) at its entries 0 .. 4.
     double* row = band + (k + 1) * kBandWidth;
+    for (int c = 0; c < kBandWidth; ++c) row[c] = 0;
     if (held[k]) {
       row[2] = 1;
       continue;
@@ -238,25 +239,28 @@ BandFactor Factor_Band(int n1) {
   double* a = Band_Data();
   const int m = n1 + 2;
   for (int c = 0; c < m; ++c) {
-    const int last = std::min(c + 2, m - 1), right = std::min(c + 6, m - 1);
-    int p = c;
-    for (int r = c + 1; r <= last; ++r) {
-      if (std::fabs(Entry(a, r, c)) > std::fabs(Entry(a, p, c))) p = r;
+    // Entry(r, c + t) of the rows r = c, c + 1, c + 2 lies at d[8 (r - c) + t].
+    double* d = &Entry(a, c, c);
+    const int below = std::min(2, m - 1 - c), right = std::min(6, m - 1 - c);
+    int p = 0;
+    for (int i = 1; i <= below; ++i) {
+      if (std::fabs(d[8 * i]) > std::fabs(d[8 * p])) p = i;
     }
-    const double pivot = Entry(a, p, c);
+    const double pivot = d[8 * p];
     if (pivot == 0 || !std::isfinite(pivot)) {
       pr.i_Lost_Node = c;
       return pivot == 0 ? BandFactor::kZeroPivot : BandFactor::kNotFinite;
     }
-    pr.i_Pivot_Row(c) = p;
-    if (p != c) {
-      for (int j = c; j <= right; ++j) std::swap(Entry(a, c, j), Entry(a, p, j));
+    pr.i_Pivot_Row(c) = c + p;
+    if (p != 0) {
+      for (int t = 0; t <= right; ++t) std::swap(d[t], d[8 * p + t]);
     }
-    for (int r = c + 1; r <= last; ++r) {
-      const double f = Entry(a, r, c) / Entry(a, c, c);
-      Entry(a, r, c) = f;
+    for (int i = 1; i <= below; ++i) {
+      double* row = d + 8 * i;
+      const double f = row[0] / d[0];
+      row[0] = f;
       if (f == 0) continue;
-      for (int j = c + 1; j <= right; ++j) Entry(a, r, j) -= f * Entry(a, c, j);
+      for (int t = 1; t <= right; ++t) row[t] -= f * d[t];
     }
   }
   return BandFactor::kFactored;
@@ -271,15 +275,20 @@ void Solve_Band(int n1) {
   const double* scale = &pr.Row_Scale(0);
   const int m = n1 + 2;
   for (int r = 0; r < m; ++r) b[r] *= scale[r];
+  const int* pivot_row = &pr.i_Pivot_Row(0);
   for (int c = 0; c < m; ++c) {
-    const int p = pr.i_Pivot_Row(c);
+    const double* d = &Entry(a, c, c);  // Entry(c + i, c + t) at d[8 i + t]
+    const int p = pivot_row[c];
     if (p != c) std::swap(b[c], b[p]);
-    for (int r = c + 1; r <= std::min(c + 2, m - 1); ++r) b[r] -= Entry(a, r, c) * b[c];
+    const int below = std::min(2, m - 1 - c);
+    for (int i = 1; i <= below; ++i) b[c + i] -= d[8 * i] * b[c];
   }
   for (int c = m - 1; c >= 0; --c) {
+    const double* d = &Entry(a, c, c);
     double sum = b[c];
-    for (int j = c + 1; j <= std::min(c + 6, m - 1); ++j) sum -= Entry(a, c, j) * b[j];
-    b[c] = sum / Entry(a, c, c);
+    const int right = std::min(6, m - 1 - c);
+    for (int t = 1; t <= right; ++t) sum -= d[t] * b[c + t];
+    b[c] = sum / d[0];
   }
 }
 
