@@ -7,6 +7,7 @@
 #include "control/analyses/analyses.h"
 #include "control/case_pile.h"
 #include "control/pile/pile.h"
+#include "control/pile/solve_pile_fd.h"
 #include "control/closed_form.h"
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
@@ -50,6 +51,22 @@ void BM_Solve(benchmark::State& state) {
   state.SetComplexityN(n + 1);
 }
 BENCHMARK(BM_Solve)->Arg(50)->Arg(100)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
+
+// The check of a solved pass at 500 increments: the residual of every row in
+// twice double precision, the band's elimination with its test of the rigid
+// motions and one correction (the answer holds its digits, so nothing is
+// refined), against one solve above.
+void BM_Check_Solve_500(benchmark::State& state) {
+  Set_Pile(500);
+  Solve_Pile_Deflections(1);
+  SolutionDigits digits = SolutionDigits::kLost;
+  for (auto _ : state) {
+    digits = Refine_Pile_Solution(false);
+    benchmark::DoNotOptimize(digits);
+  }
+  if (digits != SolutionDigits::kHeld) state.SkipWithError("the solve did not hold its digits");
+}
+BENCHMARK(BM_Check_Solve_500);
 
 // One load case of an elastic pile with 500 increments on the start modulus,
 // iterated to convergence (six iterations) through the whole loop.

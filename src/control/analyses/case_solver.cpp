@@ -435,6 +435,11 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
       out.status = CaseStatus::kRunError;
       return;
     }
+    if (!Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance,
+                                 i >= kFirstAcceptedIteration)) {
+      out.status = CaseStatus::kDigitsLost;
+      return;
+    }
     Take_Pass(out);
     if (Not_A_Number(out)) return;
     Record_Iteration(def, i, out);

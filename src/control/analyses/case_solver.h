@@ -87,6 +87,9 @@ enum class CaseStatus {
   // The only answer found bends past small slopes (runtime error 10, its own
   // lines): a kink of the hinged pile under thrust, outside the equations.
   kOutsideSmallSlopes,
+  // The difference equations of the grid cannot be solved to the printed
+  // digits (runtime error 10, its own lines; Pass_Reaches_Its_Digits).
+  kDigitsLost,
   kRunError,  // an error of the set-up, the solution or a p-y pass ends the run
 };
 

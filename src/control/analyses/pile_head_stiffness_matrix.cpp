@@ -82,6 +82,7 @@ bool Solve_Cases(int n) {
         return false;
       case CaseStatus::kPlasticSetUnsettled:
       case CaseStatus::kOutsideSmallSlopes:
+      case CaseStatus::kDigitsLost:
         Raise_Runtime_Error(
             45,
             {Format_Int(i), Format_Int(out.i_Iterations), Unsolved_End_Text(out, Report().Sep())},

@@ -117,6 +117,7 @@ bool Solve_Steps(int steps) {
         return false;
       case CaseStatus::kPlasticSetUnsettled:
       case CaseStatus::kOutsideSmallSlopes:
+      case CaseStatus::kDigitsLost:
         Raise_Runtime_Error(48, {Unsolved_End_Text(out, Report().Sep())}, kOwnEnd);
         Message_Unsolved_End(out);
         return false;

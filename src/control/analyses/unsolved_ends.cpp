@@ -257,6 +257,37 @@ void Write_Iteration_Line(TextOut& f, const IterationLine& it, std::string_view 
   f.EndLine();
 }
 
+// Above this many increments a grid is fine for a pile that loses its digits
+// on it: fewer increments raise each row's spring against its bending terms.
+constexpr int kFewIncrements = 100;
+
+std::string Digits_Lost_Text(char sep) {
+  const PileRows_t& pr = PileRows;
+  const int increments = RunOptions.NumberPileIncrements;
+  const std::string length = UnitLabels.c_Unit_Length.Str();
+  std::string t = "The difference equations of the pile on this grid of " + Format_Int(increments) +
+                  " increments cannot be solved"
+                  "\nto the digits the report prints: refined from its residual, the answer";
+  if (pr.i_Lost_Node > 0 && std::isfinite(pr.Lost_Correction)) {
+    t += "\nstill moves by " + Prose(pr.Lost_Correction, sep) + " " + length + " at node " +
+         Format_Int(pr.i_Lost_Node) + " against its largest deflection of\n" +
+         Prose(pr.Lost_Largest, sep) + " " + length + ".";
+  } else {
+    t += "\nhas no correction that double precision can give: the rounding of its rows"
+         "\nleaves them without a pivot.";
+  }
+  if (increments > kFewIncrements) {
+    return t +
+           "\n"
+           "\nSolution: The pile is short for its increments: use fewer increments, such as " +
+           Format_Int(kFewIncrements) + "\n          or less (40 at least).";
+  }
+  return t +
+         "\n"
+         "\nSolution: Check the stiffnesses of the pile and of its soil, which the rounding"
+         "\n          of double precision cannot resolve on this grid.";
+}
+
 std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
   auto sci = [&](double x) { return Prose(x, sep); };
   const std::string moment = UnitLabels.c_Unit_Moment.Str();
@@ -281,6 +312,8 @@ std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
         " radians,"
         "\nfar outside the small slopes that the equations of the pile assume; solved again"
         "\nfrom its solution without axial thrust, the case found no other answer.";
+  } else if (out.status == CaseStatus::kDigitsLost) {
+    return Digits_Lost_Text(sep);
   } else {
     return t;
   }
@@ -318,7 +351,8 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
   // The last iterations before the limit, unless the case ended for another
   // reason that its own block tells.
   const bool own_block = out.status == CaseStatus::kPlasticSetUnsettled ||
-                         out.status == CaseStatus::kOutsideSmallSlopes;
+                         out.status == CaseStatus::kOutsideSmallSlopes ||
+                         out.status == CaseStatus::kDigitsLost;
   for (int k = 1; k <= out.i_Last_Iterations && !own_block; ++k) {
     const IterationLine& line = out.LastIterations(k);
     TextOut& r = Report();
@@ -347,6 +381,7 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
       break;
     case CaseStatus::kPlasticSetUnsettled:
     case CaseStatus::kOutsideSmallSlopes:
+    case CaseStatus::kDigitsLost:
       Unsolved_End_Block(j, [&](TextOut& f) { f.Line(Unsolved_End_Text(out, f.Sep())); });
       break;
     case CaseStatus::kSolved:

@@ -46,6 +46,17 @@ void Start_Hinge_Set();
 // elastic-plastic sections solved exactly for the present soil moduli (the
 // plastic set changed one node at a time until no node violates its law).
 void Solve_Pile_With_Hinges(int iteration);
+// Whether the pass just solved is a solution of its difference equations to
+// the printed digits (refine_pile_solution.cpp). A pass that may end the case
+// (may_end: the iteration may accept it) whose largest change is within
+// tolerance or whose head deflection is at the limit, and every pass of a
+// case whose answer once needed refinement, is measured: the residual of
+// every row in twice double precision and the correction one more solve of
+// it gives. Below 2E-7 of the largest deflection nothing changes; otherwise
+// the answer is refined, and the refined one, with its largest change from
+// the deflections before the solve, replaces it. False where the digits
+// cannot be reached: the case has no solution on this grid.
+bool Pass_Reaches_Its_Digits(double tolerance, bool may_end);
 
 // ---- Stability of a solved case ------------------------------------------------
 // True when the axial thrust of the solution in the node arrays lies past the

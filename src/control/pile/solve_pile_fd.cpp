@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <type_traits>
 
 #include "control/pile/pile.h"
 #include "control/run_data/errors.h"
@@ -127,31 +126,50 @@ EliminationStop Eliminate_Head_System(int n, bool exchange_rows) {
 
 }  // namespace
 
-bool Gauss_Eliminate_NoPivot(int n) {
-  SolverWork_t& w = SolverWork;
-  const auto matrix = w.HeadMatrix;
-  const auto rhs = w.HeadRhs;
-  const EliminationStop stop = Eliminate_Head_System(n, false);
-  if (stop.step == 0) return true;
-  // Rows that are nearly alike leave a pivot that cancels to nothing though
-  // the system has a solution: solve it again with row exchanges. A system
-  // that has none is reported as the elimination without them left it.
-  const auto stopped_matrix = w.HeadMatrix;
-  const auto stopped_rhs = w.HeadRhs;
-  w.HeadMatrix = matrix;
-  w.HeadRhs = rhs;
-  if (Eliminate_Head_System(n, true).step == 0) return true;
-  w.HeadMatrix = stopped_matrix;
-  w.HeadRhs = stopped_rhs;
-  Report_Small_Pivot(stop.step, stop.pivot);
+namespace {
+
+// A solution that is not finite from a finite system: a last pivot that
+// cancelled to nothing.
+bool Head_Solution_Lost(int n) {
+  for (int i = 1; i <= n; ++i) {
+    if (!std::isfinite(SolverWork.HeadRhs(i))) return false;
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (!std::isfinite(SolverWork.HeadSolution(i))) return true;
+  }
   return false;
 }
 
-bool Gauss_Eliminate_Pivoting(int n) {
-  const EliminationStop stop = Eliminate_Head_System(n, true);
-  if (stop.step == 0) return true;
-  Report_Small_Pivot(stop.step, stop.pivot);
-  return false;
+}  // namespace
+
+HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held) {
+  SolverWork_t& w = SolverWork;
+  const auto matrix = w.HeadMatrix;
+  const auto rhs = w.HeadRhs;
+  const auto solution = w.HeadSolution;
+  const EliminationStop stop = Eliminate_Head_System(n, exchange_rows);
+  if (!held) {
+    // Nothing holds the pile: the system is singular, whatever its pivots
+    // after rounding. The block shows where the elimination stopped, or its
+    // last pivot.
+    w.HeadSolution = solution;
+    if (stop.step == 0) {
+      Report_Small_Pivot(n, w.HeadMatrix(n, n));
+    } else {
+      Report_Small_Pivot(stop.step, stop.pivot);
+    }
+    return HeadSolve::kSingular;
+  }
+  if (stop.step == 0 && !Head_Solution_Lost(n)) return HeadSolve::kSolved;
+  if (exchange_rows) return HeadSolve::kPivotLost;
+  // Rows that are nearly alike leave a pivot that cancels to nothing though
+  // the system has a solution: solve it again with row exchanges.
+  w.HeadMatrix = matrix;
+  w.HeadRhs = rhs;
+  if (Eliminate_Head_System(n, true).step == 0 && !Head_Solution_Lost(n)) {
+    return HeadSolve::kSolved;
+  }
+  return HeadSolve::kPivotLost;
 }
 
 void Solve_Pile_Deflections(int iteration) {
@@ -260,84 +278,119 @@ void Solve_Pile_Deflections(int iteration) {
   na.AxialLoad_at_Node.Fill(0.0);
   for (int k = 1; k <= n1; ++k) na.AxialLoad_at_Node(k) = q_axial;
 
-  // 7. Recursion from the tip upward: y(k) = A + T + B y(k-1) - C y(k-2).
+  // 6. The rows as the difference equations read them (PileRows): the
+  // recursion solves them, and the measure of the solution holds it to them.
   // A node held at soft clay's small-deflection limit: its row is y(k) = y*.
   const SmallDeflectionJump_t& jump = SmallDeflectionJump;
   const bool any_held = jump.i_Held_Nodes > 0;
   auto held = [&, any_held](int k) { return any_held && k >= 3 && jump.b_Held_at_Node(k); };
-  auto hold_row = [&](int k) {
-    w.D(k) = 1;
-    w.B(k) = w.C(k) = w.T(k) = 0;
-    w.A(k) = jump.Y_Held_at_Node(k);
-  };
-  if (held(n1)) {
-    hold_row(n1);
-  } else {
-    const double e = EI(n1) + EI(n);
-    const double d = e - 2 * qh2 + Es(n1) * h4;
-    if (Vanishes(d)) {
-      Report_Small_Pivot(n1, d);
-      return;
+  PileRows_t& pr = PileRows;
+  pr.b_Digits_Lost = false;
+  if (iteration == 1) pr.b_Refine_Case = false;
+  pr.QH2 = qh2;
+  pr.Tip_Load_N = -mt * h2;
+  pr.Tip_Load_N1 = -2 * h3 * vt + 2 * h2 * mt;
+  pr.E(0) = ei_ghost;
+  if (!active && !any_held) {
+    // A pile without hinges or held nodes: its rows read the node arrays.
+    const double* ei = &na.EI_at_Node(1);
+    const double* es = &na.Es_at_Node(1);
+    const double* load = &na.Load_at_Node(1);
+    double* e = &pr.E(1);
+    double* spring = &pr.S(1);
+    double* l = &pr.L(1);
+    for (int k = 0; k < n1; ++k) {
+      e[k] = ei[k];
+      spring[k] = es[k] * h4;
+      l[k] = load[k] * h4;
     }
-    w.D(n1) = d;
-    w.B(n1) = 2 * (e - qh2) / d;
-    w.C(n1) = e / d;
-    w.A(n1) = W(n1) * h4 / d;
-    w.T(n1) = (-2 * h3 * vt + 2 * h2 * mt) / d;
-  }
-  if (held(n)) {
-    hold_row(n);
+    std::fill(&pr.b_Held(1), &pr.b_Held(1) + n1, false);
   } else {
-    const double k2 = 2 * EI(n) - qh2;
-    const double d = 4 * EI(n) + EI(n - 1) - 2 * qh2 - w.B(n1) * k2 + Es(n) * h4;
-    if (Vanishes(d)) {
-      Report_Small_Pivot(n, d);
-      return;
+    for (int k = 1; k <= n1; ++k) {
+      pr.E(k) = EI(k);
+      pr.S(k) = Es(k) * h4;
+      pr.b_Held(k) = held(k);
+      pr.L(k) = pr.b_Held(k) ? jump.Y_Held_at_Node(k) : W(k) * h4;
     }
-    w.D(n) = d;
-    w.C(n) = EI(n - 1) / d;
-    w.B(n) = (2 * (EI(n) * (1 - w.C(n1)) + EI(n - 1)) - q_axial * (1 - w.C(n1)) * h2) / d;
-    w.A(n) = (w.A(n1) * k2 + W(n) * h4) / d;
-    // The ghost node below the tip carries the tip moment into this row too.
-    w.T(n) = (w.T(n1) * k2 - mt * h2) / d;
   }
-  // The rows above: a pile without hinges or held nodes reads its stiffnesses
-  // and loads directly.
-  auto rows = [&](auto plain) -> bool {
-    for (int k = n - 1; k >= 1; --k) {
-      if constexpr (!plain) {
-        if (held(k)) {
-          hold_row(k);
-          continue;
-        }
-      }
-      // The three stiffnesses of the row, read once.
-      const double ei_above = plain ? na.EI_at_Node(k == 1 ? 1 : k - 1) : EI(k - 1);
-      const double ei = plain ? na.EI_at_Node(k) : EI(k);
-      const double ei_below = plain ? na.EI_at_Node(k + 1) : EI(k + 1);
-      const double kk = 2 * ei + (2 - w.B(k + 2)) * ei_below - qh2;
-      const double d = (2 * ei - qh2) * (2 - w.B(k + 1)) + Es(k) * h4 + ei_above +
-                       (1 - w.C(k + 2) - w.B(k + 1) * (2 - w.B(k + 2))) * ei_below;
-      if (Vanishes(d)) {
-        Report_Small_Pivot(k, d);
-        return false;
-      }
-      w.D(k) = d;
-      w.C(k) = ei_above / d;
-      w.B(k) = (2 * (ei + ei_above) - (1 - w.C(k + 1)) * qh2 -
-                (2 * ei + (2 - w.B(k + 2)) * ei_below) * w.C(k + 1)) /
-               d;
-      const double load = plain ? na.Load_at_Node(k) : W(k);
-      w.A(k) = (load * h4 + w.A(k + 1) * kk - w.A(k + 2) * ei_below) / d;
-      w.T(k) = (w.T(k + 1) * kk - w.T(k + 2) * ei_below) / d;
+  const bool pile_held = Pile_Held();
+
+  // 7. Recursion from the tip upward: y(k) = A + T + B y(k-1) - C y(k-2).
+  // A divisor that vanishes in the rows of a pile that something holds leaves
+  // the system to the solve of the whole band (step 9).
+  bool whole_band = false;
+  auto vanishing = [&](int k, double d) {
+    if (!Vanishes(d)) return false;
+    if (pile_held) {
+      whole_band = true;
+    } else {
+      Report_Small_Pivot(k, d);
     }
     return true;
   };
-  const bool plain_rows = !active && !any_held;
-  if (!(plain_rows ? rows(std::true_type{}) : rows(std::false_type{}))) return;
+  auto hold_row = [&](int k) {
+    w.D(k) = 1;
+    w.B(k) = w.C(k) = w.T(k) = 0;
+    w.A(k) = pr.L(k);
+  };
+  if (pr.b_Held(n1)) {
+    hold_row(n1);
+  } else {
+    const double e = pr.E(n1) + pr.E(n);
+    const double d = e - 2 * qh2 + pr.S(n1);
+    if (vanishing(n1, d) && !whole_band) return;
+    w.D(n1) = d;
+    w.B(n1) = 2 * (e - qh2) / d;
+    w.C(n1) = e / d;
+    w.A(n1) = pr.L(n1) / d;
+    w.T(n1) = (-2 * h3 * vt + 2 * h2 * mt) / d;
+  }
+  if (whole_band) {
+  } else if (pr.b_Held(n)) {
+    hold_row(n);
+  } else {
+    const double k2 = 2 * pr.E(n) - qh2;
+    const double d = 4 * pr.E(n) + pr.E(n - 1) - 2 * qh2 - w.B(n1) * k2 + pr.S(n);
+    if (vanishing(n, d) && !whole_band) return;
+    w.D(n) = d;
+    w.C(n) = pr.E(n - 1) / d;
+    w.B(n) = (2 * (pr.E(n) * (1 - w.C(n1)) + pr.E(n - 1)) - q_axial * (1 - w.C(n1)) * h2) / d;
+    w.A(n) = (w.A(n1) * k2 + pr.L(n)) / d;
+    // The ghost node below the tip carries the tip moment into this row too.
+    w.T(n) = (w.T(n1) * k2 - mt * h2) / d;
+  }
+  for (int k = n - 1; k >= 1 && !whole_band; --k) {
+    if (pr.b_Held(k)) {
+      hold_row(k);
+      continue;
+    }
+    // The three stiffnesses of the row, read once.
+    const double ei_above = pr.E(k - 1), ei = pr.E(k), ei_below = pr.E(k + 1);
+    const double kk = 2 * ei + (2 - w.B(k + 2)) * ei_below - qh2;
+    const double d = (2 * ei - qh2) * (2 - w.B(k + 1)) + pr.S(k) + ei_above +
+                     (1 - w.C(k + 2) - w.B(k + 1) * (2 - w.B(k + 2))) * ei_below;
+    if (vanishing(k, d)) {
+      if (!whole_band) return;
+      break;
+    }
+    w.D(k) = d;
+    w.C(k) = ei_above / d;
+    w.B(k) = (2 * (ei + ei_above) - (1 - w.C(k + 1)) * qh2 -
+              (2 * ei + (2 - w.B(k + 2)) * ei_below) * w.C(k + 1)) /
+             d;
+    w.A(k) = (pr.L(k) + w.A(k + 1) * kk - w.A(k + 2) * ei_below) / d;
+    w.T(k) = (w.T(k + 1) * kk - w.T(k + 2) * ei_below) / d;
+  }
 
-  // 8. Head system for the pile-head condition.
+  // 8. Head system for the pile-head condition, its two rows recorded.
   const double y0_prev = na.Y_at_Node(1), y1_prev = na.Y_at_Node(2);
+  std::copy(&na.Y_at_Node(1), &na.Y_at_Node(1) + n1, &pr.Y_Before(1));
+  pr.dYmax_Prev_Before = st.dYmax_Prev;
+  auto head_row = [&pr](int i, double k2, double k1, double k0, double slope, double y1,
+                        double rhs) {
+    const double c[6] = {k2, k1, k0, slope, y1, rhs};
+    for (int j = 1; j <= 6; ++j) pr.HeadRow(i, j) = c[j - 1];
+  };
   const int bc = st.i_BC_Type;
   if (bc >= 1 && bc <= 4) {
     // The head's rows divide by its stiffness, the elastic one of an
@@ -352,6 +405,7 @@ void Solve_Pile_Deflections(int iteration) {
     auto& b = w.HeadRhs;
     a.Fill(0.0);
     b.Fill(0.0);
+    HeadSolve solved = HeadSolve::kPivotLost;
     if (bc <= 3) {  // unknowns y(3), y(2), y(1), y(0), y(-1)
       // Row 1 the head shear, row 2 node 3's recursion row. With node 2 on
       // its own law the shear row is the difference of the moments of nodes
@@ -364,10 +418,12 @@ void Solve_Pile_Deflections(int iteration) {
         a(shear, 1) = ei2, a(shear, 2) = -2 * ei2 + qh2, a(shear, 3) = ei2 - ei_ghost;
         a(shear, 4) = 2 * ei_ghost - qh2, a(shear, 5) = -ei_ghost;
         b(shear) = 2 * h3 * st.BC_TopV - h2 * Mk(2);
+        head_row(1, ei2, 0, -ei_ghost, qh2, 0, b(shear));
       } else {
         const double q = qh2 / ei1;
         a(shear, 1) = 1, a(shear, 2) = -(2 - q), a(shear, 4) = 2 - q, a(shear, 5) = -1;
         b(shear) = 2 * h3 * st.BC_TopV / ei1;
+        head_row(1, 1, 0, -1, q, 0, b(shear));
       }
       a(node3, 1) = 1, a(node3, 2) = -w.B(3), a(node3, 3) = w.C(3);
       b(node3) = w.A(3) + w.T(3);
@@ -376,76 +432,105 @@ void Solve_Pile_Deflections(int iteration) {
       if (bc == 1) {
         a(4, 2) = 1, a(4, 3) = -2, a(4, 4) = 1;
         b(4) = st.BC_TopM * h2 / ei1;
+        head_row(2, 0, 1, 0, 0, 0, b(4));
       } else if (bc == 2) {
         a(4, 2) = 1, a(4, 4) = -1;
         b(4) = 2 * h * st.BC_TopS;
+        head_row(2, 0, 0, 0, 1, 0, b(4));
       } else if (plastic(1)) {  // the restraint's moment R S is the capacity
         a(4, 2) = h * st.BC_TopR / 2, a(4, 4) = -h * st.BC_TopR / 2;
         b(4) = Mk(1) * h2;
+        head_row(2, 0, 0, 0, h * st.BC_TopR / 2, 0, b(4));
       } else {
         const double r = h * st.BC_TopR / (2 * ei1);
         a(4, 2) = 1 - r, a(4, 3) = -2, a(4, 4) = 1 + r;
         b(4) = 0;
+        head_row(2, 0, 1, 0, -r, 0, 0);
       }
       a(5, 3) = 1, a(5, 4) = -w.B(1), a(5, 5) = w.C(1);
       b(5) = w.A(1) + w.T(1);
-      if (!(own_node2 ? Gauss_Eliminate_Pivoting(5) : Gauss_Eliminate_NoPivot(5))) return;
-      na.Y_at_Node(2) = w.HeadSolution(2);
-      na.Y_at_Node(1) = w.HeadSolution(3);
-      st.Y_Ghost0 = w.HeadSolution(4);
-      st.Y_GhostM1 = w.HeadSolution(5);
+      if (!whole_band) solved = Solve_Head_System(5, own_node2, pile_held);
+      if (solved == HeadSolve::kSolved) {
+        na.Y_at_Node(2) = w.HeadSolution(2);
+        na.Y_at_Node(1) = w.HeadSolution(3);
+        st.Y_Ghost0 = w.HeadSolution(4);
+        st.Y_GhostM1 = w.HeadSolution(5);
+      }
     } else {  // unknowns y(2), y(1), y(0), y(-1)
       a(1, 1) = 1, a(1, 2) = -2, a(1, 3) = 1;
       b(1) = st.BC_TopM * h2 / ei1;
+      head_row(1, 0, 1, 0, 0, 0, b(1));
       a(2, 2) = 1;
       b(2) = st.BC_TopY;
+      head_row(2, 0, 0, 0, 0, 1, b(2));
       a(3, 1) = 1, a(3, 2) = -w.B(2), a(3, 3) = w.C(2);
       b(3) = w.A(2) + w.T(2);
       a(4, 2) = 1, a(4, 3) = -w.B(1), a(4, 4) = w.C(1);
       b(4) = w.A(1) + w.T(1);
-      if (!Gauss_Eliminate_NoPivot(4)) return;
-      na.Y_at_Node(2) = w.HeadSolution(1);
-      na.Y_at_Node(1) = w.HeadSolution(2);
-      st.Y_Ghost0 = w.HeadSolution(3);
-      st.Y_GhostM1 = w.HeadSolution(4);
+      if (!whole_band) solved = Solve_Head_System(4, false, pile_held);
+      if (solved == HeadSolve::kSolved) {
+        na.Y_at_Node(2) = w.HeadSolution(1);
+        na.Y_at_Node(1) = w.HeadSolution(2);
+        st.Y_Ghost0 = w.HeadSolution(3);
+        st.Y_GhostM1 = w.HeadSolution(4);
+      }
     }
+    if (solved == HeadSolve::kSingular) return;
+    whole_band = solved == HeadSolve::kPivotLost;
   } else if (bc == 5) {
     const double y = st.BC_TopY, s = st.BC_TopS;
-    if (Vanishes(1 + w.C(2))) {
-      Report_Small_Pivot(2, 1 + w.C(2));
-      return;
+    head_row(1, 0, 0, 0, 1, 0, 2 * h * s);
+    head_row(2, 0, 0, 0, 0, 1, y);
+    if (whole_band || Vanishes(1 + w.C(2)) || Vanishes(w.C(1))) {
+      whole_band = true;
+    } else {
+      const double y2 = (w.A(2) + w.T(2) + w.B(2) * y + w.C(2) * 2 * h * s) / (1 + w.C(2));
+      const double y0 = y2 - 2 * h * s;
+      na.Y_at_Node(1) = y;
+      na.Y_at_Node(2) = y2;
+      st.Y_Ghost0 = y0;
+      st.Y_GhostM1 = (w.A(1) + w.T(1) + w.B(1) * y0 - y) / w.C(1);
     }
-    if (Vanishes(w.C(1))) {
-      Report_Small_Pivot(1, w.C(1));
-      return;
-    }
-    const double y2 = (w.A(2) + w.T(2) + w.B(2) * y + w.C(2) * 2 * h * s) / (1 + w.C(2));
-    const double y0 = y2 - 2 * h * s;
-    na.Y_at_Node(1) = y;
-    na.Y_at_Node(2) = y2;
-    st.Y_Ghost0 = y0;
-    st.Y_GhostM1 = (w.A(1) + w.T(1) + w.B(1) * y0 - y) / w.C(1);
   }
 
-  // 9. Back-substitution and the largest change of deflection. A change that
-  // is not finite is kept as the largest, so the iteration sees it.
-  double dymax = 0;
-  int node = 2;
-  auto consider = [&](double change, int k) {
-    if (!std::isfinite(dymax)) return;
-    if (!std::isfinite(change) || change > dymax) {
-      dymax = change;
-      node = k;
+  if (whole_band) {
+    // 9'. The rows solved as one band with row exchanges and refined; where
+    // they do not reach their digits the pass has no solution.
+    const SolutionDigits digits = Refine_Pile_Solution(true);
+    if (digits == SolutionDigits::kSingular) {
+      Report_Small_Pivot(pr.i_Lost_Node, 0.0);
+      return;
     }
-  };
-  consider(std::fabs(y0_prev - na.Y_at_Node(1)), 2);
-  consider(std::fabs(y1_prev - na.Y_at_Node(2)), 2);
-  for (int k = 3; k <= n1; ++k) {
-    const double y_new =
-        w.A(k) + w.T(k) + w.B(k) * na.Y_at_Node(k - 1) - w.C(k) * na.Y_at_Node(k - 2);
-    consider(std::fabs(na.Y_at_Node(k) - y_new), k);
-    na.Y_at_Node(k) = y_new;
+    pr.b_Digits_Lost = digits != SolutionDigits::kRefined;
+  } else {
+    // 9. Back-substitution and the largest change of deflection. A change that
+    // is not finite is kept as the largest, so the iteration sees it.
+    double dymax = 0;
+    int node = 2;
+    auto consider = [&](double change, int k) {
+      if (!std::isfinite(dymax)) return;
+      if (!std::isfinite(change) || change > dymax) {
+        dymax = change;
+        node = k;
+      }
+    };
+    consider(std::fabs(y0_prev - na.Y_at_Node(1)), 2);
+    consider(std::fabs(y1_prev - na.Y_at_Node(2)), 2);
+    for (int k = 3; k <= n1; ++k) {
+      const double y_new =
+          w.A(k) + w.T(k) + w.B(k) * na.Y_at_Node(k - 1) - w.C(k) * na.Y_at_Node(k - 2);
+      consider(std::fabs(na.Y_at_Node(k) - y_new), k);
+      na.Y_at_Node(k) = y_new;
+    }
+    st.dYmax = dymax;
+    st.i_Node_dYmax = node;
+    st.Delta_dYmax = std::fabs(dymax - st.dYmax_Prev);
+    st.dYmax_Prev = dymax;
+
+    // 10. Extrapolation below the tip.
+    na.Y_at_Node(n1 + 1) = 2 * na.Y_at_Node(n1) - na.Y_at_Node(n1 - 1);
   }
+
   // The resistance of a held node, read back from its row, as its modulus.
   if (jump.i_Held_Nodes > 0) {
     auto y = [&](int k) { return na.Y_at_Node(k); };
@@ -467,13 +552,6 @@ void Solve_Pile_Deflections(int iteration) {
       na.Es_at_Node(k) = -rest / (h4 * y(k));
     }
   }
-  st.dYmax = dymax;
-  st.i_Node_dYmax = node;
-  st.Delta_dYmax = std::fabs(dymax - st.dYmax_Prev);
-  st.dYmax_Prev = dymax;
-
-  // 10. Extrapolation below the tip.
-  na.Y_at_Node(n1 + 1) = 2 * na.Y_at_Node(n1) - na.Y_at_Node(n1 - 1);
 }
 
 }  // namespace tavro

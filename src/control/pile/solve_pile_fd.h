@@ -3,17 +3,43 @@
 
 namespace tavro {
 
-// Solves the leading n x n part (n = 4 or 5) of SolverWork's head system by
-// Gaussian elimination without row exchange. Where a pivot at step d falls
-// below 1e-50, the system as given is solved again with row exchanges; only
-// when that meets such a pivot too is runtime error 11 reported for step d,
-// with the matrix as the elimination without exchanges left it, and false
-// returned, leaving the solution unchanged.
-bool Gauss_Eliminate_NoPivot(int n);
+// How a head system was solved (Solve_Head_System).
+enum class HeadSolve {
+  kSolved,     // the solution is in SolverWork.HeadSolution
+  kSingular,   // a pile that nothing holds: runtime error 11 reported
+  kPivotLost,  // a pivot vanished in a system that has a solution
+};
 
-// The same with the largest pivot of each column (rows exchanged), for a head
-// system whose rows may leave an unknown out; every pivot is tested.
-bool Gauss_Eliminate_Pivoting(int n);
+// Solves the leading n x n part (n = 4 or 5) of SolverWork's head system by
+// Gaussian elimination, with row exchanges for the largest pivot of each
+// column or, where exchange_rows is false, without them unless a pivot
+// falls below 1e-50 or the solution is not finite (then the system as given
+// is solved again with them). A pile that nothing holds (held false, see
+// Pile_Held) is singular: runtime error 11 is reported for the step where
+// the elimination (without exchanges unless exchange_rows) stopped or, where
+// it did not, for its last pivot, with the matrix as it left it and the
+// solution unchanged.
+HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held);
+
+// Whether something holds the pile against a rigid translation and rotation:
+// a soil modulus above 0 at some node, a node held at its deflection, a tip
+// curve, a head whose deflection and slope are both given, or one whose
+// deflection is given under an axial thrust (which holds the rotation).
+bool Pile_Held();
+
+// The digits of the last solve (refine_pile_solution.cpp).
+enum class SolutionDigits {
+  kHeld,     // its correction is below the printed digits: nothing changed
+  kRefined,  // refined to them: the deflections and the largest change replaced
+  kLost,     // they cannot be reached
+  kSingular, // a column of the band has no pivot (its node in PileRows.i_Lost_Node)
+};
+
+// Measures the solution in the node arrays against the rows the last solve
+// recorded (PileRows) and refines it where its correction is not below
+// 2E-7 of its largest deflection; from_zero solves the rows from zero
+// deflections (a solve whose elimination met a vanishing pivot).
+SolutionDigits Refine_Pile_Solution(bool from_zero);
 
 // Runtime error 11 block for a vanishing divisor at the given node (or
 // elimination step), with the head system as it stands; records "RUN00011", 211.

@@ -103,7 +103,7 @@ struct PileAnalysisState_t {
 };
 
 struct PlasticHinges_t {
-  Array1<bool, 512> b_Yielded_at_Node;
+  Array1<bool, kNodeSlots> b_Yielded_at_Node;
   bool b_Plastic_Hinge = false;
   bool b_Second_Hinge = false;
   int i_Hinge1_Last_Node = 0;

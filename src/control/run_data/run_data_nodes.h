@@ -34,6 +34,44 @@ struct SolverWork_t {
   Array1<double, 5> HeadSolution;   // its solution (kept from the previous solve on failure)
 };
 
+// The difference equations of the last solve as it read them, and the
+// working storage of their measure and refinement (refine_pile_solution.cpp). Row k of
+// node k reads, with kappa(j) = y(j-1) - 2 y(j) + y(j+1),
+//   E(k-1) kappa(k-1) - 2 E(k) kappa(k) + E(k+1) kappa(k+1) + Q h^2 kappa(k) + S(k) y(k) = L(k)
+// (node N without E(N+1), the tip its own row); a node held at its limit reads y(k) = L(k).
+// The system is stored by position as a band: unknowns y(-1) .. y(N+1) at
+// columns 0 .. N+2, rows the two head rows then the rows of nodes 1 .. N+1;
+// position r keeps columns r-2 .. r+6, the room that row exchanges need.
+inline constexpr int kBandRows = kMaxNodes + 2;  // the head rows and the node rows
+inline constexpr int kBandWidth = 9;             // 2 below the diagonal, 6 above
+struct PileRows_t {
+  Array1<double, kNodeSlots, 0> E;     // E(k): the bending stiffness of node k in its rows (k = 0: the node above the head)
+  Array1<double, kNodeSlots> S;        // S(k) = Es(k) h^4 (force length^3)
+  Array1<double, kNodeSlots> L;        // L(k): the load side of row k (W h^4), or the held deflection
+  Array1<bool, kNodeSlots> b_Held;     // row k reads y(k) = L(k)
+  double QH2 = 0;                      // Q h^2
+  double Tip_Load_N = 0, Tip_Load_N1 = 0;  // the tip terms of the rows of nodes N and N+1
+  // The two head rows, row i: the coefficients of kappa(2), kappa(1), kappa(0),
+  // y(2) - y(0) and y(1), and its right-hand side.
+  Array2<double, 2, 6> HeadRow;
+  // Band LU with row exchanges: the factors by position, the row taken at
+  // each column, the right-hand side and the solution of one solve.
+  Array2<double, kBandRows - 1, kBandWidth - 1, 0, 0> Band;
+  Array1<int, kBandRows - 1, 0> i_Pivot_Row;
+  Array1<double, kBandRows - 1, 0> Row_Scale;  // a power of 2 that brings each row's largest entry to [1, 2)
+  Array1<double, kBandRows - 1, 0> Rhs;
+  // y(-1) .. y(N+1): the solution being measured.
+  Array1<double, kNodeSlots, -1> Y_Solve;
+  Array1<double, kNodeSlots, 0> Kappa_Hi, Kappa_Lo;  // kappa(j) of the solution measured, hi + lo
+  Array1<double, kNodeSlots> Y_Before;  // the deflections before the solve (y(1) .. y(N+1))
+  double dYmax_Prev_Before = 0;       // the largest change of the solve before
+  bool b_Refine_Case = false;  // a pass of this case needed refinement: every later one is refined
+  bool b_Digits_Lost = false;  // the last solve did not reach its digits
+  double Lost_Correction = 0;  // the last correction of a solve that did not (length)
+  double Lost_Largest = 0;     // its largest deflection (length)
+  int i_Lost_Node = 0;         // the node of that correction
+};
+
 // Signs the side-resistance rule gave each node pair (nodes 2j, 2j+1) at the two
 // previous iterations of the case, and whether the pair's couple was dropped:
 // a pair whose sign returns to that of two iterations before, after a
@@ -197,6 +235,7 @@ TAVRO_RUN_RECORD(SectionNodeMap_t, SectionNodeMap)
 TAVRO_RUN_RECORD(CaseNodeResults_t, CaseNodeResults)
 TAVRO_RUN_RECORD(NodeLoadTerms_t, NodeLoadTerms)
 TAVRO_RUN_RECORD(SolverWork_t, SolverWork)
+TAVRO_RUN_RECORD(PileRows_t, PileRows)
 TAVRO_RUN_RECORD(SideResPairSigns_t, SideResPairSigns)
 TAVRO_RUN_RECORD(HingeSet_t, HingeSet)
 TAVRO_RUN_RECORD(SmallDeflectionJump_t, SmallDeflectionJump)

@@ -302,9 +302,8 @@ TEST_P(SmallPivotTest, ReportsNodeConcerned) {
     NodeArrays.EI_at_Node(1) = 0;
   } else {
     // Two increments of unit length and stiffness, no soil: D(2) = 1 + Es(2) exactly,
-    // so C(2) = EI(1) / D(2) is 1 (type 4: third pivot C(2) - 1) or -1 (Es(2) = -2).
+    // so C(2) = EI(1) / D(2) is 1 (type 4: third pivot C(2) - 1).
     Set_Uniform_Pile(2, 2.0, 1.0, 0.0);
-    if (name == "Type5OnePlusC2Zero") NodeArrays.Es_at_Node(2) = -2.0;
   }
   Set_Head(c.type, 0.1, 0);
   Solve_Pile_Deflections(1);
@@ -313,11 +312,24 @@ TEST_P(SmallPivotTest, ReportsNodeConcerned) {
             std::string::npos);
 }
 
+// A head held in deflection and slope holds the pile: where a divisor of the
+// recursion vanishes (1 + C(2) with Es(2) = -2) the whole band is solved, and
+// a system it cannot solve either has lost its digits, no runtime error 11.
+TEST_F(SolverTest, VanishingDivisorOfAHeldPileLosesItsDigits) {
+  test::OutputCapture out;
+  Set_Uniform_Pile(2, 2.0, 1.0, 0.0);
+  NodeArrays.Es_at_Node(2) = -2.0;
+  Set_Head(5, 0.1, 0);
+  Solve_Pile_Deflections(1);
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_TRUE(PileRows.b_Digits_Lost);
+  EXPECT_FALSE(Pass_Reaches_Its_Digits(1e-5, true));
+}
+
 INSTANTIATE_TEST_SUITE_P(Divisions, SmallPivotTest,
                          ::testing::Values(PivotCase{"TipDivisor", 1, 41},
                                            PivotCase{"HeadStiffnessZero", 1, 1},
                                            PivotCase{"Type5C1Zero", 5, 1},
-                                           PivotCase{"Type5OnePlusC2Zero", 5, 2},
                                            PivotCase{"Type4ThirdPivot", 4, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -347,16 +359,26 @@ constexpr double kSingularRhs[5] = {3, 6, 6, 12, 18};
 TEST_F(SolverTest, ZeroPivotOfASolvableHeadSystemIsPassedByRowExchanges) {
   test::OutputCapture out;
   Set_Head_System(kZeroSecondPivot, kZeroSecondPivotRhs);
-  EXPECT_TRUE(Gauss_Eliminate_NoPivot(5));
+  EXPECT_EQ(Solve_Head_System(5, false, true), HeadSolve::kSolved);
   EXPECT_EQ(RunState.ErrorStatus, 0);
   for (int i = 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(SolverWork.HeadSolution(i), i) << "x" << i;
+  EXPECT_EQ(out.ReportText().find("Runtime Error"), std::string::npos);
+}
+
+// A held pile whose head system loses its pivots is left to the solve of the
+// whole band, without a message; one that nothing holds is singular.
+TEST_F(SolverTest, VanishingPivotOfAHeldPileIsNoError) {
+  test::OutputCapture out;
+  Set_Head_System(kSingular, kSingularRhs);
+  EXPECT_EQ(Solve_Head_System(5, false, true), HeadSolve::kPivotLost);
+  EXPECT_EQ(RunState.ErrorStatus, 0);
   EXPECT_EQ(out.ReportText().find("Runtime Error"), std::string::npos);
 }
 
 TEST_F(SolverTest, SingularHeadSystemReportsTheStepWithoutRowExchanges) {
   test::OutputCapture out;
   Set_Head_System(kSingular, kSingularRhs);
-  EXPECT_FALSE(Gauss_Eliminate_NoPivot(5));
+  EXPECT_EQ(Solve_Head_System(5, false, false), HeadSolve::kSingular);
   EXPECT_EQ(RunState.ErrorStatus, 211);
   const std::string report = out.ReportText();
   EXPECT_NE(report.find("          Node number = 2\n"), std::string::npos);
@@ -369,6 +391,20 @@ TEST_F(SolverTest, SingularHeadSystemReportsTheStepWithoutRowExchanges) {
     EXPECT_EQ(SolverWork.HeadMatrix(3, j), row3[j - 1]) << "A[3," << j << "]";
   }
   EXPECT_EQ(SolverWork.HeadRhs(2), 3.0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(SolverWork.HeadSolution(i), -7.0);
+}
+
+// A pile that nothing holds is singular even where its pivots survive the
+// rounding: the block names the last step of the elimination.
+TEST_F(SolverTest, SolvableHeadSystemOfAPileThatNothingHoldsIsSingular) {
+  test::OutputCapture out;
+  constexpr double kTriangle[5][5] = {
+      {1, 1, 0, 0, 0}, {0, 2, 1, 0, 0}, {0, 0, 3, 1, 0}, {0, 0, 0, 4, 1}, {0, 0, 0, 0, 5}};
+  Set_Head_System(kTriangle, kZeroSecondPivotRhs);
+  EXPECT_EQ(Solve_Head_System(5, false, false), HeadSolve::kSingular);
+  EXPECT_EQ(RunState.ErrorStatus, 211);
+  EXPECT_NE(out.ReportText().find("          Node number = 5\n"), std::string::npos);
+  EXPECT_NE(out.ReportText().find("          Pivot value =  5.00000E+00\n"), std::string::npos);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(SolverWork.HeadSolution(i), -7.0);
 }
 
@@ -408,5 +444,90 @@ INSTANTIATE_TEST_SUITE_P(
                       RigidCase{"Length12In92Increments", 12.0, 1e11, 10.0, 92},
                       RigidCase{"Length20In71Increments", 20.0, 1e12, 10.0, 71}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The measure and refinement of an answer ---------------------------------
+
+// A healthy solve holds its digits: measured, nothing of it changes.
+TEST_F(SolverTest, AnAnswerThatHoldsItsDigitsIsLeftBitForBit) {
+  Set_Uniform_Pile(200, 400.0, kEI, kEs);
+  Set_Head(1, kV, 0);
+  Solve_Pile_Deflections(1);
+  ASSERT_EQ(RunState.ErrorStatus, 0);
+  double before[202];
+  for (int k = 1; k <= 201; ++k) before[k] = Y(k);
+  EXPECT_EQ(Refine_Pile_Solution(false), SolutionDigits::kHeld);
+  for (int k = 1; k <= 201; ++k) ASSERT_EQ(Y(k), before[k]) << "node " << k;
+}
+
+// An answer off by 1E-4 of itself (as the recursion of a short pile on a fine
+// grid leaves it) is refined back onto the solution of its rows, and its
+// largest change is measured against the deflections before the solve.
+TEST_F(SolverTest, AnAnswerOffItsDigitsIsRefinedOntoItsRows) {
+  for (int type : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(type);
+    Reset_To_Fresh_Process_State();
+    Set_Uniform_Pile(300, 400.0, kEI, kEs, 1e4);
+    Set_Head(type, type >= 4 ? 0.5 : kV, type == 3 ? 1e9 : (type == 2 || type == 5 ? -0.001 : 1e5));
+    Solve_Pile_Deflections(1);
+    ASSERT_EQ(RunState.ErrorStatus, 0);
+    double solved[302];
+    for (int k = 1; k <= 301; ++k) solved[k] = Y(k);
+    for (int k = 1; k <= 301; ++k) NodeArrays.Y_at_Node(k) *= 1 + 1e-4 * std::sin(k);
+    for (int k = 1; k <= 301; ++k) PileRows.Y_Before(k) = solved[k];  // as if the solve before had given it
+    EXPECT_EQ(Refine_Pile_Solution(false), SolutionDigits::kRefined);
+    double scale = 0, off = 0;
+    for (int k = 1; k <= 301; ++k) {
+      scale = std::max(scale, std::fabs(solved[k]));
+      off = std::max(off, std::fabs(Y(k) - solved[k]));
+    }
+    EXPECT_LT(off, 1e-9 * scale);
+    EXPECT_LT(PileAnalysisState.dYmax, 1e-3 * scale);
+  }
+}
+
+// A 1 ft, 72 in steel shaft on springs of 1E-6 lb/in3 at 400 increments: a
+// row's spring (1E-11) lies far below the rounding of its bending terms
+// (6 EI, 2E+14), so no elimination in double precision holds the rotation
+// about the prescribed head. The measure says so instead of passing the
+// answer, which agreed with the band's own to every digit and was 13 % off.
+TEST_F(SolverTest, SpringsBelowTheRoundingOfTheBendingTermsLoseTheDigits) {
+  const double ei = 29e6 * 3.14159265358979 / 64 * std::pow(72.0, 4);
+  Set_Uniform_Pile(400, 12.0, ei, 1e-6 * 72);
+  Set_Head(4, 0.3266525, 0);
+  Solve_Pile_Deflections(1);
+  ASSERT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_EQ(Refine_Pile_Solution(false), SolutionDigits::kLost);
+  EXPECT_FALSE(Pass_Reaches_Its_Digits(1e-5, true));
+  // On springs of 1E+3 lb/in3 and 40 increments (a spring of 6E+2) it holds them.
+  Reset_To_Fresh_Process_State();
+  Set_Uniform_Pile(40, 12.0, ei, 1e3 * 72);
+  Set_Head(4, 0.3266525, 0);
+  Solve_Pile_Deflections(1);
+  EXPECT_NE(Refine_Pile_Solution(false), SolutionDigits::kLost);
+}
+
+// What holds a pile: a pile in no soil under a free head is singular
+// whatever its pivots, with a prescribed deflection and a thrust it is not.
+TEST_F(SolverTest, APileThatNothingHoldsIsRuntimeError11) {
+  {
+    test::OutputCapture out;
+    Set_Uniform_Pile(100, 400.0, kEI, 0.0);
+    Set_Head(1, kV, 0);
+    Solve_Pile_Deflections(1);
+    EXPECT_EQ(RunState.ErrorStatus, 211);
+    EXPECT_NE(out.ReportText().find("Runtime Error No. 11"), std::string::npos);
+  }
+  Reset_To_Fresh_Process_State();
+  Set_Uniform_Pile(100, 400.0, kEI, 0.0, 1e3);
+  Set_Head(4, 0.5, 0);
+  EXPECT_TRUE(Pile_Held());
+  Set_Head(1, kV, 0);
+  EXPECT_FALSE(Pile_Held());
+  Set_Head(5, 0.5, 0);
+  EXPECT_TRUE(Pile_Held());
+  NodeArrays.Es_at_Node(50) = 1e-3;
+  Set_Head(1, kV, 0);
+  EXPECT_TRUE(Pile_Held());
+}
 }  // namespace
 }  // namespace tavro
