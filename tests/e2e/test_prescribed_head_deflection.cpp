@@ -100,3 +100,24 @@ TEST(PrescribedHeadDeflection, PastTheLimitEndsAsUnderALimitFarAboveIt) {
 }
 
 }  // namespace
+
+// A 96 in type-12 pile of 1.16 ft in no soil, its head held at 1.6 in under a
+// moment and 10 kips of thrust: only the thrust holds its rotation, and the
+// only answer bends through 4.3 rad. The case ends without a solution, not
+// with the singular system of the pile without its thrust, and the run goes on.
+TEST(PrescribedHeadDeflection, APileOnlyItsThrustHoldsEndsOutsideSmallSlopes) {
+  const std::string deck =
+      "TAVROK11\nTITLE\nno soil, head held in deflection under thrust\n\n\n\n\n"
+      "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n1000\n"
+      "MaxDeflectionLimit\n100\nConvergenceTolerance\n1e-05\nPrintSummaryOnly NO\n1\n"
+      "END OPTIONS\nSECTIONS\n1\n1\n12\n1.159166667\n0\n0\n2\n29000000\n1e+13\n1e+13\n96\n96\n"
+      "7238.229474\n7238.229474\n4169220.177\n4169220.177\n"
+      "SOIL LAYERS\n1\n16 0 6.159166667\n60 0\n60 0\n"
+      "LOADING\n1\n1 4 1.59626593 600000 10000 1 1\nEND\n";
+  tavro::e2e::HostFolder folder("tavro-thrust-alone");
+  const tavro::e2e::DeckRun run = folder.Run("pile", deck);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.report.find("Runtime Error No. 11"), std::string::npos);
+  EXPECT_NE(run.report.find("Runtime Error No. 10"), std::string::npos);
+  EXPECT_NE(run.report.find("nothing but\nthe axial thrust holds the pile"), std::string::npos);
+}

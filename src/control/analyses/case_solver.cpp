@@ -10,6 +10,7 @@
 
 #include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
+#include "control/pile/solve_pile_fd.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "moment_curvature/moment_curvature.h"
@@ -473,11 +474,29 @@ double Largest_Slope() {
   return largest;
 }
 
+// Whether something but the thrust holds the pile: where only the thrust
+// does (a head held in deflection alone, in no soil), the pile without it has
+// no solution, and solving it would end the run with a singular system.
+bool Held_Without_Thrust() {
+  const double thrust = PileAnalysisState.AxialLoad;
+  PileAnalysisState.AxialLoad = 0;
+  const bool held = Pile_Held();
+  PileAnalysisState.AxialLoad = thrust;
+  return held;
+}
+
 // The case solved without its thrust, and from that solution (deflections,
 // soil moduli, plastic set) under its thrust again. Where that gives no
-// answer within small slopes, the case ends with the kink's slope.
+// answer within small slopes, or nothing but the thrust holds the pile, the
+// case ends with the kink's slope.
 void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out) {
   const double kink = Largest_Slope();
+  if (!Held_Without_Thrust()) {
+    out.status = CaseStatus::kOutsideSmallSlopes;
+    out.Slope = kink;
+    out.b_Held_By_Thrust_Alone = true;
+    return;
+  }
   if (def.b_Write_Iteration_Lines) {
     RunMsg().Line("The answer bends through a slope of " + Prose_Sci(RunMsg(), kink) +
                   " radians, outside small slopes: the case is solved again from its "

@@ -113,9 +113,11 @@ struct CaseOutcome {
   Array1<IterationLine, kKeptIterationLines> LastIterations;
   int i_Last_Iterations = 0;  // how many of LastIterations are filled
   // kPlasticSetUnsettled: the node of the largest violation, its elastic
-  // moment and its capacity; kOutsideSmallSlopes: the largest slope found.
+  // moment and its capacity; kOutsideSmallSlopes: the largest slope found,
+  // and whether only the thrust held the pile (no thrust-free solution).
   int i_Node = 0;
   double Moment = 0, Capacity = 0, Slope = 0;
+  bool b_Held_By_Thrust_Alone = false;
 };
 
 // Sets the case up and iterates it to its outcome. Needs the pile model of

@@ -310,8 +310,11 @@ std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
   } else if (out.status == CaseStatus::kOutsideSmallSlopes) {
     t = "The only answer found bends the pile through a slope of " + sci(out.Slope) +
         " radians,"
-        "\nfar outside the small slopes that the equations of the pile assume; solved again"
-        "\nfrom its solution without axial thrust, the case found no other answer.";
+        "\nfar outside the small slopes that the equations of the pile assume; " +
+        std::string(out.b_Held_By_Thrust_Alone
+                        ? "nothing but\nthe axial thrust holds the pile (no soil, no tip curve, the head rotation free),"
+                          "\nso the case has no answer without it."
+                        : "solved again\nfrom its solution without axial thrust, the case found no other answer.");
   } else if (out.status == CaseStatus::kDigitsLost) {
     return Digits_Lost_Text(sep);
   } else {
