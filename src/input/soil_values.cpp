@@ -19,9 +19,12 @@ namespace tavro {
 namespace {
 
 // Every strength, modulus, subgrade k, field-test value, J and user p-y value,
-// as written: measured on a 24 in elastic pile, every criterion computes at
-// this bound, and from 1E+50 on the iteration loses its answer or the pile's
-// equations their pivots.
+// as written: from 1E+50 on the iteration loses its answer or the pile's
+// equations their pivots. Measured on the 24 in elastic pile of each
+// criterion, US and SI: each of these values at 1E+10 to 1E+20 by decades,
+// and the double below 1E+20, ended normally (648 runs, each answer checked
+// against the pile's difference equations); the elastic subgrade, the user
+// curve's p and the soft clay cohesion within 1.4E-7 of their exact solve.
 constexpr double kMaxSoilValue = 1.0e20;
 // The cohesion of cemented c-phi soil, psf or kPa: from about 5E+18 kPa
 // (8E+19 psf) its curve's points, computed from a cohesion term that swamps
