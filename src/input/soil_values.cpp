@@ -18,13 +18,13 @@ namespace tavro {
 
 namespace {
 
-// Every strength, modulus, subgrade k, field-test value, J and user p-y value,
-// as written: from 1E+50 on the iteration loses its answer or the pile's
-// equations their pivots. Measured on the 24 in elastic pile of each
-// criterion, US and SI: each of these values at 1E+10 to 1E+20 by decades,
-// and the double below 1E+20, ended normally (648 runs, each answer checked
-// against the pile's difference equations); the elastic subgrade, the user
-// curve's p and the soft clay cohesion within 1.4E-7 of their exact solve.
+// Every strength, modulus, subgrade k, field-test value, J and user p-y value
+// but the initial stiffnesses below, as written: from 1E+50 on the iteration
+// loses its answer or the pile's equations their pivots. Measured on the 24 in
+// elastic pile of each criterion, US and SI: each of these values at 1E+10 to
+// 1E+20 by decades, and the double below 1E+20, ended normally with answers
+// that follow the value smoothly; the elastic subgrade, the user curve's p and
+// the soft clay cohesion within 1.4E-7 of their exact solve.
 constexpr double kMaxSoilValue = 1.0e20;
 // The cohesion of cemented c-phi soil, psf or kPa: from about 5E+18 kPa
 // (8E+19 psf) its curve's points, computed from a cohesion term that swamps
@@ -33,6 +33,21 @@ constexpr double kMaxSoilValue = 1.0e20;
 // cohesions from 1E+4 to 1E+20 psf failed, the least 7.96E+19 psf; 112 of 300
 // from 1E+17 to 1E+20 kPa, the least 5.1E+18 kPa; none of the 164 below it.
 constexpr double kMaxCementedCohesion = 1.0e17;
+// The subgrade k of stiff clay with free water, stiff clay with k, sand and
+// cemented c-phi soil (pci or kN/m3) and the initial modulus of weak rock (psi
+// or kPa). Beyond it the curve's initial slope is so steep that the pile's
+// first passes deflect less than the convergence tolerance: the iteration
+// stops with the soil resisting far past its ultimate (sand at 1E+17: 2,778
+// lb/in at 0.6 ft, 6.4E-5 in at the head where the curves give 0.0856 in),
+// an answer that is no solution of the curves. Measured
+// on the 24 in elastic seed piles under 10 kips, tolerance 1E-5 in (2.54E-7
+// m), at 1, 2 and 5 a decade: the head deflection kept its value within the
+// tolerance up to 1E+14 in US and SI units and left it from 2E+14 (US clays,
+// weak rock), 5E+14 (US sand, cemented c-phi soil) and 5E+14 to 1E+16 (SI).
+constexpr double kMaxInitialStiffness = 1.0e14;
+// The subgrade k of API sand, pci or kN/m3: the same end, from 5E+13 in US
+// and SI units (0.00085 in at the head for 0.0101 in); 2E+13 computed.
+constexpr double kMaxApiSandK = 1.0e13;
 // The effective unit weight: about seven times that of the heaviest metal;
 // from 1E+150 pcf the sand resistance overflows.
 constexpr double kMaxUnitWeightUS = 1.0e4;  // pcf
@@ -86,6 +101,8 @@ enum class Lower {
 enum class Upper {
   Value,
   CementedCohesion,
+  InitialStiffness,
+  ApiSandK,
   UnitWeight,
   Strain,
   Angle,
@@ -149,10 +166,14 @@ constexpr Rule kRules[] = {
     // criterion refuses. Cemented c-phi soil: a top k of 0 or less asks for the default, a
     // bottom k of 0 takes the top's, a negative one its criterion refuses.
     {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k",
-     C({S::kStiffClayFreeWater, S::kStiffClayWithK, S::kCementedSilt}), L::Meaning, U::Value, 0},
-    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k", kSands, L::SandK, U::Value, 0},
+     C({S::kStiffClayFreeWater, S::kStiffClayWithK, S::kCementedSilt}), L::Meaning,
+     U::InitialStiffness, 0},
+    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k", C({S::kSand}), L::SandK,
+     U::InitialStiffness, 0},
+    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k", C({S::kApiSand}), L::SandK,
+     U::ApiSandK, 0},
     {&P::kpy_LayerTop, Where::LayerK, "the initial modulus of the rock", C({S::kWeakRock}),
-     L::RockModulus, U::Value, 0},
+     L::RockModulus, U::InitialStiffness, 0},
     {&P::RQD_Point, kPt, "the RQD", C({S::kWeakRock}), L::Criterion, U::Criterion, 0},
     {&P::krm_Point, kPt, "k rm", C({S::kWeakRock}), L::Criterion, U::Criterion, 0},
     {&P::SPT_Point, kPt, "the SPT blow count", C({S::kHybridLiquefiedSand}), L::NonNegative,
@@ -224,6 +245,14 @@ std::string Broken(double v, Lower lower, Upper upper) {
       if (!(v <= kMaxCementedCohesion)) {
         return "larger than the largest allowed, " + Number(kMaxCementedCohesion);
       }
+      break;
+    case U::InitialStiffness:
+      if (!(v <= kMaxInitialStiffness)) {
+        return "larger than the largest allowed, " + Number(kMaxInitialStiffness);
+      }
+      break;
+    case U::ApiSandK:
+      if (!(v <= kMaxApiSandK)) return "larger than the largest allowed, " + Number(kMaxApiSandK);
       break;
     case U::UnitWeight:
       if (!(v <= Unit_Weight_Bound())) {
