@@ -39,11 +39,11 @@ constexpr double kMaxCementedCohesion = 1.0e17;
 // first passes deflect less than the convergence tolerance: the iteration
 // stops with the soil resisting far past its ultimate (sand at 1E+17: 2,778
 // lb/in at 0.6 ft, 6.4E-5 in at the head where the curves give 0.0856 in),
-// an answer that is no solution of the curves. Measured
-// on the 24 in elastic seed piles under 10 kips, tolerance 1E-5 in (2.54E-7
-// m), at 1, 2 and 5 a decade: the head deflection kept its value within the
-// tolerance up to 1E+14 in US and SI units and left it from 2E+14 (US clays,
-// weak rock), 5E+14 (US sand, cemented c-phi soil) and 5E+14 to 1E+16 (SI).
+// an answer that is no solution of the curves. Measured on the 24 in elastic
+// seed piles under 10 kips, tolerance 1E-5 in (2.54E-7 m), at 1, 2 and 5 a
+// decade: the head deflection kept its value within the tolerance up to
+// 1E+14 in US and SI units and left it from 2E+14 (US clays, weak rock),
+// 5E+14 (US sand, cemented c-phi soil) and 5E+14 to 1E+16 (SI).
 constexpr double kMaxInitialStiffness = 1.0e14;
 // The subgrade k of API sand, pci or kN/m3: the same end, from 5E+13 in US
 // and SI units (0.00085 in at the head for 0.0101 in); 2E+13 computed.
