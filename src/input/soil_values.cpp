@@ -33,21 +33,21 @@ constexpr double kMaxSoilValue = 1.0e20;
 // cohesions from 1E+4 to 1E+20 psf failed, the least 7.96E+19 psf; 112 of 300
 // from 1E+17 to 1E+20 kPa, the least 5.1E+18 kPa; none of the 164 below it.
 constexpr double kMaxCementedCohesion = 1.0e17;
-// The subgrade k of stiff clay with free water, stiff clay with k, sand and
-// cemented c-phi soil (pci or kN/m3) and the initial modulus of weak rock (psi
-// or kPa). Beyond it the curve's initial slope is so steep that the pile's
-// first passes deflect less than the convergence tolerance: the iteration
-// stops with the soil resisting far past its ultimate (sand at 1E+17: 2,778
-// lb/in at 0.6 ft, 6.4E-5 in at the head where the curves give 0.0856 in),
-// an answer that is no solution of the curves. Measured on the 24 in elastic
-// seed piles under 10 kips, tolerance 1E-5 in (2.54E-7 m), at 1, 2 and 5 a
-// decade: the head deflection kept its value within the tolerance up to
-// 1E+14 in US and SI units and left it from 2E+14 (US clays, weak rock),
-// 5E+14 (US sand, cemented c-phi soil) and 5E+14 to 1E+16 (SI).
-constexpr double kMaxInitialStiffness = 1.0e14;
-// The subgrade k of API sand, pci or kN/m3: the same end, from 5E+13 in US
-// and SI units (0.00085 in at the head for 0.0101 in); 2E+13 computed.
-constexpr double kMaxApiSandK = 1.0e13;
+// The subgrade k of stiff clay with free water, stiff clay with k, sand, API
+// sand and cemented c-phi soil (pci or kN/m3) and the initial modulus of weak
+// rock (psi or kPa), some four decades above any soil's. With a steeper start
+// the pile's first passes deflect less than the convergence tolerance and the
+// iteration stops with the soil resisting far past its ultimate (sand at
+// 1E+17: 2,778 lb/in at 0.6 ft, 6.4E-5 in at the head where the curves give
+// 0.0856 in), an answer that is no solution of the curves. Measured on the 24
+// in elastic seed piles under 10 kips, tolerance 1E-5 in (2.54E-7 m), against
+// the answer at a tolerance of 1E-8 in: at 100 increments the answers left
+// their value from 5E+13 (API sand) and 2E+14 to 1E+16 (the others), at 500
+// increments from 5E+11 (stiff clay with k: 3.5 tolerances off, 11 at 1E+13),
+// 1E+13 (stiff clay with free water: 24), 5E+12 (API sand) and 5E+13
+// (cemented c-phi soil: 19); up to 1E+11 every grid of 100, 300 and 500
+// increments kept the spread of ordinary values, US and SI.
+constexpr double kMaxInitialStiffness = 1.0e11;
 // The effective unit weight: about seven times that of the heaviest metal;
 // from 1E+150 pcf the sand resistance overflows.
 constexpr double kMaxUnitWeightUS = 1.0e4;  // pcf
@@ -102,7 +102,6 @@ enum class Upper {
   Value,
   CementedCohesion,
   InitialStiffness,
-  ApiSandK,
   UnitWeight,
   Strain,
   Angle,
@@ -168,10 +167,8 @@ constexpr Rule kRules[] = {
     {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k",
      C({S::kStiffClayFreeWater, S::kStiffClayWithK, S::kCementedSilt}), L::Meaning,
      U::InitialStiffness, 0},
-    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k", C({S::kSand}), L::SandK,
+    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k", kSands, L::SandK,
      U::InitialStiffness, 0},
-    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k", C({S::kApiSand}), L::SandK,
-     U::ApiSandK, 0},
     {&P::kpy_LayerTop, Where::LayerK, "the initial modulus of the rock", C({S::kWeakRock}),
      L::RockModulus, U::InitialStiffness, 0},
     {&P::RQD_Point, kPt, "the RQD", C({S::kWeakRock}), L::Criterion, U::Criterion, 0},
@@ -250,9 +247,6 @@ std::string Broken(double v, Lower lower, Upper upper) {
       if (!(v <= kMaxInitialStiffness)) {
         return "larger than the largest allowed, " + Number(kMaxInitialStiffness);
       }
-      break;
-    case U::ApiSandK:
-      if (!(v <= kMaxApiSandK)) return "larger than the largest allowed, " + Number(kMaxApiSandK);
       break;
     case U::UnitWeight:
       if (!(v <= Unit_Weight_Bound())) {
