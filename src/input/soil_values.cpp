@@ -18,10 +18,13 @@ namespace tavro {
 
 namespace {
 
-// Every strength, modulus, subgrade k, field-test value, J and user p-y value,
-// as written: measured on a 24 in elastic pile, every criterion computes at
-// this bound, and from 1E+50 on the iteration loses its answer or the pile's
-// equations their pivots.
+// Every strength, modulus, subgrade k, field-test value, J and user p-y value
+// but the initial stiffnesses below, as written: from 1E+50 on the iteration
+// loses its answer or the pile's equations their pivots. Measured on the 24 in
+// elastic pile of each criterion, US and SI: each of these values at 1E+10 to
+// 1E+20 by decades, and the double below 1E+20, ended normally with answers
+// that follow the value smoothly; the elastic subgrade, the user curve's p and
+// the soft clay cohesion within 1.4E-7 of their exact solve.
 constexpr double kMaxSoilValue = 1.0e20;
 // The cohesion of cemented c-phi soil, psf or kPa: from about 5E+18 kPa
 // (8E+19 psf) its curve's points, computed from a cohesion term that swamps
@@ -30,6 +33,21 @@ constexpr double kMaxSoilValue = 1.0e20;
 // cohesions from 1E+4 to 1E+20 psf failed, the least 7.96E+19 psf; 112 of 300
 // from 1E+17 to 1E+20 kPa, the least 5.1E+18 kPa; none of the 164 below it.
 constexpr double kMaxCementedCohesion = 1.0e17;
+// The subgrade k of stiff clay with free water, stiff clay with k, sand, API
+// sand and cemented c-phi soil (pci or kN/m3) and the initial modulus of weak
+// rock (psi or kPa), some four decades above any soil's. With a steeper start
+// the pile's first passes deflect less than the convergence tolerance and the
+// iteration stops with the soil resisting far past its ultimate (sand at
+// 1E+17: 2,778 lb/in at 0.6 ft, 6.4E-5 in at the head where the curves give
+// 0.0856 in), an answer that is no solution of the curves. Measured on the 24
+// in elastic seed piles under 10 kips, tolerance 1E-5 in (2.54E-7 m), against
+// the answer at a tolerance of 1E-8 in: at 100 increments the answers left
+// their value from 5E+13 (API sand) and 2E+14 to 1E+16 (the others), at 500
+// increments from 5E+11 (stiff clay with k: 3.5 tolerances off, 11 at 1E+13),
+// 1E+13 (stiff clay with free water: 24), 5E+12 (API sand) and 5E+13
+// (cemented c-phi soil: 19); up to 1E+11 every grid of 100, 300 and 500
+// increments kept the spread of ordinary values, US and SI.
+constexpr double kMaxInitialStiffness = 1.0e11;
 // The effective unit weight: about seven times that of the heaviest metal;
 // from 1E+150 pcf the sand resistance overflows.
 constexpr double kMaxUnitWeightUS = 1.0e4;  // pcf
@@ -83,6 +101,7 @@ enum class Lower {
 enum class Upper {
   Value,
   CementedCohesion,
+  InitialStiffness,
   UnitWeight,
   Strain,
   Angle,
@@ -146,10 +165,12 @@ constexpr Rule kRules[] = {
     // criterion refuses. Cemented c-phi soil: a top k of 0 or less asks for the default, a
     // bottom k of 0 takes the top's, a negative one its criterion refuses.
     {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k",
-     C({S::kStiffClayFreeWater, S::kStiffClayWithK, S::kCementedSilt}), L::Meaning, U::Value, 0},
-    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k", kSands, L::SandK, U::Value, 0},
+     C({S::kStiffClayFreeWater, S::kStiffClayWithK, S::kCementedSilt}), L::Meaning,
+     U::InitialStiffness, 0},
+    {&P::kpy_LayerTop, Where::LayerK, "the subgrade modulus k", kSands, L::SandK,
+     U::InitialStiffness, 0},
     {&P::kpy_LayerTop, Where::LayerK, "the initial modulus of the rock", C({S::kWeakRock}),
-     L::RockModulus, U::Value, 0},
+     L::RockModulus, U::InitialStiffness, 0},
     {&P::RQD_Point, kPt, "the RQD", C({S::kWeakRock}), L::Criterion, U::Criterion, 0},
     {&P::krm_Point, kPt, "k rm", C({S::kWeakRock}), L::Criterion, U::Criterion, 0},
     {&P::SPT_Point, kPt, "the SPT blow count", C({S::kHybridLiquefiedSand}), L::NonNegative,
@@ -220,6 +241,11 @@ std::string Broken(double v, Lower lower, Upper upper) {
     case U::CementedCohesion:
       if (!(v <= kMaxCementedCohesion)) {
         return "larger than the largest allowed, " + Number(kMaxCementedCohesion);
+      }
+      break;
+    case U::InitialStiffness:
+      if (!(v <= kMaxInitialStiffness)) {
+        return "larger than the largest allowed, " + Number(kMaxInitialStiffness);
       }
       break;
     case U::UnitWeight:

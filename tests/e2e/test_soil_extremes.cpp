@@ -165,19 +165,32 @@ const Bounded kBounded[] = {
      "1e-6",
      "9.9999999999999974e-07"},
     {{"soil_02_soft_clay_with_j", "J", {3, 4}, 3}, "1e20", "1.0000000000000002e20"},
-    {{"soil_03_stiff_clay_with_free_water", "stiff clay k", {3, 4}, 3},
+    {{"soil_02_soft_clay_with_j", "soft clay with J cohesion", {3, 4}, 1},
      "1e20",
      "1.0000000000000002e20"},
+    {{"soil_03_stiff_clay_with_free_water", "stiff clay with free water cohesion", {3, 4}, 1},
+     "1e20",
+     "1.0000000000000002e20"},
+    {{"soil_03_stiff_clay_with_free_water", "stiff clay k", {3, 4}, 3},
+     "1e11",
+     "100000000000.00002"},
     {{"soil_04_stiff_clay_without_free_water", "stiff clay cohesion", {3, 4}, 1},
      "1e20",
      "1.0000000000000002e20"},
     {{"soil_05_stiff_clay_with_k", "stiff clay with k Epsilon-50", {3, 4}, 2},
      "1",
      "1.0000000000000002"},
+    {{"soil_05_stiff_clay_with_k", "stiff clay with k cohesion", {3, 4}, 1},
+     "1e20",
+     "1.0000000000000002e20"},
+    {{"soil_05_stiff_clay_with_k", "stiff clay with k k", {3, 4}, 3},
+     "1e11",
+     "100000000000.00002"},
     {{"soil_06_sand", "sand friction angle", {3, 4}, 1}, "89.99999999999999", "90"},
-    {{"soil_06_sand", "sand k", {3, 4}, 2}, "1e20", "1.0000000000000002e20"},
+    {{"soil_06_sand", "sand k", {3, 4}, 2}, "1e11", "100000000000.00002"},
     {{"soil_07_api_sand", "API sand friction angle", {3, 4}, 1}, "89.99999999999999", "90"},
     {{"soil_07_api_sand", "API sand unit weight", {3, 4}, 0}, "10000", "10000.000000000002"},
+    {{"soil_07_api_sand", "API sand k", {3, 4}, 2}, "1e11", "100000000000.00002"},
     {{"soil_08_liquefied_sand", "liquefied sand unit weight", {3, 4}, 0},
      "10000",
      "10000.000000000002"},
@@ -186,7 +199,7 @@ const Bounded kBounded[] = {
      "1e20",
      "1.0000000000000002e20"},
     {{"soil_10_weak_rock", "weak rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
-    {{"soil_10_weak_rock", "weak rock modulus", {3, 4}, 2}, "1e20", "1.0000000000000002e20"},
+    {{"soil_10_weak_rock", "weak rock modulus", {3, 4}, 2}, "1e11", "100000000000.00002"},
     {{"soil_10_weak_rock", "weak rock least modulus", {3, 4}, 2}, "1", "0.99999999999999989"},
     {{"soil_06_sand", "sand least unit weight", {3, 4}, 0}, "1", "0.99999999999999989"},
     {{"soil_07_api_sand", "API sand least unit weight", {3, 4}, 0}, "1", "0.99999999999999989"},
@@ -205,7 +218,7 @@ const Bounded kBounded[] = {
     {{"soil_15_cemented_c_phi", "cemented cohesion", {3, 4}, 1}, "1e17", "1.0000000000000002e17"},
     {{"soil_15_cemented_c_phi", "cemented friction angle", {3, 4}, 2}, "89.99999999999999", "90"},
     {{"soil_15_cemented_c_phi", "cemented Epsilon-50", {3, 4}, 3}, "1", "1.0000000000000002"},
-    {{"soil_15_cemented_c_phi", "cemented k", {3, 4}, 4}, "1e20", "1.0000000000000002e20"},
+    {{"soil_15_cemented_c_phi", "cemented k", {3, 4}, 4}, "1e11", "100000000000.00002"},
     {{"soil_16_elastic_subgrade", "elastic subgrade k", {3, 4}, 1},
      "1e20",
      "1.0000000000000002e20"},
@@ -233,6 +246,47 @@ INSTANTIATE_TEST_SUITE_P(EveryCriterion, SoilBounds, testing::ValuesIn(kBounded)
                          [](const testing::TestParamInfo<Bounded>& i) {
                            return Name_Of(i.param.slot.name) + "_" + std::to_string(i.index);
                          });
+
+// The head deflection of a normal end, from the plot file's first node row.
+double Head_Deflection(const Outcome& o) {
+  for (const std::string& l : o.plot) {
+    if (l.find("Line 10(  1)") != std::string::npos) {
+      std::istringstream in(l);
+      double depth = 0, y = NAN;
+      in >> depth >> y;
+      return y;
+    }
+  }
+  return NAN;
+}
+
+// The initial stiffnesses at their bound: the curves start so steeply there
+// that the answer is the one of a start a hundred times softer (the curves'
+// ultimate governs), within 1 % (the answers' spread from the tolerance is
+// 0.6 %). At 1E+16 they were off by 19 to 98 % (API sand at 1E+14: 92 %), at
+// 1E+17 the iteration stopped on the initial springs (sand: 6.4E-5 in for
+// 0.0856 in), answers that are no solution of the curves.
+TEST(SoilStiffnessBounds, AtTheBoundTheAnswerIsTheCurvesOne) {
+  tavro::e2e::HostFolder folder("tavro-soil-extremes");
+  const struct {
+    Slot slot;
+    const char* bound;
+  } cases[] = {
+      {{"soil_03_stiff_clay_with_free_water", "stiff clay k", {3, 4}, 3}, "1e11"},
+      {{"soil_05_stiff_clay_with_k", "stiff clay with k k", {3, 4}, 3}, "1e11"},
+      {{"soil_06_sand", "sand k", {3, 4}, 2}, "1e11"},
+      {{"soil_07_api_sand", "API sand k", {3, 4}, 2}, "1e11"},
+      {{"soil_15_cemented_c_phi", "cemented k", {3, 4}, 4}, "1e11"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.slot.name) + " " + c.bound);
+    const Outcome soft = Run_Deck(folder, With_Value(c.slot, "1e9"));
+    const Outcome at = Run_Deck(folder, With_Value(c.slot, c.bound));
+    ASSERT_EQ(soft.heading, "");
+    ASSERT_EQ(at.heading, "");
+    EXPECT_NEAR(Head_Deflection(at), Head_Deflection(soft), 0.01 * Head_Deflection(soft));
+  }
+}
 
 // The same elastic pile in SI: every seed shares its section, so the seed is
 // converted line by line (ft to m, psi to kPa, in to mm, lb to kN); the
@@ -292,6 +346,30 @@ TEST(SoilBoundsSI, TheBoundComputesAndTheNextDoubleIsRefusedByName) {
       {"soil_07_api_sand", "V 34 24430", "1570", "1570.0000000000002"},
       {"soil_15_cemented_c_phi", "11 V 35 0 0", "1e17", "1.0000000000000002e17"},
       {"soil_10_weak_rock", "11 2068 V 30 0.0002", "1", "0.99999999999999989"},
+      // The strengths, moduli, k, J and field-test values at their bounds in SI.
+      {"soil_01_soft_clay", "7.85 V 0.02", "1e20", "1.0000000000000002e20"},
+      {"soil_02_soft_clay_with_j", "7.85 V 0.02 0.5", "1e20", "1.0000000000000002e20"},
+      {"soil_02_soft_clay_with_j", "7.85 19.15 0.02 V", "1e20", "1.0000000000000002e20"},
+      {"soil_03_stiff_clay_with_free_water", "9.43 V 0.005 0", "1e20", "1.0000000000000002e20"},
+      {"soil_03_stiff_clay_with_free_water", "9.43 95.76 0.005 V", "1e11", "100000000000.00002"},
+      {"soil_04_stiff_clay_without_free_water", "9.43 V 0.005", "1e20", "1.0000000000000002e20"},
+      {"soil_05_stiff_clay_with_k", "9.43 V 0.005 135724", "1e20", "1.0000000000000002e20"},
+      {"soil_05_stiff_clay_with_k", "9.43 95.76 0.005 V", "1e11", "100000000000.00002"},
+      {"soil_06_sand", "9.43 34 V", "1e11", "100000000000.00002"},
+      {"soil_07_api_sand", "9.43 34 V", "1e11", "100000000000.00002"},
+      {"soil_10_weak_rock", "11 V 344738 30 0.0002", "1e20", "1.0000000000000002e20"},
+      {"soil_10_weak_rock", "11 2068 V 30 0.0002", "1e11", "100000000000.00002"},
+      {"soil_11_strong_rock", "12.57 V", "1e20", "1.0000000000000002e20"},
+      {"soil_12_piedmont_spt", "9.43 1 V 0 0 0", "1e20", "1.0000000000000002e20"},
+      {"soil_12_piedmont_test_2", "9.43 2 0 V 0 0", "1e20", "1.0000000000000002e20"},
+      {"soil_12_piedmont_test_3", "9.43 3 0 0 V 0", "1e20", "1.0000000000000002e20"},
+      {"soil_12_piedmont_test_4", "9.43 4 0 0 0 V", "1e20", "1.0000000000000002e20"},
+      {"soil_13_massive_rock", "12.57 V 20 0.25 50 6894757 0", "1e20", "1.0000000000000002e20"},
+      {"soil_13_massive_rock", "12.57 34474 20 0.25 50 V 0", "1e20", "1.0000000000000002e20"},
+      {"soil_13_massive_rock", "12.57 34474 20 0.25 50 6894757 V", "1e20", "1.0000000000000002e20"},
+      {"soil_14_loess", "9.43 V", "1e20", "1.0000000000000002e20"},
+      {"soil_15_cemented_c_phi", "11 47.88 35 0 V", "1e11", "100000000000.00002"},
+      {"soil_16_elastic_subgrade", "9.43 V", "1e20", "1.0000000000000002e20"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.seed) + " " + c.line + " " + c.bound);
