@@ -201,7 +201,7 @@ void Form_Band(int n1, SpringSums& sums) {
   const bool* held = &pr.b_Held(1) - 1;
   const double q = pr.QH2;
   const double step = 1.0 / (n1 - 1);
-  double largest_e = std::fabs(e[0]), translation = 0, rotation = 0;
+  double largest_e = std::max(0.0, std::fabs(e[0])), translation = 0, rotation = 0;  // a NaN counts nowhere
   for (int k = 1; k <= n1; ++k) {
     // Row k at position k + 1 keeps y(k-2) .. y(k+2) at its entries 0 .. 4;
     // its largest entry is that of these five (the others are 0).
