@@ -158,11 +158,31 @@ double Power_Of_2_Below(double v) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(scaled) << 52);
 }
 
-// The system of the recorded rows in the band, unfactored.
-void Form_Band(int n1) {
-  const PileRows_t& pr = PileRows;
+// Scales the row at `row` (entries 0 .. 6) by a power of 2 (exactly) to a
+// largest entry of order 1, so that the pivots are chosen among comparable
+// rows: the head rows and a row of a stiff spring differ by many orders of
+// magnitude. Returns the scale.
+double Scale_Row(double* row) {
+  double largest = 0;
+  for (int c = 0; c < 7; ++c) largest = std::max(largest, std::fabs(row[c]));
+  const double scale = Power_Of_2_Below(largest);
+  for (int c = 0; c < 7; ++c) row[c] *= scale;
+  return scale;
+}
+
+// What holds the rigid motions: the largest bending stiffness, and the
+// springs' sums, plain and weighted by the square of the depth (0 .. 1
+// from the head to the tip), over the nodes that are not held.
+struct SpringSums {
+  double largest = 0, translation = 0, rotation = 0;
+};
+
+// The system of the recorded rows in the band, unfactored, each row scaled
+// (Scale_Row), with the sums of its springs.
+void Form_Band(int n1, SpringSums& sums) {
+  PileRows_t& pr = PileRows;
   double* band = &PileRows.Band(0, 0);
-  const int m = n1 + 2;
+  double* row_scale = &pr.Row_Scale(0);
   std::fill(band, band + 2 * kBandWidth, 0.0);  // the head rows; each node row below
   for (int i = 1; i <= 2; ++i) {
     const int r = i - 1;
@@ -173,48 +193,52 @@ void Form_Band(int n1) {
     At(r, 3) += c(i, 4);
     At(r, 1) -= c(i, 4);
     At(r, 2) += c(i, 5);
+    row_scale[r] = Scale_Row(band + r * kBandWidth);
   }
   const int n = n1 - 1;
   const double* e = &pr.E(0);
   const double* spring = &pr.S(1) - 1;
   const bool* held = &pr.b_Held(1) - 1;
   const double q = pr.QH2;
+  const double step = 1.0 / (n1 - 1);
+  double largest_e = std::max(0.0, std::fabs(e[0])), translation = 0, rotation = 0;  // a NaN counts nowhere
   for (int k = 1; k <= n1; ++k) {
-    // Row k at position k + 1 keeps y(k-2) .. y(k+2) at its entries 0 .. 4.
-    double* row = band + (k + 1) * kBandWidth;
-    for (int c = 0; c < kBandWidth; ++c) row[c] = 0;
+    // Row k at position k + 1 keeps y(k-2) .. y(k+2) at its entries 0 .. 4;
+    // its largest entry is that of these five (the others are 0).
+    const int r = k + 1;
+    largest_e = std::max(largest_e, std::fabs(e[k]));
+    double v[5] = {0, 0, 0, 0, 0};
     if (held[k]) {
-      row[2] = 1;
-      continue;
-    }
-    if (k == n1) {
+      v[2] = 1;
+    } else if (k == n1) {
       const double t = e[n1] + e[n];
-      row[0] = t;  // the tip row keeps y(N-1) .. y(N+1)
-      row[1] = -2 * t + 2 * q;
-      row[2] = t - 2 * q;
+      v[0] = t;  // the tip row keeps y(N-1) .. y(N+1)
+      v[1] = -2 * t + 2 * q;
+      v[2] = t - 2 * q;
+      v[2] += spring[k];
     } else {
       const double above = e[k - 1], mid = q - 2 * e[k], below = k < n ? e[k + 1] : 0.0;
-      row[0] = above;
-      row[1] = -2 * above + mid;
-      row[2] = above - 2 * mid + below;
-      row[3] = mid - 2 * below;
-      row[4] = below;
+      v[0] = above;
+      v[1] = -2 * above + mid;
+      v[2] = above - 2 * mid + below;
+      v[3] = mid - 2 * below;
+      v[4] = below;
+      v[2] += spring[k];
     }
-    row[2] += spring[k];
-  }
-  // Each row scaled by a power of 2 (exactly) to a largest entry of order 1,
-  // so that the pivots are chosen among comparable rows: the head rows and a
-  // row of a stiff spring differ by many orders of magnitude.
-  double* row_scale = &PileRows.Row_Scale(0);
-  for (int r = 0; r < m; ++r) {
-    // Before the elimination a row has entries 0 .. 6 at most (a head row).
-    double* row = band + r * kBandWidth;
+    if (!held[k]) {
+      const double x = (k - 1) * step;
+      translation += spring[k];
+      rotation += spring[k] * x * x;
+    }
     double largest = 0;
-    for (int c = 0; c < 7; ++c) largest = std::max(largest, std::fabs(row[c]));
+    for (int c = 0; c < 5; ++c) largest = std::max(largest, std::fabs(v[c]));
     const double scale = Power_Of_2_Below(largest);
     row_scale[r] = scale;
-    for (int c = 0; c < 7; ++c) row[c] *= scale;
+    double* row = band + r * kBandWidth;
+    for (int c = 0; c < 5; ++c) row[c] = v[c] * scale;
+    for (int c = 5; c < kBandWidth; ++c) row[c] = 0;
   }
+  sums = {largest_e, translation, rotation};
 }
 
 // The first column of the unfactored band without a coefficient, -1 where
@@ -232,36 +256,71 @@ int Empty_Column(int n1) {
 // How the band's elimination ended.
 enum class BandFactor { kFactored, kZeroPivot, kNotFinite };
 
+// One column of the elimination with the largest pivot: d points at the
+// diagonal entry, Entry(c + i, c + t) at d[8 i + t], below rows under it
+// and right columns to its right. Returns the row of the pivot (0 .. below)
+// in p, false where the pivot is 0 or not finite.
+bool Eliminate_Column(double* d, int below, int right, int& p) {
+  p = 0;
+  for (int i = 1; i <= below; ++i) {
+    if (std::fabs(d[8 * i]) > std::fabs(d[8 * p])) p = i;
+  }
+  const double pivot = d[8 * p];
+  if (pivot == 0 || !std::isfinite(pivot)) return false;
+  if (p != 0) {
+    for (int t = 0; t <= right; ++t) std::swap(d[t], d[8 * p + t]);
+  }
+  for (int i = 1; i <= below; ++i) {
+    double* row = d + 8 * i;
+    const double f = row[0] / d[0];
+    row[0] = f;
+    if (f == 0) continue;
+    for (int t = 1; t <= right; ++t) row[t] -= f * d[t];
+  }
+  return true;
+}
+
+// Eliminate_Column for a column with two rows below and six columns right,
+// in the same arithmetic, the pivot row read once into a copy of its own
+// (which the compiler may keep in registers: it aliases no row written).
+bool Eliminate_Interior_Column(double* d, int& p) {
+  p = std::fabs(d[8]) > std::fabs(d[0]) ? 1 : 0;
+  if (std::fabs(d[16]) > std::fabs(d[8 * p])) p = 2;
+  double* taken = d + 8 * p;
+  double top[7];
+  for (int t = 0; t < 7; ++t) top[t] = taken[t];
+  if (top[0] == 0 || !std::isfinite(top[0])) return false;
+  if (p != 0) {
+    for (int t = 0; t < 7; ++t) taken[t] = d[t];
+    for (int t = 0; t < 7; ++t) d[t] = top[t];
+  }
+  for (int i = 1; i <= 2; ++i) {
+    double* row = d + 8 * i;
+    const double f = row[0] / top[0];
+    row[0] = f;
+    if (f == 0) continue;
+    for (int t = 1; t < 7; ++t) row[t] -= f * top[t];
+  }
+  return true;
+}
+
 // Gaussian elimination of the band with the largest pivot of each column,
 // which stops at a column without one (its column in PileRows.i_Lost_Node).
 BandFactor Factor_Band(int n1) {
   PileRows_t& pr = PileRows;
   double* a = Band_Data();
   const int m = n1 + 2;
+  int* pivot_row = &pr.i_Pivot_Row(0);
   for (int c = 0; c < m; ++c) {
-    // Entry(r, c + t) of the rows r = c, c + 1, c + 2 lies at d[8 (r - c) + t].
     double* d = &Entry(a, c, c);
-    const int below = std::min(2, m - 1 - c), right = std::min(6, m - 1 - c);
     int p = 0;
-    for (int i = 1; i <= below; ++i) {
-      if (std::fabs(d[8 * i]) > std::fabs(d[8 * p])) p = i;
-    }
-    const double pivot = d[8 * p];
-    if (pivot == 0 || !std::isfinite(pivot)) {
+    const bool taken = c + 6 < m ? Eliminate_Interior_Column(d, p)
+                                 : Eliminate_Column(d, std::min(2, m - 1 - c), std::min(6, m - 1 - c), p);
+    if (!taken) {
       pr.i_Lost_Node = c;
-      return pivot == 0 ? BandFactor::kZeroPivot : BandFactor::kNotFinite;
+      return d[8 * p] == 0 ? BandFactor::kZeroPivot : BandFactor::kNotFinite;
     }
-    pr.i_Pivot_Row(c) = c + p;
-    if (p != 0) {
-      for (int t = 0; t <= right; ++t) std::swap(d[t], d[8 * p + t]);
-    }
-    for (int i = 1; i <= below; ++i) {
-      double* row = d + 8 * i;
-      const double f = row[0] / d[0];
-      row[0] = f;
-      if (f == 0) continue;
-      for (int t = 1; t <= right; ++t) row[t] -= f * d[t];
-    }
+    pivot_row[c] = c + p;
   }
   return BandFactor::kFactored;
 }
@@ -274,20 +333,30 @@ void Solve_Band(int n1) {
   double* b = &pr.Rhs(0);
   const double* scale = &pr.Row_Scale(0);
   const int m = n1 + 2;
-  for (int r = 0; r < m; ++r) b[r] *= scale[r];
   const int* pivot_row = &pr.i_Pivot_Row(0);
+  // Each row's scale is applied before column c first reaches it (row c + 2).
+  b[0] *= scale[0];
+  b[1] *= scale[1];
   for (int c = 0; c < m; ++c) {
     const double* d = &Entry(a, c, c);  // Entry(c + i, c + t) at d[8 i + t]
+    if (c + 2 < m) b[c + 2] *= scale[c + 2];
     const int p = pivot_row[c];
     if (p != c) std::swap(b[c], b[p]);
-    const int below = std::min(2, m - 1 - c);
-    for (int i = 1; i <= below; ++i) b[c + i] -= d[8 * i] * b[c];
+    if (c + 2 < m) {
+      b[c + 1] -= d[8] * b[c];
+      b[c + 2] -= d[16] * b[c];
+    } else if (c + 1 < m) {
+      b[c + 1] -= d[8] * b[c];
+    }
   }
   for (int c = m - 1; c >= 0; --c) {
     const double* d = &Entry(a, c, c);
     double sum = b[c];
-    const int right = std::min(6, m - 1 - c);
-    for (int t = 1; t <= right; ++t) sum -= d[t] * b[c + t];
+    if (c + 6 < m) {
+      for (int t = 1; t <= 6; ++t) sum -= d[t] * b[c + t];
+    } else {
+      for (int t = 1; t < m - c; ++t) sum -= d[t] * b[c + t];
+    }
     b[c] = sum / d[0];
   }
 }
@@ -358,23 +427,12 @@ double Rigid_Motion_Error(int n1) {
 }
 
 // Whether the springs alone hold both rigid motions far above the rounding
-// of the bending terms (their sums against 1E-6 of the largest stiffness):
-// then the band reproduces them within about 1E-9 and the test is spared.
-bool Springs_Hold_Clearly(int n1) {
-  const PileRows_t& pr = PileRows;
-  const double* e = &pr.E(0);
-  const double* spring = &pr.S(1) - 1;
-  const bool* held = &pr.b_Held(1) - 1;
-  double largest = 0, translation = 0, rotation = 0;
-  for (int k = 0; k <= n1; ++k) largest = std::max(largest, std::fabs(e[k]));
-  const double step = 1.0 / (n1 - 1);
-  for (int k = 1; k <= n1; ++k) {
-    if (held[k]) continue;
-    const double x = (k - 1) * step;
-    translation += spring[k];
-    rotation += spring[k] * x * x;
-  }
-  return pr.QH2 == 0 && translation >= kClearHold * largest && rotation >= kClearHold * largest;
+// of the bending terms (their sums against 1E-6 of the largest stiffness)
+// and there is no thrust: then the band reproduces them within about 1E-9
+// and the test is spared.
+bool Springs_Hold_Clearly(const SpringSums& sums) {
+  return PileRows.QH2 == 0 && sums.translation >= kClearHold * sums.largest &&
+         sums.rotation >= kClearHold * sums.largest;
 }
 
 // Refines y in place until its correction falls below kRefinedDigits of its
@@ -446,7 +504,8 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
   const int n1 = st.i_Number_of_Nodes;
-  Form_Band(n1);
+  SpringSums sums;
+  Form_Band(n1, sums);
   pr.Lost_Correction = HUGE_VAL;
   pr.Lost_Largest = 0;
   pr.i_Lost_Node = 0;
@@ -456,7 +515,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   // column's unknown (the nodes above the head count as node 1).
   if (Factor_Band(n1) != BandFactor::kFactored) {
     pr.i_Lost_Node = std::max(pr.i_Lost_Node - 1, 1);
-    Form_Band(n1);
+    Form_Band(n1, sums);
     const int empty = Empty_Column(n1);
     if (empty < 0) return SolutionDigits::kLost;
     pr.i_Lost_Node = std::max(empty - 1, 1);
@@ -464,20 +523,26 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   }
   // Where the band cannot reproduce the motions its springs alone resist,
   // neither the solve nor a correction holds any digit of them.
-  if (!Springs_Hold_Clearly(n1) && !(Rigid_Motion_Error(n1) <= kContraction)) {
+  if (!Springs_Hold_Clearly(sums) && !(Rigid_Motion_Error(n1) <= kContraction)) {
     return SolutionDigits::kLost;
   }
   Deflections& y = pr.Y_Solve;
   int node = 0;
+  double largest = 0;  // of the deflections taken, as Largest_Deflection
   if (from_zero) {
     for (int k = -1; k <= n1; ++k) y(k) = 0;
   } else {
     y(-1) = st.Y_GhostM1;
     y(0) = st.Y_Ghost0;
-    for (int k = 1; k <= n1; ++k) y(k) = NodeArrays.Y_at_Node(k);
+    const double* from = &NodeArrays.Y_at_Node(1);
+    double* to = &y(1);
+    for (int k = 0; k < n1; ++k) {
+      to[k] = from[k];
+      largest = std::max(largest, std::fabs(from[k]));
+    }
   }
   const double correction = Correction(y, n1, node);
-  if (!from_zero && correction <= kPrintedDigits * Largest_Deflection(y, n1)) {
+  if (!from_zero && correction <= kPrintedDigits * largest) {
     return SolutionDigits::kHeld;
   }
   if (!Refine(y, n1, correction)) return SolutionDigits::kLost;
