@@ -406,6 +406,14 @@ void Solve_Pile_Deflections(int iteration) {
     a.Fill(0.0);
     b.Fill(0.0);
     HeadSolve solved = HeadSolve::kPivotLost;
+    // y(2), y(1), y(0) and y(-1) from the head solution's unknowns, the first
+    // of them at position first.
+    auto take_head_solution = [&](int first) {
+      na.Y_at_Node(2) = w.HeadSolution(first);
+      na.Y_at_Node(1) = w.HeadSolution(first + 1);
+      st.Y_Ghost0 = w.HeadSolution(first + 2);
+      st.Y_GhostM1 = w.HeadSolution(first + 3);
+    };
     if (bc <= 3) {  // unknowns y(3), y(2), y(1), y(0), y(-1)
       // Row 1 the head shear, row 2 node 3's recursion row. With node 2 on
       // its own law the shear row is the difference of the moments of nodes
@@ -450,12 +458,7 @@ void Solve_Pile_Deflections(int iteration) {
       a(5, 3) = 1, a(5, 4) = -w.B(1), a(5, 5) = w.C(1);
       b(5) = w.A(1) + w.T(1);
       if (!whole_band) solved = Solve_Head_System(5, own_node2, pile_held);
-      if (solved == HeadSolve::kSolved) {
-        na.Y_at_Node(2) = w.HeadSolution(2);
-        na.Y_at_Node(1) = w.HeadSolution(3);
-        st.Y_Ghost0 = w.HeadSolution(4);
-        st.Y_GhostM1 = w.HeadSolution(5);
-      }
+      if (solved == HeadSolve::kSolved) take_head_solution(2);
     } else {  // unknowns y(2), y(1), y(0), y(-1)
       a(1, 1) = 1, a(1, 2) = -2, a(1, 3) = 1;
       b(1) = st.BC_TopM * h2 / ei1;
@@ -468,12 +471,7 @@ void Solve_Pile_Deflections(int iteration) {
       a(4, 2) = 1, a(4, 3) = -w.B(1), a(4, 4) = w.C(1);
       b(4) = w.A(1) + w.T(1);
       if (!whole_band) solved = Solve_Head_System(4, false, pile_held);
-      if (solved == HeadSolve::kSolved) {
-        na.Y_at_Node(2) = w.HeadSolution(1);
-        na.Y_at_Node(1) = w.HeadSolution(2);
-        st.Y_Ghost0 = w.HeadSolution(3);
-        st.Y_GhostM1 = w.HeadSolution(4);
-      }
+      if (solved == HeadSolve::kSolved) take_head_solution(1);
     }
     if (solved == HeadSolve::kSingular) return;
     whole_band = solved == HeadSolve::kPivotLost;
