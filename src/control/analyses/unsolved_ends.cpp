@@ -279,8 +279,9 @@ std::string Digits_Lost_Text(char sep) {
   if (increments > kFewIncrements) {
     return t +
            "\n"
-           "\nSolution: The pile is short for its increments: use fewer increments, such as " +
-           Format_Int(kFewIncrements) + "\n          or less (40 at least).";
+           "\nSolution: Use fewer increments, such as " + Format_Int(kFewIncrements) +
+           " or less (40 at least), so that each row's\n          spring weighs more against its"
+           " bending terms, and check the stiffnesses of\n          the pile and of its soil.";
   }
   return t +
          "\n"
