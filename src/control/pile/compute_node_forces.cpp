@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "control/pile/pile.h"
-#include "control/pile/twice.h"
 #include "control/run_data/run_data.h"
 
 namespace tavro {
@@ -46,28 +45,6 @@ double Fibre_Distance(const PileSection_t& sec, double half_width, double depth2
   }
 }
 
-// A sum of small integer multiples of deflections (c y(k)) of a refined
-// answer, its low parts (PileRows.Y_Lo) taken in: the differences of the
-// deflections are exact, so a curvature keeps the digits the refinement
-// reached beyond double precision.
-struct Term {
-  double c;
-  int k;
-};
-template <int N>
-double Refined_Combination(const Term (&terms)[N]) {
-  const PileRows_t& pr = PileRows;
-  const PileAnalysisState_t& st = PileAnalysisState;
-  Twice sum;
-  double lo = 0;
-  for (const Term& t : terms) {
-    const double y = t.k == 0 ? st.Y_Ghost0 : (t.k == -1 ? st.Y_GhostM1 : NodeArrays.Y_at_Node(t.k));
-    sum = Add(sum, t.c * y);
-    if (pr.Y_Lo_Of(t.k) == y) lo += t.c * pr.Y_Lo(t.k);
-  }
-  return sum.hi + (sum.lo + lo);
-}
-
 }  // namespace
 
 void Compute_Node_Forces(int node) {
@@ -83,18 +60,6 @@ void Compute_Node_Forces(int node) {
     return na.Y_at_Node(k);
   };
   auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
-  // Where the answer was refined beyond double precision, its differences
-  // carry the low parts; else they are those of the doubles.
-  const bool refined = PileRows.b_Y_Lo;
-  // y(a) - 2 y(b) + y(c), in that order.
-  auto kappa = [&](int a, int b, int c) -> double {
-    if (refined) return Refined_Combination<3>({{1, a}, {-2, b}, {1, c}});
-    return y(a) - 2 * y(b) + y(c);
-  };
-  auto difference = [&](int a, int b) -> double {
-    if (refined) return Refined_Combination<2>({{1, a}, {-1, b}});
-    return y(a) - y(b);
-  };
 
   // Node 2 bends with the head's stiffness, unless node 1 or 2 is
   // elastic-plastic: then it keeps its own, and the head shear is the
@@ -103,23 +68,24 @@ void Compute_Node_Forces(int node) {
   if (node <= 2 && !own_node2) na.EI_at_Node(2) = na.EI_at_Node(1);
   double moment = 0, shear = 0, slope = 0;
   if (node == 1) {
-    moment = EI(1) * kappa(2, 1, 0) / h2;
-    slope = difference(2, 0) / (2 * h);
+    moment = EI(1) * (y(2) - 2 * y(1) + y(0)) / h2;
+    slope = (y(2) - y(0)) / (2 * h);
     double reported_slope = slope;
     if (st.i_BC_Type == 5) {
       // Deflection and slope given: the slope is the one the solver imposed, and
       // the shear follows from the one-sided difference of the moment.
       slope = st.BC_TopS;
       reported_slope = st.BC_TopS;
-      shear = q * slope + (4 * EI(2) * kappa(1, 2, 3) / h2 - 3 * moment - EI(3) * kappa(2, 3, 4) / h2) / (2 * h);
+      shear = q * slope + (4 * EI(2) * (y(1) - 2 * y(2) + y(3)) / h2 - 3 * moment -
+                           EI(3) * (y(2) - 2 * y(3) + y(4)) / h2) /
+                              (2 * h);
     } else {
       if (own_node2) {
-        shear = (EI(2) * kappa(3, 2, 1) - HingeSet.EI_Ghost0 * kappa(1, 0, -1)) / (2 * h2 * h) + q * slope;
+        shear = (EI(2) * (y(3) - 2 * y(2) + y(1)) - HingeSet.EI_Ghost0 * (y(1) - 2 * y(0) + y(-1))) /
+                    (2 * h2 * h) +
+                q * slope;
       } else {
-        const double third =
-            refined ? Refined_Combination<4>({{1, 3}, {-2, 2}, {2, 0}, {-1, -1}})
-                    : y(3) - 2 * y(2) + 2 * y(0) - y(-1);
-        shear = EI(1) * third / (2 * h2 * h) + q * slope;
+        shear = EI(1) * (y(3) - 2 * y(2) + 2 * y(0) - y(-1)) / (2 * h2 * h) + q * slope;
       }
     }
     res.rd_Node_Moment = moment;
@@ -145,20 +111,22 @@ void Compute_Node_Forces(int node) {
     na.Slope_at_Node(1) = reported_slope;
   } else if (node == n1) {
     shear = st.TipShear;
-    slope = difference(n1, n1 - 1) / h;
+    slope = (y(n1) - y(n1 - 1)) / h;
     res.rd_Node_Moment = 0;
     na.M_EI_at_Node(n1) = 0;
     res.rd_Node_Shear = shear;
     res.rd_Node_Slope = slope;
     na.Slope_at_Node(n1) = slope;
   } else {
-    moment = EI(node) * kappa(node - 1, node, node + 1) / h2;
-    slope = difference(node + 1, node - 1) / (2 * h);
+    moment = EI(node) * (y(node - 1) - 2 * y(node) + y(node + 1)) / h2;
+    slope = (y(node + 1) - y(node - 1)) / (2 * h);
     res.rd_Node_Moment = moment;
     na.M_EI_at_Node(node) = moment;
     res.rd_Node_Slope = slope;
     na.Slope_at_Node(node) = slope;
-    shear = q * slope + (EI(node + 1) * kappa(node + 2, node + 1, node) / h2 - na.M_EI_at_Node(node - 1)) / (2 * h);
+    shear = q * slope + (EI(node + 1) * (y(node + 2) - 2 * y(node + 1) + y(node)) / h2 -
+                         na.M_EI_at_Node(node - 1)) /
+                            (2 * h);
     res.rd_Node_Shear = shear;
   }
 

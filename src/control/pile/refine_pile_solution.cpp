@@ -131,12 +131,19 @@ double Largest_Deflection(const double* y, int n1) {
 }
 
 // The largest E(k) kappa(k) over the nodes 1 .. N of the curvatures in
-// PileRows.Kappa_Hi (the moments times h^2).
-double Largest_Bending() {
+// PileRows.Kappa_Hi (the moments times h^2), and into stiffest the largest
+// E(k).
+double Largest_Bending(double* stiffest = nullptr) {
   const PileRows_t& pr = PileRows;
   const int n = PileAnalysisState.i_Number_of_Nodes - 1;
-  double largest = 0;
-  for (int k = 1; k <= n; ++k) largest = std::max(largest, std::fabs(pr.E(k) * pr.Kappa_Hi(k)));
+  const double* e = &pr.E(0);
+  const double* kh = &pr.Kappa_Hi(0);
+  double largest = 0, e_largest = 0;
+  for (int k = 1; k <= n; ++k) {
+    largest = std::max(largest, std::fabs(e[k] * kh[k]));
+    e_largest = std::max(e_largest, std::fabs(e[k]));
+  }
+  if (stiffest != nullptr) *stiffest = e_largest;
   return largest;
 }
 
@@ -144,12 +151,10 @@ double Largest_Bending() {
 // moment of the solution whose curvatures PileRows.Kappa_Hi holds and
 // E ymax / L^2 (ymax its largest deflection).
 double Bending_Scale(double largest) {
-  const PileRows_t& pr = PileRows;
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  const int increments = PileAnalysisState.i_Number_of_Nodes - 1;
   double stiffest = 0;
-  for (int k = 1; k <= n1; ++k) stiffest = std::max(stiffest, std::fabs(pr.E(k)));
-  const double increments = n1 - 1;
-  return std::max(Largest_Bending(), stiffest * largest / (increments * increments));
+  const double bending = Largest_Bending(&stiffest);
+  return std::max(bending, stiffest * largest / (static_cast<double>(increments) * increments));
 }
 
 // ---- The correction by the recursion's factors ------------------------------
@@ -555,14 +560,14 @@ bool Refine(int n1) {
   return before <= kHeldDigits * Largest_Deflection(yh, n1);
 }
 
-// The refined solution into the node arrays, with the largest change against
-// the deflections before the solve, as the back-substitution measures it;
-// its low parts kept for the moments and shears (PileRows.Y_Lo).
+// The refined solution into the node arrays (its high parts: the moments'
+// second differences of them are within 1E-10 of E ymax / L^2 even at 500
+// increments), with the largest change against the deflections before the
+// solve, as the back-substitution measures it.
 void Take_Refined(int n1) {
   PileAnalysisState_t& st = PileAnalysisState;
   PileRows_t& pr = PileRows;
   NodeArrays_t& na = NodeArrays;
-  auto y = [&](int k) { return Twice{pr.Y_Solve(k), pr.Y_Solve_Lo(k)}; };
   st.Y_GhostM1 = pr.Y_Solve(-1);
   st.Y_Ghost0 = pr.Y_Solve(0);
   double dymax = 0;
@@ -580,28 +585,6 @@ void Take_Refined(int n1) {
   st.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
   st.dYmax_Prev = dymax;
   na.Y_at_Node(n1 + 1) = 2 * pr.Y_Solve(n1) - pr.Y_Solve(n1 - 1);
-  for (int k = -1; k <= n1; ++k) {
-    pr.Y_Lo(k) = pr.Y_Solve_Lo(k);
-    pr.Y_Lo_Of(k) = pr.Y_Solve(k);
-  }
-  const Twice below = Add(Times(y(n1), 2), Negate(y(n1 - 1)));
-  pr.Y_Lo_Of(n1 + 1) = na.Y_at_Node(n1 + 1);
-  pr.Y_Lo(n1 + 1) = Add(below, -na.Y_at_Node(n1 + 1)).hi;
-  pr.b_Y_Lo = true;
-}
-
-// Whether the solution in the node arrays is a refined one whose low parts
-// are kept.
-bool Low_Parts_Kept(int n1) {
-  const PileRows_t& pr = PileRows;
-  if (!pr.b_Y_Lo) return false;
-  if (pr.Y_Lo_Of(-1) != PileAnalysisState.Y_GhostM1 || pr.Y_Lo_Of(0) != PileAnalysisState.Y_Ghost0) {
-    return false;
-  }
-  for (int k = 1; k <= n1; ++k) {
-    if (pr.Y_Lo_Of(k) != NodeArrays.Y_at_Node(k)) return false;
-  }
-  return true;
 }
 
 // The cheap measure of a solve's answer (in PileRows.Y_Solve): its
@@ -656,22 +639,17 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   pr.b_Lost_Zero_Pivot = false;
   double* yh = &pr.Y_Solve(0);
   double* yl = &pr.Y_Solve_Lo(0);
-  const bool refined_before = !from_zero && Low_Parts_Kept(n1);
   if (from_zero) {
     std::fill(yh - 1, yh + n1 + 1, 0.0);
   } else {
     yh[-1] = st.Y_GhostM1;
     yh[0] = st.Y_Ghost0;
     std::copy(&NodeArrays.Y_at_Node(1), &NodeArrays.Y_at_Node(1) + n1, yh + 1);
-    if (!refined_before && pr.b_Recursion_Factors && Holds_By_Recursion(n1)) {
+    if (pr.b_Recursion_Factors && Holds_By_Recursion(n1)) {
       return SolutionDigits::kHeld;
     }
   }
-  if (refined_before) {
-    std::copy(&pr.Y_Lo(-1), &pr.Y_Lo(-1) + n1 + 2, yl - 1);
-  } else {
-    std::fill(yl - 1, yl + n1 + 1, 0.0);
-  }
+  std::fill(yl - 1, yl + n1 + 1, 0.0);
   Form_Band(n1);
   // An unknown that no row holds (a column of zeros) leaves the system
   // singular; a pivot that cancels to nothing in a pile that something holds

@@ -287,7 +287,6 @@ void Solve_Pile_Deflections(int iteration) {
   PileRows_t& pr = PileRows;
   pr.b_Digits_Lost = false;
   pr.b_Recursion_Factors = false;
-  pr.b_Y_Lo = false;
   if (iteration == 1) pr.b_Refine_Case = false;
   pr.QH2 = qh2;
   pr.Tip_Load_N = -mt * h2;

@@ -73,12 +73,6 @@ struct PileRows_t {
   Array1<double, kNodeSlots, 0> Kappa_Hi, Kappa_Lo;  // kappa(j) of the solution measured, hi + lo
   Array1<double, kNodeSlots> Y_Before;  // the deflections before the solve (y(1) .. y(N+1))
   double dYmax_Prev_Before = 0;       // the largest change of the solve before
-  // The low parts of a refined answer, y(-1) .. y(N+1) (the ghost nodes and
-  // the node below the tip included), each valid while the deflection it
-  // belongs to is Y_Lo_Of's: the moments and shears take them into the
-  // curvatures. Cleared by every solve.
-  bool b_Y_Lo = false;
-  Array1<double, kNodeSlots, -1> Y_Lo, Y_Lo_Of;
   bool b_Refine_Case = false;  // a pass of this case needed refinement: every later one is refined
   bool b_Digits_Lost = false;  // the last solve did not reach its digits
   // Where it did not: the largest correction over the nodes that the answer
