@@ -708,6 +708,7 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
       return true;
     case SolutionDigits::kRefined:
       pr.b_Refine_Case = true;
+      Show_Hinge_Stiffnesses();
       return true;
     case SolutionDigits::kLost:
     case SolutionDigits::kSingular:
