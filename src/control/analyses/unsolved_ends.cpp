@@ -257,36 +257,25 @@ void Write_Iteration_Line(TextOut& f, const IterationLine& it, std::string_view 
   f.EndLine();
 }
 
-// Above this many increments a grid is fine for a pile that loses its digits
-// on it: fewer increments raise each row's spring against its bending terms.
-constexpr int kFewIncrements = 100;
-
 std::string Digits_Lost_Text(char sep) {
   const PileRows_t& pr = PileRows;
   const int increments = RunOptions.NumberPileIncrements;
   const std::string length = UnitLabels.c_Unit_Length.Str();
   std::string t = "The difference equations of the pile on this grid of " + Format_Int(increments) +
                   " increments cannot be solved"
-                  "\nto the digits the report prints: refined from its residual, the answer";
+                  "\nto the digits the report prints: ";
   if (pr.i_Lost_Node > 0 && std::isfinite(pr.Lost_Correction)) {
-    t += "\nstill moves by " + Prose(pr.Lost_Correction, sep) + " " + length + " at node " +
-         Format_Int(pr.i_Lost_Node) + " against its largest deflection of\n" +
-         Prose(pr.Lost_Largest, sep) + " " + length + ".";
+    t += "refined in twice double precision, the answer\nstill moves by " +
+         Prose(pr.Lost_Correction, sep) + " " + length + " at node " + Format_Int(pr.i_Lost_Node) +
+         " against its largest deflection of\n" + Prose(pr.Lost_Largest, sep) + " " + length + ".";
   } else {
-    t += "\nhas no correction that double precision can give: the rounding of its rows"
-         "\nleaves them without a pivot.";
-  }
-  if (increments > kFewIncrements) {
-    return t +
-           "\n"
-           "\nSolution: Use fewer increments, such as " + Format_Int(kFewIncrements) +
-           " or less (40 at least), so that each row's\n          spring weighs more against its"
-           " bending terms, and check the stiffnesses of\n          the pile and of its soil.";
+    t += std::string("factored in twice double precision with row\nexchanges, its rows leave ") +
+         (pr.b_Lost_Zero_Pivot ? "a pivot of 0" : "a pivot that is not a number") +
+         " in the column of node " + Format_Int(pr.i_Lost_Node) + ".";
   }
   return t +
          "\n"
-         "\nSolution: Check the stiffnesses of the pile and of its soil, which the rounding"
-         "\n          of double precision cannot resolve on this grid.";
+         "\nSolution: Check the stiffnesses of the pile and of its soil.";
 }
 
 std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
@@ -313,7 +302,7 @@ std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
         " radians,"
         "\nfar outside the small slopes that the equations of the pile assume; " +
         std::string(out.b_Held_By_Thrust_Alone
-                        ? "nothing but\nthe axial thrust holds the pile (no soil, no tip curve, the head rotation free),"
+                        ? "nothing but\nthe axial thrust holds the pile (no soil, the head rotation free),"
                           "\nso the case has no answer without it."
                         : "solved again\nfrom its solution without axial thrust, the case found no other answer.");
   } else if (out.status == CaseStatus::kDigitsLost) {

@@ -46,6 +46,10 @@ void Start_Hinge_Set();
 // elastic-plastic sections solved exactly for the present soil moduli (the
 // plastic set changed one node at a time until no node violates its law).
 void Solve_Pile_With_Hinges(int iteration);
+// The stiffness each elastic-plastic node shows for the solution in the node
+// arrays (a plastic node's moment reads its capacity), as a pass leaves it:
+// again after the pass's answer was refined.
+void Show_Hinge_Stiffnesses();
 // Whether the pass just solved is a solution of its difference equations to
 // the printed digits (refine_pile_solution.cpp). A pass that may end the case
 // (may_end: the iteration may accept it) whose largest change is within

@@ -1,8 +1,10 @@
 // How good a solution of the difference equations is, and its refinement:
 // the residual of every row formed in twice the precision of a double
-// (compensated sums and products), the correction one more solve of it gives
-// (a band LU of the whole system with row exchanges), and iterative
-// refinement where that correction is not below the printed digits.
+// (compensated sums and products); the correction the solve's own factors
+// (the recursion's) give for it, twice, so that the second shows the first
+// shrinking the error; and where that does not show the answer within the
+// printed digits, iterative refinement with the rows formed and factored
+// (a band LU with row exchanges) in twice double precision.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -10,6 +12,7 @@
 
 #include "control/pile/pile.h"
 #include "control/pile/solve_pile_fd.h"
+#include "control/pile/twice.h"
 #include "control/run_data/run_data.h"
 
 namespace tavro {
@@ -19,54 +22,34 @@ namespace {
 // A correction below this share of the largest deflection leaves the eight
 // printed digits as they are.
 constexpr double kPrintedDigits = 2e-7;
-// A refinement ends where its correction falls below this share, each step
-// at most kContraction of the one before, in at most kRefinementSteps steps.
-constexpr double kRefinedDigits = 1e-7;
+// A correction whose moments (E kappa) stay below this share of the larger
+// of the largest moment and E ymax / L^2 leaves the printed moments as they
+// are (a pile that only translates has moments of round-off: the scale of
+// the bending a deflection of ymax gives is their floor).
+constexpr double kPrintedMoments = 5e-7;
+// The refinement in twice double precision goes on while each correction is
+// at most kContraction of the one before, until one is at most
+// kRefinedDigits of the largest deflection (the curvatures of the moments are
+// second differences of the deflections: they need more digits than the
+// deflections print); one that stops shrinking above kHeldDigits loses them.
 constexpr double kContraction = 0.5;
-constexpr int kRefinementSteps = 6;
-// Springs whose sums pass this share of the largest bending stiffness hold
-// the rigid motions clearly.
-constexpr double kClearHold = 1e-6;
+constexpr double kRefinedDigits = 1e-15;
+constexpr double kHeldDigits = 1e-7;
+constexpr int kRefinementSteps = 40;
 
-// A value in twice the precision of a double: hi + lo, |lo| below half an
-// ulp of hi.
-struct Twice {
-  double hi = 0, lo = 0;
-};
-
-Twice Sum(double a, double b) {
-  const double s = a + b;
-  const double bb = s - a;
-  return {s, (a - (s - bb)) + (b - bb)};
-}
-
-Twice Add(Twice x, double b) {
-  const Twice s = Sum(x.hi, b);
-  return Sum(s.hi, s.lo + x.lo);
-}
-
-Twice Add(Twice x, Twice y) {
-  const Twice s = Sum(x.hi, y.hi);
-  return Sum(s.hi, s.lo + x.lo + y.lo);
-}
-
-Twice Times(Twice x, double b) {
-  const double p = x.hi * b;
-  const double e = std::fma(x.hi, b, -p) + x.lo * b;
-  return Sum(p, e);
-}
-
-// A solution being measured: y(-1) and y(0) above the head, then the nodes.
-using Deflections = Array1<double, kNodeSlots, -1>;
+// ---- The residual of a solution held in doubles -----------------------------
+// y points at y(0) of a solution (y[-1] = y(-1) .. y[N+1]).
 
 // kappa(j) = y(j-1) - 2 y(j) + y(j+1), exact but for the last rounding of
 // lo, for j = 0 .. N into PileRows.Kappa_Hi and Kappa_Lo.
-void Form_Kappas(const Deflections& y, int n1) {
+void Form_Kappas(const double* y, int n1) {
   PileRows_t& pr = PileRows;
+  double* kh = &pr.Kappa_Hi(0);
+  double* kl = &pr.Kappa_Lo(0);
   for (int j = 0; j < n1; ++j) {
-    const Twice k = Add(Sum(y(j - 1), y(j + 1)), -2 * y(j));
-    pr.Kappa_Hi(j) = k.hi;
-    pr.Kappa_Lo(j) = k.lo;
+    const Twice k = Add(Sum(y[j - 1], y[j + 1]), -2 * y[j]);
+    kh[j] = k.hi;
+    kl[j] = k.lo;
   }
 }
 
@@ -74,77 +57,236 @@ Twice Kappa(int j) {
   return {PileRows.Kappa_Hi(j), PileRows.Kappa_Lo(j)};
 }
 
-// The residual of head row i (1 or 2): its right-hand side less its terms.
-double Head_Residual(const Deflections& y, int i) {
+// The residual of head row i (1 or 2): rhs less its terms.
+double Head_Residual(const double* y, int i, double rhs) {
   const auto& c = PileRows.HeadRow;
-  Twice r{c(i, 6), 0};
+  Twice r{rhs, 0};
   if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), -c(i, 1)));
   if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), -c(i, 2)));
   if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), -c(i, 3)));
-  if (c(i, 4) != 0) r = Add(r, Times(Sum(y(2), -y(0)), -c(i, 4)));
-  if (c(i, 5) != 0) r = Add(r, Times(Twice{y(1), 0}, -c(i, 5)));
+  if (c(i, 4) != 0) r = Add(r, Times(Sum(y[2], -y[0]), -c(i, 4)));
+  if (c(i, 5) != 0) r = Add(r, Times(Twice{y[1], 0}, -c(i, 5)));
   return r.hi + r.lo;
 }
 
-// The residuals of the rows of the nodes into PileRows.Rhs(k + 1): L(k) and
-// the tip terms less the moments' differences, the thrust's and the spring's
-// terms, in long double on the curvatures of Form_Kappas (each exact to
-// twice double precision, so the differences of the deflections lose
-// nothing and each product keeps 64 bits).
-void Node_Residuals(const Deflections& y, int n1) {
+// The residuals of the rows of the nodes into out[k] (k = 1 .. N+1): load[k]
+// (with the tip terms where tips) less the moments' differences, the
+// thrust's and the spring's terms, in long double on the curvatures of
+// Form_Kappas (each exact to twice double precision, so the differences of
+// the deflections lose nothing and each product keeps 64 bits).
+void Node_Residuals(const double* y, const double* load, bool tips, int n1, double* out) {
   PileRows_t& pr = PileRows;
   const int n = n1 - 1;
   const long double q = pr.QH2;
   const double* e = &pr.E(0);
   const double* spring = &pr.S(1) - 1;
-  const double* load = &pr.L(1) - 1;
   const bool* held = &pr.b_Held(1) - 1;
   const double* kh = &pr.Kappa_Hi(0);
   const double* kl = &pr.Kappa_Lo(0);
-  const double* yk = &y(1) - 1;
-  double* rhs = &pr.Rhs(1);
   auto kappa = [&](int j) { return static_cast<long double>(kh[j]) + kl[j]; };
   for (int k = 1; k <= n1; ++k) {
     if (held[k]) {
-      rhs[k] = Sum(load[k], -yk[k]).hi;
+      out[k] = Sum(load[k], -y[k]).hi;
       continue;
     }
     long double r = load[k];
     if (k == n1) {
       const long double kn = kappa(n);
-      r += pr.Tip_Load_N1;
+      if (tips) r += pr.Tip_Load_N1;
       r -= (static_cast<long double>(e[n1]) + e[n]) * kn;
-      r -= 2 * q * (static_cast<long double>(yk[n]) - yk[n1]);
+      r -= 2 * q * (static_cast<long double>(y[n]) - y[n1]);
     } else {
-      if (k == n) r += pr.Tip_Load_N;
+      if (k == n && tips) r += pr.Tip_Load_N;
       r -= e[k - 1] * kappa(k - 1);
       r += (2.0L * e[k] - q) * kappa(k);
       if (k < n) r -= e[k + 1] * kappa(k + 1);
     }
-    r -= static_cast<long double>(spring[k]) * yk[k];
-    rhs[k] = static_cast<double>(r);
+    r -= static_cast<long double>(spring[k]) * y[k];
+    out[k] = static_cast<double>(r);
   }
 }
 
-// The band by position r and column c (c - r from -2 to 6).
-double& At(int r, int c) {
-  return (&PileRows.Band(0, 0))[r * kBandWidth + (c - r + 2)];
+// The residual of the solution y of the rows' loads, by row into res (the
+// head rows at 0 and 1, node k at k + 1).
+void Residual_Of_Solution(const double* y, int n1, double* res) {
+  Form_Kappas(y, n1);
+  res[0] = Head_Residual(y, 1, PileRows.HeadRow(1, 6));
+  res[1] = Head_Residual(y, 2, PileRows.HeadRow(2, 6));
+  Node_Residuals(y, &PileRows.L(1) - 1, true, n1, res + 1);
 }
 
-// The band's storage for the eliminations' inner loops, whose indices stay
-// within it by construction (position r keeps columns r-2 .. r+6).
-double* Band_Data() {
-  return &PileRows.Band(0, 0);
+// What the correction c leaves of the residual r: r less the rows times c,
+// by row into out.
+void Residual_After(const double* r, const double* c, int n1, double* out) {
+  Form_Kappas(c, n1);
+  out[0] = Head_Residual(c, 1, r[0]);
+  out[1] = Head_Residual(c, 2, r[1]);
+  Node_Residuals(c, r + 1, false, n1, out + 1);
 }
+
+double Largest_Deflection(const double* y, int n1) {
+  double largest = 0;
+  for (int k = 1; k <= n1; ++k) largest = std::max(largest, std::fabs(y[k]));
+  return largest;
+}
+
+// The largest E(k) kappa(k) over the nodes 1 .. N of the curvatures in
+// PileRows.Kappa_Hi (the moments times h^2), and into stiffest the largest
+// E(k).
+double Largest_Bending(double* stiffest = nullptr) {
+  const PileRows_t& pr = PileRows;
+  const int n = PileAnalysisState.i_Number_of_Nodes - 1;
+  const double* e = &pr.E(0);
+  const double* kh = &pr.Kappa_Hi(0);
+  double largest = 0, e_largest = 0;
+  for (int k = 1; k <= n; ++k) {
+    largest = std::max(largest, std::fabs(e[k] * kh[k]));
+    e_largest = std::max(e_largest, std::fabs(e[k]));
+  }
+  if (stiffest != nullptr) *stiffest = e_largest;
+  return largest;
+}
+
+// The scale the moments are held to, times h^2: the larger of the largest
+// moment of the solution whose curvatures PileRows.Kappa_Hi holds and
+// E ymax / L^2 (ymax its largest deflection).
+double Bending_Scale(double largest) {
+  const int increments = PileAnalysisState.i_Number_of_Nodes - 1;
+  double stiffest = 0;
+  const double bending = Largest_Bending(&stiffest);
+  return std::max(bending, stiffest * largest / (static_cast<double>(increments) * increments));
+}
+
+// ---- The correction by the recursion's factors ------------------------------
+
+// Solves the rows for the residual r (by row) with the factors of the last
+// solve's recursion (SolverWork's B, C, D, the A of the residual formed
+// anew) and the head rows closing it, into c by column (y(j) at j + 1).
+// False where a pivot of the head rows vanishes or a value is not finite.
+bool Recursion_Correction(const double* r, int n1, double* c) {
+  const PileRows_t& pr = PileRows;
+  const SolverWork_t& w = SolverWork;
+  const int n = n1 - 1;
+  const double qh2 = pr.QH2;
+  const double* b = &w.B(1) - 1;
+  const double* cc = &w.C(1) - 1;
+  const double* d = &w.D(1) - 1;
+  const double* e = &pr.E(0);
+  const bool* held = &pr.b_Held(1) - 1;
+  const double* rk = r + 1;  // rk[k]: the residual of node k's row
+  double* a = c + 1;         // a[k]: first the recursion's A(k), then y(k)
+  // The recursion from the tip up, as step 7 of the solve forms A.
+  a[n1] = held[n1] ? rk[n1] : rk[n1] / d[n1];
+  if (held[n]) {
+    a[n] = rk[n];
+  } else {
+    a[n] = (a[n1] * (2 * e[n] - qh2) + rk[n]) / d[n];
+  }
+  for (int k = n - 1; k >= 1; --k) {
+    if (held[k]) {
+      a[k] = rk[k];
+      continue;
+    }
+    const double kk = 2 * e[k] + (2 - b[k + 2]) * e[k + 1] - qh2;
+    a[k] = (rk[k] + a[k + 1] * kk - a[k + 2] * e[k + 1]) / d[k];
+  }
+  // The head: y(3), y(2), y(1), y(0), y(-1) from the two head rows and the
+  // recursion's rows of nodes 3, 2 and 1, by elimination with row exchanges,
+  // each row scaled to a largest entry of order 1.
+  double m[5][6] = {};
+  const auto& h = pr.HeadRow;
+  for (int i = 0; i < 2; ++i) {
+    const double k2 = h(i + 1, 1), k1 = h(i + 1, 2), k0 = h(i + 1, 3);
+    const double slope = h(i + 1, 4), y1 = h(i + 1, 5);
+    double* row = m[i];
+    row[0] = k2;
+    row[1] = -2 * k2 + k1 + slope;
+    row[2] = k2 - 2 * k1 + k0 + y1;
+    row[3] = k1 - 2 * k0 - slope;
+    row[4] = k0;
+    row[5] = r[i];
+  }
+  for (int k = 3; k >= 1; --k) {
+    double* row = m[5 - k];
+    const int col = 3 - k;  // y(k)
+    row[col] = 1;
+    if (k <= n1 && !held[k]) {
+      row[col + 1] = -b[k];
+      row[col + 2] = cc[k];
+    }
+    row[5] = a[k];
+  }
+  for (double* row : m) {
+    double largest = 0;
+    for (int j = 0; j < 5; ++j) largest = std::max(largest, std::fabs(row[j]));
+    if (!(largest > 0) || !std::isfinite(largest)) return false;
+    for (int j = 0; j < 6; ++j) row[j] /= largest;
+  }
+  for (int col = 0; col < 5; ++col) {
+    int p = col;
+    for (int i = col + 1; i < 5; ++i) {
+      if (std::fabs(m[i][col]) > std::fabs(m[p][col])) p = i;
+    }
+    if (!(std::fabs(m[p][col]) > 1e-300)) return false;
+    if (p != col) std::swap(m[p], m[col]);
+    for (int i = col + 1; i < 5; ++i) {
+      const double f = m[i][col] / m[col][col];
+      if (f == 0) continue;
+      for (int j = col; j < 6; ++j) m[i][j] -= f * m[col][j];
+    }
+  }
+  double x[5];
+  for (int i = 4; i >= 0; --i) {
+    double sum = m[i][5];
+    for (int j = i + 1; j < 5; ++j) sum -= m[i][j] * x[j];
+    x[i] = sum / m[i][i];
+  }
+  c[0] = x[4];
+  c[1] = x[3];
+  a[1] = x[2];
+  a[2] = x[1];
+  a[3] = x[0];
+  // The back-substitution below node 3.
+  for (int k = 4; k <= n1; ++k) a[k] += b[k] * a[k - 1] - cc[k] * a[k - 2];
+  return std::isfinite(a[n1]) && std::isfinite(c[0]);
+}
+
+// The largest value over the nodes of a correction by column, and its node.
+double Largest_Over_Nodes(const double* c, int n1, int& node) {
+  double largest = 0;
+  node = 1;
+  for (int k = 1; k <= n1; ++k) {
+    const double v = std::fabs(c[k + 1]);
+    if (!(v <= largest)) {
+      largest = v;
+      node = k;
+    }
+  }
+  return largest;
+}
+
+// ---- The band in twice double precision -------------------------------------
+
+// Entry (r, c) of a band stored by position (columns r-2 .. r+6 of row r).
 inline double& Entry(double* a, int r, int c) {
   return a[r * kBandWidth + (c - r + 2)];
 }
 
+Twice Band_At(int r, int c) {
+  return {Entry(&PileRows.Band(0, 0), r, c), Entry(&PileRows.Band_Lo(0, 0), r, c)};
+}
+
+void Band_Add(int r, int c, Twice v) {
+  const Twice s = Add(Band_At(r, c), v);
+  Entry(&PileRows.Band(0, 0), r, c) = s.hi;
+  Entry(&PileRows.Band_Lo(0, 0), r, c) = s.lo;
+}
+
 // The coefficients of kappa(j) times f added to row r (columns of y(j-1), y(j), y(j+1)).
 void Add_Kappa(int r, int j, double f) {
-  At(r, j) += f;
-  At(r, j + 1) -= 2 * f;
-  At(r, j + 2) += f;
+  Band_Add(r, j, {f, 0});
+  Band_Add(r, j + 1, {-2 * f, 0});
+  Band_Add(r, j + 2, {f, 0});
 }
 
 // 2^-e for a value of binary exponent e (a normal number), 1 for any other:
@@ -158,96 +300,85 @@ double Power_Of_2_Below(double v) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(scaled) << 52);
 }
 
-// Scales the row at `row` (entries 0 .. 6) by a power of 2 (exactly) to a
-// largest entry of order 1, so that the pivots are chosen among comparable
-// rows: the head rows and a row of a stiff spring differ by many orders of
-// magnitude. Returns the scale.
-double Scale_Row(double* row) {
+// Scales band row r (its entries 0 .. 8 by position) by a power of 2
+// (exactly) to a largest entry of order 1, so that the pivots are chosen
+// among comparable rows: the head rows and a row of a stiff spring differ by
+// many orders of magnitude.
+void Scale_Row(int r) {
+  double* hi = &PileRows.Band(0, 0) + r * kBandWidth;
+  double* lo = &PileRows.Band_Lo(0, 0) + r * kBandWidth;
   double largest = 0;
-  for (int c = 0; c < 7; ++c) largest = std::max(largest, std::fabs(row[c]));
+  for (int c = 0; c < kBandWidth; ++c) largest = std::max(largest, std::fabs(hi[c]));
   const double scale = Power_Of_2_Below(largest);
-  for (int c = 0; c < 7; ++c) row[c] *= scale;
-  return scale;
+  for (int c = 0; c < kBandWidth; ++c) {
+    hi[c] *= scale;
+    lo[c] *= scale;
+  }
+  PileRows.Row_Scale(r) = scale;
 }
 
-// What holds the rigid motions: the largest bending stiffness, and the
-// springs' sums, plain and weighted by the square of the depth (0 .. 1
-// from the head to the tip), over the nodes that are not held.
-struct SpringSums {
-  double largest = 0, translation = 0, rotation = 0;
-};
-
-// The system of the recorded rows in the band, unfactored, each row scaled
-// (Scale_Row), with the sums of its springs.
-void Form_Band(int n1, SpringSums& sums) {
+// The system of the recorded rows in the band, unfactored, each entry formed
+// exactly in twice double precision from the rows' doubles and each row
+// scaled (Scale_Row).
+void Form_Band(int n1) {
   PileRows_t& pr = PileRows;
-  double* band = &PileRows.Band(0, 0);
-  double* row_scale = &pr.Row_Scale(0);
-  std::fill(band, band + 2 * kBandWidth, 0.0);  // the head rows; each node row below
+  const int m = n1 + 2;
+  std::fill(&pr.Band(0, 0), &pr.Band(0, 0) + m * kBandWidth, 0.0);
+  std::fill(&pr.Band_Lo(0, 0), &pr.Band_Lo(0, 0) + m * kBandWidth, 0.0);
   for (int i = 1; i <= 2; ++i) {
     const int r = i - 1;
     const auto& c = pr.HeadRow;
     Add_Kappa(r, 2, c(i, 1));
     Add_Kappa(r, 1, c(i, 2));
     Add_Kappa(r, 0, c(i, 3));
-    At(r, 3) += c(i, 4);
-    At(r, 1) -= c(i, 4);
-    At(r, 2) += c(i, 5);
-    row_scale[r] = Scale_Row(band + r * kBandWidth);
+    Band_Add(r, 3, {c(i, 4), 0});
+    Band_Add(r, 1, {-c(i, 4), 0});
+    Band_Add(r, 2, {c(i, 5), 0});
+    Scale_Row(r);
   }
   const int n = n1 - 1;
   const double* e = &pr.E(0);
   const double* spring = &pr.S(1) - 1;
   const bool* held = &pr.b_Held(1) - 1;
   const double q = pr.QH2;
-  const double step = 1.0 / (n1 - 1);
-  double largest_e = std::max(0.0, std::fabs(e[0])), translation = 0, rotation = 0;  // a NaN counts nowhere
   for (int k = 1; k <= n1; ++k) {
-    // Row k at position k + 1 keeps y(k-2) .. y(k+2) at its entries 0 .. 4;
-    // its largest entry is that of these five (the others are 0).
+    // Row k at position k + 1 keeps y(k-2) .. y(k+2) at columns k - 1 .. k + 3.
     const int r = k + 1;
-    largest_e = std::max(largest_e, std::fabs(e[k]));
-    double v[5] = {0, 0, 0, 0, 0};
+    Twice v[5];
     if (held[k]) {
-      v[2] = 1;
+      v[2] = {1, 0};
     } else if (k == n1) {
-      const double t = e[n1] + e[n];
+      const Twice t = Sum(e[n1], e[n]);
       v[0] = t;  // the tip row keeps y(N-1) .. y(N+1)
-      v[1] = -2 * t + 2 * q;
-      v[2] = t - 2 * q;
-      v[2] += spring[k];
+      v[1] = Add(Times(t, -2), 2 * q);
+      v[2] = Add(Add(t, -2 * q), spring[k]);
     } else {
-      const double above = e[k - 1], mid = q - 2 * e[k], below = k < n ? e[k + 1] : 0.0;
-      v[0] = above;
-      v[1] = -2 * above + mid;
-      v[2] = above - 2 * mid + below;
-      v[3] = mid - 2 * below;
-      v[4] = below;
-      v[2] += spring[k];
+      const double above = e[k - 1], below = k < n ? e[k + 1] : 0.0;
+      const Twice mid = Sum(q, -2 * e[k]);
+      v[0] = {above, 0};
+      v[1] = Add(mid, -2 * above);
+      v[2] = Add(Add(Times(mid, -2), Sum(above, below)), spring[k]);
+      v[3] = Add(mid, -2 * below);
+      v[4] = {below, 0};
     }
-    if (!held[k]) {
-      const double x = (k - 1) * step;
-      translation += spring[k];
-      rotation += spring[k] * x * x;
+    for (int c = 0; c < 5; ++c) {
+      Entry(&pr.Band(0, 0), r, k - 1 + c) = v[c].hi;
+      Entry(&pr.Band_Lo(0, 0), r, k - 1 + c) = v[c].lo;
     }
-    double largest = 0;
-    for (int c = 0; c < 5; ++c) largest = std::max(largest, std::fabs(v[c]));
-    const double scale = Power_Of_2_Below(largest);
-    row_scale[r] = scale;
-    double* row = band + r * kBandWidth;
-    for (int c = 0; c < 5; ++c) row[c] = v[c] * scale;
-    for (int c = 5; c < kBandWidth; ++c) row[c] = 0;
+    Scale_Row(r);
   }
-  sums = {largest_e, translation, rotation};
 }
 
 // The first column of the unfactored band without a coefficient, -1 where
 // every column has one (a row reaches four columns right of its position).
 int Empty_Column(int n1) {
   const int m = n1 + 2;
+  double* a = &PileRows.Band(0, 0);
   for (int c = 0; c < m; ++c) {
     bool any = false;
-    for (int r = std::max(0, c - 4); r <= std::min(m - 1, c + 2) && !any; ++r) any = At(r, c) != 0;
+    for (int r = std::max(0, c - 4); r <= std::min(m - 1, c + 2) && !any; ++r) {
+      any = Entry(a, r, c) != 0;
+    }
     if (!any) return c;
   }
   return -1;
@@ -256,240 +387,238 @@ int Empty_Column(int n1) {
 // How the band's elimination ended.
 enum class BandFactor { kFactored, kZeroPivot, kNotFinite };
 
-// One column of the elimination with the largest pivot: d points at the
-// diagonal entry, Entry(c + i, c + t) at d[8 i + t], below rows under it
-// and right columns to its right. Returns the row of the pivot (0 .. below)
-// in p, false where the pivot is 0 or not finite.
-bool Eliminate_Column(double* d, int below, int right, int& p) {
-  p = 0;
-  for (int i = 1; i <= below; ++i) {
-    if (std::fabs(d[8 * i]) > std::fabs(d[8 * p])) p = i;
-  }
-  const double pivot = d[8 * p];
-  if (pivot == 0 || !std::isfinite(pivot)) return false;
-  if (p != 0) {
-    for (int t = 0; t <= right; ++t) std::swap(d[t], d[8 * p + t]);
-  }
-  for (int i = 1; i <= below; ++i) {
-    double* row = d + 8 * i;
-    const double f = row[0] / d[0];
-    row[0] = f;
-    if (f == 0) continue;
-    for (int t = 1; t <= right; ++t) row[t] -= f * d[t];
-  }
-  return true;
-}
-
-// Eliminate_Column for a column with two rows below and six columns right,
-// in the same arithmetic, the pivot row read once into a copy of its own
-// (which the compiler may keep in registers: it aliases no row written).
-bool Eliminate_Interior_Column(double* d, int& p) {
-  p = std::fabs(d[8]) > std::fabs(d[0]) ? 1 : 0;
-  if (std::fabs(d[16]) > std::fabs(d[8 * p])) p = 2;
-  double* taken = d + 8 * p;
-  double top[7];
-  for (int t = 0; t < 7; ++t) top[t] = taken[t];
-  if (top[0] == 0 || !std::isfinite(top[0])) return false;
-  if (p != 0) {
-    for (int t = 0; t < 7; ++t) taken[t] = d[t];
-    for (int t = 0; t < 7; ++t) d[t] = top[t];
-  }
-  for (int i = 1; i <= 2; ++i) {
-    double* row = d + 8 * i;
-    const double f = row[0] / top[0];
-    row[0] = f;
-    if (f == 0) continue;
-    for (int t = 1; t < 7; ++t) row[t] -= f * top[t];
-  }
-  return true;
-}
-
-// Gaussian elimination of the band with the largest pivot of each column,
-// which stops at a column without one (its column in PileRows.i_Lost_Node).
+// Gaussian elimination of the band in twice double precision with the
+// largest pivot of each column, which stops at a column without one (its
+// column in PileRows.i_Lost_Node). Entry (c + i, c + t) lies at d[8 i + t]
+// from the diagonal entry d of column c.
 BandFactor Factor_Band(int n1) {
   PileRows_t& pr = PileRows;
-  double* a = Band_Data();
+  double* ah = &pr.Band(0, 0);
+  double* al = &pr.Band_Lo(0, 0);
   const int m = n1 + 2;
-  int* pivot_row = &pr.i_Pivot_Row(0);
   for (int c = 0; c < m; ++c) {
-    double* d = &Entry(a, c, c);
+    double* dh = &Entry(ah, c, c);
+    double* dl = &Entry(al, c, c);
+    const int below = std::min(2, m - 1 - c), right = std::min(6, m - 1 - c);
     int p = 0;
-    const bool taken = c + 6 < m ? Eliminate_Interior_Column(d, p)
-                                 : Eliminate_Column(d, std::min(2, m - 1 - c), std::min(6, m - 1 - c), p);
-    if (!taken) {
-      pr.i_Lost_Node = c;
-      return d[8 * p] == 0 ? BandFactor::kZeroPivot : BandFactor::kNotFinite;
+    for (int i = 1; i <= below; ++i) {
+      if (std::fabs(dh[8 * i]) > std::fabs(dh[8 * p])) p = i;
     }
-    pivot_row[c] = c + p;
+    const double pivot = dh[8 * p];
+    if (pivot == 0 || !std::isfinite(pivot)) {
+      pr.i_Lost_Node = c;
+      return pivot == 0 ? BandFactor::kZeroPivot : BandFactor::kNotFinite;
+    }
+    if (p != 0) {
+      for (int t = 0; t <= right; ++t) {
+        std::swap(dh[t], dh[8 * p + t]);
+        std::swap(dl[t], dl[8 * p + t]);
+      }
+    }
+    pr.i_Pivot_Row(c) = c + p;
+    const Twice top{dh[0], dl[0]};
+    for (int i = 1; i <= below; ++i) {
+      double* rh = dh + 8 * i;
+      double* rl = dl + 8 * i;
+      if (rh[0] == 0 && rl[0] == 0) continue;
+      const Twice f = Divide({rh[0], rl[0]}, top);
+      rh[0] = f.hi;
+      rl[0] = f.lo;
+      const Twice minus_f = Negate(f);
+      for (int t = 1; t <= right; ++t) {
+        if (dh[t] == 0) continue;
+        const Twice v = Add(Twice{rh[t], rl[t]}, Times(Twice{dh[t], dl[t]}, minus_f));
+        rh[t] = v.hi;
+        rl[t] = v.lo;
+      }
+    }
   }
   return BandFactor::kFactored;
 }
 
-// Solves the factored band for PileRows.Rhs (by row, as the rows were
-// formed), in place.
+// Solves the factored band for PileRows.Rhs + Rhs_Lo (by row, as the rows
+// were formed), in place (by column).
 void Solve_Band(int n1) {
   PileRows_t& pr = PileRows;
-  double* a = Band_Data();
-  double* b = &pr.Rhs(0);
-  const double* scale = &pr.Row_Scale(0);
+  double* ah = &pr.Band(0, 0);
+  double* al = &pr.Band_Lo(0, 0);
+  double* bh = &pr.Rhs(0);
+  double* bl = &pr.Rhs_Lo(0);
   const int m = n1 + 2;
-  const int* pivot_row = &pr.i_Pivot_Row(0);
-  // Each row's scale is applied before column c first reaches it (row c + 2).
-  b[0] *= scale[0];
-  b[1] *= scale[1];
+  auto b = [&](int i) { return Twice{bh[i], bl[i]}; };
+  auto set = [&](int i, Twice v) {
+    bh[i] = v.hi;
+    bl[i] = v.lo;
+  };
+  for (int r = 0; r < m; ++r) set(r, Times(b(r), pr.Row_Scale(r)));
   for (int c = 0; c < m; ++c) {
-    const double* d = &Entry(a, c, c);  // Entry(c + i, c + t) at d[8 i + t]
-    if (c + 2 < m) b[c + 2] *= scale[c + 2];
-    const int p = pivot_row[c];
-    if (p != c) std::swap(b[c], b[p]);
-    if (c + 2 < m) {
-      b[c + 1] -= d[8] * b[c];
-      b[c + 2] -= d[16] * b[c];
-    } else if (c + 1 < m) {
-      b[c + 1] -= d[8] * b[c];
+    const int p = pr.i_Pivot_Row(c);
+    if (p != c) {
+      std::swap(bh[c], bh[p]);
+      std::swap(bl[c], bl[p]);
+    }
+    const Twice minus_bc = Negate(b(c));
+    for (int i = 1; i <= 2 && c + i < m; ++i) {
+      const Twice f{Entry(ah, c + i, c), Entry(al, c + i, c)};
+      if (f.hi != 0) set(c + i, Add(b(c + i), Times(f, minus_bc)));
     }
   }
   for (int c = m - 1; c >= 0; --c) {
-    const double* d = &Entry(a, c, c);
-    double sum = b[c];
-    if (c + 6 < m) {
-      for (int t = 1; t <= 6; ++t) sum -= d[t] * b[c + t];
-    } else {
-      for (int t = 1; t < m - c; ++t) sum -= d[t] * b[c + t];
+    Twice sum = b(c);
+    for (int t = 1; t <= 6 && c + t < m; ++t) {
+      const Twice u{Entry(ah, c, c + t), Entry(al, c, c + t)};
+      if (u.hi != 0) sum = Add(sum, Negate(Times(u, b(c + t))));
     }
-    b[c] = sum / d[0];
+    set(c, Divide(sum, {Entry(ah, c, c), Entry(al, c, c)}));
   }
 }
 
-// The correction of the solution y into PileRows.Rhs (by column: y(j) at
-// j + 1); returns its largest value over the nodes and its node.
-double Correction(const Deflections& y, int n1, int& node) {
+// ---- The residual of a solution in twice double precision ------------------
+
+// The residual of the solution in PileRows.Y_Solve + Y_Solve_Lo into
+// PileRows.Rhs + Rhs_Lo by row, every term in twice double precision.
+void Twice_Residual(int n1) {
   PileRows_t& pr = PileRows;
-  Form_Kappas(y, n1);
-  pr.Rhs(0) = Head_Residual(y, 1);
-  pr.Rhs(1) = Head_Residual(y, 2);
-  Node_Residuals(y, n1);
-  Solve_Band(n1);
-  double largest = 0;
-  node = 1;
-  for (int k = 1; k <= n1; ++k) {
-    const double d = std::fabs(pr.Rhs(k + 1));
-    if (!(d <= largest)) {
-      largest = d;
-      node = k;
-    }
+  const int n = n1 - 1;
+  const double q = pr.QH2;
+  const double* e = &pr.E(0);
+  const double* yh = &pr.Y_Solve(0);
+  const double* yl = &pr.Y_Solve_Lo(0);
+  auto y = [&](int k) { return Twice{yh[k], yl[k]}; };
+  double* kh = &pr.Kappa_Hi(0);
+  double* kl = &pr.Kappa_Lo(0);
+  for (int j = 0; j < n1; ++j) {
+    const Twice k = Add(Add(y(j - 1), y(j + 1)), Times(y(j), -2));
+    kh[j] = k.hi;
+    kl[j] = k.lo;
   }
-  return largest;
-}
-
-void Apply_Correction(Deflections& y, int n1) {
-  for (int k = -1; k <= n1; ++k) y(k) += PileRows.Rhs(k + 1);
-}
-
-double Largest_Deflection(const Deflections& y, int n1) {
-  double largest = 0;
-  for (int k = 1; k <= n1; ++k) largest = std::max(largest, std::fabs(y(k)));
-  return largest;
-}
-
-// How far the band reproduces the two motions that only the springs, the
-// tip, the head condition and the thrust resist (a translation and a
-// rotation, which bend the pile nowhere): each is multiplied by the rows in
-// twice double precision and solved again by the band; the largest relative
-// error of the two. It is what one step of refinement leaves of an error in
-// those motions: where the rounding of a row's bending terms swallows its
-// spring, the band cannot tell them apart from rounding, and no correction
-// it gives can be trusted.
-double Rigid_Motion_Error(int n1) {
-  PileRows_t& pr = PileRows;
+  auto set = [&](int row, Twice v) {
+    pr.Rhs(row) = v.hi;
+    pr.Rhs_Lo(row) = v.lo;
+  };
   const auto& c = pr.HeadRow;
-  double worst = 0;
-  for (int motion = 0; motion <= 1; ++motion) {
-    // The rows times the motion z (z = 1, or z(k) = k): its curvatures are 0,
-    // so each row gives its spring, tip, head and thrust terms alone.
-    auto z = [motion](int k) { return motion == 0 ? 1.0 : static_cast<double>(k); };
-    for (int i = 1; i <= 2; ++i) pr.Rhs(i - 1) = c(i, 4) * (z(2) - z(0)) + c(i, 5) * z(1);
-    for (int k = 1; k <= n1; ++k) {
-      double az = pr.b_Held(k) ? z(k) : pr.S(k) * z(k);
-      if (k == n1 && !pr.b_Held(k)) az += 2 * pr.QH2 * (z(n1 - 1) - z(n1));
-      pr.Rhs(k + 1) = az;
-    }
-    Solve_Band(n1);
-    double error = 0, size = 0;
-    for (int k = -1; k <= n1; ++k) {
-      error = std::max(error, std::fabs(pr.Rhs(k + 1) - z(k)));
-      size = std::max(size, std::fabs(z(k)));
-    }
-    const double relative = error / size;
-    if (!(relative <= worst)) worst = relative;
+  for (int i = 1; i <= 2; ++i) {
+    Twice r{c(i, 6), 0};
+    if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), -c(i, 1)));
+    if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), -c(i, 2)));
+    if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), -c(i, 3)));
+    if (c(i, 4) != 0) r = Add(r, Times(Add(y(2), Negate(y(0))), -c(i, 4)));
+    if (c(i, 5) != 0) r = Add(r, Times(y(1), -c(i, 5)));
+    set(i - 1, r);
   }
-  return worst;
+  for (int k = 1; k <= n1; ++k) {
+    if (pr.b_Held(k)) {
+      set(k + 1, Add(Negate(y(k)), pr.L(k)));
+      continue;
+    }
+    Twice r{pr.L(k), 0};
+    if (k == n1) {
+      r = Add(r, pr.Tip_Load_N1);
+      r = Add(r, Negate(Times(Kappa(n), Sum(e[n1], e[n]))));
+      r = Add(r, Times(Add(y(n), Negate(y(n1))), -2 * q));
+    } else {
+      if (k == n) r = Add(r, pr.Tip_Load_N);
+      r = Add(r, Times(Kappa(k - 1), -e[k - 1]));
+      r = Add(r, Times(Kappa(k), Sum(2 * e[k], -q)));
+      if (k < n) r = Add(r, Times(Kappa(k + 1), -e[k + 1]));
+    }
+    r = Add(r, Times(y(k), -pr.S(k)));
+    set(k + 1, r);
+  }
 }
 
-// Whether the springs alone hold both rigid motions far above the rounding
-// of the bending terms (their sums against 1E-6 of the largest stiffness)
-// and there is no thrust: then the band reproduces them within about 1E-9
-// and the test is spared.
-bool Springs_Hold_Clearly(const SpringSums& sums) {
-  return PileRows.QH2 == 0 && sums.translation >= kClearHold * sums.largest &&
-         sums.rotation >= kClearHold * sums.largest;
-}
 
-// Refines y in place until its correction falls below kRefinedDigits of its
-// largest deflection (applied too), each step shrinking it by kContraction;
-// false where it does not within kRefinementSteps. correction is that of y
-// on entry.
-bool Refine(Deflections& y, int n1, double correction) {
+// Refines PileRows.Y_Solve + Y_Solve_Lo in place on the factored band in
+// twice double precision while each correction shrinks, until one falls to
+// kRefinedDigits of the largest deflection; false where the corrections stop
+// shrinking above kHeldDigits of it (the correction still needed recorded
+// in PileRows.Lost_Correction, Lost_Largest and i_Lost_Node).
+bool Refine(int n1) {
   PileRows_t& pr = PileRows;
+  double* yh = &pr.Y_Solve(0);
+  double* yl = &pr.Y_Solve_Lo(0);
   double before = HUGE_VAL;
-  int node = 0;
   for (int step = 1; step <= kRefinementSteps; ++step) {
-    if (!std::isfinite(correction) || correction > kContraction * before) return false;
-    Apply_Correction(y, n1);
-    before = correction;
-    correction = Correction(y, n1, node);
-    const double largest = Largest_Deflection(y, n1);
+    Twice_Residual(n1);
+    Solve_Band(n1);
+    int node = 1;
+    const double correction = Largest_Over_Nodes(&pr.Rhs(0), n1, node);
+    const double largest = Largest_Deflection(yh, n1);
     pr.Lost_Correction = correction;
     pr.Lost_Largest = largest;
     pr.i_Lost_Node = node;
-    if (correction <= kRefinedDigits * largest) {
-      Apply_Correction(y, n1);
-      return true;
+    if (!std::isfinite(correction)) return false;
+    if (correction > kContraction * before) return correction <= kHeldDigits * largest;
+    for (int j = -1; j <= n1; ++j) {
+      const Twice v = Add(Twice{yh[j], yl[j]}, Twice{pr.Rhs(j + 1), pr.Rhs_Lo(j + 1)});
+      yh[j] = v.hi;
+      yl[j] = v.lo;
     }
+    if (correction <= kRefinedDigits * Largest_Deflection(yh, n1)) return true;
+    before = correction;
   }
-  return false;
+  return before <= kHeldDigits * Largest_Deflection(yh, n1);
 }
 
-// The refined solution into the node arrays, with the largest change against
-// the deflections before the solve, as the back-substitution measures it.
-void Take_Refined(const Deflections& y, int n1) {
+// The refined solution into the node arrays (its high parts: the moments'
+// second differences of them are within 1E-10 of E ymax / L^2 even at 500
+// increments), with the largest change against the deflections before the
+// solve, as the back-substitution measures it.
+void Take_Refined(int n1) {
   PileAnalysisState_t& st = PileAnalysisState;
-  const PileRows_t& pr = PileRows;
+  PileRows_t& pr = PileRows;
   NodeArrays_t& na = NodeArrays;
-  st.Y_GhostM1 = y(-1);
-  st.Y_Ghost0 = y(0);
+  st.Y_GhostM1 = pr.Y_Solve(-1);
+  st.Y_Ghost0 = pr.Y_Solve(0);
   double dymax = 0;
   int node = 2;
   for (int k = 1; k <= n1; ++k) {
-    const double d = std::fabs(pr.Y_Before(k) - y(k));
+    const double d = std::fabs(pr.Y_Before(k) - pr.Y_Solve(k));
     if (!(d <= dymax)) {
       dymax = d;
       node = std::max(k, 2);
     }
-    na.Y_at_Node(k) = y(k);
+    na.Y_at_Node(k) = pr.Y_Solve(k);
   }
   st.dYmax = dymax;
   st.i_Node_dYmax = node;
   st.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
   st.dYmax_Prev = dymax;
-  na.Y_at_Node(n1 + 1) = 2 * y(n1) - y(n1 - 1);
+  na.Y_at_Node(n1 + 1) = 2 * pr.Y_Solve(n1) - pr.Y_Solve(n1 - 1);
+}
+
+// The cheap measure of a solve's answer (in PileRows.Y_Solve): its
+// residual corrected with the recursion's factors, and what that correction
+// leaves corrected again. The answer holds its digits where the two
+// corrections together stay within them and the second is at most half the
+// first (the factors shrink the error; where rounding has spoilt them, the
+// second correction is as large as the first).
+bool Holds_By_Recursion(int n1) {
+  PileRows_t& pr = PileRows;
+  const double* y = &pr.Y_Solve(0);
+  double* r0 = &pr.Residual(0);
+  double* c1 = &pr.Correction_1(0);
+  double* c2 = &pr.Correction_2(0);
+  Residual_Of_Solution(y, n1, r0);
+  const double largest = Largest_Deflection(y, n1);
+  const double bending = Bending_Scale(largest);
+  if (!Recursion_Correction(r0, n1, c1)) return false;
+  Residual_After(r0, c1 + 1, n1, &pr.Rhs(0));  // the curvatures of c1 formed
+  const double first_bending = Largest_Bending();
+  if (!Recursion_Correction(&pr.Rhs(0), n1, c2)) return false;
+  int node = 0;
+  const double first = Largest_Over_Nodes(c1, n1, node);
+  const double second = Largest_Over_Nodes(c2, n1, node);
+  return second <= kContraction * first && first + 2 * second <= kPrintedDigits * largest &&
+         first_bending <= kPrintedMoments * bending;
 }
 
 }  // namespace
 
 bool Pile_Held() {
+  // The tip curves enter a pass only as loads from the pass before: they
+  // hold nothing in the rows a pass solves.
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
-  if (OptionFlags.b_UseTipShear || OptionFlags.b_UseTipMoment) return true;
   const int bc = PileAnalysisState.i_BC_Type;
   if (bc == 5) return true;  // head deflection and slope both given
   // A head held in deflection: an axial thrust holds the rotation about it.
@@ -504,49 +633,60 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
   const int n1 = st.i_Number_of_Nodes;
-  SpringSums sums;
-  Form_Band(n1, sums);
   pr.Lost_Correction = HUGE_VAL;
   pr.Lost_Largest = 0;
   pr.i_Lost_Node = 0;
+  pr.b_Lost_Zero_Pivot = false;
+  double* yh = &pr.Y_Solve(0);
+  double* yl = &pr.Y_Solve_Lo(0);
+  if (from_zero) {
+    std::fill(yh - 1, yh + n1 + 1, 0.0);
+  } else {
+    yh[-1] = st.Y_GhostM1;
+    yh[0] = st.Y_Ghost0;
+    std::copy(&NodeArrays.Y_at_Node(1), &NodeArrays.Y_at_Node(1) + n1, yh + 1);
+    if (pr.b_Recursion_Factors && Holds_By_Recursion(n1)) {
+      return SolutionDigits::kHeld;
+    }
+  }
+  std::fill(yl - 1, yl + n1 + 1, 0.0);
+  Form_Band(n1);
   // An unknown that no row holds (a column of zeros) leaves the system
   // singular; a pivot that cancels to nothing in a pile that something holds
   // is a loss of digits, not a singular system. The node is that of the
   // column's unknown (the nodes above the head count as node 1).
-  if (Factor_Band(n1) != BandFactor::kFactored) {
+  if (const BandFactor f = Factor_Band(n1); f != BandFactor::kFactored) {
+    pr.b_Lost_Zero_Pivot = f == BandFactor::kZeroPivot;
     pr.i_Lost_Node = std::max(pr.i_Lost_Node - 1, 1);
-    Form_Band(n1, sums);
+    Form_Band(n1);
     const int empty = Empty_Column(n1);
     if (empty < 0) return SolutionDigits::kLost;
     pr.i_Lost_Node = std::max(empty - 1, 1);
     return SolutionDigits::kSingular;
   }
-  // Where the band cannot reproduce the motions its springs alone resist,
-  // neither the solve nor a correction holds any digit of them.
-  if (!Springs_Hold_Clearly(sums) && !(Rigid_Motion_Error(n1) <= kContraction)) {
-    return SolutionDigits::kLost;
+  // The solve's answer, its largest deflection and the scale of its moments.
+  double start = 0, bending = 0;
+  if (!from_zero) {
+    start = Largest_Deflection(yh, n1);
+    Form_Kappas(yh, n1);
+    bending = Bending_Scale(start);
   }
-  Deflections& y = pr.Y_Solve;
-  int node = 0;
-  double largest = 0;  // of the deflections taken, as Largest_Deflection
-  if (from_zero) {
-    for (int k = -1; k <= n1; ++k) y(k) = 0;
-  } else {
-    y(-1) = st.Y_GhostM1;
-    y(0) = st.Y_Ghost0;
-    const double* from = &NodeArrays.Y_at_Node(1);
-    double* to = &y(1);
-    for (int k = 0; k < n1; ++k) {
-      to[k] = from[k];
-      largest = std::max(largest, std::fabs(from[k]));
+  if (!Refine(n1)) return SolutionDigits::kLost;
+  if (!from_zero) {
+    // The solve's answer within its digits of the refined one, deflections
+    // and moments, is left as it is.
+    double* moved = &pr.Correction_1(1);
+    const double* before = &NodeArrays.Y_at_Node(1) - 1;
+    moved[-1] = Add(Twice{yh[-1], yl[-1]}, -st.Y_GhostM1).hi;
+    moved[0] = Add(Twice{yh[0], yl[0]}, -st.Y_Ghost0).hi;
+    for (int k = 1; k <= n1; ++k) moved[k] = Add(Twice{yh[k], yl[k]}, -before[k]).hi;
+    Form_Kappas(moved, n1);
+    if (Largest_Deflection(moved, n1) <= kPrintedDigits * start &&
+        Largest_Bending() <= kPrintedMoments * bending) {
+      return SolutionDigits::kHeld;
     }
   }
-  const double correction = Correction(y, n1, node);
-  if (!from_zero && correction <= kPrintedDigits * largest) {
-    return SolutionDigits::kHeld;
-  }
-  if (!Refine(y, n1, correction)) return SolutionDigits::kLost;
-  Take_Refined(y, n1);
+  Take_Refined(n1);
   return SolutionDigits::kRefined;
 }
 
@@ -568,6 +708,7 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
       return true;
     case SolutionDigits::kRefined:
       pr.b_Refine_Case = true;
+      Show_Hinge_Stiffnesses();
       return true;
     case SolutionDigits::kLost:
     case SolutionDigits::kSingular:

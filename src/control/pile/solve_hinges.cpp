@@ -474,4 +474,8 @@ void Solve_Pile_With_Hinges(int iteration) {
   Show_Plastic_Stiffnesses(n1);
 }
 
+void Show_Hinge_Stiffnesses() {
+  if (HingeSet.b_Active) Show_Plastic_Stiffnesses(PileAnalysisState.i_Number_of_Nodes);
+}
+
 }  // namespace tavro

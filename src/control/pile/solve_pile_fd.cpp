@@ -286,6 +286,7 @@ void Solve_Pile_Deflections(int iteration) {
   auto held = [&, any_held](int k) { return any_held && k >= 3 && jump.b_Held_at_Node(k); };
   PileRows_t& pr = PileRows;
   pr.b_Digits_Lost = false;
+  pr.b_Recursion_Factors = false;
   if (iteration == 1) pr.b_Refine_Case = false;
   pr.QH2 = qh2;
   pr.Tip_Load_N = -mt * h2;
@@ -501,6 +502,7 @@ void Solve_Pile_Deflections(int iteration) {
     }
     pr.b_Digits_Lost = digits != SolutionDigits::kRefined;
   } else {
+    pr.b_Recursion_Factors = true;
     // 9. Back-substitution and the largest change of deflection. A change that
     // is not finite is kept as the largest, so the iteration sees it.
     double dymax = 0;

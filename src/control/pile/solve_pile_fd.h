@@ -21,10 +21,11 @@ enum class HeadSolve {
 // solution unchanged.
 HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held);
 
-// Whether something holds the pile against a rigid translation and rotation:
-// a soil modulus above 0 at some node, a node held at its deflection, a tip
-// curve, a head whose deflection and slope are both given, or one whose
-// deflection is given under an axial thrust (which holds the rotation).
+// Whether something holds the pile against a rigid translation and rotation
+// in the rows a pass solves: a soil modulus above 0 at some node, a node held
+// at its deflection, a head whose deflection and slope are both given, or one
+// whose deflection is given under an axial thrust (which holds the rotation).
+// The tip curves do not: they enter a pass only as loads from the last.
 bool Pile_Held();
 
 // The digits of the last solve (refine_pile_solution.cpp).
@@ -36,9 +37,12 @@ enum class SolutionDigits {
 };
 
 // Measures the solution in the node arrays against the rows the last solve
-// recorded (PileRows) and refines it where its correction is not below
-// 2E-7 of its largest deflection; from_zero solves the rows from zero
-// deflections (a solve whose elimination met a vanishing pivot).
+// recorded (PileRows) and refines it in twice double precision where its
+// correction is not below 2E-7 of its largest deflection; from_zero solves
+// the rows from zero deflections (a solve whose elimination met a vanishing
+// pivot). Where the digits are lost, PileRows.Lost_Correction holds the
+// largest correction over the nodes the answer still needs (HUGE_VAL where
+// none could be formed) and Lost_Largest its largest deflection.
 SolutionDigits Refine_Pile_Solution(bool from_zero);
 
 // Runtime error 11 block for a vanishing divisor at the given node (or

@@ -54,22 +54,35 @@ struct PileRows_t {
   // The two head rows, row i: the coefficients of kappa(2), kappa(1), kappa(0),
   // y(2) - y(0) and y(1), and its right-hand side.
   Array2<double, 2, 6> HeadRow;
-  // Band LU with row exchanges: the factors by position, the row taken at
-  // each column, the right-hand side and the solution of one solve.
-  Array2<double, kBandRows - 1, kBandWidth - 1, 0, 0> Band;
+  // The recursion of the last solve (SolverWork's A, B, C, D) solves these
+  // rows: its factors correct an answer unless a divisor vanished.
+  bool b_Recursion_Factors = false;
+  // The residual of the answer measured by row (the head rows at 0 and 1,
+  // node k at k + 1) and the corrections the recursion's factors give for it
+  // and for what the first leaves, by column (y(j) at j + 1).
+  Array1<double, kBandRows - 1, 0> Residual, Correction_1, Correction_2;
+  // Band LU with row exchanges in twice double precision (hi + lo): the
+  // factors by position, the row taken at each column, the right-hand side
+  // and the solution of one solve.
+  Array2<double, kBandRows - 1, kBandWidth - 1, 0, 0> Band, Band_Lo;
   Array1<int, kBandRows - 1, 0> i_Pivot_Row;
   Array1<double, kBandRows - 1, 0> Row_Scale;  // a power of 2 that brings each row's largest entry to [1, 2)
-  Array1<double, kBandRows - 1, 0> Rhs;
-  // y(-1) .. y(N+1): the solution being measured.
-  Array1<double, kNodeSlots, -1> Y_Solve;
+  Array1<double, kBandRows - 1, 0> Rhs, Rhs_Lo;
+  // y(-1) .. y(N+1): the solution being refined, hi + lo.
+  Array1<double, kNodeSlots, -1> Y_Solve, Y_Solve_Lo;
   Array1<double, kNodeSlots, 0> Kappa_Hi, Kappa_Lo;  // kappa(j) of the solution measured, hi + lo
   Array1<double, kNodeSlots> Y_Before;  // the deflections before the solve (y(1) .. y(N+1))
   double dYmax_Prev_Before = 0;       // the largest change of the solve before
   bool b_Refine_Case = false;  // a pass of this case needed refinement: every later one is refined
   bool b_Digits_Lost = false;  // the last solve did not reach its digits
-  double Lost_Correction = 0;  // the last correction of a solve that did not (length)
-  double Lost_Largest = 0;     // its largest deflection (length)
-  int i_Lost_Node = 0;         // the node of that correction
+  // Where it did not: the largest correction over the nodes that the answer
+  // still needs (length; HUGE_VAL where none could be formed), the largest
+  // deflection, the node of that correction or of the column without a pivot,
+  // and whether that pivot was 0 (else not a number).
+  double Lost_Correction = 0;
+  double Lost_Largest = 0;
+  int i_Lost_Node = 0;
+  bool b_Lost_Zero_Pivot = false;
 };
 
 // Signs the side-resistance rule gave each node pair (nodes 2j, 2j+1) at the two

@@ -488,22 +488,24 @@ TEST_F(SolverTest, AnAnswerOffItsDigitsIsRefinedOntoItsRows) {
 // A 1 ft, 72 in steel shaft on springs of 1E-6 lb/in3 at 400 increments: a
 // row's spring (1E-11) lies far below the rounding of its bending terms
 // (6 EI, 2E+14), so no elimination in double precision holds the rotation
-// about the prescribed head. The measure says so instead of passing the
-// answer, which agreed with the band's own to every digit and was 13 % off.
-TEST_F(SolverTest, SpringsBelowTheRoundingOfTheBendingTermsLoseTheDigits) {
+// about the prescribed head (the solve's answer agreed with a double band's
+// own to every digit and was 13 % off). The rows formed and factored in twice
+// double precision hold it: the shaft turns as a rigid body about the point
+// where the springs' moment about the head vanishes, its tip at -y0 / 2.
+TEST_F(SolverTest, SpringsBelowTheRoundingOfTheBendingTermsAreRefinedInTwiceDouble) {
   const double ei = 29e6 * 3.14159265358979 / 64 * std::pow(72.0, 4);
-  Set_Uniform_Pile(400, 12.0, ei, 1e-6 * 72);
-  Set_Head(4, 0.3266525, 0);
-  Solve_Pile_Deflections(1);
-  ASSERT_EQ(RunState.ErrorStatus, 0);
-  EXPECT_EQ(Refine_Pile_Solution(false), SolutionDigits::kLost);
-  EXPECT_FALSE(Pass_Reaches_Its_Digits(1e-5, true));
-  // On springs of 1E+3 lb/in3 and 40 increments (a spring of 6E+2) it holds them.
-  Reset_To_Fresh_Process_State();
-  Set_Uniform_Pile(40, 12.0, ei, 1e3 * 72);
-  Set_Head(4, 0.3266525, 0);
-  Solve_Pile_Deflections(1);
-  EXPECT_NE(Refine_Pile_Solution(false), SolutionDigits::kLost);
+  const double y0 = 0.3266525;
+  for (int increments : {400, 40}) {
+    SCOPED_TRACE(increments);
+    Reset_To_Fresh_Process_State();
+    Set_Uniform_Pile(increments, 12.0, ei, 1e-6 * 72);
+    Set_Head(4, y0, 0);
+    Solve_Pile_Deflections(1);
+    ASSERT_EQ(RunState.ErrorStatus, 0);
+    EXPECT_NE(Refine_Pile_Solution(false), SolutionDigits::kLost);
+    EXPECT_NEAR(Y(increments + 1), -0.5 * y0, 0.01 * y0);
+    EXPECT_TRUE(Pass_Reaches_Its_Digits(1e-5, true));
+  }
 }
 
 // What holds a pile: a pile in no soil under a free head is singular
