@@ -35,13 +35,13 @@ constexpr double kSecondAttemptChange = 10;
 // Slopes past this (radians) lie far outside the small slopes the difference
 // equations assume.
 constexpr double kSmallSlope = 0.5;
-// A pass the attempt for elastic passes may take alone: the passes this many
-// iterations on either side of it lie within kElasticCycle tolerances of its
+// A pass the attempt for elastic passes may take alone: the passes of this
+// many iterations after it lie within kElasticCycle tolerances of its
 // deflections (a cycle of the rounding that narrow leaves it as good as an
 // ordinary end; a wider one has passes dipping under the tolerance by chance).
-constexpr int kElasticWindow = 6;
-constexpr double kElasticCycle = 3;
-static_assert(2 * kElasticWindow < kMaxJumpPeriod + 1, "the window lies in the ring of solutions");
+constexpr int kElasticWindow = 12;
+constexpr double kElasticCycle = 5;
+static_assert(kElasticWindow < kMaxJumpPeriod + 1, "the window lies in the ring of solutions");
 
 // The two values of a case and the head values of its loading type.
 struct HeadValues {
@@ -393,7 +393,7 @@ bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
 }
 
 // The largest distance, over the nodes, of the solutions of the window of
-// passes around pass `centre` from it, all of them in the ring of the cycle
+// passes after pass `centre` from it, all of them in the ring of the cycle
 // test (pass j in slot (j - 1) mod (kMaxJumpPeriod + 1) + 1).
 double Window_Spread(int centre) {
   const SmallDeflectionJump_t& j = SmallDeflectionJump;
@@ -401,7 +401,7 @@ double Window_Spread(int centre) {
   auto slot = [](int pass) { return (pass - 1) % (kMaxJumpPeriod + 1) + 1; };
   const double* y = &j.Y_History(slot(centre), 1);
   double spread = 0;
-  for (int pass = std::max(centre - kElasticWindow, 1); pass <= centre + kElasticWindow; ++pass) {
+  for (int pass = centre + 1; pass <= centre + kElasticWindow; ++pass) {
     const double* other = &j.Y_History(slot(pass), 1);
     for (int k = 0; k < n1; ++k) spread = std::max(spread, std::fabs(other[k] - y[k]));
   }
