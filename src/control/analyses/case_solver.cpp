@@ -458,7 +458,11 @@ PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i) {
                               may_accept || (past && limit_ends))) {
     return PassDigits::kGoesOn;
   }
-  const bool past_by_more = y1 - PileRows.Lost_Correction >= RunOptions.rd_MaxDeflectionLimit;
+  // The correction still needed is that of the measure's refined answer,
+  // whose largest deflection must pass the limit by as much too: a head the
+  // solve left far from that answer is not taken for it.
+  const double limit = RunOptions.rd_MaxDeflectionLimit + PileRows.Lost_Correction;
+  const bool past_by_more = y1 >= limit && PileRows.Lost_Largest >= limit;
   return past_by_more && computed && (may_accept || limit_ends) ? PassDigits::kPastLimit
                                                                  : PassDigits::kLost;
 }
