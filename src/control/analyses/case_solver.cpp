@@ -663,7 +663,7 @@ void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesB
 // rounding of its solve (a pile short for its increments), which a second
 // pass within the tolerance seldom follows. Where the first attempt had a
 // pass within the tolerance with no plastic node after one with none whose
-// neighbours lie within a few tolerances of it (`alone`, from
+// following passes lie within kElasticCycle tolerances of it (`alone`, from
 // Record_Elastic_Alone; a wider cycle makes a pass within the tolerance a
 // chance dip), the case is solved once more from its start, taking that pass
 // alone (the passes of the attempt are those of the first); the end of that
