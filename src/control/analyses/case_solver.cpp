@@ -35,6 +35,13 @@ constexpr double kSecondAttemptChange = 10;
 // Slopes past this (radians) lie far outside the small slopes the difference
 // equations assume.
 constexpr double kSmallSlope = 0.5;
+// A pass the attempt for elastic passes may take alone: the passes of this
+// many iterations after it lie within kElasticCycle tolerances of its
+// deflections (a cycle of the rounding that narrow leaves it as good as an
+// ordinary end; a wider one has passes dipping under the tolerance by chance).
+constexpr int kElasticWindow = 12;
+constexpr double kElasticCycle = 5;
+static_assert(kElasticWindow < kMaxJumpPeriod + 1, "the window lies in the ring of solutions");
 
 // The two values of a case and the head values of its loading type.
 struct HeadValues {
@@ -333,14 +340,20 @@ bool Past_Deflection_Limit(const CaseOutcome& out) {
 // What rule 4 keeps of the passes before, carried from pass to pass, and how
 // the attempt takes them.
 struct PassesBefore {
-  // The attempt of rule 8 for elastic passes: a pass with no plastic node
-  // after one with none is accepted without the confirmation.
-  bool b_Elastic_Alone = false;
+  // The attempt of rule 8 for elastic passes: the pass of this iteration (one
+  // with no plastic node after one with none, within the tolerance, found by
+  // the first attempt) is accepted without the confirmation; 0 outside it.
+  int i_Elastic_Alone = 0;
   bool b_Within = false;   // the pass before settled with its change within the tolerance
   bool b_Elastic = false;  // the pass before ended with no plastic node
   // A pass within the tolerance with no plastic node was followed by one
   // outside it with none.
   bool b_Elastic_Confirmation_Failed = false;
+  // Of the passes the attempt could take alone: the one whose window of
+  // passes is still being solved (0: none), and the first whose window lies
+  // within kElasticCycle tolerances of it (0: none yet).
+  int i_Alone_Pending = 0;
+  int i_Alone_Taken = 0;
 };
 
 // Rule 4: the pass of iteration i accepted. With hinges in the equations a
@@ -357,12 +370,17 @@ bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
   if (before.b_Within && both_elastic && !(within && settled)) {
     before.b_Elastic_Confirmation_Failed = true;
   }
+  const bool alone = both_elastic && within && settled && i >= kFirstAcceptedIteration &&
+                     LoadCaseState.i_EI_Change_Counter <= RunState.i_EI_Change_Limit;
   const bool confirmed = !HingeSet.b_Active || before.b_Within ||
-                         (before.b_Elastic_Alone && both_elastic);
+                         (alone && i == before.i_Elastic_Alone);
   before.b_Within = within && settled;
   before.b_Elastic = elastic;
   if (!(within && settled && confirmed && i >= kFirstAcceptedIteration &&
         LoadCaseState.i_EI_Change_Counter <= RunState.i_EI_Change_Limit)) {
+    if (HingeSet.b_Active && alone && before.i_Alone_Pending == 0 && before.i_Alone_Taken == 0) {
+      before.i_Alone_Pending = i;
+    }
     return false;
   }
   // A converged head deflection that the loads produced is held to the limit
@@ -372,6 +390,33 @@ bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
   const bool past = !Head_Deflection_Prescribed(st.i_BC_Type) && Past_Deflection_Limit(out);
   out.status = past ? CaseStatus::kDeflectionLimit : CaseStatus::kSolved;
   return true;
+}
+
+// The largest distance, over the nodes, of the solutions of the window of
+// passes after pass `centre` from it, all of them in the ring of the cycle
+// test (pass j in slot (j - 1) mod (kMaxJumpPeriod + 1) + 1).
+double Window_Spread(int centre) {
+  const SmallDeflectionJump_t& j = SmallDeflectionJump;
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  auto slot = [](int pass) { return (pass - 1) % (kMaxJumpPeriod + 1) + 1; };
+  const double* y = &j.Y_History(slot(centre), 1);
+  double spread = 0;
+  for (int pass = centre + 1; pass <= centre + kElasticWindow; ++pass) {
+    const double* other = &j.Y_History(slot(pass), 1);
+    for (int k = 0; k < n1; ++k) spread = std::max(spread, std::fabs(other[k] - y[k]));
+  }
+  return spread;
+}
+
+// Rule 8's record of the pass the attempt for elastic passes takes alone,
+// kept after pass i: a pending pass whose window is solved is taken where the
+// window lies within kElasticCycle tolerances of it, else let go.
+void Record_Elastic_Alone(int i, PassesBefore& before) {
+  if (before.i_Alone_Pending == 0 || i < before.i_Alone_Pending + kElasticWindow) return;
+  if (Window_Spread(before.i_Alone_Pending) <= kElasticCycle * RunOptions.rd_ConvergenceTolerance) {
+    before.i_Alone_Taken = before.i_Alone_Pending;
+  }
+  before.i_Alone_Pending = 0;
 }
 
 // Rule 5: the deflection limit while iterating. Nor is a prescribed head
@@ -384,6 +429,42 @@ bool Deflection_Limit_Reached(const CaseDefinition& def, int i, CaseOutcome& out
   }
   out.status = CaseStatus::kDeflectionLimit;
   return true;
+}
+
+// The digits of a pass, before its tests: it goes on (held, refined or not
+// measured), its digits are lost, or it lies past the deflection limit
+// whatever its digits.
+enum class PassDigits { kGoesOn, kLost, kPastLimit };
+
+// The pass measured where it may end the case: where it may be accepted
+// (within the tolerance from kFirstAcceptedIteration) or, from the case's
+// first deflection-limit iteration, where the head deflection the loads
+// produce is at the limit. A pass at the limit before then goes on
+// unmeasured unless it may be accepted. Where the digits are lost, a head
+// that lies past the limit by more than the correction the measure found
+// still needed (PileRows.Lost_Correction, infinite where none was formed) is
+// past it in the equations too: Runtime Error 9, whatever the digits of the
+// rest of the pile. Only where that correction leaves it open are the digits
+// the end.
+PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i) {
+  const bool computed = !Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type);
+  const double y1 = std::fabs(NodeArrays.Y_at_Node(1));
+  const bool past = computed && y1 >= RunOptions.rd_MaxDeflectionLimit;
+  const bool may_accept = i >= kFirstAcceptedIteration &&
+                          std::fabs(PileAnalysisState.dYmax) <= RunOptions.rd_ConvergenceTolerance;
+  const bool limit_ends = computed && i >= def.i_First_Deflection_Limit_Iteration;
+  if (past && !may_accept && !limit_ends) return PassDigits::kGoesOn;
+  if (Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance,
+                              may_accept || (past && limit_ends))) {
+    return PassDigits::kGoesOn;
+  }
+  // The correction still needed is that of the measure's refined answer,
+  // whose largest deflection must pass the limit by as much too: a head the
+  // solve left far from that answer is not taken for it.
+  const double limit = RunOptions.rd_MaxDeflectionLimit + PileRows.Lost_Correction;
+  const bool past_by_more = y1 >= limit && PileRows.Lost_Largest >= limit;
+  return past_by_more && computed && (may_accept || limit_ends) ? PassDigits::kPastLimit
+                                                                 : PassDigits::kLost;
 }
 
 // Rule 6: a plastic set standing unsettled pass after pass (the passes
@@ -436,18 +517,23 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
       out.status = CaseStatus::kRunError;
       return;
     }
-    if (!Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance,
-                                 i >= kFirstAcceptedIteration)) {
+    const PassDigits digits = Digits_Of_The_Pass(def, i);
+    if (digits == PassDigits::kLost) {
       out.status = CaseStatus::kDigitsLost;
       return;
     }
     Take_Pass(out);
     if (Not_A_Number(out)) return;
     Record_Iteration(def, i, out);
+    if (digits == PassDigits::kPastLimit) {
+      out.status = CaseStatus::kDeflectionLimit;
+      return;
+    }
     if (Accepted(i, before, out) || Deflection_Limit_Reached(def, i, out) ||
         Plastic_Set_Unsettled(out)) {
       return;
     }
+    Record_Elastic_Alone(i, before);
     Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
     if (!Update_Soil_And_Stiffness(i)) {
       out.status = CaseStatus::kRunError;
@@ -575,13 +661,17 @@ void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesB
 // reaches the limit with no plastic node, where a pass within the tolerance
 // with none was followed by one outside it with none, changes by the
 // rounding of its solve (a pile short for its increments), which a second
-// pass within the tolerance seldom follows. It is solved once more from its
-// start, a pass within the tolerance with no plastic node after one with
-// none accepted alone; the end of that attempt is the case's.
+// pass within the tolerance seldom follows. Where the first attempt had a
+// pass within the tolerance with no plastic node after one with none whose
+// following passes lie within kElasticCycle tolerances of it (`alone`, from
+// Record_Elastic_Alone; a wider cycle makes a pass within the tolerance a
+// chance dip), the case is solved once more from its start, taking that pass
+// alone (the passes of the attempt are those of the first); the end of that
+// attempt is the case's. Else the case ends as the first attempts left it.
 void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
-                                    const PassesBefore& before) {
+                                    const PassesBefore& before, int alone) {
   if (!(out.status == CaseStatus::kNoConvergence && HingeSet.b_Active &&
-        HingeSet.i_Plastic_Nodes == 0 && before.b_Elastic_Confirmation_Failed)) {
+        HingeSet.i_Plastic_Nodes == 0 && before.b_Elastic_Confirmation_Failed && alone > 0)) {
     return;
   }
   if (def.b_Write_Iteration_Lines) {
@@ -590,9 +680,9 @@ void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
         "from its start, a single pass within the tolerance accepted.");
   }
   if (!Set_Up_Again(def, out)) return;
-  PassesBefore alone;
-  alone.b_Elastic_Alone = true;
-  Iterate_Case(def, out, alone);
+  PassesBefore passes;
+  passes.i_Elastic_Alone = alone;
+  Iterate_Case(def, out, passes);
 }
 
 // Rule 9, the kink: an accepted answer of a hinged pile under thrust past
@@ -617,8 +707,9 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
   } else {
     PassesBefore before;
     Iterate_Case(def, out, before);
+    const int alone = before.i_Alone_Taken;  // the first attempt's, which the last replays
     Solve_Again_From_Start(def, out, before);
-    Solve_Again_For_Elastic_Passes(def, out, before);
+    Solve_Again_For_Elastic_Passes(def, out, before, alone);
     Solve_Kink_Again(def, out);
   }
   LoadCaseState.b_Case_Converged = out.status == CaseStatus::kSolved;

@@ -1,0 +1,121 @@
+// Which end a case past the deflection limit takes: a head deflection that the
+// loads produce at or past the limit by more than the correction its
+// equations still need ends with Runtime Error 9, though the digits of the
+// rest of the pile are lost; a prescribed one is held to no limit. And the
+// elastic-passes attempt takes a pass alone only where the passes around it
+// stay within a few tolerances of it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "host_deck.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tavro::e2e::DeckRun;
+using tavro::e2e::HostFolder;
+using tavro::e2e::Read_Text;
+
+const fs::path kExamples = fs::path(TAVRO_SOURCE_DIR) / "examples";
+
+// The line after `keyword` replaced by `value`.
+std::string Replace_After(std::string deck, const std::string& keyword, const std::string& value) {
+  const std::size_t at = deck.find("\n" + keyword + "\n");
+  EXPECT_NE(at, std::string::npos) << keyword;
+  const std::size_t from = at + keyword.size() + 2;
+  deck.replace(from, deck.find('\n', from) - from, value);
+  return deck;
+}
+
+constexpr const char* kLostDigits = "cannot be solved\nto the digits the report prints";
+constexpr const char* kLimitError = "**** Runtime Error No. 9 ****";
+
+// The shipped steel pipe in soft clay under 2000 kips: every pass from the
+// first runs away (1E+12 in and more by iteration 11), and the rounding of its
+// rows loses the digits of those passes from iteration 8 on. Before iteration
+// 11 such a pass goes on; at 11 its head lies ten orders of magnitude past
+// the limit, far more than the correction it needs.
+class OverloadedSteelPipe : public ::testing::TestWithParam<int> {};
+
+TEST_P(OverloadedSteelPipe, EndsWithRuntimeError9AtIteration11) {
+  std::string deck = Read_Text(kExamples / "steel_pipe_soft_clay_us.inp");
+  deck = Replace_After(deck, "NumberPileIncrements", std::to_string(GetParam()));
+  deck = Replace_After(deck, "LOADING\n1", "1 1 2000000 0 0 1 1");
+  HostFolder folder("tavro-overloaded");
+  const DeckRun run = folder.Run("pipe", deck);
+  EXPECT_NE(run.report.find(kLimitError), std::string::npos) << run.report;
+  EXPECT_NE(run.report.find("overloading the pile or bad input data"), std::string::npos);
+  EXPECT_EQ(run.report.find(kLostDigits), std::string::npos);
+  const std::string msg = Read_Text(folder.Path() / "pipe.msg");
+  EXPECT_NE(msg.find("Iteration 11,"), std::string::npos);
+  EXPECT_EQ(msg.find("Iteration 12,"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, OverloadedSteelPipe, ::testing::Values(100, 300, 500),
+                         [](const auto& info) { return std::to_string(info.param) + "Increments"; });
+
+// A 2.8 ft, 36 in elastic pile on a subgrade of 0.067 pci at 300 increments:
+// linear, so every pass is the same; the first one accepted (iteration 6)
+// loses its digits with a head of 123.9 in (its equations give 124.15 in)
+// against a limit of 100 in. Under a shear the head is the loads' (Runtime
+// Error 9); prescribed past the limit it is the user's value, which a type-4
+// head with the rotation about it held only by springs below the rounding
+// leaves with lost digits, and a type-5 head solves.
+const std::string kShortPile =
+    "TAVROK11\nTITLE\nshort pile on a weak subgrade\n\n\n\n\n"
+    "OPTIONS\nUnits USCS\nLoading STATIC\nNumberPileIncrements\n300\nIterationsLimit\n1000\n"
+    "MaxDeflectionLimit\n100\nConvergenceTolerance\n1e-05\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n12\n2.770833333\n0\n0\n2\n4000000\n1e+13\n1e+13\n36\n36\n1017.87602\n"
+    "1017.87602\n82447.9576\n82447.9576\n"
+    "SOIL LAYERS\n1\n16 0 7.770833333\n60 0.0672910743\n60 0.0672910743\n"
+    "LOADING\n1\n";
+
+TEST(ShortPilePastTheLimit, OnlyAHeadTheLoadsProduceEndsWithRuntimeError9) {
+  struct Row {
+    const char* load;
+    bool limit_error, lost_digits;
+  } const rows[] = {
+      {"1 2 10000 0 0 1 1", true, false},  // shear, fixed head
+      {"1 4 150 0 0 1 1", false, true},    // prescribed deflection and moment
+      {"1 5 150 0 0 1 1", false, false},   // prescribed deflection and slope
+  };
+  for (const Row& r : rows) {
+    HostFolder folder("tavro-short-past-limit");
+    const DeckRun run = folder.Run("pile", kShortPile + r.load + "\nEND\n");
+    EXPECT_EQ(run.report.find(kLimitError) != std::string::npos, r.limit_error) << r.load;
+    EXPECT_EQ(run.report.find(kLostDigits) != std::string::npos, r.lost_digits) << r.load;
+  }
+}
+
+// A 12.5 ft, 24 in type-12 pile in soft clay at 500 increments and 1E-8 in
+// that stays elastic: its passes cycle by some 5E-7 in, one now and then
+// dipping under the tolerance by chance (1.382297152 in, 49 tolerances from
+// its equations' 1.3822976436 in). The attempt for elastic passes does not
+// take such a pass: the case ends as the first attempts left it, or with an
+// answer within a few tolerances.
+TEST(ElasticPassesAttempt, RefusesAPassDippingUnderTheToleranceInAWideCycle) {
+  const std::string deck =
+      "TAVROK11\nTITLE\nshort elastic-plastic pile, a wide cycle\n\n\n\n\n"
+      "OPTIONS\nUnits USCS\nLoading STATIC\nNumberPileIncrements\n500\nIterationsLimit\n1000\n"
+      "MaxDeflectionLimit\n100\nConvergenceTolerance\n1e-08\nPrintSummaryOnly NO\n1\n"
+      "END OPTIONS\n"
+      "SECTIONS\n1\n1\n12\n12.5\n0\n0\n2\n4000000\n976025.2287\n976025.2287\n24\n24\n"
+      "452.3893421\n452.3893421\n16286.01632\n16286.01632\n"
+      "SOIL LAYERS\n1\n1 0 60\n52.12636976 818.2270184 0.01\n52.12636976 1452.321472 0.01\n"
+      "LOADING\n1\n1 1 19891.62347 0 0 1 1\nEND\n";
+  HostFolder folder("tavro-elastic-dip");
+  const DeckRun run = folder.Run("pile", deck);
+  const std::size_t at = run.report.find("Pile-head deflection ");
+  if (at == std::string::npos || run.exit_code != 0) {
+    EXPECT_NE(run.report.find("Runtime Error No. 10"), std::string::npos) << run.report;
+  } else {
+    const double y = std::strtod(run.report.c_str() + run.report.find('=', at) + 1, nullptr);
+    EXPECT_NEAR(y, 1.3822976436, 5e-8);
+  }
+}
+
+}  // namespace
