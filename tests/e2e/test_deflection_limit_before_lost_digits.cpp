@@ -59,12 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Grids, OverloadedSteelPipe, ::testing::Values(100, 300,
                          [](const auto& info) { return std::to_string(info.param) + "Increments"; });
 
 // A 2.8 ft, 36 in elastic pile on a subgrade of 0.067 pci at 300 increments:
-// linear, so every pass is the same; the first one accepted (iteration 6)
-// loses its digits with a head of 123.9 in (its equations give 124.15 in)
+// linear, so every pass is the same; the first one that may be accepted
+// (iteration 6) is refined to its equations' head of 124.15 in
 // against a limit of 100 in. Under a shear the head is the loads' (Runtime
-// Error 9); prescribed past the limit it is the user's value, which a type-4
-// head with the rotation about it held only by springs below the rounding
-// leaves with lost digits, and a type-5 head solves.
+// Error 9); prescribed past the limit it is the user's value, and both a
+// type-4 head (the rotation about it held only by springs below the rounding
+// of the bending terms, refined in twice double precision) and a type-5 head
+// solve.
 const std::string kShortPile =
     "TAVROK11\nTITLE\nshort pile on a weak subgrade\n\n\n\n\n"
     "OPTIONS\nUnits USCS\nLoading STATIC\nNumberPileIncrements\n300\nIterationsLimit\n1000\n"
@@ -80,7 +81,7 @@ TEST(ShortPilePastTheLimit, OnlyAHeadTheLoadsProduceEndsWithRuntimeError9) {
     bool limit_error, lost_digits;
   } const rows[] = {
       {"1 2 10000 0 0 1 1", true, false},  // shear, fixed head
-      {"1 4 150 0 0 1 1", false, true},    // prescribed deflection and moment
+      {"1 4 150 0 0 1 1", false, false},   // prescribed deflection and moment
       {"1 5 150 0 0 1 1", false, false},   // prescribed deflection and slope
   };
   for (const Row& r : rows) {
@@ -88,6 +89,7 @@ TEST(ShortPilePastTheLimit, OnlyAHeadTheLoadsProduceEndsWithRuntimeError9) {
     const DeckRun run = folder.Run("pile", kShortPile + r.load + "\nEND\n");
     EXPECT_EQ(run.report.find(kLimitError) != std::string::npos, r.limit_error) << r.load;
     EXPECT_EQ(run.report.find(kLostDigits) != std::string::npos, r.lost_digits) << r.load;
+    EXPECT_EQ(run.exit_code == 0, !r.limit_error && !r.lost_digits) << r.load;
   }
 }
 
