@@ -22,6 +22,7 @@
 #include "input/sections_readers.h"
 #include "input/soil_values.h"
 #include "input_test_support.h"
+#include "section/unit_bounds.h"
 
 namespace tavro {
 namespace {
@@ -230,7 +231,8 @@ std::string Guide_Number(double v) {
 
 // The domain table of the SECTIONS part names every value of the reader's
 // table of section values, in the words of its messages, and no other, and
-// gives each value's smallest and largest allowed values in both unit systems.
+// gives each value's smallest and largest allowed values in both unit systems
+// as the refusals print them.
 TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
   std::multiset<std::string> documented, reader;
   std::map<std::string, std::string> allowed;
@@ -247,8 +249,10 @@ TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
     for (const double end :
          {d.ends.smallest, d.ends.largest, d.ends.smallest_si, d.ends.largest_si}) {
       if (!(end > 0) || !std::isfinite(end)) continue;
-      EXPECT_NE(cell.find(Guide_Number(end)), std::string::npos)
-          << d.what << ": " << Guide_Number(end) << " in \"" << cell << "\"";
+      const bool floor = end == d.ends.smallest || end == d.ends.smallest_si;
+      const std::string figure = Guide_Number(Bound_Figure(end, floor));
+      EXPECT_NE(cell.find(figure), std::string::npos)
+          << d.what << ": " << figure << " in \"" << cell << "\"";
     }
   }
 }
