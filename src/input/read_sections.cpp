@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kUserCurvesMinPoints = 2;  // a user bending curve needs a segment
 // The least EI of a user curve point (given, or its moment over its curvature)
-// and the least moment other than 0, lb-in2 and in-lb as written. Measured on a 24 in pile, 60 ft in soft clay under 20 kips: an EI
+// and the least moment other than 0, lb-in2 and in-lb as written. Measured on
+// a 24 in pile, 60 ft in soft clay under 20 kips: an EI
 // of 0.3 ended with no deflection at all, 1E-15 to 1E-40 with a deflection
 // that is not a number, 1E-60 and less (1E-306 too) on a small pivot, and 1
 // at the deflection limit (a pile that bends so easily); moments of 1E-6 with

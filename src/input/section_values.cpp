@@ -20,7 +20,9 @@ namespace {
 // The ends of the domains as written, in US customary units and in SI (mm,
 // mm2, mm4): the SI ends are the US ends converted exactly, and a value is
 // compared with the end converted as the reader converts the value, so an
-// end written as the guide gives it lies inside in both unit systems.
+// end written as the guide gives it lies inside in both unit systems. The
+// stress and force floors below are not short decimals in both systems: the
+// guide and the refusals print them rounded into the domain (Bound_Figure).
 // The largest dimension of a cross-section, 1,000 in (25,400 mm): its square
 // and fourth power bound the areas and the inertias. Larger sections are too
 // stiff for the pile equations (a 10,000 in shaft stopped on a small pivot).
@@ -52,10 +54,10 @@ constexpr double kMinWidthSI = 0.0254;  // mm
 // physical value in both, the lesser of the two the table had (1e-6 psi and
 // 1e-6 kPa, 1e-6 lb and 1e-6 kN), converted exactly: 1e-6 kPa and 1e-6 lb.
 constexpr double kMaxStressValue = 1.0e15;
-constexpr double kMinStressSI = 1.0e-6;                                 // kPa
-constexpr double kMinStressUS = kMinStressSI / kKiloPascalsPerPsi;      // psi
-constexpr double kMinForceUS = 1.0e-6;                                  // lb
-constexpr double kMinForceSI = kMinForceUS * kKiloNewtonsPerPound;      // kN
+constexpr double kMinStressSI = 1.0e-6;                             // kPa
+constexpr double kMinStressUS = kMinStressSI / kKiloPascalsPerPsi;  // psi
+constexpr double kMinForceUS = 1.0e-6;                              // lb
+constexpr double kMinForceSI = kMinForceUS * kKiloNewtonsPerPound;  // kN
 constexpr double kMaxHardeningRatio = 100;  // fsu / fy
 constexpr double kMaxStrain = 1;            // the ultimate strain of hardened bars
 constexpr double kMinStrain = 1.0e-6;       // the strains of hardening

@@ -58,7 +58,7 @@ constexpr double kMaxUnitWeightSI = 1570;   // kN/m3
 // kPa), the other converted exactly.
 // The least effective unit weight, 0.001 pcf: a thousandth of the lightest
 // soil's; a positive denormal gave the sand a soil modulus that is not a number.
-constexpr double kMinUnitWeight = 1.0e-3;                                            // pcf
+constexpr double kMinUnitWeight = 1.0e-3;                                              // pcf
 constexpr double kMinUnitWeightSI = kMinUnitWeight * kKiloNewtonsPerCubicMetrePerPcf;  // kN/m3
 // Sand and API sand, whose resistance is in proportion to the unit weight:
 // measured on a 24 in elastic pile, 0 ended with a soil modulus that is not a
@@ -66,8 +66,9 @@ constexpr double kMinUnitWeightSI = kMinUnitWeight * kKiloNewtonsPerCubicMetrePe
 // 0.01 and 0.1 at the deflection limit, 0.5 and 1 normally (5.3 and 2.9 in
 // at the head under 10 kips). A sixtieth of a real sand's: 1 pcf (0.157
 // kN/m3; an SI sand of 0.5 kN/m3, 3.2 pcf, computes).
-constexpr double kMinSandUnitWeight = 1;                                                   // pcf
-constexpr double kMinSandUnitWeightSI = kMinSandUnitWeight * kKiloNewtonsPerCubicMetrePerPcf;  // kN/m3
+constexpr double kMinSandUnitWeight = 1;  // pcf
+constexpr double kMinSandUnitWeightSI =
+    kMinSandUnitWeight * kKiloNewtonsPerCubicMetrePerPcf;  // kN/m3
 constexpr double kMaxStrain = 1;  // Epsilon-50
 // The smallest Epsilon-50 but 0, far below any soil's: a denormal one made the
 // soil modulus not a number, and 1E-300 left the pile's equations no pivot.
@@ -85,7 +86,7 @@ constexpr double kMaxMultiplier = 1.0e3;
 // (its initial modulus): measured on a 24 in elastic pile, 1E-12 and below
 // (1E-310 too) ended with a small pivot, 3E-12 to 1E-4 at the deflection
 // limit, 0.01 and above normally.
-constexpr double kMinRockModulusSI = 1;                                  // kPa
+constexpr double kMinRockModulusSI = 1;                                     // kPa
 constexpr double kMinRockModulus = kMinRockModulusSI / kKiloPascalsPerPsi;  // psi
 constexpr double kMinYMultiplier = 1.0e-3;
 

@@ -27,7 +27,8 @@ std::string Deck(bool si, const std::string& sections, const std::string& soil) 
 // Soft clay under a small head shear, 18 m (60 ft) of pile.
 std::string Clay(bool si) {
   return si ? "SOIL LAYERS\n1\n1 0 21\n8 20 0.02\n8 50 0.02\nLOADING\n1\n1 1 0.2 0 0 1 1\nEND\n"
-            : "SOIL LAYERS\n1\n1 0 70\n50 400 0.02\n50 1000 0.02\nLOADING\n1\n1 1 45 0 0 1 1\nEND\n";
+            : "SOIL LAYERS\n1\n1 0 70\n50 400 0.02\n50 1000 0.02\nLOADING\n1\n1 1 45 0 0 1 "
+              "1\nEND\n";
 }
 
 // A 600 mm (24 in) elastic pile in sand of the given unit weight under 45 kN (10 kips).
@@ -37,8 +38,8 @@ std::string Sand(bool si, const std::string& unit_weight) {
            "6361725124\n"
          : "SECTIONS\n1\n1\n11\n60\n2\n3600000\n24\n24\n452.389\n452.389\n16286.016\n16286.016\n";
   const std::string g = unit_weight;
-  return pile + (si ? "SOIL LAYERS\n1\n6 0 21\n" : "SOIL LAYERS\n1\n6 0 70\n") + g + " 34 0\n" +
-         g + " 36 0\nLOADING\n1\n1 1 " + (si ? "45" : "10000") + " 0 0 1 1\nEND\n";
+  return pile + (si ? "SOIL LAYERS\n1\n6 0 21\n" : "SOIL LAYERS\n1\n6 0 70\n") + g + " 34 0\n" + g +
+         " 36 0\nLOADING\n1\n1 1 " + (si ? "45" : "10000") + " 0 0 1 1\nEND\n";
 }
 
 // A user bending curve of three points (code 13: moment and EI; -13: moment
@@ -57,17 +58,20 @@ std::string Elastic_SI(const std::string& inertia) {
 const std::string kConcreteTail =
     "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
 
-// A 24 in (609.6 mm) round prestressed pile of four 0.5 in strands, of f'c as given.
+// A 24 in (609.6 mm) round prestressed pile of four 0.5 in strands under a
+// prestressing force of 100 lb (0.4448 kN), of f'c as given.
 std::string Prestressed(bool si, const std::string& fc) {
   return si ? "SECTIONS\n1\n1\n5\n18\n0\n609.6\n" + fc +
                   "\n19.05\nUse default concrete tensile strength\n"
-                  "Use internal stress-strain curve for concrete\nManually-positioned strands\n0\n4\n"
-                  "667.2\n0.2\n1 6 152.4 0\n2 6 0 152.4\n3 6 -152.4 0\n4 6 0 -152.4\n" +
+                  "Use internal stress-strain curve for concrete\nManually-positioned "
+                  "strands\n0\n4\n"
+                  "0.4448\n0.2\n1 6 152.4 0\n2 6 0 152.4\n3 6 -152.4 0\n4 6 0 -152.4\n" +
                   kConcreteTail
             : "SECTIONS\n1\n1\n5\n60\n0\n24\n" + fc +
                   "\n0.75\nUse default concrete tensile strength\n"
-                  "Use internal stress-strain curve for concrete\nManually-positioned strands\n0\n4\n"
-                  "150000\n0.2\n1 6 6 0\n2 6 0 6\n3 6 -6 0\n4 6 0 -6\n" +
+                  "Use internal stress-strain curve for concrete\nManually-positioned "
+                  "strands\n0\n4\n"
+                  "100\n0.2\n1 6 6 0\n2 6 0 6\n3 6 -6 0\n4 6 0 -6\n" +
                   kConcreteTail;
 }
 
@@ -87,13 +91,15 @@ std::string Rectangle(bool si, const std::string& fc, const std::string& second_
 // cover, confined by hoops of the least diameter and area.
 std::string Shaft_With_Least_Hoops(bool si) {
   return si ? "SECTIONS\n1\n1\n1\n18\n0\n914.4\n27579\n19.05\n"
-              "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+              "Use default concrete tensile strength\nUse internal stress-strain curve for "
+              "concrete\n"
               "Rebar Arrangement Not Same As Section Above\nRebar in circle\n413685\n200000000\n"
               "12\n1\n0\n28.65\n645.16\n76.2\n0\n"
               "Confined Section\n1\n0\n1\n413685\n2.54E-8\n6.4516E-16\n150\nNo strain hardening\n" +
                   kConcreteTail
             : "SECTIONS\n1\n1\n1\n60\n0\n36\n4000\n0.75\n"
-              "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+              "Use default concrete tensile strength\nUse internal stress-strain curve for "
+              "concrete\n"
               "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
               "12\n1\n0\n1.128\n1.0\n3\n0\n"
               "Confined Section\n1\n0\n1\n60000\n1E-9\n1E-18\n6\nNo strain hardening\n" +
@@ -147,12 +153,12 @@ TEST(BoundsInBothUnitSystems, EachFloorIsOnePhysicalValueAndItsPrintedFigureIsIn
        "(smaller than the smallest allowed, 1)"},
       // 3. f'c with strands: the SI floor printed rounded up is inside.
       {"StrandsFcAtItsPrintedFloor", true, Deck(true, Prestressed(true, "110.3162"), Clay(true)),
-       nullptr},
+       nullptr, true},
       {"StrandsFcAtTheOldFigure", true, Deck(true, Prestressed(true, "110.3161"), Clay(true)),
        "the value 110.3161 is not allowed for the concrete compressive strength (below its "
        "tensile strength, 4 sqrt(f'c) psi: f'c must be at least 110.3162 kPa with strands)"},
-      {"StrandsFcAtItsFloorUS", false, Deck(false, Prestressed(false, "16"), Clay(false)),
-       nullptr},
+      {"StrandsFcAtItsFloorUS", false, Deck(false, Prestressed(false, "16"), Clay(false)), nullptr,
+       true},
       // 4. The least transverse bar diameter allows the least area.
       {"LeastHoops", true, Deck(true, Shaft_With_Least_Hoops(true), Clay(true)), nullptr},
       {"LeastHoopsUS", false, Deck(false, Shaft_With_Least_Hoops(false), Clay(false)), nullptr},
