@@ -349,6 +349,31 @@ bool PY_Modifier_Valid(double p_mult, double y_mult) {
          Judge(kYMultWhat, "", y_mult, L::YMultiplier, U::Multiplier);
 }
 
+std::vector<SoilValueFloor> Soil_Value_Floors() {
+  std::vector<SoilValueFloor> floors;
+  for (const Rule& r : kRules) {
+    switch (r.lower) {
+      case L::UnitWeight:
+      case L::ZeroOrUnitWeight:
+        floors.push_back({r.what, kMinUnitWeight, kMinUnitWeightSI});
+        break;
+      case L::SandUnitWeight:
+        floors.push_back({r.what, kMinSandUnitWeight, kMinSandUnitWeightSI});
+        break;
+      case L::RockModulus:
+        floors.push_back({r.what, kMinRockModulus, kMinRockModulusSI});
+        break;
+      case L::DefaultOrStrain:
+        floors.push_back({r.what, kMinStrain, kMinStrain});
+        break;
+      default:
+        break;
+    }
+  }
+  floors.push_back({kYMultWhat, kMinYMultiplier, kMinYMultiplier});
+  return floors;
+}
+
 std::vector<std::string_view> Soil_Value_Names() {
   std::vector<std::string_view> names;
   for (const Rule& r : kRules) names.push_back(r.what);

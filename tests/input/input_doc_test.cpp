@@ -299,6 +299,28 @@ TEST_F(InputDoc, SoilValueDomainsAreTheReadersTable) {
   EXPECT_EQ(documented, reader);
 }
 
+// Each floor of the soil tables is given in a row of its value in both unit
+// systems, as the refusals print it.
+TEST_F(InputDoc, SoilValueFloorsAreInTheirRowsInBothUnitSystems) {
+  std::multimap<std::string, std::string> allowed;
+  for (const char* section : {"SOIL LAYERS", "GROUPEFF and GROUP EFFECT FACTORS"}) {
+    for (const auto& cells : Table_Rows(Doc_Section(section))) {
+      if (cells.size() == 3) allowed.emplace(cells[0], cells[2]);
+    }
+  }
+  for (const SoilValueFloor& f : Soil_Value_Floors()) {
+    const std::string us = Guide_Number(Bound_Figure(f.us, true));
+    const std::string si = Guide_Number(Bound_Figure(f.si, true));
+    bool found = false;
+    const auto [a, b] = allowed.equal_range(std::string(f.what));
+    for (auto it = a; it != b; ++it) {
+      found = found || (it->second.find(us) != std::string::npos &&
+                        it->second.find(si) != std::string::npos);
+    }
+    EXPECT_TRUE(found) << f.what << ": " << us << " and " << si;
+  }
+}
+
 TEST_F(InputDoc, TheAnnotatedDeckReadsWithoutAnError) {
   const std::string section = Doc_Section("A short annotated deck");
   const std::size_t a = section.find("```text\n");
