@@ -10,6 +10,7 @@
 #include "input/sections_readers.h"
 #include "report_io/report_io.h"
 #include "section/section_errors.h"
+#include "section/unit_bounds.h"
 
 namespace tavro {
 
@@ -17,16 +18,18 @@ namespace {
 
 constexpr int kUserCurvesMinPoints = 2;  // a user bending curve needs a segment
 // The least EI of a user curve point (given, or its moment over its curvature)
-// and the least moment other than 0, lb-in2 and in-lb or kN-m2 and kN-m as
-// written. Measured on a 24 in pile, 60 ft in soft clay under 20 kips: an EI
+// and the least moment other than 0, lb-in2 and in-lb as written. Measured on
+// a 24 in pile, 60 ft in soft clay under 20 kips: an EI
 // of 0.3 ended with no deflection at all, 1E-15 to 1E-40 with a deflection
 // that is not a number, 1E-60 and less (1E-306 too) on a small pivot, and 1
 // at the deflection limit (a pile that bends so easily); moments of 1E-6 with
 // an EI of 1 to 10 (1E-10 with one of 1E+10) ended with a deflection that is
 // not a number, 1E-100 and less (1E-310 too) on a small pivot, and 1E-3 at the
-// deflection limit.
-constexpr double kMinUserEI = 100;
-constexpr double kMinUserMoment = 1;
+// deflection limit. In SI the same physical floors, converted exactly.
+constexpr double kMinUserEI = 100;     // lb-in2
+constexpr double kMinUserMoment = 1;   // in-lb
+constexpr double kMinUserEISI = kMinUserEI * kKiloNewtonSquareMetresPerPoundSquareInch;  // kN-m2
+constexpr double kMinUserMomentSI = kMinUserMoment * kKiloNewtonMetresPerInchPound;      // kN-m
 
 // How the property stations of a section are filled.
 enum class StationKind { ShapeWidth, Diameter, SteelPipe, HStrong, HWeak, AISC, Elastic };
@@ -321,17 +324,21 @@ bool Read_User_Curves(PileSection_t& p) {
       double moment = 0, second = 0;
       if (!Read_Real_Line(moment) || !Read_Real_Line(second)) return false;
       const bool si = SI_Input();
-      if (moment != 0 && !(std::fabs(moment) >= kMinUserMoment)) {
+      const double least_moment = si ? kMinUserMomentSI : kMinUserMoment;
+      const double least_ei = si ? kMinUserEISI : kMinUserEI;
+      if (moment != 0 && !(std::fabs(moment) >= least_moment)) {
         return Value_Refused(std::string("the moment of a curve point (other than 0, at least ") +
-                                 (si ? "1 kN-m)" : "1 in-lb)"),
+                                 Bad_Value_Text(Bound_Figure(least_moment, true)) +
+                                 (si ? " kN-m)" : " in-lb)"),
                              moment);
       }
-      const char* const ei_rule = si ? " (at least 100 kN-m2)" : " (at least 100 lb-in2)";
+      const std::string ei_rule = " (at least " + Bad_Value_Text(Bound_Figure(least_ei, true)) +
+                                  (si ? " kN-m2)" : " lb-in2)");
       double curvature = 0, ei = 0;
       if (p.b_InputEI) {
         if (!(second > 0))
           return Value_Refused("the bending stiffness EI of a curve point", second);
-        if (!(second >= kMinUserEI)) {
+        if (!(second >= least_ei)) {
           return Value_Refused(std::string("the bending stiffness EI of a curve point") + ei_rule,
                                second);
         }
@@ -347,7 +354,7 @@ bool Read_User_Curves(PileSection_t& p) {
       if (!std::isfinite(curvature) || !std::isfinite(ei)) {
         return Value_Refused("a curve point whose curvature or EI overflows", second);
       }
-      if (!p.b_InputEI && moment != 0 && !(std::fabs(ei) >= kMinUserEI)) {
+      if (!p.b_InputEI && moment != 0 && !(std::fabs(ei) >= least_ei)) {
         return Value_Refused(
             std::string("the curvature of a curve point, whose moment over it gives an EI below "
                         "the least allowed") +

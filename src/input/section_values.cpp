@@ -11,6 +11,7 @@
 
 #include "control/run_data/errors.h"
 #include "input/sections_readers.h"
+#include "section/unit_bounds.h"
 
 namespace tavro {
 
@@ -19,7 +20,9 @@ namespace {
 // The ends of the domains as written, in US customary units and in SI (mm,
 // mm2, mm4): the SI ends are the US ends converted exactly, and a value is
 // compared with the end converted as the reader converts the value, so an
-// end written as the guide gives it lies inside in both unit systems.
+// end written as the guide gives it lies inside in both unit systems. The
+// stress and force floors below are not short decimals in both systems: the
+// guide and the refusals print them rounded into the domain (Bound_Figure).
 // The largest dimension of a cross-section, 1,000 in (25,400 mm): its square
 // and fourth power bound the areas and the inertias. Larger sections are too
 // stiff for the pile equations (a 10,000 in shaft stopped on a small pivot).
@@ -46,10 +49,15 @@ constexpr double kMinWidthUS = 1.0e-3;  // in
 constexpr double kMinWidthSI = 0.0254;  // mm
 // Moduli, f'c and yield stresses, psi or kPa as read: a steel of modulus
 // 1e16 already deflected 13 % off the rigid pile, one of 1e20 stopped on a
-// small pivot; 1e-310 underflowed the curvature steps.
+// small pivot; 1e-310 underflowed the curvature steps. The ceiling is the
+// same number in both systems, far above any material. The floors are one
+// physical value in both, the lesser of the two the table had (1e-6 psi and
+// 1e-6 kPa, 1e-6 lb and 1e-6 kN), converted exactly: 1e-6 kPa and 1e-6 lb.
 constexpr double kMaxStressValue = 1.0e15;
-constexpr double kMinStressValue = 1.0e-6;
-constexpr double kMinForceValue = 1.0e-6;   // lb or kN as read
+constexpr double kMinStressSI = 1.0e-6;                             // kPa
+constexpr double kMinStressUS = kMinStressSI / kKiloPascalsPerPsi;  // psi
+constexpr double kMinForceUS = 1.0e-6;                              // lb
+constexpr double kMinForceSI = kMinForceUS * kKiloNewtonsPerPound;  // kN
 constexpr double kMaxHardeningRatio = 100;  // fsu / fy
 constexpr double kMaxStrain = 1;            // the ultimate strain of hardened bars
 constexpr double kMinStrain = 1.0e-6;       // the strains of hardening
@@ -294,10 +302,10 @@ SectionValueEnds Ends_Of(Measure m, Lower lower) {
       break;
     case M::Stiffness:
     case M::Strength:
-      e = {kMinStressValue, kMaxStressValue, kMinStressValue, kMaxStressValue};
+      e = {kMinStressUS, kMaxStressValue, kMinStressSI, kMaxStressValue};
       break;
     case M::Force:
-      e = {kMinForceValue, HUGE_VAL, kMinForceValue, HUGE_VAL};
+      e = {kMinForceUS, HUGE_VAL, kMinForceSI, HUGE_VAL};
       break;
     case M::Ratio:  // fsu at least fy
       e = {1, kMaxHardeningRatio, 1, kMaxHardeningRatio};
@@ -356,6 +364,21 @@ std::string Unit_Of(Measure m) {
   }
 }
 
+// The unit of a floor: stresses and forces too, whose floors differ in
+// number between the unit systems.
+std::string Floor_Unit_Of(Measure m) {
+  const bool si = SI_Input();
+  switch (m) {
+    case M::Stiffness:
+    case M::Strength:
+      return si ? " kPa" : " psi";
+    case M::Force:
+      return si ? " kN" : " lb";
+    default:
+      return Unit_Of(m);
+  }
+}
+
 bool Refuse(const char* what, const std::string& why, double stored, Measure m) {
   Input_Error_Bad_Value(Input_Section(), std::string(what) + " (" + why + ")",
                         std::string_view(Value_As_Written(stored, SI_Input() ? Divisor_Of(m) : 1)));
@@ -401,8 +424,8 @@ bool Judge_Against(const char* what, double v, Measure m, Upper upper, const Pil
                       v, m);
       }
       break;
-    case U::BarSquare:
-      if (!(v <= db * db)) {
+    case U::BarSquare:  // the longitudinal bars' rule: the least diameter allows the least area
+      if (!(v <= db * db * (1 + 1e-9))) {
         return Refuse(what,
                       "larger than the square of the transverse bar diameter, " +
                           Limit_Text(db * db, M::Area) + Unit_Of(M::Area),
@@ -446,15 +469,18 @@ bool Judge(const char* what, double v, Measure m, Lower lower, Upper upper,
   const bool si = SI_Input();
   const double largest = si ? e.largest_si : e.largest;
   if (!(v <= As_Stored(largest, m)) || !std::isfinite(v)) {
-    const std::string limit = std::isfinite(largest) ? "larger than the largest allowed, " +
-                                                           Bad_Value_Text(largest) + Unit_Of(m)
-                                                     : "it must be finite";
+    const std::string limit = std::isfinite(largest)
+                                  ? "larger than the largest allowed, " +
+                                        Bad_Value_Text(Bound_Figure(largest, false)) + Unit_Of(m)
+                                  : "it must be finite";
     return Refuse(what, limit, v, m);
   }
   const double smallest = si ? e.smallest_si : e.smallest;
   if (v > 0 && v < As_Stored(smallest, m)) {
-    return Refuse(
-        what, "smaller than the smallest allowed, " + Bad_Value_Text(smallest) + Unit_Of(m), v, m);
+    return Refuse(what,
+                  "smaller than the smallest allowed, " +
+                      Bad_Value_Text(Bound_Figure(smallest, true)) + Floor_Unit_Of(m),
+                  v, m);
   }
   return p == nullptr || Judge_Against(what, v, m, upper, *p, diameter_noun);
 }

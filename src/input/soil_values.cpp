@@ -13,6 +13,7 @@
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "input/tokenizer.h"
+#include "section/unit_bounds.h"
 
 namespace tavro {
 
@@ -52,15 +53,22 @@ constexpr double kMaxInitialStiffness = 1.0e11;
 // from 1E+150 pcf the sand resistance overflows.
 constexpr double kMaxUnitWeightUS = 1.0e4;  // pcf
 constexpr double kMaxUnitWeightSI = 1570;   // kN/m3
-// The least effective unit weight, pcf or kN/m3: a thousandth of the lightest
+// The floors below are one physical value in both unit systems: the lesser
+// of the two the table had (the same number in pcf and kN/m3, in psi and
+// kPa), the other converted exactly.
+// The least effective unit weight, 0.001 pcf: a thousandth of the lightest
 // soil's; a positive denormal gave the sand a soil modulus that is not a number.
-constexpr double kMinUnitWeight = 1.0e-3;
+constexpr double kMinUnitWeight = 1.0e-3;                                              // pcf
+constexpr double kMinUnitWeightSI = kMinUnitWeight * kKiloNewtonsPerCubicMetrePerPcf;  // kN/m3
 // Sand and API sand, whose resistance is in proportion to the unit weight:
 // measured on a 24 in elastic pile, 0 ended with a soil modulus that is not a
 // number (Runtime Error 31) or a small pivot (11), 0.001 on a small pivot,
 // 0.01 and 0.1 at the deflection limit, 0.5 and 1 normally (5.3 and 2.9 in
-// at the head under 10 kips). A sixtieth of a real sand's, pcf or kN/m3.
-constexpr double kMinSandUnitWeight = 1;
+// at the head under 10 kips). A sixtieth of a real sand's: 1 pcf (0.157
+// kN/m3; an SI sand of 0.5 kN/m3, 3.2 pcf, computes).
+constexpr double kMinSandUnitWeight = 1;  // pcf
+constexpr double kMinSandUnitWeightSI =
+    kMinSandUnitWeight * kKiloNewtonsPerCubicMetrePerPcf;  // kN/m3
 constexpr double kMaxStrain = 1;  // Epsilon-50
 // The smallest Epsilon-50 but 0, far below any soil's: a denormal one made the
 // soil modulus not a number, and 1E-300 left the pile's equations no pivot.
@@ -72,13 +80,14 @@ constexpr double kMaxIndex = 100;   // GSI
 // y-multiplier of 1E+20 with a small pivot and one of 1E-310 with a soil
 // modulus that is not a number; 1E-10 to 1E+4 computed.
 constexpr double kMaxMultiplier = 1.0e3;
-// The least positive rock modulus, psi or kPa, far below any rock's. Massive
+// The least positive rock modulus, 1 kPa, far below any rock's. Massive
 // rock: a denormal one made the rock's springs infinite, and from 1E-10 down
 // the pile ends with no solution or a deflection against its load. Weak rock
 // (its initial modulus): measured on a 24 in elastic pile, 1E-12 and below
 // (1E-310 too) ended with a small pivot, 3E-12 to 1E-4 at the deflection
 // limit, 0.01 and above normally.
-constexpr double kMinRockModulus = 1;
+constexpr double kMinRockModulusSI = 1;                                     // kPa
+constexpr double kMinRockModulus = kMinRockModulusSI / kKiloPascalsPerPsi;  // psi
 constexpr double kMinYMultiplier = 1.0e-3;
 
 // The lower end of a domain.
@@ -207,6 +216,18 @@ std::string Number(double v) {
   return Bad_Value_Text(v);
 }
 
+bool SI() {
+  return RunOptions.IUNITS == i_Units_SI;
+}
+
+// A floor of the unit system of the input, and its figure as printed.
+double Floor(double us, double si) {
+  return SI() ? si : us;
+}
+std::string Floor_Text(double us, double si) {
+  return Number(Bound_Figure(Floor(us, si), true));
+}
+
 double Unit_Weight_Bound() {
   return RunOptions.IUNITS == i_Units_SI ? kMaxUnitWeightSI : kMaxUnitWeightUS;
 }
@@ -217,19 +238,20 @@ std::string Broken(double v, Lower lower, Upper upper) {
   if (lower == L::YMultiplier && !(v >= kMinYMultiplier)) {
     return "smaller than the smallest allowed, " + Number(kMinYMultiplier);
   }
-  if (lower == L::UnitWeight && !(v >= kMinUnitWeight)) {
-    return "smaller than the smallest allowed, " + Number(kMinUnitWeight);
+  if (lower == L::UnitWeight && !(v >= Floor(kMinUnitWeight, kMinUnitWeightSI))) {
+    return "smaller than the smallest allowed, " + Floor_Text(kMinUnitWeight, kMinUnitWeightSI);
   }
-  if (lower == L::SandUnitWeight && !(v >= kMinSandUnitWeight)) {
-    return "smaller than the smallest allowed, " + Number(kMinSandUnitWeight);
+  if (lower == L::SandUnitWeight && !(v >= Floor(kMinSandUnitWeight, kMinSandUnitWeightSI))) {
+    return "smaller than the smallest allowed, " +
+           Floor_Text(kMinSandUnitWeight, kMinSandUnitWeightSI);
   }
   if (lower == L::NonNegative && v < 0) return "it may not be negative";
-  if (lower == L::RockModulus && v > 0 && v < kMinRockModulus) {
-    return "smaller than the smallest allowed, " + Number(kMinRockModulus);
+  if (lower == L::RockModulus && v > 0 && v < Floor(kMinRockModulus, kMinRockModulusSI)) {
+    return "smaller than the smallest allowed, " + Floor_Text(kMinRockModulus, kMinRockModulusSI);
   }
   if (lower == L::ZeroOrUnitWeight && v < 0) return "it may not be negative";
-  if (lower == L::ZeroOrUnitWeight && v > 0 && v < kMinUnitWeight) {
-    return "0, or at least " + Number(kMinUnitWeight);
+  if (lower == L::ZeroOrUnitWeight && v > 0 && v < Floor(kMinUnitWeight, kMinUnitWeightSI)) {
+    return "0, or at least " + Floor_Text(kMinUnitWeight, kMinUnitWeightSI);
   }
   if (lower == L::DefaultOrStrain && v > 0 && v < kMinStrain) {
     return "0 or less for the default, or a strain of at least " + Number(kMinStrain);
@@ -325,6 +347,31 @@ bool PY_Modifier_Valid(double p_mult, double y_mult) {
   if (!(y_mult > 0)) return Judge(kYMultWhat, "", y_mult, L::Positive, U::Multiplier);
   return Judge(kPMultWhat, "", p_mult, L::NonNegative, U::Multiplier) &&
          Judge(kYMultWhat, "", y_mult, L::YMultiplier, U::Multiplier);
+}
+
+std::vector<SoilValueFloor> Soil_Value_Floors() {
+  std::vector<SoilValueFloor> floors;
+  for (const Rule& r : kRules) {
+    switch (r.lower) {
+      case L::UnitWeight:
+      case L::ZeroOrUnitWeight:
+        floors.push_back({r.what, kMinUnitWeight, kMinUnitWeightSI});
+        break;
+      case L::SandUnitWeight:
+        floors.push_back({r.what, kMinSandUnitWeight, kMinSandUnitWeightSI});
+        break;
+      case L::RockModulus:
+        floors.push_back({r.what, kMinRockModulus, kMinRockModulusSI});
+        break;
+      case L::DefaultOrStrain:
+        floors.push_back({r.what, kMinStrain, kMinStrain});
+        break;
+      default:
+        break;
+    }
+  }
+  floors.push_back({kYMultWhat, kMinYMultiplier, kMinYMultiplier});
+  return floors;
 }
 
 std::vector<std::string_view> Soil_Value_Names() {

@@ -20,6 +20,13 @@ bool User_PY_Point_Valid(int a, bool top, int j, double y, double p, double y_be
 // The multipliers of p-y modifier row i.
 bool PY_Modifier_Valid(double p_mult, double y_mult);
 
+// The floor above 0 of a row, in US customary units and in SI as compared.
+struct SoilValueFloor {
+  std::string_view what;
+  double us, si;
+};
+std::vector<SoilValueFloor> Soil_Value_Floors();
+
 // The value names of the table, in the words of the messages.
 std::vector<std::string_view> Soil_Value_Names();
 

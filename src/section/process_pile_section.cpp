@@ -2,6 +2,7 @@
 // classifies the section, writes its report block and sub-reports and starts
 // the road to its moment-curvature tables.
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -385,7 +386,13 @@ bool Bars_Apart(const PileSection_t& ps) {
   const double f = si ? kMillimetresPerMetre : 1.0;
   const std::string unit = si ? " mm" : " in";
   const auto length = [&](double v) { return Bad_Value_Text(v * f) + unit; };
-  const std::string spacing = Format_Fixed(least * f, 0, 3) + unit;
+  // Three decimals, or four digits where three decimals would show 0 (an
+  // overlap of 1E-6 in is an overlap, not "-0.000 in").
+  const double overlap = least * f;
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.4g", overlap);
+  const std::string spacing =
+      (std::fabs(overlap) >= 0.0005 ? Format_Fixed(overlap, 0, 3) : std::string(digits)) + unit;
   if (generated) {
     const std::string bars = Format_Int(n) + " bars of " + length(ps.BarDiameter);
     Section_Bad_Value(std::string("the number of bundles of bars ") +

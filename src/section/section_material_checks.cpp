@@ -1,5 +1,5 @@
-// A concrete section needs f'c > 0 and 1 + Fr/f'c >= 0 (the root of the
-// tensile fracture strain); a strand section a strand modulus > 0; a confined
+// A concrete section needs f'c > 0 and f'c at least Fr, where 1 + Fr/f'c >= 0
+// (the root of the tensile fracture strain); a strand section a strand modulus > 0; a confined
 // section the confinement values of Confinement_Of.
 #include "section/section_material_checks.h"
 
@@ -36,17 +36,21 @@ bool Section_Materials_Valid(const PileSection_t& ps) {
     Section_Bad_Value("the modulus of the strands", ps.RebarE);
     return false;
   }
-  const double fc_ksi = EI_Vars.i_SectionUnits == i_Units_SI ? fc / kKPaPerKsi : fc;
+  // f'c >= k^2 1000 psi for Fr = k sqrt(1000 f'c) ksi: 56.25 psi with bars, 16 with strands,
+  // in SI converted as the concrete law converts f'c. The value as written is held to the
+  // floor itself: at the double below it 1 + Fr/f'c rounds to 0 and would pass.
+  const bool si = EI_Vars.i_SectionUnits == i_Units_SI;
+  const double floor_psi = strands ? 16.0 : 56.25;
+  const double floor = si ? floor_psi / kPsiPerKsi * kKPaPerKsi : floor_psi;
+  const double fc_ksi = si ? fc / kKPaPerKsi : fc;
   const double fr = (strands ? -0.004 : -0.0075) * std::sqrt(kPsiPerKsi * fc_ksi);
-  if (1.0 + fr / fc_ksi < 0.0) {
-    // f'c >= k^2 1000 psi for Fr = k sqrt(1000 f'c) ksi: 56.25 psi with bars, 16 with strands.
-    const double floor_psi = (strands ? 16.0 : 56.25);
-    const std::string floor = EI_Vars.i_SectionUnits == i_Units_SI
-                                  ? Format_Fixed(floor_psi / kPsiPerKsi * kKPaPerKsi, 0, 4) + " kPa"
-                                  : Format_Fixed(floor_psi, 0, 2) + " psi";
-    Section_Bad_Value("the concrete compressive strength (below its tensile strength, " +
+  if (!(ps.ConcreteFc >= floor) || 1.0 + fr / fc_ksi < 0.0) {
+    // The floor as printed lies inside: in SI rounded up to four decimals.
+    const std::string text = si ? Format_Fixed(std::ceil(floor * 1e4) / 1e4, 0, 4) + " kPa"
+                                : Format_Fixed(floor_psi, 0, 2) + " psi";
+    Section_Bad_Value_As_Read("the concrete compressive strength (below its tensile strength, " +
                           std::string(strands ? "4" : "7.5") +
-                          " sqrt(f'c) psi: f'c must be at least " + floor +
+                          " sqrt(f'c) psi: f'c must be at least " + text +
                           (strands ? " with strands)" : " with bars)"),
                       ps.ConcreteFc);
     return false;

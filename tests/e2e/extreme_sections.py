@@ -395,7 +395,8 @@ LENGTH = (1e-9, 1e3)
 WIDTH = (1e-3, 1e3)  # a pile width facing the soil
 AREA = (1e-18, 1e6)
 INERTIA = (1e-12, 1e12)
-STRESS = (1e-6, 1e15)
+# The stresses' floor is 1E-6 kPa, one physical value in both unit systems.
+STRESS = (1e-6 / (4.4482216152605e-3 / (0.0254 * 0.0254)), 1e15)
 DOMAINS = [
     (0, "depth", *LENGTH), (0, "width", *WIDTH), (0, "fc", None, STRESS[1]), (0, "bar_fy", *STRESS),
     (0, "bar_e", *STRESS), (0, "bar_a", 1e-18, None),

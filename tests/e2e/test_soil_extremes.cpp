@@ -200,7 +200,10 @@ const Bounded kBounded[] = {
      "1.0000000000000002e20"},
     {{"soil_10_weak_rock", "weak rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
     {{"soil_10_weak_rock", "weak rock modulus", {3, 4}, 2}, "1e11", "100000000000.00002"},
-    {{"soil_10_weak_rock", "weak rock least modulus", {3, 4}, 2}, "1", "0.99999999999999989"},
+    // The rock moduli's floor, 1 kPa, in psi.
+    {{"soil_10_weak_rock", "weak rock least modulus", {3, 4}, 2},
+     "0.1450377377302092",
+     "0.14503773773020917"},
     {{"soil_06_sand", "sand least unit weight", {3, 4}, 0}, "1", "0.99999999999999989"},
     {{"soil_07_api_sand", "API sand least unit weight", {3, 4}, 0}, "1", "0.99999999999999989"},
     {{"soil_11_strong_rock", "strong rock strength", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
@@ -212,8 +215,12 @@ const Bounded kBounded[] = {
     {{"soil_13_massive_rock", "GSI", {3, 4}, 4}, "100", "100.00000000000001"},
     {{"soil_13_massive_rock", "intact modulus", {3, 4}, 5}, "1e20", "1.0000000000000002e20"},
     {{"soil_13_massive_rock", "rock mass modulus", {3, 4}, 6}, "1e20", "1.0000000000000002e20"},
-    {{"soil_13_massive_rock", "intact modulus", {3, 4}, 5}, "1", "0.99999999999999989"},
-    {{"soil_13_massive_rock", "rock mass modulus", {3, 4}, 6}, "1", "0.99999999999999989"},
+    {{"soil_13_massive_rock", "intact modulus", {3, 4}, 5},
+     "0.1450377377302092",
+     "0.14503773773020917"},
+    {{"soil_13_massive_rock", "rock mass modulus", {3, 4}, 6},
+     "0.1450377377302092",
+     "0.14503773773020917"},
     {{"soil_14_loess", "loess cone", {3, 4}, 1}, "1e20", "1.0000000000000002e20"},
     {{"soil_15_cemented_c_phi", "cemented cohesion", {3, 4}, 1}, "1e17", "1.0000000000000002e17"},
     {{"soil_15_cemented_c_phi", "cemented friction angle", {3, 4}, 2}, "89.99999999999999", "90"},
@@ -341,8 +348,9 @@ TEST(SoilBoundsSI, TheBoundComputesAndTheNextDoubleIsRefusedByName) {
     const char* beyond;
   } cases[] = {
       {"soil_01_soft_clay", "V 19.15 0.02", "1570", "1570.0000000000002"},
-      {"soil_01_soft_clay", "V 19.15 0.02", "1e-3", "0.00099999999999999980"},
-      {"soil_06_sand", "V 34 0", "1", "0.99999999999999989"},
+      // The unit weights' floors, 0.001 and 1 pcf, in kN/m3.
+      {"soil_01_soft_clay", "V 19.15 0.02", "0.0001570874638462462", "0.00015708746384624617"},
+      {"soil_06_sand", "V 34 0", "0.15708746384624619", "0.15708746384624617"},
       {"soil_07_api_sand", "V 34 24430", "1570", "1570.0000000000002"},
       {"soil_15_cemented_c_phi", "11 V 35 0 0", "1e17", "1.0000000000000002e17"},
       {"soil_10_weak_rock", "11 2068 V 30 0.0002", "1", "0.99999999999999989"},

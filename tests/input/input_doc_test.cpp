@@ -22,6 +22,7 @@
 #include "input/sections_readers.h"
 #include "input/soil_values.h"
 #include "input_test_support.h"
+#include "section/unit_bounds.h"
 
 namespace tavro {
 namespace {
@@ -230,7 +231,8 @@ std::string Guide_Number(double v) {
 
 // The domain table of the SECTIONS part names every value of the reader's
 // table of section values, in the words of its messages, and no other, and
-// gives each value's smallest and largest allowed values in both unit systems.
+// gives each value's smallest and largest allowed values in both unit systems
+// as the refusals print them.
 TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
   std::multiset<std::string> documented, reader;
   std::map<std::string, std::string> allowed;
@@ -247,8 +249,10 @@ TEST_F(InputDoc, SectionValueDomainsAreTheReadersTable) {
     for (const double end :
          {d.ends.smallest, d.ends.largest, d.ends.smallest_si, d.ends.largest_si}) {
       if (!(end > 0) || !std::isfinite(end)) continue;
-      EXPECT_NE(cell.find(Guide_Number(end)), std::string::npos)
-          << d.what << ": " << Guide_Number(end) << " in \"" << cell << "\"";
+      const bool floor = end == d.ends.smallest || end == d.ends.smallest_si;
+      const std::string figure = Guide_Number(Bound_Figure(end, floor));
+      EXPECT_NE(cell.find(figure), std::string::npos)
+          << d.what << ": " << figure << " in \"" << cell << "\"";
     }
   }
 }
@@ -293,6 +297,28 @@ TEST_F(InputDoc, SoilValueDomainsAreTheReadersTable) {
   }
   for (std::string_view name : Soil_Value_Names()) reader.emplace(name);
   EXPECT_EQ(documented, reader);
+}
+
+// Each floor of the soil tables is given in a row of its value in both unit
+// systems, as the refusals print it.
+TEST_F(InputDoc, SoilValueFloorsAreInTheirRowsInBothUnitSystems) {
+  std::multimap<std::string, std::string> allowed;
+  for (const char* section : {"SOIL LAYERS", "GROUPEFF and GROUP EFFECT FACTORS"}) {
+    for (const auto& cells : Table_Rows(Doc_Section(section))) {
+      if (cells.size() == 3) allowed.emplace(cells[0], cells[2]);
+    }
+  }
+  for (const SoilValueFloor& f : Soil_Value_Floors()) {
+    const std::string us = Guide_Number(Bound_Figure(f.us, true));
+    const std::string si = Guide_Number(Bound_Figure(f.si, true));
+    bool found = false;
+    const auto [a, b] = allowed.equal_range(std::string(f.what));
+    for (auto it = a; it != b; ++it) {
+      found = found || (it->second.find(us) != std::string::npos &&
+                        it->second.find(si) != std::string::npos);
+    }
+    EXPECT_TRUE(found) << f.what << ": " << us << " and " << si;
+  }
 }
 
 TEST_F(InputDoc, TheAnnotatedDeckReadsWithoutAnError) {

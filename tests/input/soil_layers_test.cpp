@@ -8,6 +8,7 @@
 #include "input/input.h"
 #include "input/tokenizer.h"
 #include "input_test_support.h"
+#include "section/unit_bounds.h"
 
 namespace tavro {
 namespace {
@@ -195,9 +196,11 @@ TEST_F(SoilLayersTest, FortyLayersFitTheTables) {
 namespace tavro {
 namespace {
 
-// Every row of the soil domain table at its ends as the guide writes them,
-// in both unit systems: the end and the next double inside it are read
-// whole, the next double beyond it is refused naming it as written. `layer` is the layer's lines
+// Every row of the soil domain table at its ends, in both unit systems: a
+// floor is one physical value in both (0.001 pcf, 1 pcf, 1 kPa). The end,
+// the figure the guide and the refusal print for it and the next double
+// inside it are read whole, the next double beyond it is refused naming it as
+// written and the printed figure. `layer` is the layer's lines
 // after the count, with V where the value goes (at the top and the bottom of the layer).
 struct SoilEnds {
   const char* what;
@@ -208,10 +211,13 @@ struct SoilEnds {
 
 const double kNone = HUGE_VAL;
 const double kBelowRightAngle = std::nextafter(90.0, 0.0);
+const double kOneKPa = 1 / kKiloPascalsPerPsi;  // psi: the rock moduli's floor
 
 const SoilEnds kSoilEnds[] = {
-    {"the effective unit weight", "1 0 10\nV 400 0.02\nV 1000 0.02\n", 1e-3, 1e4, 1e-3, 1570},
-    {"the effective unit weight", "6 0 10\nV 34 0\nV 36 0\n", 1, 1e4, 1, 1570},
+    {"the effective unit weight", "1 0 10\nV 400 0.02\nV 1000 0.02\n", 1e-3, 1e4,
+     1e-3 * kKiloNewtonsPerCubicMetrePerPcf, 1570},
+    {"the effective unit weight", "6 0 10\nV 34 0\nV 36 0\n", 1, 1e4,
+     kKiloNewtonsPerCubicMetrePerPcf, 1570},
     {"the undrained cohesion", "4 0 10\n60 V 0.005\n60 V 0.004\n", 0, 1e20, 0, 1e20},
     {"the cohesion of cemented c-phi soil", "15 0 10\n70 V 35 0 0\n70 V 36 0 0\n", 0, 1e17, 0,
      1e17},
@@ -225,8 +231,8 @@ const SoilEnds kSoilEnds[] = {
     {"the subgrade modulus k", "15 0 10\n70 1000 35 0 V\n70 1200 36 0 V\n", 0, 1e11, 0, 1e11},
     {"the subgrade modulus k", "6 0 10\n60 34 V\n60 36 V\n", 0, 1e11, 0, 1e11},
     {"the subgrade modulus k", "7 0 10\n60 34 V\n60 36 V\n", 0, 1e11, 0, 1e11},
-    {"the initial modulus of the rock", "10 0 10\n70 300 V 30 0.0002\n70 400 V 40 0.0002\n", 1,
-     1e11, 1, 1e11},
+    {"the initial modulus of the rock", "10 0 10\n70 300 V 30 0.0002\n70 400 V 40 0.0002\n",
+     kOneKPa, 1e11, 1, 1e11},
     {"the SPT blow count", "9 0 10\n60 V 0 0\n60 V 0 0\n", 0, 1e20, 0, 1e20},
     {"the residual strength", "9 0 10\n60 8 V 0\n60 14 V 0\n", 0, 1e20, 0, 1e20},
     {"the SPT N60", "12 0 10\n60 1 V 0 0 0\n60 1 V 0 0 0\n", 0, 1e20, 0, 1e20},
@@ -237,10 +243,11 @@ const SoilEnds kSoilEnds[] = {
      "13 0 10\n80 V 20 0.25 50 1000000 0\n80 V 20 0.25 50 1000000 0\n", 0, 1e20, 0, 1e20},
     {"the GSI", "13 0 10\n80 5000 20 0.25 V 1000000 0\n80 5000 20 0.25 V 1000000 0\n", 0, 100, 0,
      100},
-    {"the intact rock modulus", "13 0 10\n80 5000 20 0.25 50 V 0\n80 5000 20 0.25 50 V 0\n", 1,
-     1e20, 1, 1e20},
+    {"the intact rock modulus", "13 0 10\n80 5000 20 0.25 50 V 0\n80 5000 20 0.25 50 V 0\n",
+     kOneKPa, 1e20, 1, 1e20},
     {"the rock mass modulus",
-     "13 0 10\n80 5000 20 0.25 50 1000000 V\n80 5000 20 0.25 50 1000000 V\n", 1, 1e20, 1, 1e20},
+     "13 0 10\n80 5000 20 0.25 50 1000000 V\n80 5000 20 0.25 50 1000000 V\n", kOneKPa, 1e20, 1,
+     1e20},
     {"the cone tip resistance of loess", "14 0 10\n60 V\n60 V\n", 0, 1e20, 0, 1e20},
     {"the elastic subgrade modulus", "16 0 10\n60 V\n60 V\n", 0, 1e20, 0, 1e20},
     {"the deflection y of a user p-y point", "17 0 10\n60 2\n0 0\nV 5\n60 2\n0 0\nV 5\n", 0, 1e20,
@@ -275,8 +282,10 @@ TEST_F(SoilLayersTest, EveryRowsEndsAsWrittenInBothUnitSystems) {
       std::vector<Probe> probes = {{largest, true},
                                    {std::nextafter(largest, 0.0), true},
                                    {std::nextafter(largest, kNone), false}};
+      if (largest != kBelowRightAngle) probes.push_back({Bound_Figure(largest, false), true});
       if (smallest > 0) {
         probes.push_back({smallest, true});
+        probes.push_back({Bound_Figure(smallest, true), true});
         probes.push_back({std::nextafter(smallest, kNone), true});
         probes.push_back({std::nextafter(smallest, 0.0), false});
       }
@@ -294,6 +303,12 @@ TEST_F(SoilLayersTest, EveryRowsEndsAsWrittenInBothUnitSystems) {
                                      e.what),
                   std::string::npos)
             << Report_Text();
+        const double end = p.v < smallest ? smallest : largest;
+        if (end != kBelowRightAngle) {
+          EXPECT_NE(Report_Text().find(Bad_Value_Text(Bound_Figure(end, p.v < smallest))),
+                    std::string::npos)
+              << Report_Text();
+        }
       }
     }
   }

@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "input/input_sections.h"
 #include "input/sections_readers.h"
 #include "input/tokenizer.h"
 #include "input_test_support.h"
+#include "section/unit_bounds.h"
 #include "test_read_sections_support.h"
 
 namespace tavro {
@@ -172,7 +174,7 @@ const DomainCase kCases[] = {
     // with internal error 999).
     {"PipeModulusDenormal", Pipe("24", "1e-310"),
      "1e-310 is not allowed for the elastic modulus of the steel (smaller than the smallest "
-     "allowed, 1e-06)"},
+     "allowed, 1.450378e-07 psi)"},
     {"PipeDiameterNarrowerThanAPile", Pipe("5e-324", "29000000"),
      "4.940656458e-324 is not allowed for the diameter of the section (smaller than the "
      "smallest allowed, 0.001 in)"},
@@ -338,11 +340,12 @@ namespace {
 
 using SectionDomainEnds = test::InputTest;
 
-// Every row's ends as the guide writes them, in both unit systems, read as
-// the reader reads them (SI millimetres into metres): the end and the next
-// double inside it are allowed, the next double beyond it is refused, and the
-// refusal names it as written.
-TEST_F(SectionDomainEnds, EachEndAsWrittenIsInsideAndTheNextDoubleOutside) {
+// Every row's ends in both unit systems, read as the reader reads them (SI
+// millimetres into metres): the end, the figure the guide and the refusal
+// print for it (the end itself where it is a short decimal, else rounded into
+// the domain) and the next double inside it are allowed; the next double
+// beyond it is refused, and the refusal names it as written and the figure.
+TEST_F(SectionDomainEnds, EachEndItsPrintedFigureAndTheNextDoubleInsideAreInTheNextOutsideIsNot) {
   for (const SectionValueDomain& d : Section_Value_Domains()) {
     for (const bool si : {false, true}) {
       const double smallest = si ? d.ends.smallest_si : d.ends.smallest;
@@ -354,11 +357,13 @@ TEST_F(SectionDomainEnds, EachEndAsWrittenIsInsideAndTheNextDoubleOutside) {
       std::vector<Probe> probes;
       if (smallest > 0) {
         probes.insert(probes.end(), {{smallest, true},
+                                     {Bound_Figure(smallest, true), true},
                                      {std::nextafter(smallest, HUGE_VAL), true},
                                      {std::nextafter(smallest, 0.0), false}});
       }
       if (std::isfinite(largest)) {
         probes.insert(probes.end(), {{largest, true},
+                                     {Bound_Figure(largest, false), true},
                                      {std::nextafter(largest, 0.0), true},
                                      {std::nextafter(largest, HUGE_VAL), false}});
       }
@@ -375,6 +380,12 @@ TEST_F(SectionDomainEnds, EachEndAsWrittenIsInsideAndTheNextDoubleOutside) {
         EXPECT_EQ(Section_Value_Within_Ends(d.what, stored), probe.allowed);
         if (!probe.allowed) {
           EXPECT_NE(Report_Text().find("the value " + Value_As_Written(probe.written) + " is"),
+                    std::string::npos)
+              << Report_Text();
+          const bool floor = probe.written < smallest;
+          EXPECT_NE(Report_Text().find("allowed, " +
+                                       Bad_Value_Text(Bound_Figure(floor ? smallest : largest,
+                                                                   floor))),
                     std::string::npos)
               << Report_Text();
         }
