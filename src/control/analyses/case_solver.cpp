@@ -1,13 +1,16 @@
 // The case solver: set-up of a case and the iteration of solution, p-y pass
 // and stiffness update until the deflections converge, each rule of the
 // iteration a function of its own (docs/ARCHITECTURE.md, "The iteration's
-// rules"). The report of a case without a solution is unsolved_ends.cpp's.
+// rules"). The digits' tests of a pass and the repeated attempts are
+// case_attempts.cpp's; the report of a case without a solution is
+// unsolved_ends.cpp's.
 #include "control/analyses/case_solver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "control/analyses/case_attempts.h"
 #include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
 #include "control/pile/solve_pile_fd.h"
@@ -15,33 +18,18 @@
 #include "control/run_data/run_data.h"
 #include "moment_curvature/moment_curvature.h"
 #include "report_io/report_io.h"
-#include "report_io/unit_factors.h"
 #include "soil/soil.h"
 
-namespace tavro {
+namespace tavro::case_iteration {
 
 namespace {
 
 constexpr double kStartSoilModulus =
     50000.0;  // soil modulus of a node below ground before the first pass
-constexpr int kFirstAcceptedIteration = 6;  // no solution is accepted earlier
 // A plastic set standing unsettled ends the case after this many passes in a
 // row within the tolerance, or this many whatever their change.
 constexpr int kStandstillWithin = 3;
 constexpr int kStandstillPasses = 10;
-// A case that reaches its limit is solved a second time only when its last
-// change lies within this many times the largest soft-clay limit deflection.
-constexpr double kSecondAttemptChange = 10;
-// Slopes past this (radians) lie far outside the small slopes the difference
-// equations assume.
-constexpr double kSmallSlope = 0.5;
-// A pass the attempt for elastic passes may take alone: the passes of this
-// many iterations after it lie within kElasticCycle tolerances of its
-// deflections (a cycle of the rounding that narrow leaves it as good as an
-// ordinary end; a wider one has passes dipping under the tolerance by chance).
-constexpr int kElasticWindow = 12;
-constexpr double kElasticCycle = 5;
-static_assert(kElasticWindow < kMaxJumpPeriod + 1, "the window lies in the ring of solutions");
 
 // The two values of a case and the head values of its loading type.
 struct HeadValues {
@@ -57,12 +45,6 @@ constexpr HeadValues kHeadValues[] = {
     {&PileAnalysisState_t::BC_TopY, &PileAnalysisState_t::BC_TopS},  // 5 deflection and slope
 };
 
-// Axial load in the units of the moment-curvature tables.
-double Axial_Load_In_Table_Units() {
-  const double q = PileAnalysisState.AxialLoad;
-  return RunOptions.IUNITS == i_Units_USCS ? q / kPoundsPerKip : q;
-}
-
 // ---- Soft clay's small-deflection jump -------------------------------------
 
 void Start_Small_Deflection_Jump() {
@@ -77,15 +59,6 @@ void Start_Small_Deflection_Jump() {
   j.i_Repeats_at_Period.Fill(0);
   j.b_First_Repeat = false;
   j.dYmax_History.Fill(0.0);
-}
-
-// The largest deflection at soft clay's small-deflection limit among the
-// case's nodes, 0 where its soil has none.
-double Largest_Soft_Clay_Limit() {
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
-  double largest = 0;
-  for (int k = 1; k <= n1; ++k) largest = std::max(largest, SmallDeflectionJump.Limit_Y_at_Node(k));
-  return largest;
 }
 
 // The solution just made joins the ring of the last ones, copied as one row.
@@ -191,6 +164,8 @@ void Rock_Pre_Pass(bool load_case_pre_pass) {
     if (Failed()) return;
   }
 }
+
+}  // namespace
 
 // Steps of the set-up of a case; false when an error ends the run.
 bool Set_Up_Case(const CaseDefinition& def) {
@@ -300,6 +275,8 @@ bool Set_Up_Case(const CaseDefinition& def) {
   return !Failed();
 }
 
+namespace {
+
 // ---- The iteration's rules ---------------------------------------------------
 
 // The head deflection and the changes of the pass just made.
@@ -337,25 +314,6 @@ bool Past_Deflection_Limit(const CaseOutcome& out) {
   return std::fabs(out.Y_Head) >= RunOptions.rd_MaxDeflectionLimit;
 }
 
-// What rule 4 keeps of the passes before, carried from pass to pass, and how
-// the attempt takes them.
-struct PassesBefore {
-  // The attempt of rule 8 for elastic passes: the pass of this iteration (one
-  // with no plastic node after one with none, within the tolerance, found by
-  // the first attempt) is accepted without the confirmation; 0 outside it.
-  int i_Elastic_Alone = 0;
-  bool b_Within = false;   // the pass before settled with its change within the tolerance
-  bool b_Elastic = false;  // the pass before ended with no plastic node
-  // A pass within the tolerance with no plastic node was followed by one
-  // outside it with none.
-  bool b_Elastic_Confirmation_Failed = false;
-  // Of the passes the attempt could take alone: the one whose window of
-  // passes is still being solved (0: none), and the first whose window lies
-  // within kElasticCycle tolerances of it (0: none yet).
-  int i_Alone_Pending = 0;
-  int i_Alone_Taken = 0;
-};
-
 // Rule 4: the pass of iteration i accepted. With hinges in the equations a
 // pass that meets the change test is followed by one more that must meet it
 // too; a pass that left its plastic set unsettled counts for nothing. In the
@@ -392,33 +350,6 @@ bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
   return true;
 }
 
-// The largest distance, over the nodes, of the solutions of the window of
-// passes after pass `centre` from it, all of them in the ring of the cycle
-// test (pass j in slot (j - 1) mod (kMaxJumpPeriod + 1) + 1).
-double Window_Spread(int centre) {
-  const SmallDeflectionJump_t& j = SmallDeflectionJump;
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
-  auto slot = [](int pass) { return (pass - 1) % (kMaxJumpPeriod + 1) + 1; };
-  const double* y = &j.Y_History(slot(centre), 1);
-  double spread = 0;
-  for (int pass = centre + 1; pass <= centre + kElasticWindow; ++pass) {
-    const double* other = &j.Y_History(slot(pass), 1);
-    for (int k = 0; k < n1; ++k) spread = std::max(spread, std::fabs(other[k] - y[k]));
-  }
-  return spread;
-}
-
-// Rule 8's record of the pass the attempt for elastic passes takes alone,
-// kept after pass i: a pending pass whose window is solved is taken where the
-// window lies within kElasticCycle tolerances of it, else let go.
-void Record_Elastic_Alone(int i, PassesBefore& before) {
-  if (before.i_Alone_Pending == 0 || i < before.i_Alone_Pending + kElasticWindow) return;
-  if (Window_Spread(before.i_Alone_Pending) <= kElasticCycle * RunOptions.rd_ConvergenceTolerance) {
-    before.i_Alone_Taken = before.i_Alone_Pending;
-  }
-  before.i_Alone_Pending = 0;
-}
-
 // Rule 5: the deflection limit while iterating. Nor is a prescribed head
 // deflection held to it here, so such a case ends the same way however many
 // iterations it takes.
@@ -429,42 +360,6 @@ bool Deflection_Limit_Reached(const CaseDefinition& def, int i, CaseOutcome& out
   }
   out.status = CaseStatus::kDeflectionLimit;
   return true;
-}
-
-// The digits of a pass, before its tests: it goes on (held, refined or not
-// measured), its digits are lost, or it lies past the deflection limit
-// whatever its digits.
-enum class PassDigits { kGoesOn, kLost, kPastLimit };
-
-// The pass measured where it may end the case: where it may be accepted
-// (within the tolerance from kFirstAcceptedIteration) or, from the case's
-// first deflection-limit iteration, where the head deflection the loads
-// produce is at the limit. A pass at the limit before then goes on
-// unmeasured unless it may be accepted. Where the digits are lost, a head
-// that lies past the limit by more than the correction the measure found
-// still needed (PileRows.Lost_Correction, infinite where none was formed) is
-// past it in the equations too: Runtime Error 9, whatever the digits of the
-// rest of the pile. Only where that correction leaves it open are the digits
-// the end.
-PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i) {
-  const bool computed = !Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type);
-  const double y1 = std::fabs(NodeArrays.Y_at_Node(1));
-  const bool past = computed && y1 >= RunOptions.rd_MaxDeflectionLimit;
-  const bool may_accept = i >= kFirstAcceptedIteration &&
-                          std::fabs(PileAnalysisState.dYmax) <= RunOptions.rd_ConvergenceTolerance;
-  const bool limit_ends = computed && i >= def.i_First_Deflection_Limit_Iteration;
-  if (past && !may_accept && !limit_ends) return PassDigits::kGoesOn;
-  if (Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance,
-                              may_accept || (past && limit_ends))) {
-    return PassDigits::kGoesOn;
-  }
-  // The correction still needed is that of the measure's refined answer,
-  // whose largest deflection must pass the limit by as much too: a head the
-  // solve left far from that answer is not taken for it.
-  const double limit = RunOptions.rd_MaxDeflectionLimit + PileRows.Lost_Correction;
-  const bool past_by_more = y1 >= limit && PileRows.Lost_Largest >= limit;
-  return past_by_more && computed && (may_accept || limit_ends) ? PassDigits::kPastLimit
-                                                                 : PassDigits::kLost;
 }
 
 // Rule 6: a plastic set standing unsettled pass after pass (the passes
@@ -500,6 +395,8 @@ bool Update_Soil_And_Stiffness(int i) {
   }
   return true;
 }
+
+}  // namespace
 
 // The iteration of a set-up case: a pass (rules 1 and 2), its tests in the
 // order of the rules, then the soil and stiffnesses of the next pass; the
@@ -542,160 +439,11 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
   }
 }
 
-// A fresh outcome for a case solved again.
-void Clear_Outcome(CaseOutcome& out) {
-  static const CaseOutcome fresh;
-  out = fresh;
-}
+}  // namespace tavro::case_iteration
 
-// The largest slope of the solution between neighbouring nodes (radians).
-double Largest_Slope() {
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
-  const double h = PileAnalysisState.IncrementLength;
-  double largest = 0;
-  for (int k = 1; k < n1; ++k) {
-    largest =
-        std::max(largest, std::fabs(NodeArrays.Y_at_Node(k + 1) - NodeArrays.Y_at_Node(k)) / h);
-  }
-  return largest;
-}
+namespace tavro {
 
-// Whether something but the thrust holds the pile: where only the thrust
-// does (a head held in deflection alone, in no soil), the pile without it has
-// no solution, and solving it would end the run with a singular system.
-bool Held_Without_Thrust() {
-  const double thrust = PileAnalysisState.AxialLoad;
-  PileAnalysisState.AxialLoad = 0;
-  const bool held = Pile_Held();
-  PileAnalysisState.AxialLoad = thrust;
-  return held;
-}
-
-// The case solved without its thrust, and from that solution (deflections,
-// soil moduli, plastic set) under its thrust again. Where that gives no
-// answer within small slopes, or nothing but the thrust holds the pile, the
-// case ends with the kink's slope.
-void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out) {
-  const double kink = Largest_Slope();
-  if (!Held_Without_Thrust()) {
-    out.status = CaseStatus::kOutsideSmallSlopes;
-    out.Slope = kink;
-    out.b_Held_By_Thrust_Alone = true;
-    return;
-  }
-  if (def.b_Write_Iteration_Lines) {
-    RunMsg().Line("The answer bends through a slope of " + Prose_Sci(RunMsg(), kink) +
-                  " radians, outside small slopes: the case is solved again from its "
-                  "solution without axial thrust.");
-  }
-  CaseDefinition free = def;
-  free.AxialLoad = 0;
-  free.i_Announce_Load_Number = 0;
-  Clear_Outcome(out);
-  if (!Set_Up_Case(free)) {
-    out.status = CaseStatus::kRunError;
-    return;
-  }
-  PassesBefore free_passes;
-  Iterate_Case(free, out, free_passes);
-  if (out.status == CaseStatus::kRunError) return;
-  if (out.status == CaseStatus::kSolved) {
-    PileAnalysisState.AxialLoad = def.AxialLoad;
-    LoadCaseState_t& cs = LoadCaseState;
-    cs.i_EI_Change_Counter = 0;
-    HingeSet.i_Standstill_Passes = HingeSet.i_Standstill_Within = 0;
-    if (RunOptions.i_Analysis_Type >= i_Type_Full_Analysis) {
-      cs.Z_Axial_Table = Axial_Load_In_Table_Units();
-      cs.i_Thrust_Interval = Thrust_Interval(cs.Z_Axial_Table);
-      Update_Nodal_EI(cs.i_Thrust_Interval, cs.Z_Axial_Table);
-      if (Failed()) {
-        out.status = CaseStatus::kRunError;
-        return;
-      }
-    }
-    Clear_Outcome(out);
-    PassesBefore passes;
-    Iterate_Case(def, out, passes);
-    if (out.status == CaseStatus::kRunError) return;
-    if (out.status == CaseStatus::kSolved && !(Largest_Slope() > kSmallSlope)) return;
-  }
-  out.status = CaseStatus::kOutsideSmallSlopes;
-  out.Slope = kink;
-}
-
-// A case set up once more from its start, without its announcement line, for
-// another attempt; false when an error ends the run.
-bool Set_Up_Again(const CaseDefinition& def, CaseOutcome& out) {
-  CaseDefinition again = def;
-  again.i_Announce_Load_Number = 0;
-  Clear_Outcome(out);
-  if (Set_Up_Case(again)) return true;
-  out.status = CaseStatus::kRunError;
-  return false;
-}
-
-// Rule 8, the second attempt: a case that reaches its limit with a
-// soft-clay limit in its soil may be caught in a cycle too slow or too
-// irregular for the rule: it is solved once more from its start, taking the
-// first repeat as a cycle. A cycle at the limit changes the deflections by
-// about the limit's deflection; a case whose last change lies far above it is
-// wandering (a collapse), which no hold settles.
-void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before) {
-  const double limit_y = Largest_Soft_Clay_Limit();
-  if (!(out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
-        std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y)) {
-    return;
-  }
-  if (def.b_Write_Iteration_Lines) {
-    RunMsg().Line(
-        "The iterations limit was reached with soft clay near its small-deflection limit: "
-        "the case is solved once more from its start.");
-  }
-  if (!Set_Up_Again(def, out)) return;
-  SmallDeflectionJump.b_First_Repeat = true;
-  before = PassesBefore{};
-  Iterate_Case(def, out, before);
-}
-
-// Rule 8, the attempt for elastic passes: an elastic-plastic pile that
-// reaches the limit with no plastic node, where a pass within the tolerance
-// with none was followed by one outside it with none, changes by the
-// rounding of its solve (a pile short for its increments), which a second
-// pass within the tolerance seldom follows. Where the first attempt had a
-// pass within the tolerance with no plastic node after one with none whose
-// following passes lie within kElasticCycle tolerances of it (`alone`, from
-// Record_Elastic_Alone; a wider cycle makes a pass within the tolerance a
-// chance dip), the case is solved once more from its start, taking that pass
-// alone (the passes of the attempt are those of the first); the end of that
-// attempt is the case's. Else the case ends as the first attempts left it.
-void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
-                                    const PassesBefore& before, int alone) {
-  if (!(out.status == CaseStatus::kNoConvergence && HingeSet.b_Active &&
-        HingeSet.i_Plastic_Nodes == 0 && before.b_Elastic_Confirmation_Failed && alone > 0)) {
-    return;
-  }
-  if (def.b_Write_Iteration_Lines) {
-    RunMsg().Line(
-        "The iterations limit was reached with no plastic node: the case is solved once more "
-        "from its start, a single pass within the tolerance accepted.");
-  }
-  if (!Set_Up_Again(def, out)) return;
-  PassesBefore passes;
-  passes.i_Elastic_Alone = alone;
-  Iterate_Case(def, out, passes);
-}
-
-// Rule 9, the kink: an accepted answer of a hinged pile under thrust past
-// small slopes is not taken while the case has another answer: it is solved
-// again from its thrust-free solution.
-void Solve_Kink_Again(const CaseDefinition& def, CaseOutcome& out) {
-  if (out.status == CaseStatus::kSolved && HingeSet.b_Active && def.AxialLoad != 0 &&
-      Largest_Slope() > kSmallSlope) {
-    Solve_From_Thrust_Free_Solution(def, out);
-  }
-}
-
-}  // namespace
+using namespace case_iteration;
 
 CaseOutcome Solve_Case(const CaseDefinition& def) {
   CaseOutcome out;
