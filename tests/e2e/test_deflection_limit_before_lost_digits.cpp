@@ -3,7 +3,8 @@
 // equations still need ends with Runtime Error 9, though the digits of the
 // rest of the pile are lost; a prescribed one is held to no limit. And the
 // elastic-passes attempt takes a pass alone only where the passes around it
-// stay within a few tolerances of it.
+// stay within a few tolerances of it. A pass whose digits are lost while it
+// and the passes before it lie past the limit by orders ends the same way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,6 +58,64 @@ TEST_P(OverloadedSteelPipe, EndsWithRuntimeError9AtIteration11) {
 
 INSTANTIATE_TEST_SUITE_P(Grids, OverloadedSteelPipe, ::testing::Values(100, 300, 500),
                          [](const auto& info) { return std::to_string(info.param) + "Increments"; });
+
+// Gross overloads and piles that almost nothing holds: every pass runs away
+// by orders past the 100 in limit, and the pass the case ends on has lost
+// its digits (a correction as large as its answer, or a pivot of 0). Each
+// ends with Runtime Error 9, not with the lost digits.
+const std::string kOptions =
+    "OPTIONS\nUnits USCS\nLoading STATIC\nNumberPileIncrements\n%N\nIterationsLimit\n100\n"
+    "MaxDeflectionLimit\n100\nConvergenceTolerance\n1e-05\nPrintSummaryOnly NO\n1\nEND OPTIONS\n";
+
+std::string Overload_Deck(const std::string& increments, const std::string& body,
+                          bool modifiers = false) {
+  std::string options = kOptions;
+  options.replace(options.find("%N"), 2, increments);
+  if (modifiers) options.replace(options.find("Loading"), 0, "UsePYModifiers YES\n");
+  return "TAVROK11\nTITLE\noverloaded\n\n\n\n\n" + options + body;
+}
+
+TEST(GrossOverload, EndsWithRuntimeError9WhereTheDigitsOfItsLastPassAreLost) {
+  struct Row {
+    const char* name;
+    std::string deck;
+  };
+  std::string shaft = Read_Text(kExamples / "drilled_shaft_soft_clay_us.inp");
+  shaft = Replace_After(shaft, "LOADING\n1", "1 1 2000000000.0 0 0 1 1");  // 1E+5 times its load
+  const Row rows[] = {
+      {"drilled shaft at 1E+5 times its load", shaft},
+      {"short type-12 pile at 1.37E+8 lb, a pivot of 0",
+       Overload_Deck("500",
+                     "SECTIONS\n1\n1\n12\n75\n0\n0\n2\n4500000\n1019270.711\n1019270.711\n24\n24\n"
+                     "452.3893421\n452.3893421\n16286.01632\n16286.01632\n"
+                     "SOIL LAYERS\n1\n1 0 85\n43.35406617 633.1157813 0.02\n"
+                     "43.35406617 1053.051592 0.02\nLOADING\n1\n1 1 137081251.9 0 0 2 1\nEND\n")},
+      {"p-multiplier of 1E-30, lost at the first pass",
+       Overload_Deck("100",
+                     "SECTIONS\n1\n1\n11\n60.0\n2\n3600000.0\n24.0\n24.0\n452.3893421169302\n"
+                     "452.3893421169302\n16286.0163\n16286.0163\nSOIL LAYERS\n1\n16 0 70.0\n"
+                     "60.0 200.0\n60.0 200.0\nGROUPEFF\n2\n1 0 1e-30 1.0\n2 70.0 1e-30 1.0\n"
+                     "LOADING\n1\n1 1 10000.0 0 0 0 1\nEND\n",
+                     true)},
+      {"1 ft pile on a subgrade of 1E-16 pci",
+       Overload_Deck("500",
+                     "SECTIONS\n1\n1\n11\n1\n2\n4000000.0\n24\n24\n452.3893421169302\n"
+                     "452.3893421169302\n16286.016316209487\n16286.016316209487\n"
+                     "SOIL LAYERS\n1\n16 0 11\n60 1e-16\n60 1e-16\n"
+                     "LOADING\n1\n1 1 1000 0 0 1 1\nEND\n")},
+  };
+  for (const Row& r : rows) {
+    HostFolder folder("tavro-gross-overload");
+    const DeckRun run = folder.Run("pile", r.deck);
+    EXPECT_NE(run.report.find(kLimitError), std::string::npos) << r.name << "\n" << run.report;
+    EXPECT_EQ(run.report.find(kLostDigits), std::string::npos) << r.name;
+    // The head it names lies past the limit.
+    const std::size_t at = run.report.find("computed deflection of the pile head is");
+    ASSERT_NE(at, std::string::npos) << r.name;
+    const double y = std::strtod(run.report.c_str() + at + 40, nullptr);
+    EXPECT_GE(std::fabs(y), 100.0) << r.name;
+  }
+}
 
 // A 2.8 ft, 36 in elastic pile on a subgrade of 0.067 pci at 300 increments:
 // linear, so every pass is the same; the first one that may be accepted

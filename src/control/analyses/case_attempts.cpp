@@ -21,6 +21,9 @@ namespace {
 // A case that reaches its limit is solved a second time only when its last
 // change lies within this many times the largest soft-clay limit deflection.
 constexpr double kSecondAttemptChange = 10;
+// A pass past the deflection limit by this factor lies past it by orders
+// that no loss of digits in its answer bridges.
+constexpr double kOrdersPast = 10;
 // Slopes past this (radians) lie far outside the small slopes the difference
 // equations assume.
 constexpr double kSmallSlope = 0.5;
@@ -149,22 +152,50 @@ bool Set_Up_Again(const CaseDefinition& def, CaseOutcome& out) {
   return false;
 }
 
+// Whether a pass whose digits are lost lies past the deflection limit in
+// its equations too, by what the measure and the passes before show: the
+// head y1 of the solve and the largest deflection of the measured answer
+// past the limit by more than the correction still needed; or the measured
+// answer's head past the limit, and that head with its correction too; or
+// every pass of the case from its first past the limit past it by
+// kOrdersPast at least (the passes of an overload run away by orders: the
+// soil's moduli only fall as its deflections grow), the measured answer's
+// head, where one was formed, past it as well.
+// Where the measured answer decides, its head is the one the end reports
+// (before.b_Measured_Head).
+bool Past_Limit_Whatever_The_Digits(double y1, PassesBefore& before) {
+  const PileRows_t& pr = PileRows;
+  const double limit = RunOptions.rd_MaxDeflectionLimit;
+  const double bridged = limit + pr.Lost_Correction;
+  if (y1 >= bridged && pr.Lost_Largest >= bridged) return true;
+  const bool answer = std::isfinite(pr.Lost_Correction);
+  const bool answer_past = answer && std::fabs(pr.Lost_Head) >= limit;
+  before.b_Measured_Head = answer_past;
+  if (answer_past && std::fabs(pr.Lost_Head_Corrected) >= limit) return true;
+  return before.i_Passes_Past_Limit > 0 && before.Smallest_Past_Head >= kOrdersPast * limit &&
+         (!answer || answer_past);
+}
+
 }  // namespace
 
 // The pass measured where it may end the case: where it may be accepted
 // (within the tolerance from kFirstAcceptedIteration) or, from the case's
 // first deflection-limit iteration, where the head deflection the loads
 // produce is at the limit. A pass at the limit before then goes on
-// unmeasured unless it may be accepted. Where the digits are lost, a head
-// that lies past the limit by more than the correction the measure found
-// still needed (PileRows.Lost_Correction, infinite where none was formed) is
-// past it in the equations too: Runtime Error 9, whatever the digits of the
-// rest of the pile. Only where that correction leaves it open are the digits
-// the end.
-PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i) {
+// unmeasured unless it may be accepted. Where the digits of a pass are lost
+// (the case ends there), a computed head that lies past the limit in its
+// equations too, by the measure or the passes before it
+// (Past_Limit_Whatever_The_Digits), is Runtime Error 9 at whatever
+// iteration; only where that is left open are the digits the end.
+PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& before) {
   const bool computed = !Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type);
   const double y1 = std::fabs(NodeArrays.Y_at_Node(1));
   const bool past = computed && y1 >= RunOptions.rd_MaxDeflectionLimit;
+  if (computed && (past || before.i_Passes_Past_Limit > 0) && std::isfinite(y1)) {
+    before.Smallest_Past_Head =
+        before.i_Passes_Past_Limit == 0 ? y1 : std::min(before.Smallest_Past_Head, y1);
+    ++before.i_Passes_Past_Limit;
+  }
   const bool may_accept = i >= kFirstAcceptedIteration &&
                           std::fabs(PileAnalysisState.dYmax) <= RunOptions.rd_ConvergenceTolerance;
   const bool limit_ends = computed && i >= def.i_First_Deflection_Limit_Iteration;
@@ -173,15 +204,13 @@ PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i) {
                               may_accept || (past && limit_ends))) {
     return PassDigits::kGoesOn;
   }
-  // The correction still needed is that of the measure's refined answer,
-  // whose largest deflection must pass the limit by as much too: a head the
-  // solve left far from that answer is not taken for it.
-  const double limit = RunOptions.rd_MaxDeflectionLimit + PileRows.Lost_Correction;
-  const bool past_by_more = y1 >= limit && PileRows.Lost_Largest >= limit;
-  return past_by_more && computed && (may_accept || limit_ends) ? PassDigits::kPastLimit
+  return computed && Past_Limit_Whatever_The_Digits(y1, before) ? PassDigits::kPastLimit
                                                                  : PassDigits::kLost;
 }
 
+void Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before) {
+  if (before.b_Measured_Head) out.Y_Head = LoadCaseState.Y1_Head = PileRows.Lost_Head;
+}
 
 // Rule 8's record of the pass the attempt for elastic passes takes alone,
 // kept after pass i: a pending pass whose window is solved is taken where the

@@ -37,6 +37,13 @@ struct PassesBefore {
   // within the elastic cycle's tolerances of it (0: none yet).
   int i_Alone_Pending = 0;
   int i_Alone_Taken = 0;
+  // The passes from the first whose computed head deflection reached the
+  // deflection limit, and the smallest head deflection among them.
+  int i_Passes_Past_Limit = 0;
+  double Smallest_Past_Head = 0;
+  // A pass past the limit whatever its digits: the measured answer's head,
+  // not the solve's, decided it.
+  bool b_Measured_Head = false;
 };
 
 
@@ -52,7 +59,11 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
 // measured), its digits are lost, or it lies past the deflection limit
 // whatever its digits.
 enum class PassDigits { kGoesOn, kLost, kPastLimit };
-PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i);
+PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& before);
+
+// The head deflection a pass past the limit whatever its digits reports:
+// the measured answer's where that decided it, else the solve's.
+void Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before);
 
 // The record, after pass i, of the pass the attempt for elastic passes may
 // take alone.

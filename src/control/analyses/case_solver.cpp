@@ -414,7 +414,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
       out.status = CaseStatus::kRunError;
       return;
     }
-    const PassDigits digits = Digits_Of_The_Pass(def, i);
+    const PassDigits digits = Digits_Of_The_Pass(def, i, before);
     if (digits == PassDigits::kLost) {
       out.status = CaseStatus::kDigitsLost;
       return;
@@ -423,6 +423,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
     if (Not_A_Number(out)) return;
     Record_Iteration(def, i, out);
     if (digits == PassDigits::kPastLimit) {
+      Take_Head_Past_Limit(out, before);
       out.status = CaseStatus::kDeflectionLimit;
       return;
     }

@@ -547,6 +547,8 @@ bool Refine(int n1) {
     pr.Lost_Correction = correction;
     pr.Lost_Largest = largest;
     pr.i_Lost_Node = node;
+    pr.Lost_Head = yh[1];
+    pr.Lost_Head_Corrected = yh[1] + pr.Rhs(2);
     if (!std::isfinite(correction)) return false;
     if (correction > kContraction * before) return correction <= kHeldDigits * largest;
     for (int j = -1; j <= n1; ++j) {
@@ -635,6 +637,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   const int n1 = st.i_Number_of_Nodes;
   pr.Lost_Correction = HUGE_VAL;
   pr.Lost_Largest = 0;
+  pr.Lost_Head = pr.Lost_Head_Corrected = 0;
   pr.i_Lost_Node = 0;
   pr.b_Lost_Zero_Pivot = false;
   double* yh = &pr.Y_Solve(0);

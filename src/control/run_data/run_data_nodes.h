@@ -81,6 +81,9 @@ struct PileRows_t {
   // and whether that pivot was 0 (else not a number).
   double Lost_Correction = 0;
   double Lost_Largest = 0;
+  // The head deflection y(1) of the answer measured last, and that head with
+  // the correction it still needs (0 where no answer was formed).
+  double Lost_Head = 0, Lost_Head_Corrected = 0;
   int i_Lost_Node = 0;
   bool b_Lost_Zero_Pivot = false;
 };
