@@ -55,26 +55,33 @@ bool Case_Has_Profile(int j) {
   return false;
 }
 
-// Input error 50 for a tip curve at point k (k = 1: the first point is not 0).
-// The last line names the x-values, worded in each file as the two have it.
+// Input error 50 for a tip curve at point k (k = 1: the first point is not 0;
+// k = 0: the curve has no point). The last line names the x-values, worded in
+// each file as the two have it.
+constexpr int kTipCurveWithoutPoints = 1;
 void Tip_Curve_Error(bool moment, int k) {
+  if (k == 0) {
+    Raise_Input_Error(50, {moment ? "moment" : "shear", moment ? "UseTipMoment" : "UseTipShear"},
+                      kTipCurveWithoutPoints);
+    return;
+  }
   const char* runmsg_x = !moment ? "deflection" : (k == 1 ? "totation" : "rotation");
   const char* report_x = !moment ? "deflection" : (k == 1 ? "rotation" : "rotationn");
   Raise_Input_Error(50, {moment ? "moment" : "shear", Int_Min(k), report_x, runmsg_x});
 }
 
-// The first point at which x fails (0 when the curve is sound): x(1) must be 0
-// and the values must increase. A curve needs two points at least: an empty
-// one fails at point 1, a single sound point at point 2.
+// The first point at which x fails (-1 when the curve is sound, 0 when it has
+// no point): x(1) must be 0 and the values must increase. A single point at 0
+// is a curve: the solver reads it as its one value at every displacement.
+// A curve without points has no value to read.
 template <typename X>
 int First_Bad_Point(int n, X x) {
-  if (n < 1) return 1;
+  if (n < 1) return 0;
   if (x(1) != 0) return 1;
-  if (n < 2) return 2;
   for (int k = 2; k <= n; ++k) {
     if (!(x(k - 1) < x(k))) return k;
   }
-  return 0;
+  return -1;
 }
 
 }  // namespace
@@ -242,7 +249,7 @@ void Print_Tip_Shear_Curve() {
                   std::string(10, ' ') + Fixed(t.TipShear_V(k), 10, 3));
   }
   const int bad = First_Bad_Point(n, [&](int k) { return t.TipShear_Y(k); });
-  if (bad > 0) {
+  if (bad >= 0) {
     Tip_Curve_Error(false, bad);
     return;
   }
@@ -261,7 +268,7 @@ void Print_Tip_Moment_Curve() {
                   std::string(8, ' ') + Fixed(t.TipMoment_M(k), 12, 3));
   }
   const int bad = First_Bad_Point(n, [&](int k) { return t.TipMoment_Rotation(k); });
-  if (bad > 0) {
+  if (bad >= 0) {
     Tip_Curve_Error(true, bad);
     return;
   }

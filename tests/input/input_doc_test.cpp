@@ -5,6 +5,7 @@
 // renamed on either side fails here.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "control/run_data/error_catalogue.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "input/input.h"
@@ -22,6 +24,7 @@
 #include "input/sections_readers.h"
 #include "input/soil_values.h"
 #include "input_test_support.h"
+#include "report/echo.h"
 #include "section/unit_bounds.h"
 
 namespace tavro {
@@ -318,6 +321,129 @@ TEST_F(InputDoc, SoilValueFloorsAreInTheirRowsInBothUnitSystems) {
                         it->second.find(si) != std::string::npos);
     }
     EXPECT_TRUE(found) << f.what << ": " << us << " and " << si;
+  }
+}
+
+// A text with every run of blanks and line ends as one blank, so that a
+// phrase the guide wraps over two lines is found as one.
+std::string Flat(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (blank && !out.empty() && out.back() == ' ') continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Every option line the guide names in a `code` span of its text (a keyword
+// and one value word, in any case, as the reader matches them) is a line of
+// the option table, so that the prose of a section cannot name an option the
+// reader does not know.
+TEST_F(InputDoc, OptionLinesNamedInTheTextAreDocumentedOptions) {
+  std::set<std::string> documented;
+  for (const OptionRow& o : Documented_Options()) documented.insert(Lower(o.line));
+  const std::string doc = Doc();
+  const std::regex span("`([A-Za-z]+ (YES|NO|ONE|ALL|USCS|SI|STATIC|CYCLIC))`", std::regex::icase);
+  int named = 0;
+  for (std::sregex_iterator i(doc.begin(), doc.end(), span), e; i != e; ++i, ++named) {
+    EXPECT_EQ(documented.count(Lower((*i)[1].str())), 1u) << (*i)[1].str();
+  }
+  EXPECT_GT(named, static_cast<int>(documented.size()));
+}
+
+// The point counts the guide gives the tip curves and the side-resistance
+// table are the reader's: 0 to the table's size, one more refused with Input
+// Data Error 90, and a count of 0 reads no point line.
+TEST_F(InputDoc, CurveCountsAreTheReaders) {
+  struct Section {
+    const char* heading;
+    const char* keyword_text;  // what the guide says of the count
+    void (*read)();
+    int capacity;
+  };
+  const Section sections[] = {
+      {"TIP SHEAR and TIP MOMENT", "The number of points (0 to 52; more is Input Data Error 90)",
+       Read_Tip_Shear, kMaxTipPoints},
+      {"TIP SHEAR and TIP MOMENT", "The number of points (0 to 52; more is Input Data Error 90)",
+       Read_Tip_Moment, kMaxTipPoints},
+      {"SIDE RESISTANCE", "The number of points (0 to 52; more is Input Data Error 90)",
+       Read_Side_Resistance, kMaxSideResPoints},
+  };
+  for (const Section& c : sections) {
+    SCOPED_TRACE(c.heading);
+    EXPECT_NE(Flat(Doc_Section(c.heading)).find(c.keyword_text), std::string::npos);
+    ASSERT_EQ(c.capacity, 52);
+    Fresh();
+    Use_Input("0\nSENTINEL\n");
+    c.read();
+    EXPECT_EQ(RunState.ErrorStatus, 0);
+    EXPECT_EQ(Unread_Input(), "SENTINEL\n");
+    std::string points;
+    for (int k = 1; k <= c.capacity; ++k) {
+      points += std::to_string(k) + " " + std::to_string(k - 1) + " 1\n";
+    }
+    Fresh();
+    Use_Input(std::to_string(c.capacity) + "\n" + points + "SENTINEL\n");
+    c.read();
+    EXPECT_EQ(RunState.ErrorStatus, 0);
+    EXPECT_EQ(Unread_Input(), "SENTINEL\n");
+    Fresh();
+    Use_Input(std::to_string(c.capacity + 1) + "\n");
+    c.read();
+    EXPECT_EQ(RunState.ErrorStatus, Input_Error_Status(90));
+  }
+}
+
+// The guide's counts of a tip curve in use against the reader and the echo's
+// check: its example curve and a curve of the single point (0, 0) are sound,
+// a curve in use without points is refused in the words the guide quotes.
+TEST_F(InputDoc, TipCurveCountsInUseAreTheEchosCheck) {
+  const std::string section = Doc_Section("TIP SHEAR and TIP MOMENT");
+  const std::string flat = Flat(section);
+  EXPECT_NE(flat.find("A curve of a single point is read as that point's value at every "
+                      "displacement: one point (0, 0) adds nothing"),
+            std::string::npos);
+  EXPECT_NE(flat.find("has no point, so the curve that is used cannot be read"), std::string::npos);
+  const std::size_t a = section.find("```text\nTIP SHEAR\n");
+  ASSERT_NE(a, std::string::npos);
+  const std::size_t b = section.find("```", a + 8);
+  const std::string example = section.substr(a + 8 + std::string("TIP SHEAR\n").size(),
+                                             b - a - 8 - std::string("TIP SHEAR\n").size());
+  struct Case {
+    const char* name;
+    std::string points;
+    int status;
+    const char* message;  // in the report, "" for none
+  };
+  const Case cases[] = {
+      {"the guide's example", example, 0, ""},
+      {"one point (0, 0)", "1\n1 0 0\n", 0, ""},
+      {"no point", "0\n", Input_Error_Status(50),
+       "has no point, \n           so the curve that is used cannot be read."},
+      {"one point not at 0", "1\n1 0.1 0\n", Input_Error_Status(50), "error at point 1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Use_Input(c.points + "SENTINEL\n");
+    Read_Tip_Shear();
+    ASSERT_EQ(RunState.ErrorStatus, 0);
+    EXPECT_EQ(Unread_Input(), "SENTINEL\n");
+    OptionFlags.b_UseTipShear = true;
+    Print_Tip_Shear_Curve();
+    EXPECT_EQ(RunState.ErrorStatus, c.status);
+    const std::string report = Report_Text();
+    if (*c.message != '\0') {
+      EXPECT_NE(report.find(c.message), std::string::npos) << report;
+    } else {
+      EXPECT_EQ(report.find("Input Data Error"), std::string::npos) << report;
+    }
   }
 }
 

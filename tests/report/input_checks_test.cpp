@@ -131,10 +131,22 @@ const CheckCase kChecks[] = {
      "point is (0,0) and that the x-values sucessively \n           increase in deflection and "
      "magnitude.\n",
      "           error at point 1.\n", true},
-    {"TipShearOfOnePoint", [] { Tip_Shear({0}); }, 150, "           error at point 2.\n",
-     "           error at point 2.\n", true},
-    {"TipShearWithoutPoints", [] { Tip_Shear({}); }, 150, "           error at point 1.\n",
-     "           error at point 1.\n", true},
+    {"TipShearOfOnePointNotAtZero", [] { Tip_Shear({0.01}); }, 150,
+     "           error at point 1.\n", "           error at point 1.\n", true},
+    // A curve without points has nothing to read: its message says so.
+    {"TipShearWithoutPoints", [] { Tip_Shear({}); }, 150,
+     "**** Input Data Error No. 50 ****\n\nProblem:   The input data for shear resistance at the "
+     "pile tip has no point, \n           so the curve that is used cannot be read.\n\n"
+     "Solution:  Give the curve at least one point, the first at (0,0), or do not \n"
+     "           use it (UseTipShear NO).\n",
+     "           use it (UseTipShear NO).\n", true},
+    {"TipMomentWithoutPoints",
+     [] {
+       OptionFlags.b_UseTipMoment = true;
+       PileTipCurves.i_TipMoment_Num_Points = 0;
+     },
+     150, "moment resistance at the pile tip has no point, \n",
+     "           use it (UseTipMoment NO).\n", true},
     {"TipMomentNotIncreasing",
      [] {
        OptionFlags.b_UseTipMoment = true;
@@ -206,6 +218,20 @@ TEST_F(EchoEndTest, ErrorSeventeenEndsTheEchoAfterItsCodeLine) {
   const std::string tail = "input error number INP00017\n";
   ASSERT_GE(out.size(), tail.size());
   EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
+
+// A curve of a single point at 0 is sound: the solver reads it as its one
+// value at every displacement or rotation.
+TEST_F(EchoEndTest, TipCurvesOfOnePointAtZeroPass) {
+  test::Fill_US_Example();
+  Tip_Shear({0});
+  OptionFlags.b_UseTipMoment = true;
+  PileTipCurves.i_TipMoment_Num_Points = 1;
+  PileTipCurves.TipMoment_Rotation(1) = 0;
+  Print_Input_Data();
+  EXPECT_EQ(RunState.ErrorStatus, 0);
+  EXPECT_NE(Msg().find("Output of input data completed"), std::string::npos);
+  EXPECT_EQ(Out().find("Input Data Error No. 50"), std::string::npos);
 }
 
 }  // namespace

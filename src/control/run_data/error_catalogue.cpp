@@ -483,6 +483,15 @@ constexpr ErrorEntry kErrors[] = {
      "\n"
      "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n"
      "           increase in {4} and magnitude."},
+    {150, "tip resistance curve: no point", F::kRunMsgThenReport,
+     "**** Input Data Error No. 50 ****\n"
+     "\n"
+     "Problem:   The input data for {1} resistance at the pile tip has no point, \n"
+     "           so the curve that is used cannot be read.\n"
+     "\n"
+     "Solution:  Give the curve at least one point, the first at (0,0), or do not \n"
+     "           use it ({2} NO).",
+     {}, 1},
     {153, "soil movement: number of lines", F::kRunMsgThenReport,
      "**** Input Data Error No. 53 ****\n"
      "\n"

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "control/closed_form.h"
 #include "control/pile_fixture.h"
@@ -213,6 +215,41 @@ TEST_F(SolverTest, TipMomentAloneGivesClosedFormTipDeflection) {
     previous_error = error;
   }
   EXPECT_LT(previous_error, 0.005 * exact);
+}
+
+// The tip shear read from its curve at the tip deflection of the pass before:
+// between points linearly, beyond the last point its value, and a curve of a
+// single point (0, V) as V at every deflection (with (0, 0) it adds nothing),
+// each signed by the deflection.
+TEST_F(SolverTest, TipShearCurveIsReadAtTheTipDeflection) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> points;
+    double y_tip, shear;
+  };
+  const Case cases[] = {
+      {"one point (0, 0)", {{0, 0}}, 0.5, 0},
+      {"one point (0, 500)", {{0, 500}}, 0.5, 500},
+      {"one point, negative deflection", {{0, 500}}, -0.5, -500},
+      {"between two points", {{0, 0}, {1, 100}}, 0.25, 25},
+      {"beyond the last point", {{0, 0}, {1, 100}}, 3, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_To_Fresh_Process_State();
+    Set_Uniform_Pile(40, 400.0, kEI, kEs);
+    Set_Head(1, kV, 0);
+    OptionFlags.b_UseTipShear = true;
+    PileTipCurves.i_TipShear_Num_Points = static_cast<int>(c.points.size());
+    for (std::size_t k = 0; k < c.points.size(); ++k) {
+      PileTipCurves.TipShear_Y(static_cast<int>(k) + 1) = c.points[k].first;
+      PileTipCurves.TipShear_V(static_cast<int>(k) + 1) = c.points[k].second;
+    }
+    NodeArrays.Y_at_Node(41) = c.y_tip;
+    Solve_Pile_Deflections(2);
+    ASSERT_EQ(RunState.ErrorStatus, 0);
+    EXPECT_DOUBLE_EQ(PileAnalysisState.TipShear, c.shear);
+  }
 }
 
 // A uniform distributed load on a free pile translates it rigidly: y = w / Es.
