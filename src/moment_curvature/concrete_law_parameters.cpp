@@ -17,7 +17,6 @@ namespace tavro {
 
 namespace {
 
-constexpr double kKPaPerKsi = 6894.757291;
 constexpr double kModulusFactor = 57.0;
 constexpr double kRuptureWithBars = -0.0075;
 constexpr double kRuptureStrands = -0.004;
@@ -25,31 +24,36 @@ constexpr double kPeakStrainFactor = 1.7;
 
 }  // namespace
 
+StandardConcrete Standard_Concrete(double fc, bool si, bool bars) {
+  const double to_ksi = si ? 1.0 / kKiloPascalsPerKsi : 1.0;
+  const double from_ksi = si ? kKiloPascalsPerKsi : 1.0;
+  const double fc_ksi = fc * to_ksi;
+  const double root = std::sqrt(kPsiPerKsi * fc_ksi);
+  const double ec = kModulusFactor * root;
+  const double fr = (bars ? kRuptureWithBars : kRuptureStrands) * root;
+  const double eps0 = kPeakStrainFactor * fc_ksi / ec;
+  return {ec * from_ksi, fr * from_ksi, eps0, -eps0 * (1.0 - std::sqrt(1.0 + fr / fc_ksi))};
+}
+
 void Compute_Concrete_Parameters(int law) {
-  const bool si = EI_Vars.i_SectionUnits == i_Units_SI;
-  const double to_ksi = si ? 1.0 / kKPaPerKsi : 1.0;
-  const double from_ksi = si ? kKPaPerKsi : 1.0;
   if (law == kNoConcrete) {
     EI_Vars.rd_Ec = 0.0;
     return;
   }
   if (law != kStandardConcrete) return;
-  const double fc = EI_Vars.rd_Fc * to_ksi;
-  if (!(fc > 0.0)) {
+  if (!(EI_Vars.rd_Fc > 0.0)) {
     // A section without concrete strength has no concrete terms (the set-up
     // refuses a concrete section with f'c <= 0 before it gets here).
     EI_Vars.rd_Ec = EI_Vars.rd_Fr = EI_Vars.rd_Eps0 = EI_Vars.rd_EpsTension = 0.0;
     return;
   }
-  const double root = std::sqrt(kPsiPerKsi * fc);
-  const double ec = kModulusFactor * root;
-  const double fr =
-      (EI_Vars.i_ReinforcementKind == kReinforcingBars ? kRuptureWithBars : kRuptureStrands) * root;
-  const double eps0 = kPeakStrainFactor * fc / ec;
-  EI_Vars.rd_Ec = ec * from_ksi;
-  EI_Vars.rd_Fr = fr * from_ksi;
-  EI_Vars.rd_Eps0 = eps0;
-  EI_Vars.rd_EpsTension = -eps0 * (1.0 - std::sqrt(1.0 + fr / fc));
+  const StandardConcrete c =
+      Standard_Concrete(EI_Vars.rd_Fc, EI_Vars.i_SectionUnits == i_Units_SI,
+                        EI_Vars.i_ReinforcementKind == kReinforcingBars);
+  EI_Vars.rd_Ec = c.ec;
+  EI_Vars.rd_Fr = c.fr;
+  EI_Vars.rd_Eps0 = c.eps0;
+  EI_Vars.rd_EpsTension = c.eps_tension;
 }
 
 }  // namespace tavro

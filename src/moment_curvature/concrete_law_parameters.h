@@ -9,4 +9,12 @@ namespace tavro {
 // fy and Es as read.
 void Compute_Concrete_Parameters(int law);
 
+// The standard law's values from f'c > 0 (kPa where si, ksi otherwise): Ec
+// and Fr in the units of f'c, eps0 and eps_t; Fr with the factor of bars or
+// of strands.
+struct StandardConcrete {
+  double ec, fr, eps0, eps_tension;
+};
+StandardConcrete Standard_Concrete(double fc, bool si, bool bars);
+
 }  // namespace tavro

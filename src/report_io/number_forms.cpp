@@ -198,8 +198,9 @@ std::string Fixed_Text(double x, int w, int d, char sep, int lead = 0) {
   });
 }
 
-// The scientific text of x with d decimals in w columns, after lead blanks.
-std::string Sci_Text(double x, int w, int d, char sep, int lead = 0) {
+// The scientific text of x with d decimals in w columns, after lead blanks;
+// lettered writes the E before a three-digit exponent too.
+std::string Sci_Text(double x, int w, int d, char sep, int lead = 0, bool lettered = false) {
   if (d < 0) d = 0;
   if (!std::isfinite(x)) return std::string(lead, ' ') + Justify(Non_Finite_Text(x), w);
   Decimal v;
@@ -207,13 +208,14 @@ std::string Sci_Text(double x, int w, int d, char sep, int lead = 0) {
   const bool neg = x < 0;
   const int e = v.n > 0 ? v.exp10 : 0;
   const int ae = e < 0 ? -e : e;
-  const int len = (neg ? 1 : 0) + 2 + d + (ae <= 99 ? 1 : 0) + 1 + (ae > 99 ? 3 : 2);
+  const bool letter = lettered || ae <= 99;
+  const int len = (neg ? 1 : 0) + 2 + d + (letter ? 1 : 0) + 1 + (ae > 99 ? 3 : 2);
   return Field_Text(len, w, lead, [&](char* p) {
     if (neg) *p++ = '-';
     *p++ = v.n > 0 ? v.d[0] : '0';
     *p++ = sep;
     for (int i = 1; i <= d; ++i) *p++ = (i < v.n) ? v.d[i] : '0';
-    if (ae <= 99) *p++ = 'E';
+    if (letter) *p++ = 'E';
     *p++ = e < 0 ? '-' : '+';
     if (ae > 99) *p++ = static_cast<char>('0' + ae / 100);
     *p++ = static_cast<char>('0' + ae / 10 % 10);
@@ -636,6 +638,10 @@ std::string Format_Sci(double x, int w, int d, char sep) {
   char buf[kMaxFieldWidth];
   Put_Sci(buf, x, w, d, sep);
   return std::string(buf, w);
+}
+
+std::string Format_Sci_Lettered(double x, int w, int d, char sep) {
+  return Sci_Text(x, w, d, sep, 0, true);
 }
 
 std::string Format_Int(long long v, int w) {

@@ -30,6 +30,11 @@ std::string Format_Fixed(double x, int w, int d, char sep = '.');
 // beyond +-99 the E is dropped and three digits follow the sign
 // (1.0E+100 with 2 decimals gives "1.00+100"). Zero is 0.000...E+00.
 std::string Format_Sci(double x, int w, int d, char sep = '.');
+// The scientific form with the letter E before every exponent, three-digit
+// ones too (1.0E+100 with 2 decimals gives "1.00E+100", 1 column wider than
+// Format_Sci's): the figures of the system's own blocks. Below 1E+100 and
+// above 1E-100 it is Format_Sci's text.
+std::string Format_Sci_Lettered(double x, int w, int d, char sep = '.');
 // Integer right-justified in w columns; w <= 0 gives minimal width.
 std::string Format_Int(long long v, int w = 0);
 // The magnitude-banded field of Write_Real_Field, exactly w characters

@@ -16,8 +16,6 @@ namespace tavro {
 
 namespace {
 
-constexpr double kKPaPerKsi = 6894.757291;
-
 bool Prestressed(int type) {
   return type >= i_SectType_PrestressRound && type <= i_SectType_PrestressOctagonVoid;
 }
@@ -41,8 +39,8 @@ bool Section_Materials_Valid(const PileSection_t& ps) {
   // floor itself: at the double below it 1 + Fr/f'c rounds to 0 and would pass.
   const bool si = EI_Vars.i_SectionUnits == i_Units_SI;
   const double floor_psi = strands ? 16.0 : 56.25;
-  const double floor = si ? floor_psi / kPsiPerKsi * kKPaPerKsi : floor_psi;
-  const double fc_ksi = si ? fc / kKPaPerKsi : fc;
+  const double floor = si ? floor_psi / kPsiPerKsi * kKiloPascalsPerKsi : floor_psi;
+  const double fc_ksi = si ? fc / kKiloPascalsPerKsi : fc;
   const double fr = (strands ? -0.004 : -0.0075) * std::sqrt(kPsiPerKsi * fc_ksi);
   if (!(ps.ConcreteFc >= floor) || 1.0 + fr / fc_ksi < 0.0) {
     // The floor as printed lies inside: in SI rounded up to four decimals.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "control/run_data/run_data.h"
+#include "moment_curvature/concrete_law_parameters.h"
 #include "report_io/line_forms.h"
 #include "report_io/report_io.h"
 #include "report_io/unit_factors.h"
@@ -108,14 +109,15 @@ void Report_Axial_Capacity() {
 }
 
 void Report_Tensile_Capacity() {
-  const bool us = RunOptions.IUNITS == i_Units_USCS;
   const double fc = EI_Vars.rd_Fc;
   if (fc > 0.0) {
-    const double psi = us ? kPsiPerKsi * fc : 0.145037738 * fc;
-    EI_Vars.rd_Fr = us ? -0.0075 * std::sqrt(psi) : -51.71067969876 * std::sqrt(psi);
-    EI_Vars.rd_Ec = us ? 57.0 * std::sqrt(psi) : 393001.165710576 * std::sqrt(psi);
-    EI_Vars.rd_Eps0 = 1.7 * fc / EI_Vars.rd_Ec;
-    EI_Vars.rd_EpsTension = -EI_Vars.rd_Eps0 * (1.0 - std::sqrt(1.0 + EI_Vars.rd_Fr / fc));
+    // The concrete law's values with bars, f'c converted as the law and its
+    // floor convert it (f'c at the floor keeps 1 + Fr/f'c >= 0).
+    const StandardConcrete c = Standard_Concrete(fc, EI_Vars.i_SectionUnits == i_Units_SI, true);
+    EI_Vars.rd_Fr = c.fr;
+    EI_Vars.rd_Ec = c.ec;
+    EI_Vars.rd_Eps0 = c.eps0;
+    EI_Vars.rd_EpsTension = c.eps_tension;
   } else {
     // No concrete (a steel section): no concrete terms.
     EI_Vars.rd_Fr = EI_Vars.rd_Ec = EI_Vars.rd_Eps0 = EI_Vars.rd_EpsTension = 0.0;

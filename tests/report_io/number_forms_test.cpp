@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report_io/report_io.h"
@@ -177,6 +178,29 @@ TEST(FormatSci, RoundingExponentAndNonFinite) {
     SCOPED_TRACE(testing::Message() << "x=" << c.x << " w=" << c.w << " d=" << c.d);
     EXPECT_EQ(Format_Sci(c.x, c.w, c.d), c.expected);
     EXPECT_EQ(Format_Sci(c.x, c.w, c.d, ','), WithComma(c.expected));
+    // The lettered form: the same text wherever the exponent has two digits.
+    const std::string_view text = c.expected;
+    const bool two_digits = text.find('E') != std::string_view::npos ||
+                            text.find_first_of("0123456789") == std::string_view::npos;
+    if (two_digits) {
+      EXPECT_EQ(Format_Sci_Lettered(c.x, c.w, c.d), c.expected);
+    }
+  }
+  // Three-digit exponents keep their letter in the lettered form (a subnormal
+  // among them), one column wider.
+  const FormCase lettered[] = {
+      {1e100, 0, 2, "1.00E+100"},
+      {1e-100, 0, 2, "1.00E-100"},
+      {-1.5e-300, 0, 3, "-1.500E-300"},
+      {3.6857e-321, 0, 4, "3.6857E-321"},
+      {5e-324, 12, 2, "   4.94E-324"},
+      {-1.7976931348623157e308, 12, 4, "-1.7977E+308"},
+      {1e100, 8, 2, "********"},
+  };
+  for (const auto& c : lettered) {
+    SCOPED_TRACE(testing::Message() << "lettered x=" << c.x << " w=" << c.w << " d=" << c.d);
+    EXPECT_EQ(Format_Sci_Lettered(c.x, c.w, c.d), c.expected);
+    EXPECT_EQ(Format_Sci_Lettered(c.x, c.w, c.d, ','), WithComma(c.expected));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "control/run_data/errors.h"
+#include "moment_curvature/concrete_law_parameters.h"
 #include "report/report_fixture.h"
 #include "section/section.h"
 #include "section/section_fixture.h"
@@ -136,6 +137,49 @@ TEST_F(SectionCapacities, ReinforcedSquarePileAgainstHandValues) {
   EXPECT_NE(r.find("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =      668.456 kips"),
             std::string::npos)
       << r;
+}
+
+// The tensile capacities take the concrete law's values, f'c converted as
+// the law and its floor convert it: at the SI floor (56.25 psi by 6894.757291
+// kPa per ksi) and the double above it the cracking load of a shaft without
+// bars is a number (converted by 0.145037738 psi per kPa it was NaN, with
+// 1 + Fr/f'c = -1.1E-9 under the root).
+TEST_F(SectionCapacities, TensileCapacitiesTakeTheConcreteLawsValues) {
+  struct Strength {
+    int units;
+    double fc;  // as read: kPa, or psi
+  };
+  const double floor_si = 387.83009761875;
+  for (const Strength c : {Strength{i_Units_SI, floor_si},
+                           Strength{i_Units_SI, std::nextafter(floor_si, 1e9)},
+                           Strength{i_Units_SI, 27579.03}, Strength{i_Units_USCS, 56.25},
+                           Strength{i_Units_USCS, 4000}}) {
+    SCOPED_TRACE(c.fc);
+    Reset_To_Fresh_Process_State();
+    Use_Units(c.units);
+    RunState.i_Current_Section = 1;
+    One_Thrust();
+    PileSection_t& ps = PileSection(1);
+    const bool si = c.units == i_Units_SI;
+    ps.SectionType = i_SectType_DrilledShaft;
+    ps.SectionLength = si ? 18.288 : 720;
+    ps.SectionDiameter = si ? 0.9144 : 36;
+    ps.ConcreteFc = c.fc;
+    ps.CoverThickness = si ? 0.01905 : 0.75;
+    Set_Up();
+    Report_Axial_Capacity();
+    Report_Tensile_Capacity();
+    const double ec = EI_Vars.rd_Ec, eps_t = EI_Vars.rd_EpsTension;
+    const double pcr = EI_Vars.rd_CrackingLoad;
+    const std::string r = Report_Text();
+    EXPECT_TRUE(std::isfinite(pcr) && pcr <= 0) << pcr;
+    EXPECT_NE(r.find("Tensile Load for Cracking of Concrete"), std::string::npos) << r;
+    EXPECT_EQ(r.find("NaN"), std::string::npos) << r;
+    EXPECT_EQ(pcr, eps_t * ec * (kPi / 4 * ps.SectionDiameter * ps.SectionDiameter));
+    Compute_Concrete_Parameters(kStandardConcrete);
+    EXPECT_EQ(EI_Vars.rd_Ec, ec);
+    EXPECT_EQ(EI_Vars.rd_EpsTension, eps_t);
+  }
 }
 
 TEST_F(SectionCapacities, SteelPipeHasNoConcreteTerms) {

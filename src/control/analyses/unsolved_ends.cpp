@@ -5,7 +5,6 @@
 // write in their own blocks.
 #include "control/analyses/unsolved_ends.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -31,10 +30,10 @@ bool Is_US() {
   return RunOptions.IUNITS == i_Units_USCS;
 }
 
-// A number in prose with the decimal separator sep.
+// A number in prose with the decimal separator sep, its exponent lettered
+// however large.
 std::string Prose(double x, char sep) {
-  const std::string t = Format_Sci(x, 12, 4, sep);
-  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+  return Format_Sci_Lettered(x, 0, 4, sep);
 }
 
 void Report_Not_A_Number(int j, int i) {
@@ -331,7 +330,7 @@ void Report_Thrust_Past_Critical_Load(int j) {
   Unsolved_End_Block(j, [&](TextOut& f) {
     f.Line("The solution of load case " + Format_Int(j) +
            " lies beyond the buckling load of the pile.");
-    f.Line("The axial thrust of " + Sci(f, q) + " " + force +
+    f.Line("The axial thrust of " + Format_Sci_Lettered(q, 12, 4, f.Sep()) + " " + force +
            " exceeds the critical load of the pile under the bending");
     f.Line("and soil stiffnesses of that solution, so the pile cannot hold it.");
     f.Empty();

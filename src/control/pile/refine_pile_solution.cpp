@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "control/pile/pile.h"
 #include "control/pile/solve_pile_fd.h"
@@ -128,6 +129,22 @@ double Largest_Deflection(const double* y, int n1) {
   double largest = 0;
   for (int k = 1; k <= n1; ++k) largest = std::max(largest, std::fabs(y[k]));
   return largest;
+}
+
+// Deflections below this cannot be measured: the share kPrintedDigits of
+// them is no longer a normal double, and their residuals and corrections
+// keep only the few digits of subnormal numbers.
+constexpr double kMeasuredDeflections = std::numeric_limits<double>::min() / kPrintedDigits;
+
+// The answer in the node arrays lies wholly below kMeasuredDeflections (about
+// 1E-301): that of a load too small to print. It is the unloaded pile's answer
+// to the printed digits, every node value it gives far below the 1E-20 under
+// which the report's and the plot file's tables print 0.
+bool Below_Measured_Deflections(int n1) {
+  for (int k = 1; k <= n1; ++k) {
+    if (!(std::fabs(NodeArrays.Y_at_Node(k)) < kMeasuredDeflections)) return false;
+  }
+  return true;
 }
 
 // The largest E(k) kappa(k) over the nodes 1 .. N of the curvatures in
@@ -700,6 +717,7 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
   const double y1 = NodeArrays.Y_at_Node(1);
   // An answer that is not finite is the iteration's own end.
   if (!std::isfinite(st.dYmax) || !std::isfinite(y1)) return true;
+  if (Below_Measured_Deflections(st.i_Number_of_Nodes)) return true;
   // Measured: a pass that may be accepted or end the case at the deflection
   // limit, and every pass of a case that once needed refinement.
   if (!pr.b_Refine_Case && !(may_end && (std::fabs(st.dYmax) <= tolerance ||

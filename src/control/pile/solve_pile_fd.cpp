@@ -150,11 +150,12 @@ HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held) {
   const EliminationStop stop = Eliminate_Head_System(n, exchange_rows);
   if (!held) {
     // Nothing holds the pile: the system is singular, whatever its pivots
-    // after rounding. The block shows where the elimination stopped, or its
-    // last pivot.
+    // after rounding. The block shows where the elimination stopped on a
+    // small pivot; where it met none, it says that nothing holds the pile.
     w.HeadSolution = solution;
     if (stop.step == 0) {
-      Report_Small_Pivot(n, w.HeadMatrix(n, n));
+      constexpr int kNothingHolds = 1;  // the wording of error 11
+      Raise_Runtime_Error(11, {}, kNothingHolds);
     } else {
       Report_Small_Pivot(stop.step, stop.pivot);
     }

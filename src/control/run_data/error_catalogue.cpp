@@ -893,6 +893,21 @@ constexpr ErrorEntry kErrors[] = {
      "          Reduce the load on the pile and repeat the analysis.\n"
      "          You may also consider increasing pile diameter or pile length.\n"
      "\n"},
+    {211, "solver: nothing holds the pile", F::kReportThenRunMsg,
+     "\n"
+     "\n"
+     "**** Runtime Error No. 11 ****\n"
+     "\n"
+     "Problem:  Solution failed because nothing holds the pile: no node has a soil\n"
+     "          modulus above zero, and the pile-head condition leaves the pile head\n"
+     "          free to deflect or to rotate, so the equations of the pile have no\n"
+     "          solution. Tip shear and tip moment curves do not hold the pile: they\n"
+     "          act only as loads from the previous iteration.\n"
+     "\n"
+     "Solution: Check the soil layers and their p-y curves along the pile, or\n"
+     "          restrain the pile head.\n"
+     "\n",
+     "", 1},
     {213, "API sand default k in generic units", F::kReportThenRunMsg,
      "\n"
      "\n"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "control/analyses/case_solver.h"
+#include "control/analyses/unsolved_ends.h"
 #include "control/closed_form.h"
 #include "control/pile_fixture.h"
 #include "control/run_data/run_data.h"
@@ -28,6 +29,38 @@ class CaseSolverTest : public ::testing::Test {
     return y;
   }
 };
+
+// The figures of the blocks the system writes itself carry their exponent
+// letter however large the exponent (a subnormal answer's lost digits once
+// read "3.6857-321 in"), and ordinary figures are as they were.
+TEST_F(CaseSolverTest, UnsolvedEndsLetterEveryExponentOfTheirFigures) {
+  struct Figures {
+    double correction, largest;
+    char sep;
+    const char* text;
+  };
+  UnitLabels.c_Unit_Length.Set("in");
+  RunOptions.NumberPileIncrements = 100;
+  for (const Figures f :
+       {Figures{3.6857e-321, 7.4539e-317, '.',
+                "still moves by 3.6857E-321 in at node 1 against its largest deflection of\n"
+                "7.4539E-317 in."},
+        Figures{1.25e-3, 2.5, '.',
+                "still moves by 1.2500E-03 in at node 1 against its largest deflection of\n"
+                "2.5000E+00 in."},
+        Figures{-1e150, 2.5e105, ',',
+                "still moves by -1,0000E+150 in at node 1 against its largest deflection of\n"
+                "2,5000E+105 in."}}) {
+    SCOPED_TRACE(f.text);
+    PileRows.Lost_Correction = f.correction;
+    PileRows.Lost_Largest = f.largest;
+    PileRows.i_Lost_Node = 1;
+    CaseOutcome out;
+    out.status = CaseStatus::kDigitsLost;
+    const std::string t = Unsolved_End_Text(out, f.sep);
+    EXPECT_NE(t.find(f.text), std::string::npos) << t;
+  }
+}
 
 TEST_F(CaseSolverTest, DirectCaseSolvesTwiceWithTheSameResultAndWritesNoReport) {
   test::OutputCapture out;

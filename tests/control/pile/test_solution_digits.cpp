@@ -3,6 +3,7 @@
 // and the moments of a refined answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,28 +23,44 @@ class SolutionDigitsTest : public ::testing::Test {
 };
 
 // The tip curves enter a pass only as loads from the pass before, so a pile
-// in no soil under a free head is singular with either curve or both, its
-// block the head system's pivot of 0.
+// in no soil under a free head is singular with either curve or both: under
+// a shear its block the head system's pivot of 0; under a prescribed
+// deflection without thrust, whose elimination meets no small pivot, a block
+// that says nothing holds the pile and names no pivot.
 TEST_F(SolutionDigitsTest, TipCurvesHoldNothingInAPass) {
   struct Curves {
     const char* name;
     bool shear, moment;
+    double length, ei;
+    int type;
+    double head;
+    const char* line;  // a line of the block
+    const char* absent;
   };
-  for (const Curves c : {Curves{"tip shear", true, false}, Curves{"tip moment", false, true},
-                         Curves{"both", true, true}}) {
+  const char* const kPivot0 = "          Pivot value =  0.00000E+00\n";
+  const char* const kNothing = "Problem:  Solution failed because nothing holds the pile";
+  // The 60 ft, 24 in elastic pile (E 3.6E+6 psi) of a type-4 deck.
+  const double ei = 3.6e6 * 16286.016316209487;
+  for (const Curves c :
+       {Curves{"tip shear", true, false, 120.0, 1e10, 1, 1e4, kPivot0, kNothing},
+        Curves{"tip moment", false, true, 120.0, 1e10, 1, 1e4, kPivot0, kNothing},
+        Curves{"both", true, true, 120.0, 1e10, 1, 1e4, kPivot0, kNothing},
+        Curves{"both, deflection given", true, true, 720.0, ei, 4, 0.5, kNothing,
+               "Pivot value"}}) {
     SCOPED_TRACE(c.name);
     Reset_To_Fresh_Process_State();
     test::OutputCapture out;
     OptionFlags.b_UseTipShear = c.shear;
     OptionFlags.b_UseTipMoment = c.moment;
-    Set_Uniform_Pile(40, 120.0, 1e10, 0.0);
-    Set_Head(1, 1e4, 0);
+    Set_Uniform_Pile(40, c.length, c.ei, 0.0);
+    Set_Head(c.type, c.head, 0);
     EXPECT_FALSE(Pile_Held());
     Solve_Pile_Deflections(1);
     EXPECT_EQ(RunState.ErrorStatus, 211);
     const std::string report = out.ReportText();
     EXPECT_NE(report.find("Runtime Error No. 11"), std::string::npos);
-    EXPECT_NE(report.find("          Pivot value =  0.00000E+00\n"), std::string::npos);
+    EXPECT_NE(report.find(c.line), std::string::npos) << report;
+    EXPECT_EQ(report.find(c.absent), std::string::npos) << report;
   }
   // Soil at one node holds it, the tip curves as they are.
   Reset_To_Fresh_Process_State();
@@ -52,6 +69,49 @@ TEST_F(SolutionDigitsTest, TipCurvesHoldNothingInAPass) {
   Set_Head(1, 1e4, 0);
   NodeArrays.Es_at_Node(41) = 1.0;
   EXPECT_TRUE(Pile_Held());
+}
+
+// A load too small to print: an answer wholly below about 1E-301 (where a
+// share of 2E-7 of it is no longer a normal double) is the unloaded pile's to
+// its printed digits and is taken unmeasured, as it is; in the subnormal
+// numbers the measure found the digits of a head shear of 1E-310 lost. Above
+// it a small answer is measured as any other: one off its digits by 1E-4 is
+// refined onto its rows.
+TEST_F(SolutionDigitsTest, AnAnswerTooSmallToMeasureIsTakenAsItIs) {
+  struct Load {
+    double shear;
+    bool measured;
+  };
+  constexpr int kN = 100;
+  for (const Load l : {Load{1e-310, false}, Load{1e-300, false}, Load{1e-280, true},
+                       Load{1e4, true}}) {
+    SCOPED_TRACE(l.shear);
+    Reset_To_Fresh_Process_State();
+    Set_Uniform_Pile(kN, 720.0, 3.6e10, 500.0);
+    Set_Head(1, l.shear, 0);
+    Solve_Pile_Deflections(1);
+    ASSERT_EQ(RunState.ErrorStatus, 0);
+    double solved[kN + 2], off[kN + 2];
+    double scale = 0;
+    for (int k = 1; k <= kN + 1; ++k) {
+      solved[k] = PileRows.Y_Before(k) = NodeArrays.Y_at_Node(k);
+      NodeArrays.Y_at_Node(k) *= 1 + 1e-4 * std::sin(k);
+      off[k] = NodeArrays.Y_at_Node(k);
+      scale = std::max(scale, std::fabs(solved[k]));
+    }
+    ASSERT_GT(scale, 0);
+    EXPECT_TRUE(Pass_Reaches_Its_Digits(1e-5, true));
+    double moved = 0, error = 0;
+    for (int k = 1; k <= kN + 1; ++k) {
+      moved = std::max(moved, std::fabs(NodeArrays.Y_at_Node(k) - off[k]));
+      error = std::max(error, std::fabs(NodeArrays.Y_at_Node(k) - solved[k]));
+    }
+    if (l.measured) {
+      EXPECT_LT(error, 1e-9 * scale);
+    } else {
+      EXPECT_EQ(moved, 0);
+    }
+  }
 }
 
 // Short shafts whose recursion leaves the answer off its digits, refined

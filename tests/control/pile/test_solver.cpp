@@ -432,7 +432,8 @@ TEST_F(SolverTest, SingularHeadSystemReportsTheStepWithoutRowExchanges) {
 }
 
 // A pile that nothing holds is singular even where its pivots survive the
-// rounding: the block names the last step of the elimination.
+// rounding: its block says that nothing holds it, naming no pivot the
+// elimination did not meet, in both files.
 TEST_F(SolverTest, SolvableHeadSystemOfAPileThatNothingHoldsIsSingular) {
   test::OutputCapture out;
   constexpr double kTriangle[5][5] = {
@@ -440,8 +441,15 @@ TEST_F(SolverTest, SolvableHeadSystemOfAPileThatNothingHoldsIsSingular) {
   Set_Head_System(kTriangle, kZeroSecondPivotRhs);
   EXPECT_EQ(Solve_Head_System(5, false, false), HeadSolve::kSingular);
   EXPECT_EQ(RunState.ErrorStatus, 211);
-  EXPECT_NE(out.ReportText().find("          Node number = 5\n"), std::string::npos);
-  EXPECT_NE(out.ReportText().find("          Pivot value =  5.00000E+00\n"), std::string::npos);
+  for (const std::string& text : {out.ReportText(), out.MsgText()}) {
+    EXPECT_NE(text.find("**** Runtime Error No. 11 ****"), std::string::npos) << text;
+    EXPECT_NE(text.find("Problem:  Solution failed because nothing holds the pile"),
+              std::string::npos)
+        << text;
+    for (const char* absent : {"small pivot", "Node number", "Pivot value", "[A] matrix"}) {
+      EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+    }
+  }
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(SolverWork.HeadSolution(i), -7.0);
 }
 

@@ -148,6 +148,15 @@ TEST_F(CatalogueTest, RaisedBlocksPutEachValueInItsWordingAndFiles) {
     const char* stderr_text;
   };
   const std::string ended = "\n\nTavro ended prematurely due to input error number ";
+  constexpr const char* kNothingHolds =
+      "\n\n**** Runtime Error No. 11 ****\n\n"
+      "Problem:  Solution failed because nothing holds the pile: no node has a soil\n"
+      "          modulus above zero, and the pile-head condition leaves the pile head\n"
+      "          free to deflect or to rotate, so the equations of the pile have no\n"
+      "          solution. Tip shear and tip moment curves do not hold the pile: they\n"
+      "          act only as loads from the previous iteration.\n\n"
+      "Solution: Check the soil layers and their p-y curves along the pile, or\n"
+      "          restrain the pile head.\n\n\n";
   const Case cases[] = {
       {Runtime_Error_Status(45), 2, {"3", "7", "1.50", "2.25"},
        "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
@@ -176,6 +185,11 @@ TEST_F(CatalogueTest, RaisedBlocksPutEachValueInItsWordingAndFiles) {
        "Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n"
        "          Reduce the load on the pile and repeat the analysis.\n"
        "          You may also consider increasing pile diameter or pile length.\n\n\n",
+       ""},
+      // A pile that nothing holds: what was found, no pivot, in both files.
+      {Runtime_Error_Status(11), 1, {},
+       kNothingHolds,
+       kNothingHolds,
        ""},
       {Runtime_Error_Status(47), 0, {},
        "\n\n**** Runtime Error No. 47 ****\n\n"
