@@ -16,12 +16,13 @@ namespace {
 
 std::string Elastic_Deck(const char* increments, const char* limit, const char* section,
                          const char* soil, const char* load) {
-  return std::string("TAVROK11\nTITLE\nshort stiff pile under thrust\n\n\n\n\nOPTIONS\nUnits USCS\n"
-                     "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUseLayeringCorrection NO\n"
-                     "UseinSoilsofSameType NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
-                     "UseSideResistanceMoment NO\nUseDistributedLoading NO\nUseSoilMovement NO\n"
-                     "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
-                     "ComputeInteraction NO\nNumberPileIncrements\n") +
+  return std::string(
+             "TAVROK11\nTITLE\nshort stiff pile under thrust\n\n\n\n\nOPTIONS\nUnits USCS\n"
+             "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUseLayeringCorrection NO\n"
+             "UseinSoilsofSameType NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
+             "UseSideResistanceMoment NO\nUseDistributedLoading NO\nUseSoilMovement NO\n"
+             "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+             "ComputeInteraction NO\nNumberPileIncrements\n") +
          increments + "\nIterationsLimit\n1000\nMaxDeflectionLimit\n" + limit +
          "\nConvergenceTolerance\n1e-05\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\n"
          "PrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n1\n1\n12\n" +
@@ -31,16 +32,18 @@ std::string Elastic_Deck(const char* increments, const char* limit, const char* 
 // 6 in of a 48 in shaft (E 4,000 ksi) on 500 increments in 5.5 ft of
 // elastic subgrade of 101 to 115 pci; 50 kips at a fixed head, 100 kips of
 // thrust.
-const std::string kShaft6in = Elastic_Deck(
-    "500", "100",
-    "0.5\n0\n0\n2\n4000000\n1e+13\n1e+13\n48\n48\n1809.557368\n1809.557368\n260576.2611\n260576.2611",
-    "16 0 5.5\n60 101.496929\n60 115.1367758", "1 2 50000 0 100000 1 1");
+const std::string kShaft6in =
+    Elastic_Deck("500", "100",
+                 "0.5\n0\n0\n2\n4000000\n1e+13\n1e+13\n48\n48\n1809.557368\n1809.557368\n260576."
+                 "2611\n260576.2611",
+                 "16 0 5.5\n60 101.496929\n60 115.1367758", "1 2 50000 0 100000 1 1");
 
 // 24.4 in of a 36 in steel bar on 400 increments in subgrade of 0.081 pci;
 // the head held at 0.90005 in without moment, 1,000 lb of thrust.
 const std::string kWeakSprings = Elastic_Deck(
     "400", "1e+12",
-    "2.036666667\n0\n0\n2\n29000000\n1e+13\n1e+13\n36\n36\n1017.87602\n1017.87602\n82447.9576\n82447.9576",
+    "2.036666667\n0\n0\n2\n29000000\n1e+13\n1e+13\n36\n36\n1017.87602\n1017.87602\n82447."
+    "9576\n82447.9576",
     "16 0 7.036666667\n60 0.08091255974\n60 0.08091255974", "1 4 0.9000502183 0 1000 1 1");
 
 TEST(BucklingVerdictShortStiff, FarBelowTheCriticalLoadEndsNormally) {
@@ -57,8 +60,9 @@ TEST(BucklingVerdictShortStiff, PastTheCriticalLoadEndsBeyondIt) {
   tavro::e2e::HostFolder folder("tavro-buckling-verdict");
   const tavro::e2e::DeckRun run = folder.Run("weak", kWeakSprings);
   EXPECT_NE(run.exit_code, 0);
-  EXPECT_NE(run.report.find("The solution of load case 1 lies beyond the buckling load of the pile."),
-            std::string::npos);
+  EXPECT_NE(
+      run.report.find("The solution of load case 1 lies beyond the buckling load of the pile."),
+      std::string::npos);
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ bool Positive_Definite(const EnergyTerms& e, int n1, bool held) {
     // The form of node k+1 (b = y_{k+1}, t = y_k - y_{k+1}) with the spring
     // of node k+1 and the pair k, k+1, in node k's deflection (y_{k+1} =
     // y_k - t), eliminating t against the curvature c (t' - t)^2 at node k.
-    const Twice a = Add(f.a, e.spring[k + 1]);          // A
-    const Twice am = Add(a, Negate(f.m));               // A - m
+    const Twice a = Add(f.a, e.spring[k + 1]);                       // A
+    const Twice am = Add(a, Negate(f.m));                            // A - m
     const Twice g = Add(Add(am, Negate(f.m)), Add(f.r, e.pair[k]));  // A - 2m + r + p
     const double c = e.bending[k];
     const Twice p = Add(g, c);

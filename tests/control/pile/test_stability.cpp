@@ -65,21 +65,23 @@ INSTANTIATE_TEST_SUITE_P(RigidBar, CriticalLoadTest,
 //   a 6 in pile of a 48 in shaft, EI/h^3 = 6E17 against springs of Es h = 58
 //   and thrusts of Q/h = 1E6 to 5E6;
 //   a 24.4 in pile of a 36 in shaft on weak springs, EI/h^3 = 1E16 against
-//   Es h = 0.18 and Q/h = 1E4.
+//   Es h = 0.18 and Q/h = 1E4;
+//   a 12 in stub of a 36 in bar on springs of 1 lb/in2, EI/h^3 = 3E17
+//   against Es h = 0.04 and thrusts of 12 to 72 lb.
 // An LDL' of the energy matrix in doubles carries the rigid shapes' energy as
 // a difference of pivots of the size of EI/h^3 and gets it wrong both ways (a
 // last pivot of about -1E3 on the first pile where the energy is positive
-// definite, +8 on the second where it is not); the verdict must follow the
-// rigid bar's critical load, and for a slope held at the head (nothing for
-// the thrust to turn but the bending) the cantilever's pi^2 EI / (2L)^2. The
-// head deflections are set, not solved: the test is the energy's alone (a
-// positive head shear and a head moving with it).
+// definite, about +1E3 on the stub where its exact value is -0.08 to -2.4); the verdict must follow
+// the rigid bar's critical load, and for a slope held at the head (nothing for the thrust to turn
+// but the bending) the cantilever's pi^2 EI / (2L)^2. The head deflections are set, not solved: the
+// test is the energy's alone (a positive head shear and a head moving with it).
 struct ShortPile {
   double length, ei, es;
   int increments;
 };
 constexpr ShortPile kShaft6in{6.0, 4.0e6 * 260576.2611, 4872.0, 500};
 constexpr ShortPile kWeakSprings{24.44, 29.0e6 * 82447.9576, 2.9129, 400};
+constexpr ShortPile kStub{12.0, 29.0e6 * 82447.9576, 1.0, 300};
 
 constexpr double Rigid_Bar_Critical(const ShortPile& p, double per_kL2) {
   return per_kL2 * p.es * p.length * p.length;
@@ -124,15 +126,31 @@ INSTANTIATE_TEST_SUITE_P(
         ShortStiffCase{"HeldHeadAbove", kShaft6in, 4, 1.0, 0.0,
                        1.02 * Rigid_Bar_Critical(kShaft6in, kHeld), true},
         ShortStiffCase{"FixedSlopeLightThrust", kShaft6in, 2, 50000.0, 0.0, 1.0e5, false},
-        ShortStiffCase{"FixedSlopeBelow", kShaft6in, 2, 50000.0, 0.0, 0.98 * kCantileverCritical, false},
-        ShortStiffCase{"FixedSlopeAbove", kShaft6in, 2, 50000.0, 0.0, 1.02 * kCantileverCritical, true},
-        ShortStiffCase{"HeldAndFixedBelow", kShaft6in, 5, 1.0, 0.0, 0.98 * kCantileverCritical, false},
-        ShortStiffCase{"HeldAndFixedAbove", kShaft6in, 5, 1.0, 0.0, 1.02 * kCantileverCritical, true},
+        ShortStiffCase{"FixedSlopeBelow", kShaft6in, 2, 50000.0, 0.0, 0.98 * kCantileverCritical,
+                       false},
+        ShortStiffCase{"FixedSlopeAbove", kShaft6in, 2, 50000.0, 0.0, 1.02 * kCantileverCritical,
+                       true},
+        ShortStiffCase{"HeldAndFixedBelow", kShaft6in, 5, 1.0, 0.0, 0.98 * kCantileverCritical,
+                       false},
+        ShortStiffCase{"HeldAndFixedAbove", kShaft6in, 5, 1.0, 0.0, 1.02 * kCantileverCritical,
+                       true},
         ShortStiffCase{"WeakSpringsHeldBelow", kWeakSprings, 4, 0.9, 0.0,
                        0.98 * Rigid_Bar_Critical(kWeakSprings, kHeld), false},
         ShortStiffCase{"WeakSpringsHeldAbove", kWeakSprings, 4, 0.9, 0.0,
                        1.02 * Rigid_Bar_Critical(kWeakSprings, kHeld), true},
-        ShortStiffCase{"WeakSpringsHeldAt1000lb", kWeakSprings, 4, 0.9, 0.0, 1000.0, true}),
+        ShortStiffCase{"WeakSpringsHeldAt1000lb", kWeakSprings, 4, 0.9, 0.0, 1000.0, true},
+        ShortStiffCase{"StubFreeHeadBelow", kStub, 1, 10.0, 0.0,
+                       0.98 * Rigid_Bar_Critical(kStub, kFree), false},
+        ShortStiffCase{"StubFreeHeadAbove", kStub, 1, 10.0, 0.0,
+                       1.02 * Rigid_Bar_Critical(kStub, kFree), true},
+        ShortStiffCase{"StubFreeHeadFarAbove", kStub, 1, 10.0, 0.0,
+                       1.5 * Rigid_Bar_Critical(kStub, kFree), true},
+        ShortStiffCase{"StubHeldHeadBelow", kStub, 4, 0.1, 0.0,
+                       0.98 * Rigid_Bar_Critical(kStub, kHeld), false},
+        ShortStiffCase{"StubHeldHeadAbove", kStub, 4, 0.1, 0.0,
+                       1.02 * Rigid_Bar_Critical(kStub, kHeld), true},
+        ShortStiffCase{"StubHeldHeadFarAbove", kStub, 4, 0.1, 0.0,
+                       1.5 * Rigid_Bar_Critical(kStub, kHeld), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A head shear acting alone must move the head with it; a solution that moves
