@@ -17,19 +17,22 @@
 // springs' and the thrust's terms by up to 30 orders, and what decides the
 // sign is the energy of the shapes without curvature (a translation and a
 // rotation), which the bending terms do not see. An LDL' of the energy matrix
-// in any fixed precision carries those shapes' energy as the small difference
-// of pivots of the size of EI/h^3, and loses it. The test therefore factors
-// the energy in variables that keep them apart: from the tip up, each step
-// eliminates the slope difference (the curvature) at one node, with the
-// pivot EI/h^3 plus the energy the pile below adds to it, and carries to the
-// next node, as the three coefficients of a quadratic form in the node's
-// deflection and its difference to the node above, the least energy of the
-// pile below for those two values. That is a congruence of the energy matrix
-// (Sylvester's law: the same count of positive pivots), in which no bending
-// term is subtracted from a spring's or the thrust's: the springs' energy of
-// the rigid shapes is summed, not left over. The steps run in twice double
-// precision; the head's restraint and its held deflection (load types 4 and
-// 5) close the last form.
+// in nodal deflections carries those shapes' energy as the small difference of
+// pivots of the size of EI/h^3, and loses it wherever the ratio of the two
+// passes the digits of the arithmetic (in doubles, both ways: false refusals
+// and passes past the critical load; in twice double precision at springs 30
+// orders below the bending). The test therefore factors the energy in
+// variables that keep the two apart: from the tip up, each step eliminates the
+// curvature at one node, with the pivot EI/h^3 plus the weight the pile below
+// adds to it, and carries to the next node the least energy of the pile below
+// as a quadratic form in that node's deflection and its difference to the node
+// above (three coefficients and the form's determinant, updated by closed
+// formulas). That is a congruence of the energy matrix (Sylvester's law: the
+// same count of positive pivots) in which no bending term is ever subtracted
+// from a spring's or the thrust's, and every sum adds terms of one sign but
+// the thrust's: the rigid shapes' energy is summed, not left over, and doubles
+// decide it to the rounding of its own terms. The head's restraint and its
+// held deflection (load types 4 and 5) close the last form.
 //
 // The energy form matches the difference equations up to the head and tip
 // stiffness averaging, so just at the critical load the two may disagree.
@@ -40,7 +43,6 @@
 #include <cmath>
 
 #include "control/pile/pile.h"
-#include "control/pile/twice.h"
 #include "control/run_data/run_data.h"
 
 namespace tavro {
@@ -71,45 +73,43 @@ double Head_Restraint(double h) {
 }
 
 // The least energy of the pile below a node as a quadratic form in the node's
-// deflection b and the difference t to the node above:
-//   a b^2 + 2 m b t + r t^2.
+// deflection b and the difference t to the node above,
+//   a b^2 + 2 m b t + r t^2,
+// and its determinant d = a r - m^2, carried on its own so that no step forms
+// it as a difference.
 struct Form {
-  Twice a, m, r;
+  double a = 0, m = 0, r = 0, d = 0;
 };
 
 // True when the energy of the terms over nodes 1 .. n1 is positive definite,
-// node 1 held where held. Every pivot is one of the steps' P or of the last
-// form's.
+// node 1 held where held: every pivot, the steps' P and the last form's, is
+// positive. With springs and restraints of positive stiffness a stays
+// positive and m negative, so every sum below adds terms of one sign but the
+// thrust's: the pivots carry the rounding of their own terms only.
 bool Positive_Definite(const EnergyTerms& e, int n1, bool held) {
   Form f;  // nothing below the tip
   for (int k = n1 - 1; k >= 2; --k) {
-    // The form of node k+1 (b = y_{k+1}, t = y_k - y_{k+1}) with the spring
-    // of node k+1 and the pair k, k+1, in node k's deflection (y_{k+1} =
-    // y_k - t), eliminating t against the curvature c (t' - t)^2 at node k.
-    const Twice a = Add(f.a, e.spring[k + 1]);                       // A
-    const Twice am = Add(a, Negate(f.m));                            // A - m
-    const Twice g = Add(Add(am, Negate(f.m)), Add(f.r, e.pair[k]));  // A - 2m + r + p
-    const double c = e.bending[k];
-    const Twice p = Add(g, c);
-    if (!(p.hi > 0)) return false;
-    f.a = Add(a, Negate(Divide(Times(am, am), p)));  // A - (A - m)^2 / P
-    f.m = Negate(Divide(Times(am, c), p));           // c (m - A) / P
-    f.r = Divide(Times(g, c), p);                    // c G / P
+    // The form of node k+1 (b = y_{k+1}, t = y_k - y_{k+1}) with the spring s
+    // of node k+1 and the pair p of nodes k, k+1, in node k's deflection
+    // (y_{k+1} = y_k - t); t is eliminated against the curvature c (t' - t)^2
+    // of node k, t' = y_{k-1} - y_k the difference of the new form.
+    const double s = e.spring[k + 1], p = e.pair[k], c = e.bending[k];
+    const double big_a = f.a + s;                  // A
+    const double big_r = f.r + p;                  // R
+    const double g = big_a - 2 * f.m + big_r;      // G: t's own weight
+    const double det = f.d + f.a * p + s * big_r;  // A R - m^2
+    const double pivot = c + g;
+    if (!(pivot > 0)) return false;
+    const double share = c / pivot;
+    f = {(big_a * c + det) / pivot, share * (f.m - big_a), share * g, share * det};
   }
-  // Node 2's form with the springs of nodes 1 and 2 and the pair 1, 2 (t = y_1 - y_2).
-  const Twice a = Add(f.a, e.spring[2]);
-  const Twice rp = Add(f.r, e.pair[1]);
-  if (held) {
-    // y_1 = 0: t = -b.
-    const Twice v = Add(Add(a, Times(f.m, -2)), rp);
-    return v.hi > 0;
-  }
-  const Twice a1 = Add(a, e.spring[1]);
-  const Twice m1 = Add(f.m, e.spring[1]);
-  const Twice r1 = Add(rp, e.spring[1]);
-  if (!(a1.hi > 0)) return false;
-  const Twice last = Add(r1, Negate(Divide(Times(m1, m1), a1)));
-  return last.hi > 0;
+  // Node 2's form with the springs of nodes 1 and 2 and the pair 1, 2
+  // (t = y_1 - y_2, y_1 = b + t).
+  const double s1 = e.spring[1], s2 = e.spring[2], p1 = e.pair[1];
+  const double a2 = f.a + s2, r2 = f.r + p1;
+  if (held) return a2 - 2 * f.m + r2 > 0;  // y_1 = 0: t = -b
+  const double det = f.d + f.a * p1 + s2 * r2 + s1 * (a2 - 2 * f.m + r2);
+  return a2 + s1 > 0 && det > 0;
 }
 
 }  // namespace
