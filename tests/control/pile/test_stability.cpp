@@ -61,20 +61,21 @@ INSTANTIATE_TEST_SUITE_P(RigidBar, CriticalLoadTest,
                                            CriticalCase{"HeldHead", 4, 1.0, 0.0, 1.0 / 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Short stiff piles on 400 and 500 increments, whose rigid shapes decide:
+// Short stiff piles on 300 to 500 increments, whose rigid shapes decide:
 //   a 6 in pile of a 48 in shaft, EI/h^3 = 6E17 against springs of Es h = 58
 //   and thrusts of Q/h = 1E6 to 5E6;
 //   a 24.4 in pile of a 36 in shaft on weak springs, EI/h^3 = 1E16 against
 //   Es h = 0.18 and Q/h = 1E4;
 //   a 12 in stub of a 36 in bar on springs of 1 lb/in2, EI/h^3 = 3E17
 //   against Es h = 0.04 and thrusts of 12 to 72 lb.
-// An LDL' of the energy matrix in doubles carries the rigid shapes' energy as
-// a difference of pivots of the size of EI/h^3 and gets it wrong both ways (a
+// An LDL' of the energy matrix in doubles carries the rigid shapes' energy as a
+// difference of pivots of the size of EI/h^3 and gets it wrong both ways (a
 // last pivot of about -1E3 on the first pile where the energy is positive
-// definite, about +1E3 on the stub where its exact value is -0.08 to -2.4); the verdict must follow
-// the rigid bar's critical load, and for a slope held at the head (nothing for the thrust to turn
-// but the bending) the cantilever's pi^2 EI / (2L)^2. The head deflections are set, not solved: the
-// test is the energy's alone (a positive head shear and a head moving with it).
+// definite, about +1E3 on the stub where its exact value is -0.08 to -2.4); the
+// verdict must follow the rigid bar's critical load, and for a slope held at
+// the head (nothing for the thrust to turn but the bending) the cantilever's
+// pi^2 EI / (2L)^2. The head deflections are set, not solved: the test is the
+// energy's alone (a positive head shear and a head moving with it).
 struct ShortPile {
   double length, ei, es;
   int increments;
