@@ -1,6 +1,6 @@
 // The thrust-past-critical check of a solved case against the closed-form
 // critical loads of a stiff pile on uniform linear springs, on ordinary grids
-// and on short stiff piles whose bending terms exceed the springs' by 17
+// and on short stiff piles whose bending terms exceed the springs' by 16
 // orders and more.
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(RigidBar, CriticalLoadTest,
 //   and thrusts of Q/h = 1E6 to 5E6;
 //   a 24.4 in pile of a 36 in shaft on weak springs, EI/h^3 = 1E16 against
 //   Es h = 0.18 and Q/h = 1E4;
-//   a 12 in stub of a 36 in bar on springs of 1 lb/in2, EI/h^3 = 3E17
+//   a 12 in stub of a 36 in bar on springs of 1 lb/in2, EI/h^3 = 4E16
 //   against Es h = 0.04 and thrusts of 12 to 72 lb.
 // An LDL' of the energy matrix in doubles carries the rigid shapes' energy as a
 // difference of pivots of the size of EI/h^3 and gets it wrong both ways (a
