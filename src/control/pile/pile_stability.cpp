@@ -8,11 +8,31 @@
 // weights at the two end nodes, the head's rotational restraint (a fixed slope
 // or a rotational stiffness) as a spring between nodes 1 and 2, and the tip
 // resistances as their secant springs. The thrust Q lies below the critical
-// load of that stiffness state exactly when U is positive definite, i.e. when
-// every pivot of the LDL' factorisation of its (pentadiagonal) matrix is
-// positive: the Rayleigh quotient of every shape is then above Q. A solution
-// found past that load is not an equilibrium the pile can hold, however well
-// the iteration converged on it.
+// load of that stiffness state exactly when U is positive definite: the
+// Rayleigh quotient of every shape is then above Q. A solution found past that
+// load is not an equilibrium the pile can hold, however well the iteration
+// converged on it.
+//
+// On a short stiff pile the bending terms EI/h^3 (to about 1E20) exceed the
+// springs' and the thrust's terms by up to 30 orders, and what decides the
+// sign is the energy of the shapes without curvature (a translation and a
+// rotation), which the bending terms do not see. An LDL' of the energy matrix
+// in nodal deflections carries those shapes' energy as the small difference of
+// pivots of the size of EI/h^3, and loses it wherever the ratio of the two
+// passes the digits of the arithmetic (in doubles, both ways: false refusals
+// and passes past the critical load; in twice double precision at springs 30
+// orders below the bending). The test therefore factors the energy in
+// variables that keep the two apart: from the tip up, each step eliminates the
+// curvature at one node, with the pivot EI/h^3 plus the weight the pile below
+// adds to it, and carries to the next node the least energy of the pile below
+// as a quadratic form in that node's deflection and its difference to the node
+// above (three coefficients and the form's determinant, updated by closed
+// formulas). That is a congruence of the energy matrix (Sylvester's law: the
+// same count of positive pivots) in which no bending term is ever subtracted
+// from a spring's or the thrust's, and every sum adds terms of one sign but
+// the thrust's: the rigid shapes' energy is summed, not left over, and doubles
+// decide it to the rounding of its own terms. The head's restraint and its
+// held deflection (load types 4 and 5) close the last form.
 //
 // The energy form matches the difference equations up to the head and tip
 // stiffness averaging, so just at the critical load the two may disagree.
@@ -29,26 +49,11 @@ namespace tavro {
 
 namespace {
 
-// Banded storage of the symmetric energy matrix, nodes 1 .. kMaxNodes.
-struct Band {
-  std::array<double, kMaxNodes + 3> diag{}, off1{}, off2{};  // H(k,k), H(k,k+1), H(k,k+2)
+// The energy's terms by node, nodes 1 .. kMaxNodes: the bending weight of the
+// curvature at node k, the spring on y_k and the weight of (y_{k+1} - y_k)^2.
+struct EnergyTerms {
+  std::array<double, kMaxNodes + 1> bending{}, spring{}, pair{};
 };
-
-// Adds c * v v' for the stencil v on nodes k, k+1, (k+2).
-void Add_Pair(Band& b, int k, double c) {  // v = (1, -1)
-  b.diag[k] += c;
-  b.diag[k + 1] += c;
-  b.off1[k] -= c;
-}
-
-void Add_Curvature(Band& b, int k, double c) {  // v = (1, -2, 1) on k-1, k, k+1
-  b.diag[k - 1] += c;
-  b.diag[k] += 4 * c;
-  b.diag[k + 1] += c;
-  b.off1[k - 1] -= 2 * c;
-  b.off1[k] -= 2 * c;
-  b.off2[k - 1] += c;
-}
 
 // Rotational restraint of the head between nodes 1 and 2, per load type.
 double Head_Restraint(double h) {
@@ -67,26 +72,44 @@ double Head_Restraint(double h) {
   }
 }
 
-// True when every pivot of the LDL' factorisation over nodes first .. last is positive.
-bool Positive_Definite(const Band& b, int first, int last) {
-  double d1 = 0, d2 = 0;  // pivots of the two rows above
-  double l1 = 0;          // L(k, k-1)
-  double l2 = 0;          // L(k, k-2)
-  double l1_next = 0;     // L(k+1, k-1), carried from the row above
-  for (int k = first; k <= last; ++k) {
-    const double d = b.diag[k] - l1 * l1 * d1 - l2 * l2 * d2;
-    if (!(d > 0)) return false;
-    // Column k of L: rows k+1 and k+2.
-    const double lk1 = (b.off1[k] - l1_next * l1 * d1) / d;
-    const double lk2 = b.off2[k] / d;
-    // Shift to row k+1: its L(k+1,k) is lk1, its L(k+1,k-1) is l1_next.
-    l2 = l1_next;
-    l1 = lk1;
-    l1_next = lk2;
-    d2 = d1;
-    d1 = d;
+// The least energy of the pile below a node as a quadratic form in the node's
+// deflection b and the difference t to the node above,
+//   a b^2 + 2 m b t + r t^2,
+// and its determinant d = a r - m^2, carried on its own so that no step forms
+// it as a difference.
+struct Form {
+  double a = 0, m = 0, r = 0, d = 0;
+};
+
+// True when the energy of the terms over nodes 1 .. n1 is positive definite,
+// node 1 held where held: every pivot, the steps' P and the last form's, is
+// positive. With springs and restraints of positive stiffness a stays
+// positive and m negative, so every sum below adds terms of one sign but the
+// thrust's: the pivots carry the rounding of their own terms only.
+bool Positive_Definite(const EnergyTerms& e, int n1, bool held) {
+  Form f;  // nothing below the tip
+  for (int k = n1 - 1; k >= 2; --k) {
+    // The form of node k+1 (b = y_{k+1}, t = y_k - y_{k+1}) with the spring s
+    // of node k+1 and the pair p of nodes k, k+1, in node k's deflection
+    // (y_{k+1} = y_k - t); t is eliminated against the curvature c (t' - t)^2
+    // of node k, t' = y_{k-1} - y_k the difference of the new form.
+    const double s = e.spring[k + 1], p = e.pair[k], c = e.bending[k];
+    const double big_a = f.a + s;                  // A
+    const double big_r = f.r + p;                  // R
+    const double g = big_a - 2 * f.m + big_r;      // G: t's own weight
+    const double det = f.d + f.a * p + s * big_r;  // A R - m^2
+    const double pivot = c + g;
+    if (!(pivot > 0)) return false;
+    const double share = c / pivot;
+    f = {(big_a * c + det) / pivot, share * (f.m - big_a), share * g, share * det};
   }
-  return true;
+  // Node 2's form with the springs of nodes 1 and 2 and the pair 1, 2
+  // (t = y_1 - y_2, y_1 = b + t).
+  const double s1 = e.spring[1], s2 = e.spring[2], p1 = e.pair[1];
+  const double a2 = f.a + s2, r2 = f.r + p1;
+  if (held) return a2 - 2 * f.m + r2 > 0;  // y_1 = 0: t = -b
+  const double det = f.d + f.a * p1 + s2 * r2 + s1 * (a2 - 2 * f.m + r2);
+  return a2 + s1 > 0 && det > 0;
 }
 
 }  // namespace
@@ -99,31 +122,30 @@ bool Thrust_Past_Critical_Load() {
   const double h = st.IncrementLength;
   if (!(q > 0) || n1 < 3 || n1 > kMaxNodes || !(h > 0)) return false;
 
-  Band b;
+  EnergyTerms e;
   const double h3 = h * h * h;
-  for (int k = 2; k <= n1 - 1; ++k) Add_Curvature(b, k, na.EI_at_Node(k) / h3);
+  for (int k = 2; k <= n1 - 1; ++k) e.bending[k] = na.EI_at_Node(k) / h3;
   for (int k = 1; k <= n1; ++k) {
     const double w = (k == 1 || k == n1) ? 0.5 : 1.0;
-    b.diag[k] += w * na.Es_at_Node(k) * h;
+    e.spring[k] = w * na.Es_at_Node(k) * h;
   }
-  for (int k = 1; k <= n1 - 1; ++k) Add_Pair(b, k, -q / h);
-  Add_Pair(b, 1, Head_Restraint(h));
+  for (int k = 1; k <= n1 - 1; ++k) e.pair[k] = -q / h;
+  e.pair[1] += Head_Restraint(h);
 
   // The tip resistances act as their secant springs (only where they resist).
   const double y_tip = na.Y_at_Node(n1);
   if (OptionFlags.b_UseTipShear && y_tip != 0) {
     const double kv = st.TipShear / y_tip;
-    if (kv > 0) b.diag[n1] += kv;
+    if (kv > 0) e.spring[n1] += kv;
   }
   const double theta = (y_tip - na.Y_at_Node(n1 - 1)) / h;
   if (OptionFlags.b_UseTipMoment && theta != 0) {
     const double kr = -st.TipMoment / theta;
-    if (kr > 0) Add_Pair(b, n1 - 1, kr / (h * h));
+    if (kr > 0) e.pair[n1 - 1] += kr / (h * h);
   }
 
   // A given head deflection (load types 4 and 5) holds node 1.
-  const int first = st.i_BC_Type >= 4 ? 2 : 1;
-  if (!Positive_Definite(b, first, n1)) return true;
+  if (!Positive_Definite(e, n1, st.i_BC_Type >= 4)) return true;
 
   // The head's response to a head shear acting alone.
   const int bc = st.i_BC_Type;

@@ -1,5 +1,7 @@
 // The thrust-past-critical check of a solved case against the closed-form
-// critical loads of a stiff pile on uniform linear springs.
+// critical loads of a stiff pile on uniform linear springs, on ordinary grids
+// and on short stiff piles whose bending terms exceed the springs' by 16
+// orders and more.
 #include <gtest/gtest.h>
 
 #include "control/pile_fixture.h"
@@ -58,6 +60,99 @@ INSTANTIATE_TEST_SUITE_P(RigidBar, CriticalLoadTest,
                          ::testing::Values(CriticalCase{"FreeHead", 1, 1000.0, 0.0, 1.0 / 12},
                                            CriticalCase{"HeldHead", 4, 1.0, 0.0, 1.0 / 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Short stiff piles on 300 to 500 increments, whose rigid shapes decide:
+//   a 6 in pile of a 48 in shaft, EI/h^3 = 6E17 against springs of Es h = 58
+//   and thrusts of Q/h = 1E6 to 5E6;
+//   a 24.4 in pile of a 36 in shaft on weak springs, EI/h^3 = 1E16 against
+//   Es h = 0.18 and Q/h = 1E4;
+//   a 12 in stub of a 36 in bar on springs of 1 lb/in2, EI/h^3 = 4E16
+//   against Es h = 0.04 and thrusts of 12 to 72 lb.
+// An LDL' of the energy matrix in doubles carries the rigid shapes' energy as a
+// difference of pivots of the size of EI/h^3 and gets it wrong both ways (a
+// last pivot of about -1E3 on the first pile where the energy is positive
+// definite, about +1E3 on the stub where its exact value is -0.08 to -2.4); the
+// verdict must follow the rigid bar's critical load, and for a slope held at
+// the head (nothing for the thrust to turn but the bending) the cantilever's
+// pi^2 EI / (2L)^2. The head deflections are set, not solved: the test is the
+// energy's alone (a positive head shear and a head moving with it).
+struct ShortPile {
+  double length, ei, es;
+  int increments;
+};
+constexpr ShortPile kShaft6in{6.0, 4.0e6 * 260576.2611, 4872.0, 500};
+constexpr ShortPile kWeakSprings{24.44, 29.0e6 * 82447.9576, 2.9129, 400};
+constexpr ShortPile kStub{12.0, 29.0e6 * 82447.9576, 1.0, 300};
+
+constexpr double Rigid_Bar_Critical(const ShortPile& p, double per_kL2) {
+  return per_kL2 * p.es * p.length * p.length;
+}
+// pi^2 EI / (2 L)^2 = 7.1E10 lb on the 6 in pile
+constexpr double kCantileverCritical =
+    9.8696044010893586 * kShaft6in.ei / (4 * kShaft6in.length * kShaft6in.length);
+
+struct ShortStiffCase {
+  const char* name;
+  ShortPile pile;
+  int type;
+  double c1, c2;  // head values
+  double q;       // the thrust
+  bool refused;   // past the critical load
+};
+void PrintTo(const ShortStiffCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ShortStiffPileTest : public ::testing::TestWithParam<ShortStiffCase> {};
+
+TEST_P(ShortStiffPileTest, VerdictFollowsTheCriticalLoad) {
+  const ShortStiffCase& c = GetParam();
+  Reset_To_Fresh_Process_State();
+  Set_Uniform_Pile(c.pile.increments, c.pile.length, c.pile.ei, c.pile.es, c.q);
+  Set_Head(c.type, c.c1, c.c2);
+  NodeArrays.Y_at_Node.Fill(1.0);
+  EXPECT_EQ(Thrust_Past_Critical_Load(), c.refused);
+}
+
+constexpr double kFree = 1.0 / 12, kHeld = 1.0 / 3;  // rigid bar: critical load over k L^2
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortStiffPileTest,
+    ::testing::Values(
+        ShortStiffCase{"FreeHeadBelow", kShaft6in, 1, 1000.0, 0.0,
+                       0.98 * Rigid_Bar_Critical(kShaft6in, kFree), false},
+        ShortStiffCase{"FreeHeadAbove", kShaft6in, 1, 1000.0, 0.0,
+                       1.02 * Rigid_Bar_Critical(kShaft6in, kFree), true},
+        ShortStiffCase{"HeldHeadBelow", kShaft6in, 4, 1.0, 0.0,
+                       0.98 * Rigid_Bar_Critical(kShaft6in, kHeld), false},
+        ShortStiffCase{"HeldHeadAbove", kShaft6in, 4, 1.0, 0.0,
+                       1.02 * Rigid_Bar_Critical(kShaft6in, kHeld), true},
+        ShortStiffCase{"FixedSlopeLightThrust", kShaft6in, 2, 50000.0, 0.0, 1.0e5, false},
+        ShortStiffCase{"FixedSlopeBelow", kShaft6in, 2, 50000.0, 0.0, 0.98 * kCantileverCritical,
+                       false},
+        ShortStiffCase{"FixedSlopeAbove", kShaft6in, 2, 50000.0, 0.0, 1.02 * kCantileverCritical,
+                       true},
+        ShortStiffCase{"HeldAndFixedBelow", kShaft6in, 5, 1.0, 0.0, 0.98 * kCantileverCritical,
+                       false},
+        ShortStiffCase{"HeldAndFixedAbove", kShaft6in, 5, 1.0, 0.0, 1.02 * kCantileverCritical,
+                       true},
+        ShortStiffCase{"WeakSpringsHeldBelow", kWeakSprings, 4, 0.9, 0.0,
+                       0.98 * Rigid_Bar_Critical(kWeakSprings, kHeld), false},
+        ShortStiffCase{"WeakSpringsHeldAbove", kWeakSprings, 4, 0.9, 0.0,
+                       1.02 * Rigid_Bar_Critical(kWeakSprings, kHeld), true},
+        ShortStiffCase{"WeakSpringsHeldAt1000lb", kWeakSprings, 4, 0.9, 0.0, 1000.0, true},
+        ShortStiffCase{"StubFreeHeadBelow", kStub, 1, 10.0, 0.0,
+                       0.98 * Rigid_Bar_Critical(kStub, kFree), false},
+        ShortStiffCase{"StubFreeHeadAbove", kStub, 1, 10.0, 0.0,
+                       1.02 * Rigid_Bar_Critical(kStub, kFree), true},
+        ShortStiffCase{"StubFreeHeadFarAbove", kStub, 1, 10.0, 0.0,
+                       1.5 * Rigid_Bar_Critical(kStub, kFree), true},
+        ShortStiffCase{"StubHeldHeadBelow", kStub, 4, 0.1, 0.0,
+                       0.98 * Rigid_Bar_Critical(kStub, kHeld), false},
+        ShortStiffCase{"StubHeldHeadAbove", kStub, 4, 0.1, 0.0,
+                       1.02 * Rigid_Bar_Critical(kStub, kHeld), true},
+        ShortStiffCase{"StubHeldHeadFarAbove", kStub, 4, 0.1, 0.0,
+                       1.5 * Rigid_Bar_Critical(kStub, kHeld), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A head shear acting alone must move the head with it; a solution that moves
 // it against the shear is refused even where the factorisation passes.
