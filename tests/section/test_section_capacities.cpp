@@ -175,7 +175,7 @@ TEST_F(SectionCapacities, TensileCapacitiesTakeTheConcreteLawsValues) {
     EXPECT_TRUE(std::isfinite(pcr) && pcr <= 0) << pcr;
     EXPECT_NE(r.find("Tensile Load for Cracking of Concrete"), std::string::npos) << r;
     EXPECT_EQ(r.find("NaN"), std::string::npos) << r;
-    EXPECT_EQ(pcr, eps_t * ec * (kPi / 4 * ps.SectionDiameter * ps.SectionDiameter));
+    EXPECT_DOUBLE_EQ(pcr, eps_t * ec * (kPi / 4 * ps.SectionDiameter * ps.SectionDiameter));
     Compute_Concrete_Parameters(kStandardConcrete);
     EXPECT_EQ(EI_Vars.rd_Ec, ec);
     EXPECT_EQ(EI_Vars.rd_EpsTension, eps_t);
