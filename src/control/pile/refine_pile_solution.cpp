@@ -28,6 +28,16 @@ constexpr double kPrintedDigits = 2e-7;
 // are (a pile that only translates has moments of round-off: the scale of
 // the bending a deflection of ymax gives is their floor).
 constexpr double kPrintedMoments = 5e-7;
+// An answer that holds its digits is kept as the solve gave it only where the
+// correction the measure found is at most this share of the convergence
+// tolerance; above it the pass's answer is the corrected (or refined) one,
+// so that the changes the iteration compares between passes are those of
+// the equations, not the solve's rounding (on a short stiff shaft at 1E-9 in
+// that rounding is 4 to 70 tolerances, pass after pass). Under the limit, at
+// 1E-5 in the correction stays below 0.14 of the tolerance; shares of 0.1,
+// 0.5 and 1 solve the same cases and series at 1E-7 and 1E-9 in, and 1
+// moves the fewest answers (none at 1E-5 or 1E-6 in on the shipped decks).
+constexpr double kToleranceShare = 1.0;
 // The refinement in twice double precision goes on while each correction is
 // at most kContraction of the one before, until one is at most
 // kRefinedDigits of the largest deflection (the curvatures of the moments are
@@ -606,13 +616,25 @@ void Take_Refined(int n1) {
   na.Y_at_Node(n1 + 1) = 2 * pr.Y_Solve(n1) - pr.Y_Solve(n1 - 1);
 }
 
+// The solve's answer with both corrections of the cheap measure added into
+// the node arrays, as a refined answer is taken (the second correction at
+// most half the first, what both leave lies far below the second).
+void Take_Corrected(int n1) {
+  PileRows_t& pr = PileRows;
+  double* y = &pr.Y_Solve(0);
+  const double* c1 = &pr.Correction_1(1);
+  const double* c2 = &pr.Correction_2(1);
+  for (int j = -1; j <= n1; ++j) y[j] += c1[j] + c2[j];
+  Take_Refined(n1);
+}
+
 // The cheap measure of a solve's answer (in PileRows.Y_Solve): its
 // residual corrected with the recursion's factors, and what that correction
 // leaves corrected again. The answer holds its digits where the two
 // corrections together stay within them and the second is at most half the
 // first (the factors shrink the error; where rounding has spoilt them, the
 // second correction is as large as the first).
-bool Holds_By_Recursion(int n1) {
+bool Holds_By_Recursion(int n1, double& first, double& second) {
   PileRows_t& pr = PileRows;
   const double* y = &pr.Y_Solve(0);
   double* r0 = &pr.Residual(0);
@@ -626,8 +648,8 @@ bool Holds_By_Recursion(int n1) {
   const double first_bending = Largest_Bending();
   if (!Recursion_Correction(&pr.Rhs(0), n1, c2)) return false;
   int node = 0;
-  const double first = Largest_Over_Nodes(c1, n1, node);
-  const double second = Largest_Over_Nodes(c2, n1, node);
+  first = Largest_Over_Nodes(c1, n1, node);
+  second = Largest_Over_Nodes(c2, n1, node);
   return second <= kContraction * first && first + 2 * second <= kPrintedDigits * largest &&
          first_bending <= kPrintedMoments * bending;
 }
@@ -648,7 +670,7 @@ bool Pile_Held() {
   return false;
 }
 
-SolutionDigits Refine_Pile_Solution(bool from_zero) {
+SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
   const int n1 = st.i_Number_of_Nodes;
@@ -665,8 +687,13 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
     yh[-1] = st.Y_GhostM1;
     yh[0] = st.Y_Ghost0;
     std::copy(&NodeArrays.Y_at_Node(1), &NodeArrays.Y_at_Node(1) + n1, yh + 1);
-    if (pr.b_Recursion_Factors && Holds_By_Recursion(n1)) {
-      return SolutionDigits::kHeld;
+    // An answer that holds its digits is left byte for byte, unless its
+    // correction exceeds kept_within: then it is taken corrected.
+    double first = 0, second = 0;
+    if (pr.b_Recursion_Factors && Holds_By_Recursion(n1, first, second)) {
+      if (first <= kept_within) return SolutionDigits::kHeld;
+      Take_Corrected(n1);
+      return SolutionDigits::kRefined;
     }
   }
   std::fill(yl - 1, yl + n1 + 1, 0.0);
@@ -694,14 +721,15 @@ SolutionDigits Refine_Pile_Solution(bool from_zero) {
   if (!Refine(n1)) return SolutionDigits::kLost;
   if (!from_zero) {
     // The solve's answer within its digits of the refined one, deflections
-    // and moments, is left as it is.
+    // and moments, and within kept_within of it, is left as it is.
     double* moved = &pr.Correction_1(1);
     const double* before = &NodeArrays.Y_at_Node(1) - 1;
     moved[-1] = Add(Twice{yh[-1], yl[-1]}, -st.Y_GhostM1).hi;
     moved[0] = Add(Twice{yh[0], yl[0]}, -st.Y_Ghost0).hi;
     for (int k = 1; k <= n1; ++k) moved[k] = Add(Twice{yh[k], yl[k]}, -before[k]).hi;
     Form_Kappas(moved, n1);
-    if (Largest_Deflection(moved, n1) <= kPrintedDigits * start &&
+    const double change = Largest_Deflection(moved, n1);
+    if (change <= kPrintedDigits * start && change <= kept_within &&
         Largest_Bending() <= kPrintedMoments * bending) {
       return SolutionDigits::kHeld;
     }
@@ -724,7 +752,10 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
                                            std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit))) {
     return true;
   }
-  switch (Refine_Pile_Solution(false)) {
+  // The changes the iteration compares with the tolerance are those of
+  // passes under the deflection limit: a pass past it ends the case.
+  const bool compared = std::fabs(y1) < RunOptions.rd_MaxDeflectionLimit;
+  switch (Refine_Pile_Solution(false, compared ? kToleranceShare * tolerance : HUGE_VAL)) {
     case SolutionDigits::kHeld:
       return true;
     case SolutionDigits::kRefined:

@@ -38,12 +38,14 @@ enum class SolutionDigits {
 
 // Measures the solution in the node arrays against the rows the last solve
 // recorded (PileRows) and refines it in twice double precision where its
-// correction is not below 2E-7 of its largest deflection; from_zero solves
+// correction is not below 2E-7 of its largest deflection; an answer that
+// holds its digits but whose correction exceeds kept_within (a length) is
+// taken corrected, or refined, and the result is kRefined; from_zero solves
 // the rows from zero deflections (a solve whose elimination met a vanishing
 // pivot). Where the digits are lost, PileRows.Lost_Correction holds the
 // largest correction over the nodes the answer still needs (HUGE_VAL where
 // none could be formed) and Lost_Largest its largest deflection.
-SolutionDigits Refine_Pile_Solution(bool from_zero);
+SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within = 1.0e308);
 
 // Runtime error 11 block for a vanishing divisor at the given node (or
 // elimination step), with the head system as it stands; records "RUN00011", 211.

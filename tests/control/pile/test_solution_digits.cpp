@@ -154,6 +154,66 @@ TEST_F(SolutionDigitsTest, MomentOfAPileInAStiffSubgradeIsItsEquations) {
   EXPECT_NEAR(NodeResults.rd_Node_Moment, 1.3089969393003283e-9, 1e-6 * 1.3089969393e-9);
 }
 
+// A 13.5 ft, 48 in shaft (E 4E+6 psi) on a 100 pci subgrade at 400
+// increments under 33,221 lb: the recursion's answer is 1.0E-8 in off the
+// solution of its rows (0.17217030979920375 in at the head, a 60-digit
+// solve), within its printed digits. A second pass on the same rows changes
+// nothing, so it may be accepted. Where the rounding lies below the share of
+// the tolerance the answer is left byte for byte; at 1E-9 in it is ten times
+// the tolerance, and an iteration comparing such answers sees their rounding
+// as change pass after pass: the pass's answer is the corrected one, on its
+// rows' solution, its change measured anew (the rounding of the answer
+// before) and every later pass of the case measured.
+TEST_F(SolutionDigitsTest, AnAnswerNoisierThanTheToleranceIsTakenCorrected) {
+  constexpr int n = 400;
+  constexpr double exact_head = 0.17217030979920375;
+  auto solve = [](double limit) {
+    Reset_To_Fresh_Process_State();
+    RunOptions.rd_MaxDeflectionLimit = limit;
+    Set_Uniform_Pile(n, 162.0, 4e6 * 260576.2611, 100.0 * 48);
+    Set_Head(1, 33220.691, 0);
+    Solve_Pile_Deflections(1);
+    Solve_Pile_Deflections(2);
+    ASSERT_EQ(RunState.ErrorStatus, 0);
+    ASSERT_EQ(PileAnalysisState.dYmax, 0.0);
+  };
+  // The rows' solution at every node: refined from zero in twice double precision.
+  solve(100);
+  ASSERT_EQ(Refine_Pile_Solution(true), SolutionDigits::kRefined);
+  double rows[n + 2];
+  for (int k = 1; k <= n + 1; ++k) rows[k] = PileRows.Y_Solve(k);
+  ASSERT_NEAR(rows[1], exact_head, 1e-15);
+  struct Tolerance {
+    double tolerance;
+    double limit;
+    bool corrected;
+  };
+  // Past the deflection limit (0.1 in) a pass ends the case whatever its
+  // change: its answer is kept as the solve gave it at any tolerance.
+  for (const Tolerance t : {Tolerance{1e-5, 100, false}, Tolerance{1e-6, 100, false},
+                            Tolerance{1e-9, 100, true}, Tolerance{1e-9, 0.1, false}}) {
+    SCOPED_TRACE(t.tolerance);
+    SCOPED_TRACE(t.limit);
+    solve(t.limit);
+    double solved[n + 2], rounding = 0;
+    for (int k = 1; k <= n + 1; ++k) {
+      solved[k] = NodeArrays.Y_at_Node(k);
+      rounding = std::max(rounding, std::fabs(solved[k] - rows[k]));
+    }
+    ASSERT_GT(rounding, 5e-9);
+    ASSERT_TRUE(Pass_Reaches_Its_Digits(t.tolerance, true));
+    EXPECT_EQ(PileRows.b_Refine_Case, t.corrected);
+    for (int k = 1; k <= n + 1; ++k) {
+      if (t.corrected) {
+        ASSERT_NEAR(NodeArrays.Y_at_Node(k), rows[k], 1e-15) << "node " << k;
+      } else {
+        ASSERT_EQ(NodeArrays.Y_at_Node(k), solved[k]) << "node " << k;
+      }
+    }
+    EXPECT_NEAR(PileAnalysisState.dYmax, t.corrected ? rounding : 0.0, 1e-15);
+  }
+}
+
 // The refinement in twice double precision keeps its band and its
 // solutions in the run data: it allocates nothing.
 TEST_F(SolutionDigitsTest, RefinementAllocatesNothing) {
