@@ -745,13 +745,13 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
   const double y1 = NodeArrays.Y_at_Node(1);
   // An answer that is not finite is the iteration's own end.
   if (!std::isfinite(st.dYmax) || !std::isfinite(y1)) return true;
-  if (Below_Measured_Deflections(st.i_Number_of_Nodes)) return true;
   // Measured: a pass that may be accepted or end the case at the deflection
   // limit, and every pass of a case that once needed refinement.
   if (!pr.b_Refine_Case && !(may_end && (std::fabs(st.dYmax) <= tolerance ||
                                            std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit))) {
     return true;
   }
+  if (Below_Measured_Deflections(st.i_Number_of_Nodes)) return true;
   // The changes the iteration compares with the tolerance are those of
   // passes under the deflection limit: a pass past it ends the case.
   const bool compared = std::fabs(y1) < RunOptions.rd_MaxDeflectionLimit;
