@@ -29,15 +29,22 @@ constexpr double kPrintedDigits = 2e-7;
 // the bending a deflection of ymax gives is their floor).
 constexpr double kPrintedMoments = 5e-7;
 // An answer that holds its digits is kept as the solve gave it only where the
-// correction the measure found is at most this share of the convergence
+// correction the measure found is at most a share of the convergence
 // tolerance; above it the pass's answer is the corrected (or refined) one,
 // so that the changes the iteration compares between passes are those of
 // the equations, not the solve's rounding (on a short stiff shaft at 1E-9 in
-// that rounding is 4 to 70 tolerances, pass after pass). Under the limit, at
-// 1E-5 in the correction stays below 0.14 of the tolerance; shares of 0.1,
-// 0.5 and 1 solve the same cases and series at 1E-7 and 1E-9 in, and 1
-// moves the fewest answers (none at 1E-5 or 1E-6 in on the shipped decks).
-constexpr double kToleranceShare = 1.0;
+// that rounding is 2 to 70 tolerances, pass after pass). Under the limit, at
+// 1E-5 in the correction stays below 0.14 of the tolerance, so ordinary
+// tolerances keep their bytes. The plastic set of an elastic-plastic pile is
+// decided from its answer's moments and its acceptance needs two passes in a
+// row within the tolerance: a kept rounding of 0.48 tolerances held a 6 ft
+// trial at 1E-7 in in a six-pass cycle of its set, which its corrected
+// answers leave at once. A pile without hinges accepts one pass alone: a
+// slowly drifting 21 ft shaft at 1E-7 in, its passes 2E-7 in apart, meets
+// the tolerance at a kept pass whose correction is 1.28 tolerances, and its
+// series keeps that trial only as it stands.
+constexpr double kToleranceShare = 1.5;
+constexpr double kHingedToleranceShare = 0.3;
 // The refinement in twice double precision goes on while each correction is
 // at most kContraction of the one before, until one is at most
 // kRefinedDigits of the largest deflection (the curvatures of the moments are
@@ -755,7 +762,7 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
   // The changes the iteration compares with the tolerance are those of
   // passes under the deflection limit: a pass past it ends the case.
   const bool compared = std::fabs(y1) < RunOptions.rd_MaxDeflectionLimit;
-  switch (Refine_Pile_Solution(false, compared ? kToleranceShare * tolerance : HUGE_VAL)) {
+  switch (Refine_Pile_Solution(false, compared ? (HingeSet.b_Active ? kHingedToleranceShare : kToleranceShare) * tolerance : HUGE_VAL)) {
     case SolutionDigits::kHeld:
       return true;
     case SolutionDigits::kRefined:

@@ -186,15 +186,23 @@ TEST_F(SolutionDigitsTest, AnAnswerNoisierThanTheToleranceIsTakenCorrected) {
   struct Tolerance {
     double tolerance;
     double limit;
+    bool hinged;
     bool corrected;
   };
   // Past the deflection limit (0.1 in) a pass ends the case whatever its
-  // change: its answer is kept as the solve gave it at any tolerance.
-  for (const Tolerance t : {Tolerance{1e-5, 100, false}, Tolerance{1e-6, 100, false},
-                            Tolerance{1e-9, 100, true}, Tolerance{1e-9, 0.1, false}}) {
+  // change: its answer is kept as the solve gave it at any tolerance. At
+  // 1E-8 in the rounding is about one tolerance: kept for a pile without
+  // hinges, corrected for an elastic-plastic one.
+  for (const Tolerance t :
+       {Tolerance{1e-5, 100, false, false}, Tolerance{1e-6, 100, false, false},
+        Tolerance{1e-9, 100, false, true}, Tolerance{1e-9, 0.1, false, false},
+        Tolerance{1e-8, 100, false, false}, Tolerance{1e-8, 100, true, true},
+        Tolerance{1e-5, 100, true, false}}) {
     SCOPED_TRACE(t.tolerance);
     SCOPED_TRACE(t.limit);
+    SCOPED_TRACE(t.hinged);
     solve(t.limit);
+    HingeSet.b_Active = t.hinged;
     double solved[n + 2], rounding = 0;
     for (int k = 1; k <= n + 1; ++k) {
       solved[k] = NodeArrays.Y_at_Node(k);
