@@ -37,8 +37,8 @@ constexpr double kPrintedMoments = 5e-7;
 // 1E-5 in the correction stays below 0.14 of the tolerance, so ordinary
 // tolerances keep their bytes. The plastic set of an elastic-plastic pile is
 // decided from its answer's moments and its acceptance needs two passes in a
-// row within the tolerance: a kept rounding of 0.48 tolerances held a 6 ft
-// trial at 1E-7 in in a six-pass cycle of its set, which its corrected
+// row within the tolerance: a kept rounding of 0.72 tolerances held a 6 ft
+// trial at 1E-7 in in a six-pass cycle at its tip, which its corrected
 // answers leave at once, while one of 0.68 tolerances in a 9 ft trial at
 // 1E-6 in is recorded as it stands. A pile without hinges accepts one pass
 // alone: a
@@ -46,7 +46,7 @@ constexpr double kPrintedMoments = 5e-7;
 // the tolerance at a kept pass whose correction is 1.28 tolerances, and its
 // series keeps that trial only as it stands.
 constexpr double kToleranceShare = 1.5;
-constexpr double kHingedToleranceShare = 0.6;
+constexpr double kHingedToleranceShare = 0.7;
 // The refinement in twice double precision goes on while each correction is
 // at most kContraction of the one before, until one is at most
 // kRefinedDigits of the largest deflection (the curvatures of the moments are
