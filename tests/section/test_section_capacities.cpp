@@ -226,6 +226,22 @@ TEST_F(SectionCapacities, PrestrainsOfAPrestressedSquarePile) {
   EXPECT_EQ(Report_Text().find("Computation of Loss of Prestress:"), std::string::npos);
 }
 
+// Eight 0.153 sq. in. strands of 270 ksi hold 413,100 lb of initial force
+// after losses of 0.2: the set-up refuses a force above it, naming the force.
+TEST_F(SectionCapacities, APrestressAboveTheStrandsStrengthIsRefused) {
+  Prestressed_Square(false).PrestressForce = 413000;
+  RunState.ErrorStatus = 0;
+  Process_Pile_Section();
+  EXPECT_FALSE(Failed()) << Report_Text();
+  Prestressed_Square(false).PrestressForce = 420000;
+  RunState.ErrorStatus = 0;
+  Process_Pile_Section();
+  EXPECT_TRUE(Failed());
+  const std::string r = Report_Text();
+  EXPECT_NE(r.find("exceeds the strength of the strands"), std::string::npos) << r;
+  EXPECT_NE(r.find("420000"), std::string::npos) << r;
+}
+
 // A bar section processed after a strand section carries no prestrain.
 TEST_F(SectionCapacities, PrestrainsDoNotCarryToTheNextSection) {
   Prestressed_Square(false);

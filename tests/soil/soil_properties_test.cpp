@@ -175,6 +175,20 @@ TEST_F(PropertiesTest, ModifierTable) {
   EXPECT_DOUBLE_EQ(fn_pMult_at_Depth_X(5), 1.0);
 }
 
+// A single p-multiplier row bounds no interval: the multipliers are 1 at every
+// depth, its own included, as without rows.
+TEST_F(PropertiesTest, ASingleModifierRowHasNoEffect) {
+  OptionFlags.b_UsePYModifiers = true;
+  SoilLayerIndex.i_Number_of_PYModifiers = 1;
+  SoilProfile.PYMod_Depth(1) = 5;
+  SoilProfile.PYMod_pMult(1) = 0.5;
+  SoilProfile.PYMod_yMult(1) = 2.0;
+  for (double z : {0.0, 5.0, 10.0}) {
+    EXPECT_EQ(fn_pMult_at_Depth_X(z), 1.0) << z;
+    EXPECT_EQ(fn_yMult_at_Depth_X(z), 1.0) << z;
+  }
+}
+
 TEST_F(PropertiesTest, UnitWeightAndCohesionAverages) {
   Layers({{1, 0, 10, 0, 60, 2, 4}, {1, 10, 20, 60, 60, 4, 4}});
   PileAnalysisState.IncrementLength = 1;
