@@ -487,5 +487,24 @@ TEST_F(StiffClayTest, ModulusOverALayerWithoutThicknessIsRefused) {
   }
 }
 
+// The sloping-ground factor of the three stiff clays: a direction of exactly 0
+// (the start pass, a node that has not moved) counts as negative, moving up a
+// slope that falls in the positive direction.
+TEST_F(StiffClayTest, ADirectionOfZeroCountsAsNegative) {
+  Slope(10);
+  const double t = 10 * kPi / 180, half_sqrt2 = std::sqrt(2.0) / 2;
+  const double down = 1 / (1 + std::tan(t));
+  const double up = half_sqrt2 * std::cos(t) / std::cos(kPi / 4 + t);
+  soil::PYStation st;
+  st.n = 5;
+  const struct {
+    double y, factor;
+  } rows[] = {{0.0, up}, {-0.0, up}, {-0.1, up}, {0.1, down}};
+  for (const auto& r : rows) {
+    NodeArrays.Y_at_Node(5) = r.y;
+    EXPECT_DOUBLE_EQ(soil::Stiff_Clay_Slope_Factor(st, half_sqrt2), r.factor) << r.y;
+  }
+}
+
 }  // namespace
 }  // namespace tavro::soil_test
