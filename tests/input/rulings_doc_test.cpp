@@ -34,9 +34,19 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 struct Entry {
-  std::string id, name, text;  // text: every line of the entry's paragraph
+  std::string id, name, text;  // text: the entry's paragraph, its lines joined by blanks
   std::vector<std::string> lines;
   int line = 0;  // 1-based, of its first line
+  // The "Held by:" line and the lines that continue it, joined by blanks.
+  std::string Held_By() const {
+    std::string out;
+    bool held = false;
+    for (const std::string& l : lines) {
+      held = held || l.rfind("Held by:", 0) == 0;
+      if (held) out += (out.empty() ? "" : " ") + l;
+    }
+    return out;
+  }
 };
 
 const std::regex kEntryStart(R"re(^<a id="([^"]+)"></a>\*\*(.+?)\*\*)re");
@@ -51,7 +61,7 @@ std::vector<Entry> Entries(const std::vector<std::string>& lines) {
     Entry e{m[1], m[2], "", {}, static_cast<int>(i + 1)};
     for (std::size_t j = i; j < lines.size() && !lines[j].empty(); ++j) {
       e.lines.push_back(lines[j]);
-      e.text += (j > i ? "\n" : "") + lines[j];
+      e.text += (j > i ? " " : "") + lines[j];
     }
     out.push_back(e);
   }
@@ -123,9 +133,9 @@ class RulingsDoc : public ::testing::Test {
   std::vector<Entry> entries_;
 };
 
-// Each entry: its bold name a sentence, one "Why:" and one "Figure:", and its
-// last line, and only that one, its "Held by:" line naming tests in backticks
-// or saying that no test can hold it.
+// Each entry: its bold name a sentence, one "Why:" and one "Figure:", and at
+// its end one "Held by:" line (with the lines that continue it) naming tests
+// in backticks or saying that no test can hold it.
 TEST_F(RulingsDoc, EveryEntryEndsWithItsOwnHeldByLine) {
   std::set<std::string> ids;
   for (const Entry& e : entries_) {
@@ -135,8 +145,9 @@ TEST_F(RulingsDoc, EveryEntryEndsWithItsOwnHeldByLine) {
     int held = 0;
     for (const std::string& l : e.lines) held += l.rfind("Held by:", 0) == 0;
     EXPECT_EQ(held, 1);
-    const std::string& last = e.lines.back();
-    ASSERT_EQ(last.rfind("Held by:", 0), 0u) << last;
+    const std::string last = e.Held_By();
+    ASSERT_FALSE(last.empty()) << e.text;
+    EXPECT_EQ(e.text.substr(e.text.size() - last.size()), last) << "Held by: ends the entry";
     if (last != kNoTest) {
       EXPECT_NE(last.find('`'), std::string::npos) << last;
       EXPECT_EQ(last.back(), '.') << last;
@@ -158,7 +169,7 @@ TEST_F(RulingsDoc, EveryTestAnEntryNamesIsATestOfTheTestsFolder) {
   ASSERT_GT(tests.size(), 500u);
   const std::regex named("`([^`]+)`");
   for (const Entry& e : entries_) {
-    const std::string& last = e.lines.back();
+    const std::string last = e.Held_By();
     if (last == kNoTest) continue;
     for (std::sregex_iterator it(last.begin(), last.end(), named), end; it != end; ++it) {
       EXPECT_EQ(tests.count((*it)[1]), 1u)
