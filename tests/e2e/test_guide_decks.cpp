@@ -176,7 +176,8 @@ bool Agrees(double v, const std::string& figure) {
   const double f = std::strtod(figure.c_str(), nullptr);
   std::string mantissa = figure.substr(0, figure.find_first_of("Ee"));
   const std::size_t point = mantissa.find('.');
-  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const int decimals =
+      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
   const double scale = figure.find_first_of("Ee") == std::string::npos
                            ? 1.0
                            : std::pow(10.0, std::floor(std::log10(std::fabs(f))));
@@ -219,7 +220,8 @@ std::string Layer_Deck(const std::string& boundary, const std::string& increment
     if (b.deck.rfind("SOIL LAYERS\n", 0) != 0) continue;
     std::string deck = Spliced(b.deck);
     deck = std::regex_replace(deck, std::regex("6\\.3"), boundary);
-    return Replace(deck, "NumberPileIncrements\n100\n", "NumberPileIncrements\n" + increments + "\n");
+    return Replace(deck, "NumberPileIncrements\n100\n",
+                   "NumberPileIncrements\n" + increments + "\n");
   }
   ADD_FAILURE() << "no soil-layers fragment in the guide";
   return "";
@@ -244,8 +246,25 @@ std::string H_Pile(const std::string& type) {
   const std::size_t s = a.find("SECTIONS\n"), l = a.find("SOIL LAYERS\n");
   return Replace(a.substr(0, s) + "SECTIONS\n1\n1\n" + type +
                      "\n60\n0\n14.7\n13.8\n0.615\n0.615\n50000\n29000000\n"
-                     "Do not Compute ElastoPlastic Moment Curvature\n" + a.substr(l),
+                     "Do not Compute ElastoPlastic Moment Curvature\n" +
+                     a.substr(l),
                  "1 1 20000 0 0 1 1", "1 1 5000 0 0 1 1");
+}
+
+// A 30 by 24 in concrete pile with its bars on the rectangle: nw bundles along
+// the width and nd along the depth, of `bundles` in all.
+std::string Rectangular_Bars(const std::string& bundles) {
+  const std::string& a = Annotated_Deck();
+  const std::size_t s = a.find("SECTIONS\n"), l = a.find("SOIL LAYERS\n");
+  return a.substr(0, s) +
+         "SECTIONS\n1\n1\n0\n60\n0\n30\n24\n4000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section "
+         "Above\n"
+         "Rebar in Rectangular Layout\n60000\n29000000\n" +
+         bundles +
+         "\n1\n4\n5\n0\n1.128\n1.0\n3\n0\nUnconfined Section\n"
+         "Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n" +
+         a.substr(l);
 }
 
 std::string Example(const std::string& name) {
@@ -261,10 +280,16 @@ struct Figure {
   const char* printed;  // a text the report or the terminal must hold; "" for none
 };
 
-void PrintTo(const Figure& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Figure& f, std::ostream* os) {
+  *os << f.name;
+}
 
-double Head(const HostRun& r) { return r.Head(); }
-double Tip(const HostRun& r) { return r.Tip(); }
+double Head(const HostRun& r) {
+  return r.Head();
+}
+double Tip(const HostRun& r) {
+  return r.Tip();
+}
 
 const Figure kFigures[] = {
     {"SideResistanceEvenIncrements", Side_Resistance_Deck, "Result 0", "1.6133017", Tip, ""},
@@ -307,9 +332,8 @@ const Figure kFigures[] = {
     {"ClaySlope44p9Runs",
      [] { return Before_End(Annotated_Deck(), "PILE BATTER AND SLOPE\n44.9\n0\n"); }, "Result 0",
      "", nullptr, ""},
-    {"ScourWithoutOverburden",
-     [] { return Replace(Annotated_Deck(), "\n1 0 70\n", "\n1 5 70\n"); }, "Result 0", "2.00210098",
-     Head, ""},
+    {"ScourWithoutOverburden", [] { return Replace(Annotated_Deck(), "\n1 0 70\n", "\n1 5 70\n"); },
+     "Result 0", "2.00210098", Head, ""},
     {"ScourWithOverburdenKept",
      [] {
        return Replace(Annotated_Deck(), "SOIL LAYERS\n1\n1 0 70\n",
@@ -322,9 +346,9 @@ const Figure kFigures[] = {
      [](const HostRun& r) { return r.Report_Value("Pile width "); }, "Flange Width"},
     {"SoilMovementSign",
      [] {
-       return Before_End(Replace(With_Options("UseSoilMovement ONE\n"), "1 1 20000 0 0 1 1",
-                                 "1 1 0 0 0 1 1"),
-                         "SOIL MOVEMENTS\n2\n1 0 2\n2 20 0\n");
+       return Before_End(
+           Replace(With_Options("UseSoilMovement ONE\n"), "1 1 20000 0 0 1 1", "1 1 0 0 0 1 1"),
+           "SOIL MOVEMENTS\n2\n1 0 2\n2 20 0\n");
      },
      "Result 0", "1.75230974", Head, ""},
     {"CompressiveThrust",
@@ -338,16 +362,23 @@ const Figure kFigures[] = {
      "Result 121", "", nullptr, "The ground surface is located at   5.0000E+00."},
     {"PMultiplierOfAlmostNothingEndsAtIteration1",
      [] {
-       std::string deck = Replace(With_Options("UsePYModifiers YES\n"), "\n1 0 70\n50 400 0.02\n50 1000 0.02\n",
-                                  "\n16 0 70\n60 200\n60 200\n");
+       std::string deck =
+           Replace(With_Options("UsePYModifiers YES\n"), "\n1 0 70\n50 400 0.02\n50 1000 0.02\n",
+                   "\n16 0 70\n60 200\n60 200\n");
        deck = Replace(deck, "1 1 20000 0 0 1 1", "1 1 10000 0 0 0 1");
        return Before_End(deck, "GROUPEFF\n2\n1 0 1e-30 1.0\n2 70.0 1e-30 1.0\n");
      },
-     "Result -500", "4.5430E+25", [](const HostRun& r) {
+     "Result -500", "4.5430E+25",
+     [](const HostRun& r) {
        const std::size_t at = r.report.find("computed deflection of the pile head is");
        return at == std::string::npos ? NAN : std::strtod(r.report.c_str() + at + 40, nullptr);
      },
      "Runtime Error No. 9"},
+    {"RectangularBarsCountEachCornerOnBothSides", [] { return Rectangular_Bars("14"); }, "Result 0",
+     "14", [](const HostRun& r) { return r.Report_Value("Number of Reinforcing Bars"); }, ""},
+    {"RectangularBarsCountedOnceAtEachCornerRefused", [] { return Rectangular_Bars("18"); },
+     "Result 193", "", nullptr,
+     "perimeter points of the rectangular bar grid (4 x 5) against the number of bundles 18"},
     // The common mistakes and their messages.
     {"CyclicWithoutItsCount",
      [] { return Replace(Annotated_Deck(), "Loading STATIC\n", "Loading CYCLIC\n"); }, "Result 191",
@@ -387,13 +418,16 @@ const Figure kFigures[] = {
      },
      "Result 0", "0.057", Head, ""},
     {"ForceOfOneStrand",
-     [] { return Replace(Example("prestressed_square_pile_soft_clay_us.inp"), "\n330000\n", "\n27500\n"); },
+     [] {
+       return Replace(Example("prestressed_square_pile_soft_clay_us.inp"), "\n330000\n",
+                      "\n27500\n");
+     },
      "Result 0", "4.32", Head, ""},
     {"ForceOfAllStrands", [] { return Example("prestressed_square_pile_soft_clay_us.inp"); },
      "Result 0", "1.34", Head, ""},
     {"MisspeltOptionLine",
-     [] { return Replace(Annotated_Deck(), "Loading STATIC\n", "Loading CYCLC\n"); }, "Result 0", "",
-     nullptr, "Loading CYCLC"},
+     [] { return Replace(Annotated_Deck(), "Loading STATIC\n", "Loading CYCLC\n"); }, "Result 0",
+     "", nullptr, "Loading CYCLC"},
 };
 
 class GuideFigures : public ::testing::TestWithParam<Figure> {};
@@ -410,7 +444,8 @@ TEST_P(GuideFigures, TheRunPrintsWhatTheGuideSays) {
   if (*f.printed != '\0') {
     EXPECT_TRUE(run.report.find(f.printed) != std::string::npos ||
                 run.console.find(f.printed) != std::string::npos)
-        << f.printed << "\n" << run.console << run.report;
+        << f.printed << "\n"
+        << run.console << run.report;
   }
 }
 
@@ -420,8 +455,9 @@ INSTANTIATE_TEST_SUITE_P(Guide, GuideFigures, ::testing::ValuesIn(kFigures),
 // The pass an almost unsupported pile ends on at the deflection limit is its
 // first: the message file lists no iteration after it.
 TEST(GuideFigures, RuntimeError9AtTheFirstIteration) {
-  std::string deck = Replace(With_Options("UsePYModifiers YES\n"),
-                             "\n1 0 70\n50 400 0.02\n50 1000 0.02\n", "\n16 0 70\n60 200\n60 200\n");
+  std::string deck =
+      Replace(With_Options("UsePYModifiers YES\n"), "\n1 0 70\n50 400 0.02\n50 1000 0.02\n",
+              "\n16 0 70\n60 200\n60 200\n");
   deck = Before_End(Replace(deck, "1 1 20000 0 0 1 1", "1 1 10000 0 0 0 1"),
                     "GROUPEFF\n2\n1 0 1e-30 1.0\n2 70.0 1e-30 1.0\n");
   const HostRun run = Run_Host(deck);
@@ -430,20 +466,25 @@ TEST(GuideFigures, RuntimeError9AtTheFirstIteration) {
   EXPECT_NE(run.report.find("Runtime Error No. 9"), std::string::npos);
 }
 
-// The common mistakes of the guide's table quote the messages these runs give.
-TEST(GuideFigures, TheMistakesTableQuotesTheMessages) {
+// The common mistakes of the guide's table, Input Data Error 21 and the
+// rectangular bar count quote what the runs of kFigures give.
+TEST(GuideFigures, TheGuideQuotesWhatTheRunsGive) {
   const std::string guide = Flat(Guide());
-  for (const char* quoted :
-       {"Section \"OPTIONS\": a number could not be read from the line\", quoting the line after it "
-        "(\"NumberPileIncrements\")",
-        "\"The following line is unrecognized or is out-of-order\", quoting the first row (\"1 0 0.8 "
-        "1\")",
-        "\"INPUT ERROR - Unrecognized command for elastoplastic option\"",
-        "Section \"LRFD FACTORS AND CASES\": a number could not be read from the line\", quoting the "
-        "combination's name line (\"Dead load alone\")",
-        "\"The depth for the first data for p-multipliers is located at 0.0000E+00 below the top of "
-        "the pile.\"",
-        "\"The ground surface is located at 5.0000E+00.\""}) {
+  for (
+      const char* quoted :
+      {"Section \"OPTIONS\": a number could not be read from the line\", quoting the line after it "
+       "(\"NumberPileIncrements\")",
+       "\"The following line is unrecognized or is out-of-order\", quoting the first row (\"1 0 "
+       "0.8 "
+       "1\")",
+       "\"INPUT ERROR - Unrecognized command for elastoplastic option\"",
+       "Section \"LRFD FACTORS AND CASES\": a number could not be read from the line\", quoting "
+       "the "
+       "combination's name line (\"Dead load alone\")",
+       "\"The depth for the first data for p-multipliers is located at 0.0000E+00 below the top of "
+       "the pile.\"",
+       "\"The ground surface is located at 5.0000E+00.\"",
+       "2 nw + 2 nd − 4 bundles (4 and 5: 14; 18 is refused)"}) {
     EXPECT_NE(guide.find(quoted), std::string::npos) << quoted;
   }
   // The terminal cuts Input Data Error 21 after its first sentence, as the guide says.

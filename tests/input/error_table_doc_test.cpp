@@ -51,8 +51,7 @@ std::vector<ErrorRow> Table_After(const std::string& section, const std::string&
     std::smatch m;
     if (!std::regex_match(line, m, row)) {
       // The heading and rule rows; a row of numbers must have its three cells.
-      EXPECT_FALSE(line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2])))
-          << line;
+      EXPECT_FALSE(line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2]))) << line;
       continue;
     }
     ErrorRow r;
