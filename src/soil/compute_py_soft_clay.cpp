@@ -91,7 +91,7 @@ bool Check_Clay_Slope(int L) {
   Input_Error_Bad_Value("PILE BATTER AND SLOPE",
                         "effective slope angle (ground slope minus batter, degrees) for the clay "
                         "p-y curves of soil layer " +
-                            Int_Min(L) + ", which must lie within -45 and 45 degrees,",
+                            Int_Min(L) + ", which must lie within -45 and 45 degrees",
                         theta * 180.0 / std::numbers::pi);
   return false;
 }

@@ -1,0 +1,520 @@
+// The decks of docs/INPUT.md and README.md run through the host program as
+// the guide gives them, each ending as the guide says, and the figures the
+// guide quotes from runs (the side-resistance couples, the layer boundary,
+// the one-point tip curve, the slope bound, the signs and widths, the common
+// mistakes and their messages) printed by those runs. The decks are taken
+// from the guide itself, so a deck edited there is the deck run here.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/host_deck.h"
+
+namespace tavro::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = TAVRO_SOURCE_DIR;
+
+// A text with every run of blanks and line ends as one blank.
+std::string Flat(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (blank && !out.empty() && out.back() == ' ') continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
+const std::string& Guide() {
+  static const std::string text = Read_Text(kSource / "docs" / "INPUT.md");
+  return text;
+}
+
+struct Block {
+  std::string deck;   // the lines of the block, the notes from '#' on removed
+  std::string after;  // the guide's text after it, up to the next block or heading
+};
+
+// Every ```text block of a document.
+std::vector<Block> Text_Blocks(const std::string& doc) {
+  std::vector<Block> blocks;
+  const std::regex note("\\s+#.*$");
+  for (std::size_t a = doc.find("```text\n"); a != std::string::npos;
+       a = doc.find("```text\n", a + 1)) {
+    const std::size_t b = doc.find("```", a + 8);
+    if (b == std::string::npos) break;
+    Block k;
+    for (const std::string& l : Lines_Of(doc.substr(a + 8, b - a - 8))) {
+      k.deck += std::regex_replace(l, note, "") + "\n";
+    }
+    const std::size_t end = std::min(doc.find("```", b + 3), doc.find("\n#", b + 3));
+    k.after = doc.substr(b + 3, end == std::string::npos ? std::string::npos : end - b - 3);
+    blocks.push_back(k);
+  }
+  return blocks;
+}
+
+// The section keywords, from the guide's table of sections.
+std::vector<std::string> Keywords() {
+  std::vector<std::string> out;
+  const std::string& doc = Guide();
+  const std::size_t a = doc.find("## Sections in the order the reader tests them");
+  const std::size_t b = doc.find("\n## ", a + 4);
+  for (const std::string& l : Lines_Of(doc.substr(a, b - a))) {
+    if (l.rfind("| `", 0) != 0) continue;
+    out.push_back(l.substr(3, l.find('`', 3) - 3));
+  }
+  return out;
+}
+
+const std::string& Annotated_Deck() {
+  static const std::string deck = [] {
+    const std::string& doc = Guide();
+    return Text_Blocks(doc.substr(doc.find("## A short annotated deck"))).at(0).deck;
+  }();
+  return deck;
+}
+
+// The option line a fragment's section needs to be used.
+const std::map<std::string, std::string> kSectionOption = {
+    {"TIP SHEAR", "UseTipShear YES"},
+    {"TIP MOMENT", "UseTipMoment YES"},
+    {"SIDE RESISTANCE", "UseSideResistanceMoment YES"},
+    {"SOIL MOVEMENTS", "UseSoilMovement ONE"},
+    {"GROUPEFF", "UsePYModifiers YES"},
+};
+
+// A fragment of the guide (one section) put into the annotated deck: in place
+// of the deck's own section of that keyword, else before END, with the option
+// line that section needs.
+std::string Spliced(const std::string& fragment) {
+  std::string deck = Annotated_Deck();
+  const std::string keyword = fragment.substr(0, fragment.find('\n'));
+  const std::size_t at = deck.find("\n" + keyword + "\n");
+  if (at != std::string::npos) {
+    std::size_t end = std::string::npos;
+    for (const std::string& k : Keywords()) {
+      const std::size_t e = deck.find("\n" + k + "\n", at + 1);
+      if (k != keyword && e < end) end = e;
+    }
+    deck.replace(at + 1, end - at, fragment);
+  } else {
+    deck.insert(deck.rfind("END\n"), fragment);
+  }
+  const auto option = kSectionOption.find(keyword);
+  if (option != kSectionOption.end()) {
+    deck.insert(deck.find("END OPTIONS\n"), option->second + "\n");
+  }
+  return deck;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+struct HostRun {
+  std::string console;  // the host's standard output and error
+  std::string report, msg;
+  std::vector<std::string> plot;
+  int exit_code = -1;
+
+  // The first line of the terminal, "Result n: ...".
+  std::string Result() const { return console.substr(0, console.find('\n')); }
+  double Report_Value(const std::string& label) const {
+    const std::size_t at = report.find(label);
+    if (at == std::string::npos) return NAN;
+    return std::strtod(report.c_str() + report.find('=', at) + 1, nullptr);
+  }
+  double Head() const { return Report_Value("Pile-head deflection "); }
+  // The deflection of the last node of the node records of the plot file.
+  double Tip() const {
+    const auto rows = Record_Numbers(plot, "Line 10(");
+    return rows.empty() || rows.back().size() < 2 ? NAN : rows.back()[1];
+  }
+};
+
+HostRun Run_Host(const std::string& deck) {
+  static int count = 0;
+  HostFolder folder("tavro-guide");
+  const std::string stem = "deck" + std::to_string(++count);
+  const fs::path input = folder.Path() / (stem + ".inp");
+  std::ofstream(input) << deck;
+  const fs::path console = folder.Path() / "console.txt";
+  const std::string cmd = "'" + (fs::path(TAVRO_BUILD_DIR) / "tavro").string() + "' --out-dir '" +
+                          folder.Path().string() + "' '" + input.string() + "' > '" +
+                          console.string() + "' 2>&1";
+  const int raw = std::system(cmd.c_str());
+  HostRun r;
+  r.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.console = Read_Text(console);
+  r.report = Read_Text(folder.Path() / (stem + ".out"));
+  r.msg = Read_Text(folder.Path() / (stem + ".msg"));
+  r.plot = Lines_Of(Read_Text(folder.Path() / (stem + ".plt")));
+  return r;
+}
+
+// The value v agrees with the figure as the guide writes it: rounded to the
+// figure's digits (its mantissa's digits where it has an exponent).
+bool Agrees(double v, const std::string& figure) {
+  const double f = std::strtod(figure.c_str(), nullptr);
+  std::string mantissa = figure.substr(0, figure.find_first_of("Ee"));
+  const std::size_t point = mantissa.find('.');
+  const int decimals =
+      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const double scale = figure.find_first_of("Ee") == std::string::npos
+                           ? 1.0
+                           : std::pow(10.0, std::floor(std::log10(std::fabs(f))));
+  return std::fabs(v - f) <= 0.5000001 * std::pow(10.0, -decimals) * scale;
+}
+
+TEST(GuideDecks, EveryDeckOfTheGuideEndsAsTheGuideSays) {
+  const std::vector<Block> blocks = Text_Blocks(Guide());
+  ASSERT_GE(blocks.size(), 4u);
+  const std::regex said("\"Result (-?\\d+)");
+  int whole = 0, fragments = 0;
+  for (const Block& b : blocks) {
+    SCOPED_TRACE(b.deck);
+    std::smatch m;
+    const std::string after = Flat(b.after);
+    ASSERT_TRUE(std::regex_search(after, m, said)) << "the guide does not say how it ends";
+    const bool is_whole = b.deck.rfind("TAVROK11\n", 0) == 0;
+    (is_whole ? whole : fragments) += 1;
+    const HostRun run = Run_Host(is_whole ? b.deck : Spliced(b.deck));
+    EXPECT_EQ(run.Result().rfind("Result " + m[1].str() + ":", 0), 0u) << run.console;
+  }
+  EXPECT_GE(whole, 2);
+  EXPECT_GE(fragments, 2);
+}
+
+// The side-resistance deck of the guide.
+std::string Side_Resistance_Deck() {
+  for (const Block& b : Text_Blocks(Guide())) {
+    if (b.deck.find("UseSideResistanceMoment YES") != std::string::npos &&
+        b.deck.rfind("TAVROK11\n", 0) == 0) {
+      return b.deck;
+    }
+  }
+  ADD_FAILURE() << "no side-resistance deck in the guide";
+  return "";
+}
+
+std::string Layer_Deck(const std::string& boundary, const std::string& increments) {
+  for (const Block& b : Text_Blocks(Guide())) {
+    if (b.deck.rfind("SOIL LAYERS\n", 0) != 0) continue;
+    std::string deck = Spliced(b.deck);
+    deck = std::regex_replace(deck, std::regex("6\\.3"), boundary);
+    return Replace(deck, "NumberPileIncrements\n100\n",
+                   "NumberPileIncrements\n" + increments + "\n");
+  }
+  ADD_FAILURE() << "no soil-layers fragment in the guide";
+  return "";
+}
+
+std::string One_Point_Tip(const std::string& length) {
+  std::string deck = Replace(Annotated_Deck(), "\n60\n2\n", "\n" + length + "\n2\n");
+  deck = Replace(deck, "END OPTIONS\n", "UseTipShear YES\nEND OPTIONS\n");
+  return Replace(deck, "\nEND\n", "\nTIP SHEAR\n1\n1 0 500\nEND\n");
+}
+
+std::string With_Options(const std::string& lines) {
+  return Replace(Annotated_Deck(), "END OPTIONS\n", lines + "END OPTIONS\n");
+}
+
+std::string Before_End(const std::string& deck, const std::string& text) {
+  return Replace(deck, "\nEND\n", "\n" + text + "END\n");
+}
+
+std::string H_Pile(const std::string& type) {
+  const std::string& a = Annotated_Deck();
+  const std::size_t s = a.find("SECTIONS\n"), l = a.find("SOIL LAYERS\n");
+  return Replace(a.substr(0, s) + "SECTIONS\n1\n1\n" + type +
+                     "\n60\n0\n14.7\n13.8\n0.615\n0.615\n50000\n29000000\n"
+                     "Do not Compute ElastoPlastic Moment Curvature\n" +
+                     a.substr(l),
+                 "1 1 20000 0 0 1 1", "1 1 5000 0 0 1 1");
+}
+
+// A 30 by 24 in concrete pile with its bars on the rectangle: nw bundles along
+// the width and nd along the depth, of `bundles` in all.
+std::string Rectangular_Bars(const std::string& bundles) {
+  const std::string& a = Annotated_Deck();
+  const std::size_t s = a.find("SECTIONS\n"), l = a.find("SOIL LAYERS\n");
+  return a.substr(0, s) +
+         "SECTIONS\n1\n1\n0\n60\n0\n30\n24\n4000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section "
+         "Above\n"
+         "Rebar in Rectangular Layout\n60000\n29000000\n" +
+         bundles +
+         "\n1\n4\n5\n0\n1.128\n1.0\n3\n0\nUnconfined Section\n"
+         "Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n" +
+         a.substr(l);
+}
+
+std::string Example(const std::string& name) {
+  return Read_Text(kSource / "examples" / name);
+}
+
+struct Figure {
+  const char* name;
+  std::function<std::string()> deck;
+  const char* result;  // the start of the terminal's first line
+  const char* figure;  // as the guide writes it; "" for none
+  std::function<double(const HostRun&)> value;
+  const char* printed;  // a text the report or the terminal must hold; "" for none
+};
+
+void PrintTo(const Figure& f, std::ostream* os) {
+  *os << f.name;
+}
+
+double Head(const HostRun& r) {
+  return r.Head();
+}
+double Tip(const HostRun& r) {
+  return r.Tip();
+}
+
+const Figure kFigures[] = {
+    {"SideResistanceEvenIncrements", Side_Resistance_Deck, "Result 0", "1.6133017", Tip, ""},
+    {"SideResistanceOddIncrements",
+     [] {
+       return Replace(Side_Resistance_Deck(), "NumberPileIncrements\n100\n",
+                      "NumberPileIncrements\n101\n");
+     },
+     "Result 0", "1.6107775", Tip, ""},
+    {"SideResistanceHalfCouples",
+     [] {
+       return Replace(Replace(Side_Resistance_Deck(), "1 0 10\n", "1 0 5\n"), "2 15 10\n",
+                      "2 15 5\n");
+     },
+     "Result 0", "1.7066509", Tip, ""},
+    {"LayerBoundaryBetweenNodes100", [] { return Layer_Deck("6.3", "100"); }, "Result 0", "0.43289",
+     Head, ""},
+    {"LayerBoundaryBetweenNodes500", [] { return Layer_Deck("6.3", "500"); }, "Result 0", "0.43254",
+     Head, ""},
+    {"LayerBoundaryOnANode200", [] { return Layer_Deck("6.3", "200"); }, "Result 0", "0.42686",
+     Head, ""},
+    {"LayerBoundaryOnNodes100", [] { return Layer_Deck("6", "100"); }, "Result 0", "0.40809", Head,
+     ""},
+    {"LayerBoundaryOnNodes500", [] { return Layer_Deck("6", "500"); }, "Result 0", "0.41683", Head,
+     ""},
+    {"OnePointTipCurve40ft", [] { return One_Point_Tip("40"); }, "Result 0", "5.3328E-4", Tip, ""},
+    {"NoTipCurve40ft",
+     [] { return Replace(One_Point_Tip("40"), "UseTipShear YES", "UseTipShear NO"); }, "Result 0",
+     "1.1408E-3", Tip, ""},
+    {"OnePointTipCurve45ft", [] { return One_Point_Tip("45"); }, "Result -500", "", nullptr,
+     "Runtime Error No. 10"},
+    {"OnePointTipCurve60ft", [] { return One_Point_Tip("60"); }, "Result -500", "", nullptr,
+     "448678776672796 iterations"},
+    {"ClaySlope45Refused",
+     [] { return Before_End(Annotated_Deck(), "PILE BATTER AND SLOPE\n45\n0\n"); }, "Result 193",
+     "", nullptr, "which must lie within -45 and 45 degrees.\n"},
+    {"ClaySlopeMinus45Refused",
+     [] { return Before_End(Annotated_Deck(), "PILE BATTER AND SLOPE\n-45\n0\n"); }, "Result 193",
+     "", nullptr, "which must lie within -45 and 45 degrees.\n"},
+    {"ClaySlope44p9Runs",
+     [] { return Before_End(Annotated_Deck(), "PILE BATTER AND SLOPE\n44.9\n0\n"); }, "Result 0",
+     "", nullptr, ""},
+    {"ScourWithoutOverburden", [] { return Replace(Annotated_Deck(), "\n1 0 70\n", "\n1 5 70\n"); },
+     "Result 0", "2.00210098", Head, ""},
+    {"ScourWithOverburdenKept",
+     [] {
+       return Replace(Annotated_Deck(), "SOIL LAYERS\n1\n1 0 70\n",
+                      "SOIL LAYERS\n2\n17 0 5\n50 2\n0 0\n1 0\n50 2\n0 0\n1 0\n1 5 70\n");
+     },
+     "Result 0", "1.51705988", Head, ""},
+    {"StrongAxisHWidth", [] { return H_Pile("15"); }, "Result 0", "14.7",
+     [](const HostRun& r) { return r.Report_Value("Pile width "); }, ""},
+    {"WeakAxisHWidth", [] { return H_Pile("16"); }, "Result 0", "13.8",
+     [](const HostRun& r) { return r.Report_Value("Pile width "); }, "Flange Width"},
+    {"SoilMovementSign",
+     [] {
+       return Before_End(
+           Replace(With_Options("UseSoilMovement ONE\n"), "1 1 20000 0 0 1 1", "1 1 0 0 0 1 1"),
+           "SOIL MOVEMENTS\n2\n1 0 2\n2 20 0\n");
+     },
+     "Result 0", "1.75230974", Head, ""},
+    {"CompressiveThrust",
+     [] { return Replace(Annotated_Deck(), "1 1 20000 0 0 1 1", "1 1 20000 0 100000 1 1"); },
+     "Result 0", "0.86180319", Head, ""},
+    {"PMultiplierAboveTheGroundSurface",
+     [] {
+       return Before_End(Replace(With_Options("UsePYModifiers YES\n"), "\n1 0 70\n", "\n1 5 70\n"),
+                         "GROUPEFF\n2\n1 0 0.8 1\n2 70 0.8 1\n");
+     },
+     "Result 121", "", nullptr, "The ground surface is located at   5.0000E+00."},
+    {"PMultiplierOfAlmostNothingEndsAtIteration1",
+     [] {
+       std::string deck =
+           Replace(With_Options("UsePYModifiers YES\n"), "\n1 0 70\n50 400 0.02\n50 1000 0.02\n",
+                   "\n16 0 70\n60 200\n60 200\n");
+       deck = Replace(deck, "1 1 20000 0 0 1 1", "1 1 10000 0 0 0 1");
+       return Before_End(deck, "GROUPEFF\n2\n1 0 1e-30 1.0\n2 70.0 1e-30 1.0\n");
+     },
+     "Result -500", "4.5430E+25",
+     [](const HostRun& r) {
+       const std::size_t at = r.report.find("computed deflection of the pile head is");
+       return at == std::string::npos ? NAN : std::strtod(r.report.c_str() + at + 40, nullptr);
+     },
+     "Runtime Error No. 9"},
+    {"RectangularBarsCountEachCornerOnBothSides", [] { return Rectangular_Bars("14"); }, "Result 0",
+     "14", [](const HostRun& r) { return r.Report_Value("Number of Reinforcing Bars"); }, ""},
+    {"RectangularBarsCountedOnceAtEachCornerRefused", [] { return Rectangular_Bars("18"); },
+     "Result 193", "", nullptr,
+     "perimeter points of the rectangular bar grid (4 x 5) against the number of bundles 18"},
+    // The common mistakes and their messages.
+    {"CyclicWithoutItsCount",
+     [] { return Replace(Annotated_Deck(), "Loading STATIC\n", "Loading CYCLIC\n"); }, "Result 191",
+     "", nullptr, "a number could not be read from the line\n\"NumberPileIncrements\""},
+    {"GroupEffRowsWithoutTheOption",
+     [] { return Before_End(Annotated_Deck(), "GROUPEFF\n2\n1 0 0.8 1\n2 70 0.8 1\n"); },
+     "Result 199", "", nullptr, "out-of-order\n\n1 0 0.8 1 "},
+    {"ConfinedSectionWithoutHardeningLine",
+     [] {
+       return Replace(Example("drilled_shaft_soft_clay_us.inp"), "Unconfined Section\n",
+                      "Confined Section\n2\n0\n1\n60000\n0.5\n0.2\n6\n");
+     },
+     "Result 195", "", nullptr, "INPUT ERROR - Unrecognized command for elastoplastic option"},
+    {"MisspeltKeyword", [] { return Replace(Annotated_Deck(), "SOIL LAYERS\n", "SOIL LAYER\n"); },
+     "Result 199", "", nullptr, "out-of-order\n\nSOIL LAYER "},
+    {"ShortLrfdFactorsLine",
+     [] {
+       return Replace(Example("lrfd_elastic_pipe_soft_clay_us.inp"),
+                      "1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 1.0 1.0\n",
+                      "1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 1.0\n");
+     },
+     "Result 191", "", nullptr,
+     "Section \"LRFD FACTORS AND CASES\": a number could not be read from the line\n\"Dead load "
+     "alone\""},
+    {"SoilMovementInMetres",
+     [] {
+       std::string deck = Replace(Example("elastic_pile_soft_clay_si.inp"), "UseSoilMovement NO",
+                                  "UseSoilMovement ONE");
+       return Before_End(deck, "SOIL MOVEMENTS\n2\n1 0 0.05\n2 6 0\n");
+     },
+     "Result 0", "0.021", Head, ""},
+    {"SoilMovementInMillimetres",
+     [] {
+       std::string deck = Replace(Example("elastic_pile_soft_clay_si.inp"), "UseSoilMovement NO",
+                                  "UseSoilMovement ONE");
+       return Before_End(deck, "SOIL MOVEMENTS\n2\n1 0 50\n2 6 0\n");
+     },
+     "Result 0", "0.057", Head, ""},
+    {"ForceOfOneStrand",
+     [] {
+       return Replace(Example("prestressed_square_pile_soft_clay_us.inp"), "\n330000\n",
+                      "\n27500\n");
+     },
+     "Result 0", "4.32", Head, ""},
+    {"ForceOfAllStrands", [] { return Example("prestressed_square_pile_soft_clay_us.inp"); },
+     "Result 0", "1.34", Head, ""},
+    {"MisspeltOptionLine",
+     [] { return Replace(Annotated_Deck(), "Loading STATIC\n", "Loading CYCLC\n"); }, "Result 0",
+     "", nullptr, "Loading CYCLC"},
+};
+
+class GuideFigures : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(GuideFigures, TheRunPrintsWhatTheGuideSays) {
+  const Figure& f = GetParam();
+  const HostRun run = Run_Host(f.deck());
+  EXPECT_EQ(run.Result().rfind(f.result, 0), 0u) << run.console;
+  if (*f.figure != '\0') {
+    EXPECT_NE(Flat(Guide()).find(f.figure), std::string::npos) << "the guide does not give it";
+    const double v = f.value(run);
+    EXPECT_TRUE(Agrees(v, f.figure)) << v << " against " << f.figure;
+  }
+  if (*f.printed != '\0') {
+    EXPECT_TRUE(run.report.find(f.printed) != std::string::npos ||
+                run.console.find(f.printed) != std::string::npos)
+        << f.printed << "\n"
+        << run.console << run.report;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, GuideFigures, ::testing::ValuesIn(kFigures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pass an almost unsupported pile ends on at the deflection limit is its
+// first: the message file lists no iteration after it.
+TEST(GuideFigures, RuntimeError9AtTheFirstIteration) {
+  std::string deck =
+      Replace(With_Options("UsePYModifiers YES\n"), "\n1 0 70\n50 400 0.02\n50 1000 0.02\n",
+              "\n16 0 70\n60 200\n60 200\n");
+  deck = Before_End(Replace(deck, "1 1 20000 0 0 1 1", "1 1 10000 0 0 0 1"),
+                    "GROUPEFF\n2\n1 0 1e-30 1.0\n2 70.0 1e-30 1.0\n");
+  const HostRun run = Run_Host(deck);
+  EXPECT_NE(run.msg.find("Iteration 1,"), std::string::npos) << run.msg;
+  EXPECT_EQ(run.msg.find("Iteration 2,"), std::string::npos) << run.msg;
+  EXPECT_NE(run.report.find("Runtime Error No. 9"), std::string::npos);
+}
+
+// The common mistakes of the guide's table, Input Data Error 21 and the
+// rectangular bar count quote what the runs of kFigures give.
+TEST(GuideFigures, TheGuideQuotesWhatTheRunsGive) {
+  const std::string guide = Flat(Guide());
+  for (
+      const char* quoted :
+      {"Section \"OPTIONS\": a number could not be read from the line\", quoting the line after it "
+       "(\"NumberPileIncrements\")",
+       "\"The following line is unrecognized or is out-of-order\", quoting the first row (\"1 0 "
+       "0.8 "
+       "1\")",
+       "\"INPUT ERROR - Unrecognized command for elastoplastic option\"",
+       "Section \"LRFD FACTORS AND CASES\": a number could not be read from the line\", quoting "
+       "the "
+       "combination's name line (\"Dead load alone\")",
+       "\"The depth for the first data for p-multipliers is located at 0.0000E+00 below the top of "
+       "the pile.\"",
+       "\"The ground surface is located at 5.0000E+00.\"",
+       "2 nw + 2 nd − 4 bundles (4 and 5: 14; 18 is refused)"}) {
+    EXPECT_NE(guide.find(quoted), std::string::npos) << quoted;
+  }
+  // The terminal cuts Input Data Error 21 after its first sentence, as the guide says.
+  std::string deck = Replace(With_Options("UsePYModifiers YES\n"), "\n1 0 70\n", "\n1 5 70\n");
+  deck = Before_End(deck, "GROUPEFF\n2\n1 0 0.8 1\n2 70 0.8 1\n");
+  const HostRun run = Run_Host(deck);
+  EXPECT_NE(Flat(run.console).find("located at 0.0000E+00 below the top of the pile."),
+            std::string::npos)
+      << run.console;
+  EXPECT_EQ(run.console.find("The ground surface"), std::string::npos) << run.console;
+}
+
+// README's command analyses the shipped example it names, and a misspelt
+// option line it quotes changes nothing but is named on the standard error.
+TEST(ReadmeDecks, TheQuotedRunsEndAsReadmeSays) {
+  const std::string readme = Read_Text(kSource / "README.md");
+  const std::smatch m = [&] {
+    std::smatch s;
+    std::regex_search(readme, s, std::regex("build/tavro (examples/[a-z_]+\\.inp)"));
+    return s;
+  }();
+  ASSERT_FALSE(m.empty());
+  const HostRun example = Run_Host(Read_Text(kSource / m[1].str()));
+  EXPECT_EQ(example.Result(), "Result 0: the analysis ended normally");
+  ASSERT_NE(readme.find("`Loading CYCLC` runs a static analysis"), std::string::npos);
+  const HostRun cyclc = Run_Host(Replace(Annotated_Deck(), "Loading STATIC\n", "Loading CYCLC\n"));
+  EXPECT_EQ(cyclc.Result(), "Result 0: the analysis ended normally");
+  EXPECT_NE(cyclc.console.find("Loading CYCLC"), std::string::npos) << cyclc.console;
+  EXPECT_NE(cyclc.report.find("Static Loading"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavro::e2e
