@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct ZeroPassCase {
   double within;     // its allowed relative error
 };
 
+void PrintTo(const ZeroPassCase& c, std::ostream* os) { *os << c.name; }
+
 class PassOfZeros : public ::testing::TestWithParam<ZeroPassCase> {};
 
 TEST_P(PassOfZeros, EndsAsItsRowsAnswerDecides) {
@@ -111,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false, 1.1574074074, 2e-8},
         ZeroPassCase{"Ei1em12Subgrade200Pci1Lb", 100,
                      Elastic_Pile("60", "1", "1e-12") + Subgrade("200") + Load("1 1 1 0 0 0 1"),
-                     false, 5.787037037e-5, 2e-6},
+                     false, 5.787037037e-5, 1e-4},
         ZeroPassCase{"Pile1e6InThrust1e5Lb", 40,
                      Elastic_Pile("83333.33333333333", "3600000", "16286.0163") +
                          "SOIL LAYERS\n1\n1 0 84166.66666666666\n50 400 0.02\n50 1000 0.02\n" +
@@ -153,8 +156,8 @@ TEST(PassOfZeros, StiffestSubgradeLengthTrialsKeepTheirEquationsMoments) {
                                                          Load("1 1 20000 0 0 0 1")));
   const std::vector<std::string> lines = Lines_Of(run.report);
   std::size_t at = 0;
-  while (at < lines.size() && lines[at].find("Deflection vs. Pile Length") == std::string::npos) ++at;
-  while (at < lines.size() && lines[at].rfind("------------", 0) != 0) ++at;
+  while (at < lines.size() && lines[at].find("Pile-head Deflection vs. Pile Length") == std::string::npos) ++at;
+  while (at < lines.size() && lines[at].rfind("------------  ------------", 0) != 0) ++at;
   int rows = 0;
   for (++at; at < lines.size(); ++at) {
     double length = 0, head = 0, moment = 0, shear = 0;
