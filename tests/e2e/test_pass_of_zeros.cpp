@@ -3,7 +3,9 @@
 // A pile of almost no bending stiffness, a pile a million inches long or a
 // subgrade of 1E+20 pci can give ±0 at every node for loads its springs turn
 // into measurable deflections: that answer is measured like any other and
-// the case ends as its rows' own answer decides.
+// the case ends as its rows' own answer decides. So is a pass that the
+// solve puts past the deflection limit where its rows' answer lies far under
+// it (EI 1E-7 lb-in2: 3.7E+8 in for 1 lb, where the rows give 4.6E-6 in).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -115,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroPassCase{"Ei1em12Subgrade200Pci1Lb", 100,
                      Elastic_Pile("60", "1", "1e-12") + Subgrade("200") + Load("1 1 1 0 0 0 1"),
                      false, 5.787037037e-5, 1e-4},
+        ZeroPassCase{"Ei1em7SoftClay1Lb", 100,
+                     Elastic_Pile("60", "1e-3", "1e-4") + kSoftClay + Load("1 1 1 0 0 0 1"),
+                     false, 4.6416e-6, 1e-3},
         ZeroPassCase{"Pile1e6InThrust1e5Lb", 40,
                      Elastic_Pile("83333.33333333333", "3600000", "16286.0163") +
                          "SOIL LAYERS\n1\n1 0 84166.66666666666\n50 400 0.02\n50 1000 0.02\n" +

@@ -791,6 +791,25 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
   return SolutionDigits::kRefined;
 }
 
+// The rows' answer is refined from 0 on the band, as a solve of the whole
+// band is; the records of a loss are left clear for the measure that follows.
+bool Head_Of_The_Rows_Under(double limit) {
+  PileRows_t& pr = PileRows;
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  Form_Band(n1);
+  bool under = false;
+  if (Factor_Band(n1) == BandFactor::kFactored) {
+    std::fill(&pr.Y_Solve(-1), &pr.Y_Solve(n1) + 1, 0.0);
+    std::fill(&pr.Y_Solve_Lo(-1), &pr.Y_Solve_Lo(n1) + 1, 0.0);
+    under = Refine(n1) && std::fabs(pr.Y_Solve(1)) < limit;
+  }
+  pr.Lost_Correction = HUGE_VAL;
+  pr.Lost_Largest = 0;
+  pr.Lost_Head = pr.Lost_Head_Corrected = 0;
+  pr.i_Lost_Node = 0;
+  return under;
+}
+
 bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
