@@ -182,11 +182,15 @@ bool Past_Limit_Whatever_The_Digits(double y1, PassesBefore& before) {
 // (within the tolerance from kFirstAcceptedIteration) or, from the case's
 // first deflection-limit iteration, where the head deflection the loads
 // produce is at the limit. A pass at the limit before then goes on
-// unmeasured unless it may be accepted. Where the digits of a pass are lost
-// (the case ends there), a computed head that lies past the limit in its
-// equations too, by the measure or the passes before it
-// (Past_Limit_Whatever_The_Digits), is Runtime Error 9 at whatever
-// iteration; only where that is left open are the digits the end.
+// unmeasured unless it may be accepted or its rows' own answer puts the head
+// under the limit: then the solve's head is its rounding (a pile of almost
+// no bending stiffness: 3.7E+8 in for 1 lb, where the rows give 4.6E-6 in),
+// which would set the soil of the passes after it, and the pass is
+// measured. Where the digits of a pass are lost (the case ends there), a
+// computed head that lies past the limit in its equations too, by the
+// measure or the passes before it (Past_Limit_Whatever_The_Digits), is
+// Runtime Error 9 at whatever iteration; only where that is left open are
+// the digits the end.
 PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& before) {
   const bool computed = !Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type);
   const double y1 = std::fabs(NodeArrays.Y_at_Node(1));
@@ -199,9 +203,11 @@ PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& be
   const bool may_accept = i >= kFirstAcceptedIteration &&
                           std::fabs(PileAnalysisState.dYmax) <= RunOptions.rd_ConvergenceTolerance;
   const bool limit_ends = computed && i >= def.i_First_Deflection_Limit_Iteration;
-  if (past && !may_accept && !limit_ends) return PassDigits::kGoesOn;
-  if (Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance,
-                              may_accept || (past && limit_ends))) {
+  if (past && !may_accept && !limit_ends &&
+      !Head_Of_The_Rows_Under(RunOptions.rd_MaxDeflectionLimit)) {
+    return PassDigits::kGoesOn;
+  }
+  if (Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance, may_accept || past)) {
     return PassDigits::kGoesOn;
   }
   return computed && Past_Limit_Whatever_The_Digits(y1, before) ? PassDigits::kPastLimit

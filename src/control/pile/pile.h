@@ -61,6 +61,10 @@ void Show_Hinge_Stiffnesses();
 // the deflections before the solve, replaces it. False where the digits
 // cannot be reached: the case has no solution on this grid.
 bool Pass_Reaches_Its_Digits(double tolerance, bool may_end);
+// Whether the head deflection of the rows' own answer for the pass just
+// solved (found in twice double precision from the band, the node arrays
+// left as they are) lies below limit; false where the band gives none.
+bool Head_Of_The_Rows_Under(double limit);
 
 // ---- Stability of a solved case ------------------------------------------------
 // True when the axial thrust of the solution in the node arrays lies past the

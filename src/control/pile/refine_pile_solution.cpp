@@ -156,9 +156,7 @@ double Largest_Deflection(const double* y, int n1) {
 constexpr double kMeasuredDeflections = std::numeric_limits<double>::min() / kPrintedDigits;
 
 // The answer in the node arrays lies wholly below kMeasuredDeflections (about
-// 1E-301): that of a load too small to print. It is the unloaded pile's answer
-// to the printed digits, every node value it gives far below the 1E-20 under
-// which the report's and the plot file's tables print 0.
+// 1E-301), as that of a load too small to print would.
 bool Below_Measured_Deflections(int n1) {
   for (int k = 1; k <= n1; ++k) {
     if (!(std::fabs(NodeArrays.Y_at_Node(k)) < kMeasuredDeflections)) return false;
@@ -598,6 +596,49 @@ bool Refine(int n1) {
   return before <= kHeldDigits * Largest_Deflection(yh, n1);
 }
 
+// The right-hand sides of the rows (the loads, the tip terms and the given
+// head values) times 2^e, exactly; e is never negative, so no value that
+// goes up loses a bit and one that comes back down is the value it was.
+void Scale_Loads(int n1, int e) {
+  PileRows_t& pr = PileRows;
+  pr.HeadRow(1, 6) = std::ldexp(pr.HeadRow(1, 6), e);
+  pr.HeadRow(2, 6) = std::ldexp(pr.HeadRow(2, 6), e);
+  pr.Tip_Load_N = std::ldexp(pr.Tip_Load_N, e);
+  pr.Tip_Load_N1 = std::ldexp(pr.Tip_Load_N1, e);
+  for (int k = 1; k <= n1; ++k) pr.L(k) = std::ldexp(pr.L(k), e);
+}
+
+// A pass whose answer lies wholly below kMeasuredDeflections is that of loads
+// too small to produce any deflection the report can show only where the
+// rows' own answer to those loads lies below it too: the solve in doubles can
+// return zeros for loads the springs turn into inches (a pile of almost no
+// bending stiffness). The rows are linear in their loads, so their answer is
+// found in twice double precision for the loads scaled by a power of 2 to
+// order 1 (their digits are kept where they are subnormal) and scaled back.
+// Unloaded rows answer 0. Rows that do not give an answer this way are left
+// to the measure, which names how they end.
+bool Too_Small_To_Measure(int n1) {
+  if (!Below_Measured_Deflections(n1)) return false;
+  const PileRows_t& pr = PileRows;
+  double loads = std::max({std::fabs(pr.HeadRow(1, 6)), std::fabs(pr.HeadRow(2, 6)),
+                           std::fabs(pr.Tip_Load_N), std::fabs(pr.Tip_Load_N1)});
+  for (int k = 1; k <= n1; ++k) loads = std::max(loads, std::fabs(pr.L(k)));
+  if (loads == 0) return true;
+  if (!std::isfinite(loads)) return false;
+  const int e = std::max(0, -std::ilogb(loads));
+  Scale_Loads(n1, e);
+  bool small = false;
+  Form_Band(n1);
+  if (Factor_Band(n1) == BandFactor::kFactored) {
+    std::fill(&PileRows.Y_Solve(-1), &PileRows.Y_Solve(n1) + 1, 0.0);
+    std::fill(&PileRows.Y_Solve_Lo(-1), &PileRows.Y_Solve_Lo(n1) + 1, 0.0);
+    small = Refine(n1) &&
+            std::ldexp(Largest_Deflection(&PileRows.Y_Solve(0), n1), -e) < kMeasuredDeflections;
+  }
+  Scale_Loads(n1, -e);
+  return small;
+}
+
 // The refined solution into the node arrays (its high parts: the moments'
 // second differences of them are within 1E-10 of E ymax / L^2 even at 500
 // increments), with the largest change against the deflections before the
@@ -649,8 +690,11 @@ bool Holds_By_Recursion(int n1, double& first, double& second) {
   double* r0 = &pr.Residual(0);
   double* c1 = &pr.Correction_1(0);
   double* c2 = &pr.Correction_2(0);
-  Residual_Of_Solution(y, n1, r0);
   const double largest = Largest_Deflection(y, n1);
+  // Below the measured deflections the share of the answer its digits allow
+  // is not a normal double: no correction can show it held.
+  if (!(largest >= kMeasuredDeflections)) return false;
+  Residual_Of_Solution(y, n1, r0);
   const double bending = Bending_Scale(largest);
   if (!Recursion_Correction(r0, n1, c1)) return false;
   Residual_After(r0, c1 + 1, n1, &pr.Rhs(0));  // the curvatures of c1 formed
@@ -747,6 +791,25 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
   return SolutionDigits::kRefined;
 }
 
+// The rows' answer is refined from 0 on the band, as a solve of the whole
+// band is; the records of a loss are left clear for the measure that follows.
+bool Head_Of_The_Rows_Under(double limit) {
+  PileRows_t& pr = PileRows;
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  Form_Band(n1);
+  bool under = false;
+  if (Factor_Band(n1) == BandFactor::kFactored) {
+    std::fill(&pr.Y_Solve(-1), &pr.Y_Solve(n1) + 1, 0.0);
+    std::fill(&pr.Y_Solve_Lo(-1), &pr.Y_Solve_Lo(n1) + 1, 0.0);
+    under = Refine(n1) && std::fabs(pr.Y_Solve(1)) < limit;
+  }
+  pr.Lost_Correction = HUGE_VAL;
+  pr.Lost_Largest = 0;
+  pr.Lost_Head = pr.Lost_Head_Corrected = 0;
+  pr.i_Lost_Node = 0;
+  return under;
+}
+
 bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
@@ -760,7 +823,7 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
                                            std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit))) {
     return true;
   }
-  if (Below_Measured_Deflections(st.i_Number_of_Nodes)) return true;
+  if (Too_Small_To_Measure(st.i_Number_of_Nodes)) return true;
   // The changes the iteration compares with the tolerance are those of
   // passes under the deflection limit: a pass past it ends the case.
   const bool compared = std::fabs(y1) < RunOptions.rd_MaxDeflectionLimit;
