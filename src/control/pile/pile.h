@@ -60,7 +60,7 @@ void Show_Hinge_Stiffnesses();
 // the answer is refined, and the refined one, with its largest change from
 // the deflections before the solve, replaces it. False where the digits
 // cannot be reached: the case has no solution on this grid.
-bool Pass_Reaches_Its_Digits(double tolerance, bool may_end);
+bool Pass_Reaches_Its_Digits(double tolerance, bool may_end, bool may_round = false);
 
 // ---- Stability of a solved case ------------------------------------------------
 // True when the axial thrust of the solution in the node arrays lies past the
