@@ -41,10 +41,13 @@ constexpr double kPrintedMoments = 5e-7;
 // trial at 1E-7 in in a six-pass cycle at its tip, which its corrected
 // answers leave at once, while one of 0.68 tolerances in a 9 ft trial at
 // 1E-6 in is recorded as it stands. A pile without hinges accepts one pass
-// alone: a
-// slowly drifting 21 ft shaft at 1E-7 in, its passes 2E-7 in apart, meets
-// the tolerance at a kept pass whose correction is 1.28 tolerances, and its
-// series keeps that trial only as it stands.
+// alone: a slowly drifting 21 ft shaft at 1E-7 in, its passes 2E-7 in
+// apart, meets the tolerance at a kept pass whose correction is 1.28
+// tolerances, and its series keeps that trial only as it stands. Once a pass
+// of a case is taken corrected, every later one is taken corrected too
+// (kept_within 0): a change between a kept answer and a corrected one is the
+// rounding again (hinged trials at 1E-7 in whose kept corrections of 0.12 to
+// 0.58 tolerances fell between corrected passes ended at the limit).
 constexpr double kToleranceShare = 1.5;
 constexpr double kHingedToleranceShare = 0.7;
 // A pass whose rounding may decide the changes the iteration compares: from
@@ -53,10 +56,14 @@ constexpr double kHingedToleranceShare = 0.7;
 // of the change before it (a change that falls faster is the equations'
 // own). The first such pass of a case is measured, and where its correction
 // exceeds kRoundingShare of the tolerance the pass and every later one are
-// taken corrected: a pile whose solve rounds by about the tolerance changes
-// by that rounding pass after pass, its changes never within the tolerance,
-// or within it only by chance.
-constexpr double kRoundingReach = 10;
+// taken corrected: a pile whose solve rounds by about the tolerance or more
+// changes by that rounding pass after pass, its changes never within the
+// tolerance, or within it only by chance (a 12 ft trial at 1E-7 in rounds by
+// some 1E-5 in at node 2: its changes wandered between 2E-7 and 3E-5 in for
+// 300 passes; a 9 ft trial at 1E-7 in cycled at its tip at 1.6E-7 to
+// 4.7E-7 in to the iterations limit). A change that falls steadily costs no
+// measure: ordinary cases keep their cost and their bytes.
+constexpr double kRoundingReach = 1000;
 constexpr double kRoundingStall = 0.8;
 constexpr double kRoundingShare = 0.25;
 // The refinement in twice double precision goes on while each correction is
