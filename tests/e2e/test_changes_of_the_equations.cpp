@@ -89,6 +89,13 @@ const std::string kSeriesAt1e9 = Deck("STATIC", 300, "0.000000001",
     "55.241484 32.75595195 0\n55.241484 32.75595195 0\nLOADING\n1\n"
     "1 1 112171.9832 0 0 2 1\nEND\n");
 
+// A 24 in elastic pile of 6 ft in two clay layers, its head pushed 1.41 in
+// under a moment: its change shrinks slowly, by its rounding too.
+const std::string kTrial6FtAt1e5 = Deck("STATIC", 200, "0.00001",
+    "SECTIONS\n1\n1\n11\n6\n2\n3600000\n24\n24\n452.389342\n452.389342\n16286.0163\n"
+    "16286.0163\nSOIL LAYERS\n2\n1 0 15\n45 250 0.02\n45 400 0.02\n1 15 70\n"
+    "55 800 0.005\n55 1500 0.005\nLOADING\n1\n1 4 1.40909 576379 0 1 1\nEND\n");
+
 // The head values of the first plot record of the nodes (deflection, shear).
 struct Head {
   double y = std::nan(""), v = std::nan("");
@@ -110,6 +117,7 @@ struct TrialCase {
   const char* name;
   const std::string* deck;
   double y, v, within;  // the equations' head deflection or shear (NaN: not held), and how near
+  int iterations;        // it converges within so many
 };
 void PrintTo(const TrialCase& c, std::ostream* os) { *os << c.name; }
 
@@ -118,13 +126,18 @@ class ChangesOfTheEquations : public testing::TestWithParam<TrialCase> {};
 // Each converges: its passes taken corrected once their rounding shows, the
 // changes shrink to the tolerance as the equations' do (the rounding kept
 // them at 1.6E-7 to 4.7E-7 in at 1E-7 in, at 2.9E-8 in at 1E-8 in and at
-// 1.3E-8 in at 1E-9 in, to the iterations limit).
+// 1.3E-8 in at 1E-9 in, and the 6 ft trial's at 2.35E-4 in at 1E-5 in, to
+// the iterations limit).
 TEST_P(ChangesOfTheEquations, TheTrialConvergesToItsEquationsSolution) {
   const TrialCase& c = GetParam();
   tavro::e2e::HostFolder folder("tavro-rounding");
   const tavro::e2e::DeckRun run = folder.Run("pile", *c.deck);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.report.find("Runtime Error"), std::string::npos);
+  // At its first attempt, as with every pass refined.
+  const std::string msg = tavro::e2e::Read_Text(folder.Path() / "pile.msg");
+  EXPECT_EQ(msg.find("solved once more"), std::string::npos);
+  EXPECT_EQ(msg.find("Iteration " + std::to_string(c.iterations + 1) + ","), std::string::npos);
   const Head h = Head_Of(run.plot);
   if (!std::isnan(c.y)) {
     EXPECT_NEAR(h.y, c.y, c.within);
@@ -137,9 +150,12 @@ TEST_P(ChangesOfTheEquations, TheTrialConvergesToItsEquationsSolution) {
 const double kNone = std::nan("");
 INSTANTIATE_TEST_SUITE_P(
     Trials, ChangesOfTheEquations,
-    testing::Values(TrialCase{"type4_9ft_at_1e7", &kTrial9FtAt1e7, kNone, 1985.939863, 2e-3},
-                    TrialCase{"type3_12ft_at_1e8", &kTrial12FtAt1e8, 0.3578766834, kNone, 5e-8},
-                    TrialCase{"sand_26ft_at_1e9", &kTrial26FtAt1e9, 0.50168362, kNone, 1e-8}),
+    testing::Values(
+        TrialCase{"type4_9ft_at_1e7", &kTrial9FtAt1e7, kNone, 1985.939863, 2e-3, 40},
+        TrialCase{"type3_12ft_at_1e8", &kTrial12FtAt1e8, 0.3578766834, kNone, 5e-8, 50},
+        TrialCase{"sand_26ft_at_1e9", &kTrial26FtAt1e9, 0.50168362, kNone, 1e-8, 40},
+        // Every pass refined: iteration 648, -13313.055 lb.
+        TrialCase{"slow_6ft_at_1e5", &kTrial6FtAt1e5, kNone, -13313.055, 0.01, 660}),
     [](const testing::TestParamInfo<TrialCase>& i) { return std::string(i.param.name); });
 
 // A trial that the iteration with every pass refined cannot solve either:
