@@ -32,69 +32,79 @@ std::string Deck(const char* loading, int increments, const char* tolerance, con
 // zone under its head (free head, a fixed head at a prescribed deflection, a
 // rotational restraint), a 72 in type-12 shaft in sand, and a 30 in type-12
 // pile in soft clay with its deflection against pile length.
-const std::string kTrial12FtAt1e6 = Deck("STATIC", 100, "0.000001",
-    "SECTIONS\n1\n1\n4\n12\n0\n24\n0.5\n50000\n29000000\n"
-    "Do not Compute ElastoPlastic Moment Curvature\nSOIL LAYERS\n1\n1 0 70\n50 400 0.02\n"
-    "50 1000 0.02\nLOADING\n1\n1 1 19068.2 0 0 1 1\nEND\n");
+const std::string kTrial12FtAt1e6 =
+    Deck("STATIC", 100, "0.000001",
+         "SECTIONS\n1\n1\n4\n12\n0\n24\n0.5\n50000\n29000000\n"
+         "Do not Compute ElastoPlastic Moment Curvature\nSOIL LAYERS\n1\n1 0 70\n50 400 0.02\n"
+         "50 1000 0.02\nLOADING\n1\n1 1 19068.2 0 0 1 1\nEND\n");
 
-const std::string kTrial9FtAt1e7 = Deck("STATIC", 400, "0.0000001",
-    "SECTIONS\n2\n1\n12\n8\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n452.389342\n452.389342\n"
-    "16286.0163\n16286.0163\n2\n12\n1\n0\n0\n2\n3.6e6\n0.9e6\n0.9e6\n24\n24\n452.389342\n"
-    "452.389342\n16286.0163\n16286.0163\nSOIL LAYERS\n2\n1 0 15\n45 250 0.02\n"
-    "45 400 0.02\n1 15 70\n55 800 0.005\n55 1500 0.005\nLOADING\n1\n"
-    "1 4 2.21253 177305 0 1 1\nEND\n");
+const std::string kTrial9FtAt1e7 =
+    Deck("STATIC", 400, "0.0000001",
+         "SECTIONS\n2\n1\n12\n8\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n452.389342\n452.389342\n"
+         "16286.0163\n16286.0163\n2\n12\n1\n0\n0\n2\n3.6e6\n0.9e6\n0.9e6\n24\n24\n452.389342\n"
+         "452.389342\n16286.0163\n16286.0163\nSOIL LAYERS\n2\n1 0 15\n45 250 0.02\n"
+         "45 400 0.02\n1 15 70\n55 800 0.005\n55 1500 0.005\nLOADING\n1\n"
+         "1 4 2.21253 177305 0 1 1\nEND\n");
 
-const std::string kTrial12FtAt1e8 = Deck("CYCLIC\n100", 400, "0.00000001",
-    "SECTIONS\n3\n1\n12\n8\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n452.389342\n452.389342\n"
-    "16286.0163\n16286.0163\n2\n12\n2\n0\n0\n2\n3.6e6\n0.9e6\n0.9e6\n24\n24\n452.389342\n"
-    "452.389342\n16286.0163\n16286.0163\n3\n12\n2\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n"
-    "452.389342\n452.389342\n16286.0163\n16286.0163\nSOIL LAYERS\n1\n1 0 70\n"
-    "50 400 0.02\n50 1000 0.02\nLOADING\n1\n1 3 17511.4 2.15946e+10 0 1 1\nEND\n");
+const std::string kTrial12FtAt1e8 =
+    Deck("CYCLIC\n100", 400, "0.00000001",
+         "SECTIONS\n3\n1\n12\n8\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n452.389342\n452.389342\n"
+         "16286.0163\n16286.0163\n2\n12\n2\n0\n0\n2\n3.6e6\n0.9e6\n0.9e6\n24\n24\n452.389342\n"
+         "452.389342\n16286.0163\n16286.0163\n3\n12\n2\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n"
+         "452.389342\n452.389342\n16286.0163\n16286.0163\nSOIL LAYERS\n1\n1 0 70\n"
+         "50 400 0.02\n50 1000 0.02\nLOADING\n1\n1 3 17511.4 2.15946e+10 0 1 1\nEND\n");
 
-const std::string kTrial26FtAt1e9 = Deck("STATIC", 300, "0.000000001",
-    "SECTIONS\n1\n1\n12\n26\n0\n0\n2\n3600000\n17565410.75\n17565410.75\n72\n72\n"
-    "4071.504079\n4071.504079\n1319167.322\n1319167.322\nSOIL LAYERS\n1\n6 0 50\n"
-    "55.241484 32.75595195 0\n55.241484 32.75595195 0\nLOADING\n1\n"
-    "1 1 112171.9832 0 0 1 1\nEND\n");
+const std::string kTrial26FtAt1e9 =
+    Deck("STATIC", 300, "0.000000001",
+         "SECTIONS\n1\n1\n12\n26\n0\n0\n2\n3600000\n17565410.75\n17565410.75\n72\n72\n"
+         "4071.504079\n4071.504079\n1319167.322\n1319167.322\nSOIL LAYERS\n1\n6 0 50\n"
+         "55.241484 32.75595195 0\n55.241484 32.75595195 0\nLOADING\n1\n"
+         "1 1 112171.9832 0 0 1 1\nEND\n");
 
-const std::string kSeriesAt1e6 = Deck("STATIC", 100, "0.000001",
-    "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n29000000\n"
-    "Do not Compute ElastoPlastic Moment Curvature\nSOIL LAYERS\n1\n1 0 70\n50 400 0.02\n"
-    "50 1000 0.02\nLOADING\n1\n1 1 19068.2 0 0 0 1\nEND\n");
+const std::string kSeriesAt1e6 =
+    Deck("STATIC", 100, "0.000001",
+         "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n29000000\n"
+         "Do not Compute ElastoPlastic Moment Curvature\nSOIL LAYERS\n1\n1 0 70\n50 400 0.02\n"
+         "50 1000 0.02\nLOADING\n1\n1 1 19068.2 0 0 0 1\nEND\n");
 
-const std::string kSeriesAt1e7 = Deck("STATIC", 400, "0.0000001",
-    "SECTIONS\n3\n1\n12\n8\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n452.389342\n452.389342\n"
-    "16286.0163\n16286.0163\n2\n12\n2\n0\n0\n2\n3.6e6\n0.9e6\n0.9e6\n24\n24\n452.389342\n"
-    "452.389342\n16286.0163\n16286.0163\n3\n12\n50\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n"
-    "452.389342\n452.389342\n16286.0163\n16286.0163\nSOIL LAYERS\n2\n1 0 15\n"
-    "45 250 0.02\n45 400 0.02\n1 15 70\n55 800 0.005\n55 1500 0.005\nLOADING\n1\n"
-    "1 4 2.21253 177305 0 0 1\nEND\n");
+const std::string kSeriesAt1e7 =
+    Deck("STATIC", 400, "0.0000001",
+         "SECTIONS\n3\n1\n12\n8\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n452.389342\n452.389342\n"
+         "16286.0163\n16286.0163\n2\n12\n2\n0\n0\n2\n3.6e6\n0.9e6\n0.9e6\n24\n24\n452.389342\n"
+         "452.389342\n16286.0163\n16286.0163\n3\n12\n50\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n"
+         "452.389342\n452.389342\n16286.0163\n16286.0163\nSOIL LAYERS\n2\n1 0 15\n"
+         "45 250 0.02\n45 400 0.02\n1 15 70\n55 800 0.005\n55 1500 0.005\nLOADING\n1\n"
+         "1 4 2.21253 177305 0 0 1\nEND\n");
 
-const std::string kHingedSeriesAt1e7 = Deck("STATIC", 500, "0.0000001",
-    "SECTIONS\n1\n1\n12\n75\n0\n0\n2\n3600000\n1142749.107\n1142749.107\n30\n30\n"
-    "706.8583471\n706.8583471\n39760.78202\n39760.78202\nSOIL LAYERS\n1\n1 0 85\n"
-    "56.83241585 435.2150074 0.02\n56.83241585 521.5602432 0.02\nLOADING\n1\n"
-    "1 1 26823.45564 0 0 2 1\nEND\n");
+const std::string kHingedSeriesAt1e7 =
+    Deck("STATIC", 500, "0.0000001",
+         "SECTIONS\n1\n1\n12\n75\n0\n0\n2\n3600000\n1142749.107\n1142749.107\n30\n30\n"
+         "706.8583471\n706.8583471\n39760.78202\n39760.78202\nSOIL LAYERS\n1\n1 0 85\n"
+         "56.83241585 435.2150074 0.02\n56.83241585 521.5602432 0.02\nLOADING\n1\n"
+         "1 1 26823.45564 0 0 2 1\nEND\n");
 
-const std::string kSeriesAt1e8 = Deck("CYCLIC\n100", 400, "0.00000001",
-    "SECTIONS\n3\n1\n12\n8\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n452.389342\n452.389342\n"
-    "16286.0163\n16286.0163\n2\n12\n2\n0\n0\n2\n3.6e6\n0.9e6\n0.9e6\n24\n24\n452.389342\n"
-    "452.389342\n16286.0163\n16286.0163\n3\n12\n50\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n"
-    "452.389342\n452.389342\n16286.0163\n16286.0163\nSOIL LAYERS\n1\n1 0 70\n"
-    "50 400 0.02\n50 1000 0.02\nLOADING\n1\n1 3 17511.4 2.15946e+10 0 0 1\nEND\n");
+const std::string kSeriesAt1e8 =
+    Deck("CYCLIC\n100", 400, "0.00000001",
+         "SECTIONS\n3\n1\n12\n8\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n452.389342\n452.389342\n"
+         "16286.0163\n16286.0163\n2\n12\n2\n0\n0\n2\n3.6e6\n0.9e6\n0.9e6\n24\n24\n452.389342\n"
+         "452.389342\n16286.0163\n16286.0163\n3\n12\n50\n0\n0\n2\n3.6e6\n3e6\n3e6\n24\n24\n"
+         "452.389342\n452.389342\n16286.0163\n16286.0163\nSOIL LAYERS\n1\n1 0 70\n"
+         "50 400 0.02\n50 1000 0.02\nLOADING\n1\n1 3 17511.4 2.15946e+10 0 0 1\nEND\n");
 
-const std::string kSeriesAt1e9 = Deck("STATIC", 300, "0.000000001",
-    "SECTIONS\n1\n1\n12\n40\n0\n0\n2\n3600000\n17565410.75\n17565410.75\n72\n72\n"
-    "4071.504079\n4071.504079\n1319167.322\n1319167.322\nSOIL LAYERS\n1\n6 0 50\n"
-    "55.241484 32.75595195 0\n55.241484 32.75595195 0\nLOADING\n1\n"
-    "1 1 112171.9832 0 0 2 1\nEND\n");
+const std::string kSeriesAt1e9 =
+    Deck("STATIC", 300, "0.000000001",
+         "SECTIONS\n1\n1\n12\n40\n0\n0\n2\n3600000\n17565410.75\n17565410.75\n72\n72\n"
+         "4071.504079\n4071.504079\n1319167.322\n1319167.322\nSOIL LAYERS\n1\n6 0 50\n"
+         "55.241484 32.75595195 0\n55.241484 32.75595195 0\nLOADING\n1\n"
+         "1 1 112171.9832 0 0 2 1\nEND\n");
 
 // A 24 in elastic pile of 6 ft in two clay layers, its head pushed 1.41 in
 // under a moment: its change shrinks slowly, by its rounding too.
-const std::string kTrial6FtAt1e5 = Deck("STATIC", 200, "0.00001",
-    "SECTIONS\n1\n1\n11\n6\n2\n3600000\n24\n24\n452.389342\n452.389342\n16286.0163\n"
-    "16286.0163\nSOIL LAYERS\n2\n1 0 15\n45 250 0.02\n45 400 0.02\n1 15 70\n"
-    "55 800 0.005\n55 1500 0.005\nLOADING\n1\n1 4 1.40909 576379 0 1 1\nEND\n");
+const std::string kTrial6FtAt1e5 =
+    Deck("STATIC", 200, "0.00001",
+         "SECTIONS\n1\n1\n11\n6\n2\n3600000\n24\n24\n452.389342\n452.389342\n16286.0163\n"
+         "16286.0163\nSOIL LAYERS\n2\n1 0 15\n45 250 0.02\n45 400 0.02\n1 15 70\n"
+         "55 800 0.005\n55 1500 0.005\nLOADING\n1\n1 4 1.40909 576379 0 1 1\nEND\n");
 
 // The head values of the first plot record of the nodes (deflection, shear).
 struct Head {
@@ -117,9 +127,11 @@ struct TrialCase {
   const char* name;
   const std::string* deck;
   double y, v, within;  // the equations' head deflection or shear (NaN: not held), and how near
-  int iterations;        // it converges within so many
+  int iterations;       // it converges within so many
 };
-void PrintTo(const TrialCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TrialCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ChangesOfTheEquations : public testing::TestWithParam<TrialCase> {};
 
@@ -150,12 +162,11 @@ TEST_P(ChangesOfTheEquations, TheTrialConvergesToItsEquationsSolution) {
 const double kNone = std::nan("");
 INSTANTIATE_TEST_SUITE_P(
     Trials, ChangesOfTheEquations,
-    testing::Values(
-        TrialCase{"type4_9ft_at_1e7", &kTrial9FtAt1e7, kNone, 1985.939863, 2e-3, 40},
-        TrialCase{"type3_12ft_at_1e8", &kTrial12FtAt1e8, 0.3578766834, kNone, 5e-8, 50},
-        TrialCase{"sand_26ft_at_1e9", &kTrial26FtAt1e9, 0.50168362, kNone, 1e-8, 40},
-        // Every pass refined: iteration 648, -13313.055 lb.
-        TrialCase{"slow_6ft_at_1e5", &kTrial6FtAt1e5, kNone, -13313.055, 0.01, 660}),
+    testing::Values(TrialCase{"type4_9ft_at_1e7", &kTrial9FtAt1e7, kNone, 1985.939863, 2e-3, 40},
+                    TrialCase{"type3_12ft_at_1e8", &kTrial12FtAt1e8, 0.3578766834, kNone, 5e-8, 50},
+                    TrialCase{"sand_26ft_at_1e9", &kTrial26FtAt1e9, 0.50168362, kNone, 1e-8, 40},
+                    // Every pass refined: iteration 648, -13313.055 lb.
+                    TrialCase{"slow_6ft_at_1e5", &kTrial6FtAt1e5, kNone, -13313.055, 0.01, 660}),
     [](const testing::TestParamInfo<TrialCase>& i) { return std::string(i.param.name); });
 
 // A trial that the iteration with every pass refined cannot solve either:
@@ -180,7 +191,9 @@ struct SeriesCase {
   const std::string* deck;
   int rows;
 };
-void PrintTo(const SeriesCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SeriesCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SeriesOfTheEquations : public testing::TestWithParam<SeriesCase> {};
 
@@ -196,13 +209,14 @@ TEST_P(SeriesOfTheEquations, TheSeriesRecordsTheTrialsOfItsEquations) {
   EXPECT_EQ(Series_Rows(run.plot), c.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Series, SeriesOfTheEquations,
-    testing::Values(SeriesCase{"pipe_at_1e6", &kSeriesAt1e6, 16},
-                    SeriesCase{"type4_at_1e7", &kSeriesAt1e7, 19},
-                    SeriesCase{"hinged_at_1e7", &kHingedSeriesAt1e7, 17},
-                    SeriesCase{"type3_at_1e8", &kSeriesAt1e8, 18},
-                    SeriesCase{"sand_at_1e9", &kSeriesAt1e9, 13}),
-    [](const testing::TestParamInfo<SeriesCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Series, SeriesOfTheEquations,
+                         testing::Values(SeriesCase{"pipe_at_1e6", &kSeriesAt1e6, 16},
+                                         SeriesCase{"type4_at_1e7", &kSeriesAt1e7, 19},
+                                         SeriesCase{"hinged_at_1e7", &kHingedSeriesAt1e7, 17},
+                                         SeriesCase{"type3_at_1e8", &kSeriesAt1e8, 18},
+                                         SeriesCase{"sand_at_1e9", &kSeriesAt1e9, 13}),
+                         [](const testing::TestParamInfo<SeriesCase>& i) {
+                           return std::string(i.param.name);
+                         });
 
 }  // namespace

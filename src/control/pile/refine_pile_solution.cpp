@@ -781,9 +781,11 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end, bool may_round) {
   // (its rounding may decide the changes from there on), and every pass of a
   // case that once needed correction.
   const double change = std::fabs(st.dYmax);
-  const bool ends = may_end && (change <= tolerance || std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit);
+  const bool ends =
+      may_end && (change <= tolerance || std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit);
   const bool probed = may_round && !pr.b_Refine_Case && !pr.b_Rounding_Probed && !ends &&
-                      change <= kRoundingReach * tolerance && change > kRoundingStall * pr.dYmax_Prev_Before;
+                      change <= kRoundingReach * tolerance &&
+                      change > kRoundingStall * pr.dYmax_Prev_Before;
   if (!pr.b_Refine_Case && !ends && !probed) return true;
   if (probed) pr.b_Rounding_Probed = true;
   if (Below_Measured_Deflections(st.i_Number_of_Nodes)) return true;

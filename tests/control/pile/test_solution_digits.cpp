@@ -227,11 +227,11 @@ TEST_F(SolutionDigitsTest, AnAnswerNoisierThanTheToleranceIsTakenCorrected) {
 // within 1000 tolerances and has not fallen below 0.8 of the change before
 // it is measured: at 1E-8 in its rounding is above a quarter of the
 // tolerance, so that pass and every later one are taken corrected; at 1E-6
-// in it is far below, and the pass is kept bit for bit. A change that falls faster, or lies beyond the reach, or a
-// pass before iteration 6, is not measured. Once a pass of the case was
-// taken corrected, every later one is, however small its rounding (1E-3 of
-// the tolerance at 1E-5 in): no change is the difference of a kept answer
-// and a corrected one.
+// in it is far below, and the pass is kept bit for bit. A change that falls
+// faster, or lies beyond the reach, or a pass before iteration 6, is not
+// measured. Once a pass of the case was taken corrected, every later one
+// is, however small its rounding (1E-3 of the tolerance at 1E-5 in): no
+// change is the difference of a kept answer and a corrected one.
 TEST_F(SolutionDigitsTest, APassWhoseRoundingMayDecideItsChangeIsMeasured) {
   constexpr int n = 400;
   auto solve = []() {
