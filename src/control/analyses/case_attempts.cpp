@@ -207,7 +207,8 @@ PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& be
       !Head_Of_The_Rows_Under(RunOptions.rd_MaxDeflectionLimit)) {
     return PassDigits::kGoesOn;
   }
-  if (Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance, may_accept || past)) {
+  if (Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance, may_accept || past,
+                              i >= kFirstAcceptedIteration)) {
     return PassDigits::kGoesOn;
   }
   return computed && Past_Limit_Whatever_The_Digits(y1, before) ? PassDigits::kPastLimit
@@ -279,6 +280,29 @@ void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
   PassesBefore passes;
   passes.i_Elastic_Alone = alone;
   Iterate_Case(def, out, passes);
+}
+
+// Rule 8, the attempt with every pass refined: a case that still ends at
+// its iterations limit may owe it to the rounding of its unmeasured passes
+// (a change that never comes within the tolerance, or one that a kept answer
+// carries). It is solved once more from its start with every pass measured
+// and taken refined, with the attempts above in that mode too; the end of
+// that attempt is the case's.
+void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out) {
+  PileRows_t& pr = PileRows;
+  if (!(out.status == CaseStatus::kNoConvergence && !pr.b_Refine_Every_Pass)) return;
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line(
+        "The iterations limit was reached: the case is solved once more from its start, every "
+        "pass refined.");
+  }
+  if (!Set_Up_Again(def, out)) return;
+  pr.b_Refine_Every_Pass = true;
+  PassesBefore before;
+  Iterate_Case(def, out, before);
+  const int alone = before.i_Alone_Taken;
+  Solve_Again_From_Start(def, out, before);
+  Solve_Again_For_Elastic_Passes(def, out, before, alone);
 }
 
 // Rule 9, the kink: an accepted answer of a hinged pile under thrust past

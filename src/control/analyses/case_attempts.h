@@ -74,6 +74,7 @@ void Record_Elastic_Alone(int i, PassesBefore& before);
 void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before);
 void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
                                     const PassesBefore& before, int alone);
+void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out);
 void Solve_Kink_Again(const CaseDefinition& def, CaseOutcome& out);
 
 }  // namespace tavro::case_iteration

@@ -449,6 +449,7 @@ using namespace case_iteration;
 CaseOutcome Solve_Case(const CaseDefinition& def) {
   CaseOutcome out;
   LoadCaseState.b_Case_Converged = false;
+  PileRows.b_Refine_Every_Pass = false;
   if (!Set_Up_Case(def)) {
     out.status = CaseStatus::kRunError;
   } else if (RunOptions.i_IterationsLimit < 1) {
@@ -459,8 +460,10 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
     const int alone = before.i_Alone_Taken;  // the first attempt's, which the last replays
     Solve_Again_From_Start(def, out, before);
     Solve_Again_For_Elastic_Passes(def, out, before, alone);
+    Solve_Again_Every_Pass_Refined(def, out);
     Solve_Kink_Again(def, out);
   }
+  PileRows.b_Refine_Every_Pass = false;
   LoadCaseState.b_Case_Converged = out.status == CaseStatus::kSolved;
   out.i_Error_Status = out.status == CaseStatus::kRunError ? RunState.ErrorStatus : 0;
   return out;

@@ -41,12 +41,31 @@ constexpr double kPrintedMoments = 5e-7;
 // trial at 1E-7 in in a six-pass cycle at its tip, which its corrected
 // answers leave at once, while one of 0.68 tolerances in a 9 ft trial at
 // 1E-6 in is recorded as it stands. A pile without hinges accepts one pass
-// alone: a
-// slowly drifting 21 ft shaft at 1E-7 in, its passes 2E-7 in apart, meets
-// the tolerance at a kept pass whose correction is 1.28 tolerances, and its
-// series keeps that trial only as it stands.
+// alone: a slowly drifting 21 ft shaft at 1E-7 in, its passes 2E-7 in
+// apart, meets the tolerance at a kept pass whose correction is 1.28
+// tolerances, and its series keeps that trial only as it stands. Once a pass
+// of a case is taken corrected, every later one is taken corrected too
+// (kept_within 0): a change between a kept answer and a corrected one is the
+// rounding again (hinged trials at 1E-7 in whose kept corrections of 0.12 to
+// 0.58 tolerances fell between corrected passes ended at the limit).
 constexpr double kToleranceShare = 1.5;
 constexpr double kHingedToleranceShare = 0.7;
+// A pass whose rounding may decide the changes the iteration compares: from
+// the first iteration that may be accepted, a change above the tolerance but
+// within kRoundingReach tolerances that has not fallen below kRoundingStall
+// of the change before it (a change that falls faster is the equations'
+// own). The first such pass of a case is measured, and where its correction
+// exceeds kRoundingShare of the tolerance the pass and every later one are
+// taken corrected: a pile whose solve rounds by about the tolerance or more
+// changes by that rounding pass after pass, its changes never within the
+// tolerance, or within it only by chance (a 12 ft trial at 1E-7 in rounds by
+// some 1E-5 in at node 2: its changes wandered between 2E-7 and 3E-5 in for
+// 300 passes; a 9 ft trial at 1E-7 in cycled at its tip at 1.6E-7 to
+// 4.7E-7 in to the iterations limit). A change that falls steadily costs no
+// measure: ordinary cases keep their cost and their bytes.
+constexpr double kRoundingReach = 1000;
+constexpr double kRoundingStall = 0.8;
+constexpr double kRoundingShare = 0.25;
 // The refinement in twice double precision goes on while each correction is
 // at most kContraction of the one before, until one is at most
 // kRefinedDigits of the largest deflection (the curvatures of the moments are
@@ -745,8 +764,10 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
     double first = 0, second = 0;
     if (pr.b_Recursion_Factors && Holds_By_Recursion(n1, first, second)) {
       if (first <= kept_within) return SolutionDigits::kHeld;
-      Take_Corrected(n1);
-      return SolutionDigits::kRefined;
+      if (!pr.b_Refine_Every_Pass) {
+        Take_Corrected(n1);
+        return SolutionDigits::kRefined;
+      }
     }
   }
   std::fill(yl - 1, yl + n1 + 1, 0.0);
@@ -810,24 +831,43 @@ bool Head_Of_The_Rows_Under(double limit) {
   return under;
 }
 
-bool Pass_Reaches_Its_Digits(double tolerance, bool may_end) {
+bool Pass_Reaches_Its_Digits(double tolerance, bool may_end, bool may_round) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
   if (pr.b_Digits_Lost) return false;
   const double y1 = NodeArrays.Y_at_Node(1);
   // An answer that is not finite is the iteration's own end.
   if (!std::isfinite(st.dYmax) || !std::isfinite(y1)) return true;
+  if (pr.b_Refine_Every_Pass) pr.b_Refine_Case = true;
   // Measured: a pass that may be accepted or end the case at the deflection
-  // limit, and every pass of a case that once needed refinement.
-  if (!pr.b_Refine_Case && !(may_end && (std::fabs(st.dYmax) <= tolerance ||
-                                           std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit))) {
-    return true;
-  }
+  // limit, the first pass whose change comes within reach of the tolerance
+  // (its rounding may decide the changes from there on), and every pass of a
+  // case that once needed correction.
+  const double change = std::fabs(st.dYmax);
+  const bool ends =
+      may_end && (change <= tolerance || std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit);
+  const bool probed = may_round && !pr.b_Refine_Case && !pr.b_Rounding_Probed && !ends &&
+                      change <= kRoundingReach * tolerance &&
+                      change > kRoundingStall * pr.dYmax_Prev_Before;
+  if (!pr.b_Refine_Case && !ends && !probed) return true;
+  if (probed) pr.b_Rounding_Probed = true;
   if (Too_Small_To_Measure(st.i_Number_of_Nodes)) return true;
   // The changes the iteration compares with the tolerance are those of
-  // passes under the deflection limit: a pass past it ends the case.
+  // passes under the deflection limit: a pass past it ends the case. Once a
+  // pass is taken corrected, every later one is too, so no change is the
+  // difference of a corrected answer and a kept one.
   const bool compared = std::fabs(y1) < RunOptions.rd_MaxDeflectionLimit;
-  switch (Refine_Pile_Solution(false, compared ? (HingeSet.b_Active ? kHingedToleranceShare : kToleranceShare) * tolerance : HUGE_VAL)) {
+  double kept_within = HUGE_VAL;
+  if (compared) {
+    if (pr.b_Refine_Case) {
+      kept_within = 0;
+    } else if (ends) {
+      kept_within = (HingeSet.b_Active ? kHingedToleranceShare : kToleranceShare) * tolerance;
+    } else {
+      kept_within = kRoundingShare * tolerance;
+    }
+  }
+  switch (Refine_Pile_Solution(false, kept_within)) {
     case SolutionDigits::kHeld:
       return true;
     case SolutionDigits::kRefined:

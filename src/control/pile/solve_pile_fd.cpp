@@ -288,7 +288,7 @@ void Solve_Pile_Deflections(int iteration) {
   PileRows_t& pr = PileRows;
   pr.b_Digits_Lost = false;
   pr.b_Recursion_Factors = false;
-  if (iteration == 1) pr.b_Refine_Case = false;
+  if (iteration == 1) pr.b_Refine_Case = pr.b_Rounding_Probed = false;
   pr.QH2 = qh2;
   pr.Tip_Load_N = -mt * h2;
   pr.Tip_Load_N1 = -2 * h3 * vt + 2 * h2 * mt;

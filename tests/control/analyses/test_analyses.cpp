@@ -755,6 +755,69 @@ LOADING
 END
 )";
 
+constexpr const char* kPipeCycleAt1e9Deck = R"(TAVROK11
+TITLE
+24 in pipe in two clay layers at 1e-9 in, 300 increments
+
+
+
+
+OPTIONS
+Units USCS
+ComputeEIOnly NO
+UseLRFD NO
+Loading CYCLIC
+100
+UseLayeringCorrection NO
+UseinSoilsofSameType NO
+UsePYModifiers NO
+UseTipShear NO
+UseTipMoment NO
+UseSideResistanceMoment NO
+UseDistributedLoading NO
+UseSoilMovement NO
+ComputeKmatrix NO
+ComputePushover NO
+ComputePileBuckling NO
+ComputeInteraction NO
+NumberPileIncrements
+300
+IterationsLimit
+1000
+MaxDeflectionLimit
+100
+ConvergenceTolerance
+1e-9
+PrintPYCurves NO
+PrintSummaryOnly NO
+1
+PrintNarrowReport NO
+END OPTIONS
+SECTIONS
+1
+1
+4
+60
+0
+24
+0.5
+50000
+29000000
+Do not Compute ElastoPlastic Moment Curvature
+SOIL LAYERS
+2
+1 0 15
+45 250 0.02
+45 400 0.02
+1 15 70
+55 800 0.005
+55 1500 0.005
+LOADING
+1
+1 1 49541.6 835012 0 1 1
+END
+)";
+
 constexpr const char* kKinkDeck = R"(TAVROK11
 TITLE
 24 in type-12 pile under 190.9 kips, 177 increments
@@ -848,8 +911,12 @@ TEST_F(AnalysesRunTest, AKinkedAnswerUnderThrustIsSolvedAgainFromTheThrustFreeSo
 // again. A 30 in type-12 pile without a hinge (400 increments, 1e-5 in)
 // cycled at the tip with period 6 to Runtime Error 10; the exact solution of
 // its equations is 0.06271506 in. A 42 in type-12 pile at 5e-8 in cycled at
-// the tip with period 3 to its limit: solved once more from its start, where
-// the first repeat is a cycle, it converges.
+// the tip with period 3 to its limit, a cycle of its solve's rounding: its
+// passes taken corrected once that rounding shows, it converges at its first
+// attempt (61 iterations, 3.8273028 in, as with every pass refined). A 24 in
+// pipe at 1e-9 in cycles with period 5 at 2E-7 in, its repeats apart by the
+// rounding of its kept answers: solved once more from its start, where the
+// first repeat is a cycle, it converges.
 TEST_F(AnalysesRunTest, SoftClayCyclesOfElasticPlasticPilesAreHeld) {
   {
     PileInput in;
@@ -863,12 +930,27 @@ TEST_F(AnalysesRunTest, SoftClayCyclesOfElasticPlasticPilesAreHeld) {
     EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error"));
     EXPECT_NEAR(NodeArrays.Y_at_Node(1), 0.06271506, 2e-5 * 0.06271506);
   }
-  // The deck as written (its cycle hangs on the last digits of its input).
+  {
+    // The deck as written (its cycle hangs on the last digits of its input).
+    Reset_To_Fresh_Process_State();
+    test::RunDir dir;
+    ASSERT_EQ(dir.Run(kTight42InDeck), 0) << dir.Read("msg.txt");
+    EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error"));
+    EXPECT_FALSE(Has(dir.Read("msg.txt"), "solved once more from its start"));
+    const auto line = Records(dir.Lines("plot.txt"), "Line 10(  1)");
+    ASSERT_FALSE(line.empty());
+    EXPECT_NEAR(Field(line[0], 1), 3.8273028, 2e-7);
+  }
   Reset_To_Fresh_Process_State();
   test::RunDir dir;
-  ASSERT_EQ(dir.Run(kTight42InDeck), 0) << dir.Read("msg.txt");
+  // Its clay's shear strength draws warning 3041, and the run ends with it.
+  ASSERT_EQ(dir.Run(kPipeCycleAt1e9Deck), -3041) << dir.Read("msg.txt");
   EXPECT_FALSE(Has(dir.Read("out.txt"), "Runtime Error"));
-  EXPECT_TRUE(Has(dir.Read("msg.txt"), "solved once more from its start"));
+  EXPECT_TRUE(Has(dir.Read("msg.txt"),
+                  "soft clay near its small-deflection limit: the case is solved once more"));
+  const auto line = Records(dir.Lines("plot.txt"), "Line 10(  1)");
+  ASSERT_FALSE(line.empty());
+  EXPECT_NEAR(Field(line[0], 1), 4.3521151, 2e-7);
 }
 
 // A case that settles by itself may meet near-repeats of an earlier solution

@@ -222,6 +222,64 @@ TEST_F(SolutionDigitsTest, AnAnswerNoisierThanTheToleranceIsTakenCorrected) {
   }
 }
 
+// The same shaft's rounding (about 1E-8 in) seen before its change comes
+// within the tolerance. The first pass from iteration 6 whose change lies
+// within 1000 tolerances and has not fallen below 0.8 of the change before
+// it is measured: at 1E-8 in its rounding is above a quarter of the
+// tolerance, so that pass and every later one are taken corrected; at 1E-6
+// in it is far below, and the pass is kept bit for bit. A change that falls
+// faster, or lies beyond the reach, or a pass before iteration 6, is not
+// measured. Once a pass of the case was taken corrected, every later one
+// is, however small its rounding (1E-3 of the tolerance at 1E-5 in): no
+// change is the difference of a kept answer and a corrected one.
+TEST_F(SolutionDigitsTest, APassWhoseRoundingMayDecideItsChangeIsMeasured) {
+  constexpr int n = 400;
+  auto solve = []() {
+    Reset_To_Fresh_Process_State();
+    RunOptions.rd_MaxDeflectionLimit = 100;
+    Set_Uniform_Pile(n, 162.0, 4e6 * 260576.2611, 100.0 * 48);
+    Set_Head(1, 33220.691, 0);
+    Solve_Pile_Deflections(1);
+    Solve_Pile_Deflections(2);
+    ASSERT_EQ(RunState.ErrorStatus, 0);
+  };
+  solve();
+  ASSERT_EQ(Refine_Pile_Solution(true), SolutionDigits::kRefined);
+  double rows[n + 2];
+  for (int k = 1; k <= n + 1; ++k) rows[k] = PileRows.Y_Solve(k);
+  struct Pass {
+    const char* what;
+    double tolerance, change, change_before;
+    bool may_round, corrected_before, measured, corrected;
+  };
+  for (const Pass t : {
+           Pass{"stalled at 1e-8", 1e-8, 5e-8, 5e-8, true, false, true, true},
+           Pass{"stalled at 1e-6", 1e-6, 5e-6, 5e-6, true, false, true, false},
+           Pass{"falling at 1e-8", 1e-8, 5e-8, 1e-6, true, false, false, false},
+           Pass{"beyond the reach", 1e-8, 2e-5, 2e-5, true, false, false, false},
+           Pass{"before iteration 6", 1e-8, 5e-8, 5e-8, false, false, false, false},
+           Pass{"after a corrected pass", 1e-5, 0, 0, false, true, true, true},
+       }) {
+    SCOPED_TRACE(t.what);
+    solve();
+    PileRows.b_Refine_Case = t.corrected_before;
+    PileAnalysisState.dYmax = t.change;
+    PileRows.dYmax_Prev_Before = t.change_before;
+    double solved[n + 2];
+    for (int k = 1; k <= n + 1; ++k) solved[k] = NodeArrays.Y_at_Node(k);
+    ASSERT_TRUE(Pass_Reaches_Its_Digits(t.tolerance, t.change <= t.tolerance, t.may_round));
+    EXPECT_EQ(PileRows.b_Refine_Case, t.corrected);
+    EXPECT_EQ(PileRows.b_Rounding_Probed, t.measured && !t.corrected_before);
+    for (int k = 1; k <= n + 1; ++k) {
+      if (t.corrected) {
+        ASSERT_NEAR(NodeArrays.Y_at_Node(k), rows[k], 1e-15) << "node " << k;
+      } else {
+        ASSERT_EQ(NodeArrays.Y_at_Node(k), solved[k]) << "node " << k;
+      }
+    }
+  }
+}
+
 // The refinement in twice double precision keeps its band and its
 // solutions in the run data: it allocates nothing.
 TEST_F(SolutionDigitsTest, RefinementAllocatesNothing) {
