@@ -296,12 +296,33 @@ bool Not_A_Number(CaseOutcome& out) {
   return true;
 }
 
+// The line of pass i: the answer the case holds after it. A pass whose
+// solve of the whole band formed no answer to its digits leaves the
+// deflections it started from, so it changed them by nothing (the iteration
+// itself still compares the change of the pass before). Each line's change
+// of the change is formed against the line before, which the next pass's
+// solve reads as its previous change.
+IterationLine Line_Of_The_Pass(int i, const CaseOutcome& out, bool measured) {
+  PileAnalysisState_t& st = PileAnalysisState;
+  const PileRows_t& pr = PileRows;
+  IterationLine line{i, out.Y_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
+  if (pr.b_Digits_Lost && !pr.b_Recursion_Factors && !measured) {
+    line.dYmax = 0;
+    line.i_Node_dYmax = 2;
+    line.Delta_dYmax = pr.dYmax_Prev_Before;
+    st.Delta_dYmax = line.Delta_dYmax;
+  }
+  st.dYmax_Prev = line.dYmax;
+  return line;
+}
+
 // Iteration i among the solutions of the cycle test, in the progress lines
-// and among the last lines before the limit.
-void Record_Iteration(const CaseDefinition& def, int i, CaseOutcome& out) {
+// and among the last lines before the limit; `measured`: the pass ends the
+// case with its measured answer.
+void Record_Iteration(const CaseDefinition& def, int i, CaseOutcome& out, bool measured) {
   PileAnalysisState_t& st = PileAnalysisState;
   Record_Solution();
-  const IterationLine line{i, out.Y_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
+  const IterationLine line = Line_Of_The_Pass(i, out, measured);
   if (def.b_Write_Iteration_Lines) Write_Iteration_Line(RunMsg(), line, "Y(top) =");
   st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
   if (i > RunOptions.i_IterationsLimit - 5 && out.i_Last_Iterations < kKeptIterationLines) {
@@ -421,9 +442,9 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
     }
     Take_Pass(out);
     if (Not_A_Number(out)) return;
-    Record_Iteration(def, i, out);
+    const bool measured = digits == PassDigits::kPastLimit && Take_Head_Past_Limit(out, before);
+    Record_Iteration(def, i, out, measured);
     if (digits == PassDigits::kPastLimit) {
-      Take_Head_Past_Limit(out, before);
       out.status = CaseStatus::kDeflectionLimit;
       return;
     }
