@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/analyses/analyses.h"
 #include "control/analyses/case_attempts.h"
 #include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
@@ -316,6 +317,17 @@ IterationLine Line_Of_The_Pass(int i, const CaseOutcome& out, bool measured) {
   return line;
 }
 
+// Rule 3 for an accepted answer: every value its results are printed from
+// must be a number too (a head slope of 1E+300 rad under thrust solves to
+// deflections whose moments overflow).
+bool Answer_Not_A_Number(CaseOutcome& out) {
+  if (out.status != CaseStatus::kSolved) return false;
+  out.c_Not_Finite_Value = First_Value_Not_Finite(out.i_Not_Finite_Node);
+  if (out.c_Not_Finite_Value == nullptr) return false;
+  out.status = CaseStatus::kNotANumber;
+  return true;
+}
+
 // Iteration i among the solutions of the cycle test, in the progress lines
 // and among the last lines before the limit; `measured`: the pass ends the
 // case with its measured answer.
@@ -448,10 +460,11 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
       out.status = CaseStatus::kDeflectionLimit;
       return;
     }
-    if (Accepted(i, before, out) || Deflection_Limit_Reached(def, i, out) ||
-        Plastic_Set_Unsettled(out)) {
+    if (Accepted(i, before, out)) {
+      Answer_Not_A_Number(out);
       return;
     }
+    if (Deflection_Limit_Reached(def, i, out) || Plastic_Set_Unsettled(out)) return;
     Record_Elastic_Alone(i, before);
     Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
     if (!Update_Soil_And_Stiffness(i)) {

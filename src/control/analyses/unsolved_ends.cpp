@@ -36,8 +36,14 @@ std::string Prose(double x, char sep) {
   return Format_Sci_Lettered(x, 0, 4, sep);
 }
 
-void Report_Not_A_Number(int j, int i) {
+void Report_Not_A_Number(int j, int i, const CaseOutcome& out) {
   Case_Banner(Report(), j);
+  constexpr int kValueOfTheAnswer = 4;  // wording of error 28 for an accepted answer
+  if (out.c_Not_Finite_Value != nullptr) {
+    Raise_Runtime_Error(28, {Format_Int(i), out.c_Not_Finite_Value, Format_Int(out.i_Not_Finite_Node)},
+                        kValueOfTheAnswer);
+    return;
+  }
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
   const std::string head = "Iteration " + Format_Int(i) + ", computed ";
   for (int n = 1; n <= n1; ++n) {
@@ -363,7 +369,7 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
   }
   switch (out.status) {
     case CaseStatus::kNotANumber:
-      Report_Not_A_Number(j, out.i_Iterations);
+      Report_Not_A_Number(j, out.i_Iterations, out);
       break;
     case CaseStatus::kDeflectionLimit:
       Report_Deflection_Limit(j);
