@@ -53,7 +53,8 @@ struct Row {
 // every value is a (huge) number.
 TEST(AnswerNotANumber, OverflowingResultsEndWithRuntimeError28) {
   const Row rows[] = {
-      {"slope 1E+300 rad under 1E+5 lb", "1 5 0.5 1e300 100000 0 1", "Bending moment is Not-A-Number"},
+      {"slope 1E+300 rad under 1E+5 lb", "1 5 0.5 1e300 100000 0 1",
+       "Bending moment is Not-A-Number at node 1 after iteration 7"},
       {"slope -1E+300 rad under 1E+5 lb", "1 5 0.5 -1e300 100000 0 1",
        "Bending moment is Not-A-Number"},
       {"deflection and slope 1E+300 under 1E+5 lb", "1 5 1e300 1e300 100000 0 1",
@@ -83,6 +84,8 @@ TEST(AnswerNotANumber, OverflowingResultsEndWithRuntimeError28) {
     } else {
       EXPECT_NE(run.report.find("**** Runtime Error No. 28 ****"), std::string::npos) << r.name;
       EXPECT_NE(run.report.find(r.not_finite), std::string::npos) << r.name << "\n" << run.report;
+      EXPECT_NE(msg.find("The analysis ended due to runtime error No. 28."), std::string::npos)
+          << r.name;
     }
   }
 }
