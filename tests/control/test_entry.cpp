@@ -475,6 +475,12 @@ void PrintTo(const RepeatedCall& c, std::ostream* os) {
 // The elastic pile example as an elastic-plastic section (Mp 1.2e6 in-lb)
 // that forms a hinge under the example's load.
 constexpr const char* kHingedPile = "hinged pile";
+// The elastic pile example on a subgrade of 200 pci under a p-multiplier of
+// 1E-30: its first pass is solved as one band whose digits are lost, and the
+// case ends with Runtime Error 9 at once. Its iteration line showed the
+// largest change of the previous call's last pass (8.4784E-06 in at node 2
+// after the elastic pile, 0 at node 0 in a fresh process).
+constexpr const char* kNearlyUnheldPile = "nearly unheld pile";
 
 const RepeatedCall kRepeatedCalls[] = {
     {"DrilledShaftAfterSteelPipe", "steel_pipe_soft_clay_us.inp", "drilled_shaft_soft_clay_us.inp"},
@@ -482,6 +488,8 @@ const RepeatedCall kRepeatedCalls[] = {
      "prestressed_square_pile_soft_clay_us.inp"},
     {"BendingPropertiesTwice", "bending_properties_only_us.inp", "bending_properties_only_us.inp"},
     {"ElasticPileAfterHingedPile", kHingedPile, "elastic_pile_soft_clay_us.inp"},
+    {"FirstPassWithoutAnAnswerAfterElasticPile", "elastic_pile_soft_clay_us.inp",
+     kNearlyUnheldPile},
 };
 
 std::string Example(const std::string& file) {
@@ -501,6 +509,13 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 std::string Deck(const std::string& name) {
+  if (name == kNearlyUnheldPile) {
+    std::string deck = Example("elastic_pile_soft_clay_us.inp");
+    deck = Replaced(deck, "UsePYModifiers NO\n", "UsePYModifiers YES\n");
+    return Replaced(deck, "SOIL LAYERS\n1\n1 0 70\n50 400 0.02\n50 1000 0.02\nLOADING\n1\n1 1 20000 0 0 1 1\n",
+                    "SOIL LAYERS\n1\n16 0 70\n60 200\n60 200\nGROUPEFF\n2\n1 0 1e-30 1.0\n"
+                    "2 70 1e-30 1.0\nLOADING\n1\n1 1 10000 0 0 0 1\n");
+  }
   if (name != kHingedPile) return Example(name);
   std::string deck = Example("elastic_pile_soft_clay_us.inp");
   deck = Replaced(deck, "IterationsLimit\n100\n", "IterationsLimit\n1000\n");

@@ -7,10 +7,13 @@
 // and the passes before it lie past the limit by orders ends the same way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "host_deck.h"
 
@@ -75,11 +78,21 @@ std::string Overload_Deck(const std::string& increments, const std::string& body
   return "TAVROK11\nTITLE\noverloaded\n\n\n\n\n" + options + body;
 }
 
+struct OverloadRow {
+  const char* name;
+  std::string deck;
+};
+
+// An example at `increments` under its head shear times `factor`.
+std::string Overloaded_Example(const char* example, const std::string& increments,
+                               const std::string& shear) {
+  std::string deck = Read_Text(kExamples / example);
+  deck = Replace_After(deck, "NumberPileIncrements", increments);
+  return Replace_After(deck, "LOADING\n1", "1 1 " + shear + " 0 0 1 1");
+}
+
 TEST(GrossOverload, EndsWithRuntimeError9WhereTheDigitsOfItsLastPassAreLost) {
-  struct Row {
-    const char* name;
-    std::string deck;
-  };
+  using Row = OverloadRow;
   std::string shaft = Read_Text(kExamples / "drilled_shaft_soft_clay_us.inp");
   shaft = Replace_After(shaft, "LOADING\n1", "1 1 2000000000.0 0 0 1 1");  // 1E+5 times its load
   const Row rows[] = {
@@ -114,6 +127,82 @@ TEST(GrossOverload, EndsWithRuntimeError9WhereTheDigitsOfItsLastPassAreLost) {
     ASSERT_NE(at, std::string::npos) << r.name;
     const double y = std::strtod(run.report.c_str() + at + 40, nullptr);
     EXPECT_GE(std::fabs(y), 100.0) << r.name;
+  }
+}
+
+// A figure of an iteration line or a block, its exponent lettered or not
+// ("6.5032+293").
+double Figure(const std::string& text) {
+  char* end = nullptr;
+  const double mantissa = std::strtod(text.c_str(), &end);
+  if (*end == '+' || *end == '-') return mantissa * std::pow(10.0, std::atoi(end));
+  return mantissa;
+}
+
+struct IterationFigures {
+  int node = 0;
+  double y = 0, dymax = 0, delta = 0;
+};
+
+std::vector<IterationFigures> Iteration_Lines(const std::string& msg) {
+  static const std::regex kLine(
+      R"(Iteration \d+,\s+Y\(top\) =\s*(\S+), dYmax =\s*(\S+) at node (\d+), Delta dYmax =\s*(\S+))");
+  std::vector<IterationFigures> out;
+  for (auto it = std::sregex_iterator(msg.begin(), msg.end(), kLine); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& m = *it;
+    out.push_back({std::stoi(m[3]), Figure(m[1]), Figure(m[2]), Figure(m[4])});
+  }
+  return out;
+}
+
+// Runaway passes whose rows lose their digits: the head named by the block of
+// Runtime Error 9 is the one the last iteration line shows (the measured
+// answer's where that decided the end: the shaft's line showed -1.8104E+35 in
+// under a block of -3.6709E+36 in); a pass whose band gave no answer leaves
+// the deflections as they were, so its line shows no change (the shaft at
+// 1E+9 times its load wrote seven lines equal in every figure, each with a
+// change of its change of 3.0279E+30 in); the first pass of the p-multiplier
+// pile named node 0. Every line's change of the change is formed against the
+// line before, and names a node of the pile.
+TEST(GrossOverload, LastIterationLineShowsTheHeadOfTheBlock) {
+  const OverloadRow rows[] = {
+      {"drilled shaft at 1E+5 times its load",
+       Overloaded_Example("drilled_shaft_soft_clay_us.inp", "100", "2000000000.0")},
+      {"drilled shaft at 1E+9 times its load",
+       Overloaded_Example("drilled_shaft_soft_clay_us.inp", "100", "2e13")},
+      {"drilled shaft at 1E+8 times its load, 500 increments",
+       Overloaded_Example("drilled_shaft_soft_clay_us.inp", "500", "2e12")},
+      {"steel pipe at 1E+8 times its load, 500 increments",
+       Overloaded_Example("steel_pipe_soft_clay_us.inp", "500", "2e12")},
+      {"elastic pile at 1E+9 times its load",
+       Overloaded_Example("elastic_pile_soft_clay_si.inp", "100", "9e10")},
+      {"p-multiplier of 1E-30, lost at the first pass",
+       Overload_Deck("100",
+                     "SECTIONS\n1\n1\n11\n60.0\n2\n3600000.0\n24.0\n24.0\n452.3893421169302\n"
+                     "452.3893421169302\n16286.0163\n16286.0163\nSOIL LAYERS\n1\n16 0 70.0\n"
+                     "60.0 200.0\n60.0 200.0\nGROUPEFF\n2\n1 0 1e-30 1.0\n2 70.0 1e-30 1.0\n"
+                     "LOADING\n1\n1 1 10000.0 0 0 0 1\nEND\n",
+                     true)},
+  };
+  for (const OverloadRow& r : rows) {
+    HostFolder folder("tavro-last-line");
+    const DeckRun run = folder.Run("pile", r.deck);
+    ASSERT_NE(run.report.find(kLimitError), std::string::npos) << r.name;
+    const std::size_t at = run.report.find("computed deflection of the pile head is");
+    ASSERT_NE(at, std::string::npos) << r.name;
+    const double block = Figure(run.report.substr(at + 40, 20));
+    const std::vector<IterationFigures> lines = Iteration_Lines(Read_Text(folder.Path() / "pile.msg"));
+    ASSERT_FALSE(lines.empty()) << r.name;
+    EXPECT_NEAR(lines.back().y, block, 1e-4 * std::fabs(block)) << r.name;
+    double before = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const IterationFigures& l = lines[k];
+      EXPECT_GE(l.node, 2) << r.name << ", iteration " << k + 1;
+      EXPECT_NEAR(l.delta, std::fabs(l.dymax - before), 2e-4 * std::max(l.dymax, before))
+          << r.name << ", iteration " << k + 1;
+      before = l.dymax;
+    }
   }
 }
 

@@ -14,6 +14,11 @@ void Run_Load_Cases();
 // CaseNodeResults, LoadCaseResults and CaseHeadResults. Writes nothing;
 // Report_Load_Case_Results writes them.
 void Compute_Load_Case_Results(int& load_case, bool converged);
+// The first value that the results of the answer in the node arrays are
+// printed from (deflection, stiffnesses, moment, shear, slope, stress, soil
+// reaction, in node order, then the imbalances) that is not a finite number:
+// its name, and its node in `node`; nullptr when every one is finite.
+const char* First_Value_Not_Finite(int& node);
 // Pile-head deflection against embedment length for load case j.
 void Compute_Top_Deflection_vs_Pile_Length(int load_case);
 void Compute_Pile_Head_Stiffness_Matrix();

@@ -215,8 +215,27 @@ PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& be
                                                                  : PassDigits::kLost;
 }
 
-void Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before) {
-  if (before.b_Measured_Head) out.Y_Head = LoadCaseState.Y1_Head = PileRows.Lost_Head;
+bool Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before) {
+  if (!before.b_Measured_Head) return false;
+  // The measured answer's head, and its largest change against the
+  // deflections the pass started from, measured as a taken answer's is.
+  PileAnalysisState_t& st = PileAnalysisState;
+  const PileRows_t& pr = PileRows;
+  const int n1 = st.i_Number_of_Nodes;
+  out.Y_Head = LoadCaseState.Y1_Head = pr.Lost_Head;
+  double dymax = 0;
+  int node = 2;
+  for (int k = 1; k <= n1; ++k) {
+    const double d = std::fabs(pr.Y_Before(k) - (k == 1 ? pr.Lost_Head : pr.Y_Solve(k)));
+    if (!(d <= dymax)) {
+      dymax = d;
+      node = std::max(k, 2);
+    }
+  }
+  st.dYmax = out.dYmax = dymax;
+  st.i_Node_dYmax = node;
+  st.Delta_dYmax = out.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
+  return true;
 }
 
 // Rule 8's record of the pass the attempt for elastic passes takes alone,

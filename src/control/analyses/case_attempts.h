@@ -62,8 +62,9 @@ enum class PassDigits { kGoesOn, kLost, kPastLimit };
 PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& before);
 
 // The head deflection a pass past the limit whatever its digits reports:
-// the measured answer's where that decided it, else the solve's.
-void Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before);
+// the measured answer's where that decided it, with that answer's changes,
+// else the solve's; true where it took the measured answer.
+bool Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before);
 
 // The record, after pass i, of the pass the attempt for elastic passes may
 // take alone.

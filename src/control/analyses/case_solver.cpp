@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/analyses/analyses.h"
 #include "control/analyses/case_attempts.h"
 #include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
@@ -296,12 +297,44 @@ bool Not_A_Number(CaseOutcome& out) {
   return true;
 }
 
+// The line of pass i: the answer the case holds after it. A pass whose
+// solve of the whole band formed no answer to its digits leaves the
+// deflections it started from, so it changed them by nothing (the iteration
+// itself still compares the change of the pass before). Each line's change
+// of the change is formed against the line before, which the next pass's
+// solve reads as its previous change.
+IterationLine Line_Of_The_Pass(int i, const CaseOutcome& out, bool measured) {
+  PileAnalysisState_t& st = PileAnalysisState;
+  const PileRows_t& pr = PileRows;
+  IterationLine line{i, out.Y_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
+  if (pr.b_Digits_Lost && !pr.b_Recursion_Factors && !measured) {
+    line.dYmax = 0;
+    line.i_Node_dYmax = 2;
+    line.Delta_dYmax = pr.dYmax_Prev_Before;
+    st.Delta_dYmax = line.Delta_dYmax;
+  }
+  st.dYmax_Prev = line.dYmax;
+  return line;
+}
+
+// Rule 3 for an accepted answer: every value its results are printed from
+// must be a number too (a head slope of 1E+300 rad under thrust solves to
+// deflections whose moments overflow).
+bool Answer_Not_A_Number(CaseOutcome& out) {
+  if (out.status != CaseStatus::kSolved) return false;
+  out.c_Not_Finite_Value = First_Value_Not_Finite(out.i_Not_Finite_Node);
+  if (out.c_Not_Finite_Value == nullptr) return false;
+  out.status = CaseStatus::kNotANumber;
+  return true;
+}
+
 // Iteration i among the solutions of the cycle test, in the progress lines
-// and among the last lines before the limit.
-void Record_Iteration(const CaseDefinition& def, int i, CaseOutcome& out) {
+// and among the last lines before the limit; `measured`: the pass ends the
+// case with its measured answer.
+void Record_Iteration(const CaseDefinition& def, int i, CaseOutcome& out, bool measured) {
   PileAnalysisState_t& st = PileAnalysisState;
   Record_Solution();
-  const IterationLine line{i, out.Y_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
+  const IterationLine line = Line_Of_The_Pass(i, out, measured);
   if (def.b_Write_Iteration_Lines) Write_Iteration_Line(RunMsg(), line, "Y(top) =");
   st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
   if (i > RunOptions.i_IterationsLimit - 5 && out.i_Last_Iterations < kKeptIterationLines) {
@@ -421,16 +454,17 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
     }
     Take_Pass(out);
     if (Not_A_Number(out)) return;
-    Record_Iteration(def, i, out);
+    const bool measured = digits == PassDigits::kPastLimit && Take_Head_Past_Limit(out, before);
+    Record_Iteration(def, i, out, measured);
     if (digits == PassDigits::kPastLimit) {
-      Take_Head_Past_Limit(out, before);
       out.status = CaseStatus::kDeflectionLimit;
       return;
     }
-    if (Accepted(i, before, out) || Deflection_Limit_Reached(def, i, out) ||
-        Plastic_Set_Unsettled(out)) {
+    if (Accepted(i, before, out)) {
+      Answer_Not_A_Number(out);
       return;
     }
+    if (Deflection_Limit_Reached(def, i, out) || Plastic_Set_Unsettled(out)) return;
     Record_Elastic_Alone(i, before);
     Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
     if (!Update_Soil_And_Stiffness(i)) {

@@ -78,7 +78,9 @@ inline bool Head_Deflection_Prescribed(int bc_type) {
 
 enum class CaseStatus {
   kSolved,           // the deflections converged
-  kNotANumber,       // the head deflection or the largest change is not finite (runtime error 28)
+  // The head deflection or the largest change is not finite, or a value the
+  // accepted answer's results are printed from (runtime error 28).
+  kNotANumber,
   kDeflectionLimit,  // the head deflection reached the deflection limit (runtime error 9)
   kNoConvergence,    // no solution within the iterations limit (runtime error 10)
   // The plastic set of the elastic-plastic nodes stands unsettled pass after
@@ -118,6 +120,10 @@ struct CaseOutcome {
   int i_Node = 0;
   double Moment = 0, Capacity = 0, Slope = 0;
   bool b_Held_By_Thrust_Alone = false;
+  // kNotANumber of an accepted answer: the value that is not finite and its
+  // node (First_Value_Not_Finite); nullptr where the iteration's own figures are.
+  const char* c_Not_Finite_Value = nullptr;
+  int i_Not_Finite_Node = 0;
 };
 
 // Sets the case up and iterates it to its outcome. Needs the pile model of

@@ -67,6 +67,61 @@ void Verify_Force_Balance(int n, Imbalance& worst) {
 
 }  // namespace
 
+const char* First_Value_Not_Finite(int& node) {
+  const auto& na = NodeArrays;
+  const auto& res = NodeResults;
+  const auto& ps = PileAnalysisState;
+  const int last = ps.i_Number_of_Nodes;
+  // Every value below is a sum of a few products of the deflections with the
+  // stiffnesses, the soil moduli, the thrust and powers of 1/h, times section
+  // and length factors far inside 1E+100. Where a bound of those products
+  // (sums of magnitudes, which carry a value that is not a number through)
+  // lies below 1E+200 no value can overflow, and the values are not formed.
+  const double* yk = &na.Y_at_Node(1);
+  const double* eik = &na.EI_at_Node(1);
+  const double* esk = &na.Es_at_Node(1);
+  double y_sum = std::fabs(ps.Y_Ghost0) + std::fabs(ps.Y_GhostM1);
+  double ei_sum = std::fabs(HingeSet.EI_Ghost0), es_sum = 0;
+  for (int k = 0; k <= last; ++k) {
+    y_sum += std::fabs(yk[k]);
+    ei_sum += std::fabs(eik[k]);
+    es_sum += std::fabs(esk[k]);
+  }
+  const double h = ps.IncrementLength, q = std::fabs(ps.AxialLoad);
+  const double per_h = 1 / std::min(h, 1.0);
+  const double scale = y_sum * (16 * ei_sum * per_h * per_h * per_h + q * per_h + es_sum + 1) +
+                       q * std::fabs(ps.BC_TopS);
+  if (scale <= 1e200) return nullptr;
+  const bool soil_movement = OptionFlags.b_UseSoilMovement_ONE || OptionFlags.b_UseSoilMovement_ALL;
+  Imbalance worst;
+  const char* name = nullptr;
+  auto check = [&](double v, const char* what, int n) {
+    if (name == nullptr && !std::isfinite(v)) name = what, node = n;
+  };
+  for (int n = 1; n <= last && name == nullptr; ++n) {
+    const double y = na.Y_at_Node(n);
+    check(y, "Deflection", n);
+    check(na.EI_at_Node(n), "Bending stiffness", n);
+    check(na.Es_at_Node(n), "Soil modulus", n);
+    Compute_Node_Forces(n);
+    check(res.rd_Node_Moment, "Bending moment", n);
+    check(res.rd_Node_Shear, "Shear force", n);
+    check(res.rd_Node_Slope, "Slope", n);
+    check(res.rd_Node_Combined_Stress, "Total stress", n);
+    const double p = -na.Es_at_Node(n) * (y - (soil_movement ? SoilProfile.YSoil_at_Node(n) : 0.0));
+    if (!(std::isnan(p) && y == 0)) check(p, "Soil reaction", n);
+    if (n == 1) check(res.rd_Head_Slope, "Slope", n);
+    if (n == 2) ForceBalanceState.Mb = res.rd_Node_Moment;
+    if (n >= 3) Verify_Force_Balance(n, worst);
+  }
+  if (name == nullptr && last >= 3) {
+    Verify_Force_Balance(last + 1, worst);
+    check(worst.moment, "Moment imbalance", worst.moment_node);
+    check(worst.force, "Force imbalance", worst.force_node);
+  }
+  return name;
+}
+
 void Compute_Load_Case_Results(int& load_case, bool converged) {
   const int c = load_case;
   const auto& flags = OptionFlags;

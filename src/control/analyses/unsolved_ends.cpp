@@ -5,6 +5,7 @@
 // write in their own blocks.
 #include "control/analyses/unsolved_ends.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -36,10 +37,19 @@ std::string Prose(double x, char sep) {
   return Format_Sci_Lettered(x, 0, 4, sep);
 }
 
-void Report_Not_A_Number(int j, int i) {
+void Report_Not_A_Number(int j, int i, const CaseOutcome& out) {
   Case_Banner(Report(), j);
-  const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  constexpr int kValueOfTheAnswer = 4;  // wording of error 28 for an accepted answer
   const std::string head = "Iteration " + Format_Int(i) + ", computed ";
+  if (out.c_Not_Finite_Value != nullptr) {
+    std::string value = out.c_Not_Finite_Value;
+    value[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(value[0])));
+    RunMsg().Line(head + value + " is not-a-number at node " + Format_Int(out.i_Not_Finite_Node));
+    Raise_Runtime_Error(28, {Format_Int(i), out.c_Not_Finite_Value, Format_Int(out.i_Not_Finite_Node)},
+                        kValueOfTheAnswer);
+    return;
+  }
+  const int n1 = PileAnalysisState.i_Number_of_Nodes;
   for (int n = 1; n <= n1; ++n) {
     const std::string at = " is not-a-number at node " + Format_Int(n);
     if (!std::isfinite(NodeArrays.Y_at_Node(n))) RunMsg().Line(head + "deflection Y" + at);
@@ -363,7 +373,7 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
   }
   switch (out.status) {
     case CaseStatus::kNotANumber:
-      Report_Not_A_Number(j, out.i_Iterations);
+      Report_Not_A_Number(j, out.i_Iterations, out);
       break;
     case CaseStatus::kDeflectionLimit:
       Report_Deflection_Limit(j);

@@ -1030,6 +1030,12 @@ constexpr ErrorEntry kErrors[] = {
      "Either top deflection or the maximum change in deflection is not-a-number \n"
      "after iteration {1} in the pile-head stiffness computations.",
      {}, 3},
+    {228, "case not solved: a value of the accepted answer not-a-number", F::kReport,
+     "**** Runtime Error No. 28 ****\n"
+     "\n"
+     "An error has occured when computing the pile response from the deflections.\n"
+     "{2} is Not-A-Number at node {3} after iteration {1}",
+     {}, 4},
     {230, "soil strength: no rule for the pair of soil classes", F::kReport,
      "\n"
      "\n"
