@@ -322,7 +322,7 @@ const Figure kFigures[] = {
     {"OnePointTipCurve45ft", [] { return One_Point_Tip("45"); }, "Result -500", "", nullptr,
      "Runtime Error No. 10"},
     {"OnePointTipCurve60ft", [] { return One_Point_Tip("60"); }, "Result -500", "", nullptr,
-     "448678776672796 iterations"},
+     "The estimated number of iterations needed to obtain a solution cannot be computed."},
     {"ClaySlope45Refused",
      [] { return Before_End(Annotated_Deck(), "PILE BATTER AND SLOPE\n45\n0\n"); }, "Result 193",
      "", nullptr, "which must lie within -45 and 45 degrees.\n"},
