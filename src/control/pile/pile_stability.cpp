@@ -143,7 +143,7 @@ bool Positive_Definite(const EnergyTerms& e, int n1, HeadHold hold) {
   const double s1 = e.spring[1], s2 = e.spring[2], p1 = e.pair[1];
   const double a2 = f.a + s2, r2 = f.r + p1;
   if (hold == HeadHold::kDeflection) return a2 - 2 * f.m + r2 > 0;  // y_1 = 0: t = -b
-  if (hold == HeadHold::kDifference) return a2 + s1 > 0;             // t = 0
+  if (hold == HeadHold::kDifference) return a2 + s1 > 0;            // t = 0
   const double det = f.d + f.a * p1 + s2 * r2 + s1 * (a2 - 2 * f.m + r2);
   return a2 + s1 > 0 && det > 0;
 }
