@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 // apart with no soil between them, leave a pinned strut, whose difference
 // equations buckle at 4 EI sin^2(pi / 2m) / h^2 (m increments; pi^2 EI / L^2
 // as m grows). The stiffness the moments show (EI_at_Node, Mc/|phi| at a
-// plastic node) is not the one solved with: the verdict reads the rows'.
+// plastic node) is not the one solved with: the verdict reads the rows', to
+// 1E-12 of the critical load (the springs move it by 4E-17).
 struct StrutCase {
   const char* name;
   bool hinged;            // nodes a and b plastic in the rows
@@ -195,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrutCase{"HingedBelow", true, 0.98, false},
                       StrutCase{"HingedAbove", true, 1.02, true},
                       StrutCase{"HingedFarAbove", true, 3.0, true},
+                      StrutCase{"HingedWithinE12Below", true, 1 - 1e-12, false},
+                      StrutCase{"HingedWithinE12Above", true, 1 + 1e-12, true},
                       // elastic at a and b: a continuous beam, 3.6 times the strut's load
                       StrutCase{"ElasticAboveTheStrutsLoad", false, 1.5, false},
                       StrutCase{"ElasticFarAbove", false, 4.0, true}),
