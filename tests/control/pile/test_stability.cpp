@@ -203,6 +203,43 @@ INSTANTIATE_TEST_SUITE_P(
                       StrutCase{"ElasticFarAbove", false, 4.0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A rotational head stiffness R enters the head's rows as the moment
+// EI kappa_1 = R (y_2 - y_0) / 2h, which holds the rotation between nodes 1
+// and 2 with R / (1 + r), r = h R / 2EI: below -2EI/h a restraint stiffer than
+// a fixed head, at -2EI/h exactly y_1 = y_2, just above it a negative one. On
+// the rigid bar (h = 1 in, EI = 1E12) under three times its free-head critical
+// load, only a restraining head holds it.
+struct RotationalCase {
+  const char* name;
+  double r_per_2ei_over_h;  // R over 2EI/h
+  bool refused;
+};
+void PrintTo(const RotationalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HeadRotationalStiffnessTest : public ::testing::TestWithParam<RotationalCase> {};
+
+TEST_P(HeadRotationalStiffnessTest, VerdictKeepsTheRestraintOfTheRows) {
+  const RotationalCase& c = GetParam();
+  Reset_To_Fresh_Process_State();
+  Set_Uniform_Pile(kIncrements, kLength, kEI, kEs, 3.0 * kEs * kLength * kLength / 12);
+  const double h = kLength / kIncrements;
+  Set_Head(3, 1000.0, c.r_per_2ei_over_h * 2 * kEI / h);
+  NodeArrays.Y_at_Node.Fill(1.0);
+  EXPECT_EQ(Thrust_Past_Critical_Load(), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadRotationalStiffnessTest,
+    ::testing::Values(RotationalCase{"Free", 0.0, true}, RotationalCase{"Stiff", 10.0, false},
+                      RotationalCase{"BelowMinus2EIOverH", -1.5, false},
+                      RotationalCase{"JustBelowMinus2EIOverH", -(1 + 1e-6), false},
+                      RotationalCase{"AtMinus2EIOverH", -1.0, false},
+                      RotationalCase{"JustAboveMinus2EIOverH", -(1 - 1e-6), true},
+                      RotationalCase{"SmallNegative", -0.05, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A head shear acting alone must move the head with it; a solution that moves
 // it against the shear is refused even where the factorisation passes.
 TEST(HeadResponse, AgainstTheShearIsRefused) {
