@@ -17,9 +17,11 @@
 
 namespace tavro::test {
 
-// Uniform pile of n increments: EI and Es at every node, axial load q.
+// Uniform pile of n increments: EI and Es at every node, axial load q; the
+// rows' bending stiffness as a solve of it records them.
 inline void Set_Uniform_Pile(int n, double length, double ei, double es, double q = 0) {
   PileAnalysisState_t& st = PileAnalysisState;
+  PileRows.E(0) = ei;
   st.i_Number_of_Nodes = n + 1;
   st.IncrementLength = length / n;
   st.AxialLoad = q;
@@ -28,6 +30,7 @@ inline void Set_Uniform_Pile(int n, double length, double ei, double es, double 
     NodeArrays.X_at_Node(k) = (k - 1) * st.IncrementLength;
     NodeArrays.EI_at_Node(k) = ei;
     NodeArrays.Es_at_Node(k) = es;
+    PileRows.E(k) = ei;
   }
 }
 

@@ -34,11 +34,17 @@
 // decide it to the rounding of its own terms. The head's restraint and its
 // held deflection (load types 4 and 5) close the last form.
 //
-// The energy form matches the difference equations up to the head and tip
-// stiffness averaging, so just at the critical load the two may disagree.
-// The head's response is checked on its own as well: when the head carries a
-// shear and nothing else loads the pile, a stable pile moves in the direction
-// of that shear (the loads then do positive work, y'Ky > 0).
+// The energy is that of the rows the pass solved (PileRows): the bending
+// stiffness of each node as the rows carry it, so a plastic node of a hinge,
+// whose moment is a known term there, adds none, and the head's restraint as
+// its rows keep it. The energy form matches the difference equations up to
+// the head and tip stiffness averaging, so just at the critical load the two
+// may disagree. The head's response is checked on its own as well: when the
+// head carries a shear and nothing else loads the pile, a stable pile moves
+// in the direction of that shear (the loads then do positive work,
+// y'Ky > 0). A head that did not move beyond the digits of the answer shows
+// no direction, and the energy alone decides.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -49,26 +55,55 @@ namespace tavro {
 
 namespace {
 
+// A head deflection shows a direction where it exceeds this share of the
+// largest deflection: the digits an answer holds.
+constexpr double kHeadMoved = 2e-7;
+
 // The energy's terms by node, nodes 1 .. kMaxNodes: the bending weight of the
 // curvature at node k, the spring on y_k and the weight of (y_{k+1} - y_k)^2.
 struct EnergyTerms {
   std::array<double, kMaxNodes + 1> bending{}, spring{}, pair{};
 };
 
-// Rotational restraint of the head between nodes 1 and 2, per load type.
-double Head_Restraint(double h) {
+// How the head's rows hold node 1 against node 2 in the energy.
+enum class HeadHold {
+  kRestraint,   // a weight on (y_2 - y_1)^2, the restraint (0 where the head rotates freely)
+  kDeflection,  // y_1 given (load types 4 and 5)
+  kDifference,  // y_1 = y_2: a rotational stiffness of exactly -2 EI / h
+};
+
+struct HeadRestraint {
+  HeadHold hold = HeadHold::kRestraint;
+  double weight = 0;
+};
+
+// The rotational restraint of the head between nodes 1 and 2 that the rows
+// keep, per load type. A fixed slope mirrors the curvature of node 1 about
+// the head, a weight of 2 E_1 / h^3, none where node 1 is plastic (its moment
+// a known term). A rotational stiffness R: the row E_1 kappa_1 = R (y_2 -
+// y_0) / 2h leaves kappa_1 = 2r/(1+r) (y_2 - y_1) / h^2, r = h R / (2 E_1),
+// and node 1's half bending with the spring's energy weighs R / (h^2 (1 + r))
+// (negative between -2 E_1 / h and 0, positive below); a plastic head node
+// with a rotational stiffness holds its slope where the spring carries the
+// capacity, and its row adds no restraint.
+HeadRestraint Head_Restraint(double h) {
   const PileAnalysisState_t& st = PileAnalysisState;
-  const double ei1 = NodeArrays.EI_at_Node(1);
+  const double e1 = PileRows.E(1);
   switch (st.i_BC_Type) {
     case 2:
+      return {HeadHold::kRestraint, 2 * e1 / (h * h * h)};
     case 5:
-      return 2 * ei1 / (h * h * h);  // a fixed slope: the mirrored curvature at the head
+      return {HeadHold::kDeflection, 2 * e1 / (h * h * h)};
     case 3: {
-      const double r = ei1 != 0 ? h * st.BC_TopR / (2 * ei1) : 0.0;
-      return 1 + r > 0 ? st.BC_TopR / (h * h * (1 + r)) : 0.0;
+      if (e1 == 0 || st.BC_TopR == 0) return {};
+      const double r = h * st.BC_TopR / (2 * PileRows.E(0));  // as the rows form it
+      if (1 + r == 0) return {HeadHold::kDifference, 0.0};
+      return {HeadHold::kRestraint, st.BC_TopR / (h * h * (1 + r))};
     }
+    case 4:
+      return {HeadHold::kDeflection, 0.0};
     default:
-      return 0.0;  // the head rotates freely
+      return {};  // the head rotates freely
   }
 }
 
@@ -82,11 +117,11 @@ struct Form {
 };
 
 // True when the energy of the terms over nodes 1 .. n1 is positive definite,
-// node 1 held where held: every pivot, the steps' P and the last form's, is
+// node 1 held as the head holds it: every pivot, the steps' P and the last form's, is
 // positive. With springs and restraints of positive stiffness a stays
 // positive and m negative, so every sum below adds terms of one sign but the
 // thrust's: the pivots carry the rounding of their own terms only.
-bool Positive_Definite(const EnergyTerms& e, int n1, bool held) {
+bool Positive_Definite(const EnergyTerms& e, int n1, HeadHold hold) {
   Form f;  // nothing below the tip
   for (int k = n1 - 1; k >= 2; --k) {
     // The form of node k+1 (b = y_{k+1}, t = y_k - y_{k+1}) with the spring s
@@ -107,7 +142,8 @@ bool Positive_Definite(const EnergyTerms& e, int n1, bool held) {
   // (t = y_1 - y_2, y_1 = b + t).
   const double s1 = e.spring[1], s2 = e.spring[2], p1 = e.pair[1];
   const double a2 = f.a + s2, r2 = f.r + p1;
-  if (held) return a2 - 2 * f.m + r2 > 0;  // y_1 = 0: t = -b
+  if (hold == HeadHold::kDeflection) return a2 - 2 * f.m + r2 > 0;  // y_1 = 0: t = -b
+  if (hold == HeadHold::kDifference) return a2 + s1 > 0;            // t = 0
   const double det = f.d + f.a * p1 + s2 * r2 + s1 * (a2 - 2 * f.m + r2);
   return a2 + s1 > 0 && det > 0;
 }
@@ -117,6 +153,7 @@ bool Positive_Definite(const EnergyTerms& e, int n1, bool held) {
 bool Thrust_Past_Critical_Load() {
   const PileAnalysisState_t& st = PileAnalysisState;
   const NodeArrays_t& na = NodeArrays;
+  const PileRows_t& pr = PileRows;
   const double q = st.AxialLoad;
   const int n1 = st.i_Number_of_Nodes;
   const double h = st.IncrementLength;
@@ -124,13 +161,14 @@ bool Thrust_Past_Critical_Load() {
 
   EnergyTerms e;
   const double h3 = h * h * h;
-  for (int k = 2; k <= n1 - 1; ++k) e.bending[k] = na.EI_at_Node(k) / h3;
+  for (int k = 2; k <= n1 - 1; ++k) e.bending[k] = pr.E(k) / h3;
   for (int k = 1; k <= n1; ++k) {
     const double w = (k == 1 || k == n1) ? 0.5 : 1.0;
     e.spring[k] = w * na.Es_at_Node(k) * h;
   }
   for (int k = 1; k <= n1 - 1; ++k) e.pair[k] = -q / h;
-  e.pair[1] += Head_Restraint(h);
+  const HeadRestraint head = Head_Restraint(h);
+  e.pair[1] += head.weight;
 
   // The tip resistances act as their secant springs (only where they resist).
   const double y_tip = na.Y_at_Node(n1);
@@ -144,8 +182,7 @@ bool Thrust_Past_Critical_Load() {
     if (kr > 0) e.pair[n1 - 1] += kr / (h * h);
   }
 
-  // A given head deflection (load types 4 and 5) holds node 1.
-  if (!Positive_Definite(e, n1, st.i_BC_Type >= 4)) return true;
+  if (!Positive_Definite(e, n1, head.hold)) return true;
 
   // The head's response to a head shear acting alone.
   const int bc = st.i_BC_Type;
@@ -154,7 +191,10 @@ bool Thrust_Past_Critical_Load() {
     for (int k = 1; k <= n1; ++k) {
       if (na.Load_at_Node(k) != 0) return false;
     }
-    if (!(na.Y_at_Node(1) * st.BC_TopV > 0)) return true;
+    double largest = 0;
+    for (int k = 1; k <= n1; ++k) largest = std::max(largest, std::fabs(na.Y_at_Node(k)));
+    const double y1 = na.Y_at_Node(1);
+    if (std::fabs(y1) > kHeadMoved * largest && !(y1 * st.BC_TopV > 0)) return true;
   }
   return false;
 }

@@ -4,6 +4,8 @@
 // orders and more.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "control/pile_fixture.h"
 
 namespace tavro {
@@ -154,6 +156,90 @@ INSTANTIATE_TEST_SUITE_P(
                        1.5 * Rigid_Bar_Critical(kStub, kHeld), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A plastic node carries its capacity as a known moment, so its rows give it
+// no bending stiffness: two plastic nodes on stiff springs, 20 increments
+// apart with no soil between them, leave a pinned strut, whose difference
+// equations buckle at 4 EI sin^2(pi / 2m) / h^2 (m increments; pi^2 EI / L^2
+// as m grows). The stiffness the moments show (EI_at_Node, Mc/|phi| at a
+// plastic node) is not the one solved with: the verdict reads the rows', to
+// 1E-12 of the critical load (the springs move it by 4E-17).
+struct StrutCase {
+  const char* name;
+  bool hinged;            // nodes a and b plastic in the rows
+  double q_per_critical;  // the thrust over the hinged strut's critical load
+  bool refused;
+};
+void PrintTo(const StrutCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HingedStrutTest : public ::testing::TestWithParam<StrutCase> {};
+
+TEST_P(HingedStrutTest, VerdictFollowsTheStrutBetweenThePlasticNodes) {
+  const StrutCase& c = GetParam();
+  constexpr int kN = 40, kA = 11, kB = 31;
+  constexpr double kStrutLength = 400.0, kStrutEI = 1.0e10, kHold = 1.0e10;
+  const double h = kStrutLength / kN;
+  const double s = std::sin(3.14159265358979323846 / (2 * (kB - kA)));
+  const double q_cr = 4 * kStrutEI * s * s / (h * h);  // 2.4623E6 lb
+  Reset_To_Fresh_Process_State();
+  Set_Uniform_Pile(kN, kStrutLength, kStrutEI, kHold, c.q_per_critical * q_cr);
+  for (int k = kA + 1; k < kB; ++k) NodeArrays.Es_at_Node(k) = 0;
+  if (c.hinged) PileRows.E(kA) = PileRows.E(kB) = 0;
+  Set_Head(1, 1000.0, 0.0);
+  NodeArrays.Y_at_Node.Fill(1.0);
+  EXPECT_EQ(Thrust_Past_Critical_Load(), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HingedStrutTest,
+    ::testing::Values(StrutCase{"HingedBelow", true, 0.98, false},
+                      StrutCase{"HingedAbove", true, 1.02, true},
+                      StrutCase{"HingedFarAbove", true, 3.0, true},
+                      StrutCase{"HingedWithinE12Below", true, 1 - 1e-12, false},
+                      StrutCase{"HingedWithinE12Above", true, 1 + 1e-12, true},
+                      // elastic at a and b: a continuous beam, 3.6 times the strut's load
+                      StrutCase{"ElasticAboveTheStrutsLoad", false, 1.5, false},
+                      StrutCase{"ElasticFarAbove", false, 4.0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A rotational head stiffness R enters the head's rows as the moment
+// EI kappa_1 = R (y_2 - y_0) / 2h, which holds the rotation between nodes 1
+// and 2 with R / (1 + r), r = h R / 2EI: below -2EI/h a restraint stiffer than
+// a fixed head, at -2EI/h exactly y_1 = y_2, just above it a negative one. On
+// the rigid bar (h = 1 in, EI = 1E12) under three times its free-head critical
+// load, only a restraining head holds it.
+struct RotationalCase {
+  const char* name;
+  double r_per_2ei_over_h;  // R over 2EI/h
+  bool refused;
+};
+void PrintTo(const RotationalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HeadRotationalStiffnessTest : public ::testing::TestWithParam<RotationalCase> {};
+
+TEST_P(HeadRotationalStiffnessTest, VerdictKeepsTheRestraintOfTheRows) {
+  const RotationalCase& c = GetParam();
+  Reset_To_Fresh_Process_State();
+  Set_Uniform_Pile(kIncrements, kLength, kEI, kEs, 3.0 * kEs * kLength * kLength / 12);
+  const double h = kLength / kIncrements;
+  Set_Head(3, 1000.0, c.r_per_2ei_over_h * 2 * kEI / h);
+  NodeArrays.Y_at_Node.Fill(1.0);
+  EXPECT_EQ(Thrust_Past_Critical_Load(), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadRotationalStiffnessTest,
+    ::testing::Values(RotationalCase{"Free", 0.0, true}, RotationalCase{"Stiff", 10.0, false},
+                      RotationalCase{"BelowMinus2EIOverH", -1.5, false},
+                      RotationalCase{"JustBelowMinus2EIOverH", -(1 + 1e-6), false},
+                      RotationalCase{"AtMinus2EIOverH", -1.0, false},
+                      RotationalCase{"JustAboveMinus2EIOverH", -(1 - 1e-6), true},
+                      RotationalCase{"SmallNegative", -0.05, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A head shear acting alone must move the head with it; a solution that moves
 // it against the shear is refused even where the factorisation passes.
 TEST(HeadResponse, AgainstTheShearIsRefused) {
@@ -169,6 +255,21 @@ TEST(HeadResponse, AgainstTheShearIsRefused) {
   // Under a head moment as well, the head may move either way.
   PileAnalysisState.BC_TopM = -1.0e6;
   EXPECT_FALSE(Thrust_Past_Critical_Load());
+}
+
+// A head that did not move (every deflection +0 or -0, as a pass too small to
+// measure leaves it) shows no direction: the energy alone decides.
+TEST(HeadResponse, AHeadThatDidNotMoveIsLeftToTheEnergy) {
+  const double q_cr = kEs * kLength * kLength / 12;  // the rigid bar, free head
+  for (const double zero : {0.0, -0.0}) {
+    for (const double q : {0.5 * q_cr, 2.0 * q_cr}) {
+      Reset_To_Fresh_Process_State();
+      Set_Uniform_Pile(kIncrements, kLength, kEI, kEs, q);
+      Set_Head(1, 1000.0, 0.0);
+      NodeArrays.Y_at_Node.Fill(zero);
+      EXPECT_EQ(Thrust_Past_Critical_Load(), q > q_cr) << "y = " << zero << ", Q = " << q;
+    }
+  }
 }
 
 }  // namespace
