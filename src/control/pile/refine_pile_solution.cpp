@@ -23,6 +23,11 @@ namespace {
 // A correction below this share of the largest deflection leaves the eight
 // printed digits as they are.
 constexpr double kPrintedDigits = 2e-7;
+// An answer is kept as the solve gave it only where it lies within this share
+// of its largest deflection of the equations' solution: the report and the
+// plot file round it once more (to eight digits, up to 5E-8 of a value), and
+// the two together stay within kPrintedDigits.
+constexpr double kKeptDigits = 1.5e-7;
 // A correction whose moments (E kappa) stay below this share of the larger
 // of the largest moment and E ymax / L^2 leaves the printed moments as they
 // are (a pile that only translates has moments of round-off: the scale of
@@ -722,7 +727,7 @@ bool Holds_By_Recursion(int n1, double& first, double& second) {
   int node = 0;
   first = Largest_Over_Nodes(c1, n1, node);
   second = Largest_Over_Nodes(c2, n1, node);
-  return second <= kContraction * first && first + 2 * second <= kPrintedDigits * largest &&
+  return second <= kContraction * first && first + 2 * second <= kKeptDigits * largest &&
          first_bending <= kPrintedMoments * bending;
 }
 
@@ -803,7 +808,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
     for (int k = 1; k <= n1; ++k) moved[k] = Add(Twice{yh[k], yl[k]}, -before[k]).hi;
     Form_Kappas(moved, n1);
     const double change = Largest_Deflection(moved, n1);
-    if (change <= kPrintedDigits * start && change <= kept_within &&
+    if (change <= kKeptDigits * start && change <= kept_within &&
         Largest_Bending() <= kPrintedMoments * bending) {
       return SolutionDigits::kHeld;
     }
