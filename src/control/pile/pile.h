@@ -61,8 +61,11 @@ void Show_Hinge_Stiffnesses();
 // residual of every row in twice double precision and the correction one
 // more solve of it gives. Below 2E-7 of the largest deflection nothing
 // changes; otherwise the answer is refined, and the refined one, with its
-// largest change from the deflections before the solve, replaces it. False
-// where the digits cannot be reached: the case has no solution on this grid.
+// largest change from the deflections before the solve, replaces it. The
+// answer that may then end the case must also hold its digits against the
+// rounding of the head rows (a head moment that only their rounding
+// balances). False where the digits cannot be reached: the case has no
+// solution on this grid.
 bool Pass_Reaches_Its_Digits(double tolerance, bool may_end, bool may_round = false);
 // Whether the head deflection of the rows' own answer for the pass just
 // solved (found in twice double precision from the band, the node arrays

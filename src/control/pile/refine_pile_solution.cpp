@@ -215,6 +215,24 @@ double Bending_Scale(double largest) {
   return std::max(bending, stiffest * largest / (static_cast<double>(increments) * increments));
 }
 
+// The moment of the node above the head is a device of the head rows: where
+// the pile's bending balances its loads it is of the order of the head's
+// moments, or of the head shear times 2h. A head moment on a pile of almost
+// no bending stiffness under thrust makes it the balance of the thrust's
+// couple (3.8E+30 in-lb against a largest moment of 1E+5 in-lb): the head
+// rows' terms then cancel by some 20 orders to the loads, and the rounding
+// of their coefficients to doubles decides the answer (one part in 1E+16 of
+// the thrust's term moves the head from -6.5 in to 189 in; the rows formed
+// exactly give 4.2E-4 in). Where that moment's rounding (kRowRounding of it)
+// lies within the printed moments' share of the bending scale (both times
+// h^2) nothing more is asked.
+constexpr double kRowRounding = std::numeric_limits<double>::epsilon();
+
+bool Ghost_Moment_Small(const double* y, double bending) {
+  const double ghost = std::fabs(PileRows.E(0) * ((y[-1] + y[1]) - 2 * y[0]));
+  return ghost * kRowRounding <= kPrintedMoments * bending;
+}
+
 // ---- The correction by the recursion's factors ------------------------------
 
 // Solves the rows for the residual r (by row) with the factors of the last
@@ -620,6 +638,64 @@ bool Refine(int n1) {
   return before <= kHeldDigits * Largest_Deflection(yh, n1);
 }
 
+// Where the moment above the head is not small (Ghost_Moment_Small), the
+// rows' own rounding is measured: the rows that hold the nodes
+// above the head (the two head rows and node 1's) each take a residual of
+// kRowRounding of the sum of the magnitudes of their terms, and the band's
+// factors turn it into a correction, which must lie within the printed
+// digits of the largest deflection. Needs the band factored and the answer
+// in PileRows.Y_Solve.
+bool Head_Rows_Hold_Their_Rounding(int n1) {
+  PileRows_t& pr = PileRows;
+  const double* y = &pr.Y_Solve(0);
+  const double k0 = (y[-1] + y[1]) - 2 * y[0], k1 = (y[0] + y[2]) - 2 * y[1];
+  const double k2 = (y[1] + y[3]) - 2 * y[2];
+  const auto& c = pr.HeadRow;
+  double* rh = &pr.Rhs(0);
+  std::fill(rh, rh + n1 + 2, 0.0);
+  std::fill(&pr.Rhs_Lo(0), &pr.Rhs_Lo(0) + n1 + 2, 0.0);
+  for (int i = 1; i <= 2; ++i) {
+    rh[i - 1] = kRowRounding * (std::fabs(c(i, 1) * k2) + std::fabs(c(i, 2) * k1) +
+                                std::fabs(c(i, 3) * k0) + std::fabs(c(i, 4) * (y[2] - y[0])) +
+                                std::fabs(c(i, 5) * y[1]) + std::fabs(c(i, 6)));
+  }
+  if (!pr.b_Held(1)) {
+    rh[2] = kRowRounding * (std::fabs(pr.E(0) * k0) + std::fabs((2 * pr.E(1) - pr.QH2) * k1) +
+                            std::fabs(pr.E(2) * k2) + std::fabs(pr.S(1) * y[1]) +
+                            std::fabs(pr.L(1)));
+  }
+  Solve_Band(n1);
+  int node = 1;
+  const double moved = Largest_Over_Nodes(rh, n1, node);
+  const double largest = Largest_Deflection(y, n1);
+  if (moved <= kPrintedDigits * largest) return true;
+  const double h = PileAnalysisState.IncrementLength;
+  pr.Lost_Ghost_Moment = std::fabs(pr.E(0) * k0) / (h * h);
+  pr.Lost_Correction = moved;
+  pr.Lost_Largest = largest;
+  pr.i_Lost_Node = node;
+  return false;
+}
+
+// Whether the answer taken (the node arrays and the nodes above the head)
+// holds its digits against the rounding of the head rows.
+bool Taken_Answer_Holds_Head_Rounding(int n1) {
+  PileRows_t& pr = PileRows;
+  double* y = &pr.Y_Solve(0);
+  y[-1] = PileAnalysisState.Y_GhostM1;
+  y[0] = PileAnalysisState.Y_Ghost0;
+  std::copy(&NodeArrays.Y_at_Node(1), &NodeArrays.Y_at_Node(1) + n1, y + 1);
+  Form_Kappas(y, n1);
+  if (Ghost_Moment_Small(y, Bending_Scale(Largest_Deflection(y, n1)))) return true;
+  Form_Band(n1);
+  if (Factor_Band(n1) != BandFactor::kFactored) return true;  // measured as it stands
+  if (Head_Rows_Hold_Their_Rounding(n1)) return true;
+  const double head = y[1];
+  pr.Lost_Head = head;
+  pr.Lost_Head_Corrected = std::copysign(std::max(0.0, std::fabs(head) - pr.Lost_Correction), head);
+  return false;
+}
+
 // The right-hand sides of the rows (the loads, the tip terms and the given
 // head values) times 2^e, exactly; e is never negative, so no value that
 // goes up loses a bit and one that comes back down is the value it was.
@@ -756,6 +832,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
   pr.Lost_Head = pr.Lost_Head_Corrected = 0;
   pr.i_Lost_Node = 0;
   pr.b_Lost_Zero_Pivot = false;
+  pr.Lost_Ghost_Moment = 0;
   double* yh = &pr.Y_Solve(0);
   double* yl = &pr.Y_Solve_Lo(0);
   if (from_zero) {
@@ -872,16 +949,19 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end, bool may_round) {
       kept_within = kRoundingShare * tolerance;
     }
   }
-  switch (Refine_Pile_Solution(false, kept_within)) {
-    case SolutionDigits::kHeld:
-      return true;
-    case SolutionDigits::kRefined:
-      pr.b_Refine_Case = true;
-      Show_Hinge_Stiffnesses();
-      return true;
-    case SolutionDigits::kLost:
-    case SolutionDigits::kSingular:
-      break;
+  const SolutionDigits digits = Refine_Pile_Solution(false, kept_within);
+  if (digits == SolutionDigits::kRefined) {
+    pr.b_Refine_Case = true;
+    Show_Hinge_Stiffnesses();
+  }
+  if (digits == SolutionDigits::kHeld || digits == SolutionDigits::kRefined) {
+    // The answer that may end the case, as the measure leaves it, is the one
+    // the report prints: it must hold its digits against the head rows'
+    // rounding too.
+    const bool still_ends =
+        (may_round && std::fabs(st.dYmax) <= tolerance) ||
+        std::fabs(NodeArrays.Y_at_Node(1)) >= RunOptions.rd_MaxDeflectionLimit;
+    if (!still_ends || Taken_Answer_Holds_Head_Rounding(st.i_Number_of_Nodes)) return true;
   }
   pr.b_Digits_Lost = true;
   return false;

@@ -88,6 +88,9 @@ struct PileRows_t {
   double Lost_Head = 0, Lost_Head_Corrected = 0;
   int i_Lost_Node = 0;
   bool b_Lost_Zero_Pivot = false;
+  // Where the rounding of the head rows decided the answer: the moment of
+  // the node above the head (force x length), else 0.
+  double Lost_Ghost_Moment = 0;
 };
 
 // Signs the side-resistance rule gave each node pair (nodes 2j, 2j+1) at the two

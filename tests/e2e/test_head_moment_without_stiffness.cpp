@@ -1,0 +1,110 @@
+// A head moment on a pile of almost no bending stiffness under thrust: the
+// head rows' terms cancel by some 20 orders to the loads (the node above the
+// head bends with a moment of 3.8E+30 in-lb against the head's 1E+5 in-lb),
+// so the rounding of their coefficients decides the answer. The rows in
+// doubles give -6.47 in, the same rows formed exactly 4.2E-4 in; a normal
+// end printed one of them with an imbalance of 3.1E+8 lb. Such a case cannot
+// be solved to the digits the report prints. Where the moment above the
+// head only carries the head shear (2h V) the rows hold their digits and the
+// case ends normally, without an imbalance warning.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "host_deck.h"
+
+namespace {
+
+using tavro::e2e::DeckRun;
+using tavro::e2e::HostFolder;
+using tavro::e2e::Lines_Of;
+
+// An elastic 24 in pile of `feet` at `increments`, E and I as given, in a
+// subgrade of `pci` (or soft clay for "clay"), under one load line.
+std::string Deck(int increments, const std::string& feet, const std::string& e,
+                 const std::string& i, const std::string& pci, const std::string& load) {
+  const double bottom = std::strtod(feet.c_str(), nullptr) * 1.1 + 10;
+  const std::string soil =
+      pci == "clay" ? "SOIL LAYERS\n1\n1 0 " + std::to_string(bottom) + "\n50 400 0.02\n50 1000 0.02\n"
+                    : "SOIL LAYERS\n1\n16 0 " + std::to_string(bottom) + "\n60 " + pci + "\n60 " +
+                          pci + "\nGROUPEFF\n0\n";
+  return "TAVROK11\nTITLE\nhead moment\n\n\n\n\nOPTIONS\nUnits USCS\nLoading STATIC\n"
+         "NumberPileIncrements\n" +
+         std::to_string(increments) +
+         "\nIterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n1e-05\n"
+         "PrintSummaryOnly NO\n1\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" +
+         feet + "\n2\n" + e + "\n24\n24\n452.389342\n452.389342\n" + i + "\n" + i + "\n" + soil +
+         "LOADING\n1\n" + load + "\nEND\n";
+}
+
+double Figure(const std::string& report, const std::string& label) {
+  for (const std::string& l : Lines_Of(report)) {
+    if (l.rfind(label, 0) != 0) continue;
+    const std::size_t eq = l.find('=');
+    if (eq != std::string::npos) return std::strtod(l.c_str() + eq + 1, nullptr);
+  }
+  return std::nan("");
+}
+
+constexpr const char* kImbalance = "imbalances may be too large";
+constexpr const char* kLostDigits = "cannot be solved\nto the digits the report prints";
+constexpr const char* kMomentAboveHead = "the node above the head bends with a\nmoment of";
+
+struct HeadMomentCase {
+  const char* name;
+  std::string deck;
+  bool lost;    // the digits are lost to the head rows' rounding; else a normal end
+  double head;  // the head deflection of a normal end (in)
+};
+
+void PrintTo(const HeadMomentCase& c, std::ostream* os) { *os << c.name; }
+
+class HeadMomentWithoutStiffness : public ::testing::TestWithParam<HeadMomentCase> {};
+
+TEST_P(HeadMomentWithoutStiffness, EndsAsTheHeadRowsRoundingDecides) {
+  const HeadMomentCase& c = GetParam();
+  HostFolder folder("tavro-head-moment");
+  const DeckRun run = folder.Run("moment", c.deck);
+  EXPECT_EQ(run.report.find(kImbalance), std::string::npos) << run.report;
+  if (c.lost) {
+    EXPECT_NE(run.report.find(kLostDigits), std::string::npos) << run.report;
+    EXPECT_NE(run.report.find(kMomentAboveHead), std::string::npos) << run.report;
+    EXPECT_TRUE(std::isnan(Figure(run.report, "Pile-head deflection"))) << run.report;
+    return;
+  }
+  EXPECT_EQ(run.report.find(kLostDigits), std::string::npos) << run.report;
+  EXPECT_NEAR(Figure(run.report, "Pile-head deflection"), c.head, 1e-8 + 1e-7 * std::fabs(c.head))
+      << run.report;
+}
+
+// EI 1.07E-14 lb-in2 (E 1E-3 psi), 1E+7 in at 500 increments, 200 pci:
+// 20 kips, 1E+5 in-lb and 1 kip of thrust. EI 6.1E-3 lb-in2 under 1E-3 lb,
+// 1E+5 in-lb and 1E+6 lb of thrust (imbalance 106 lb). Without the moment
+// the first pile's head spring takes the shear (2 V / k b h). EI 0.06
+// lb-in2 under a head shear alone with the slope held, in soft clay: the moment above the head is
+// 2h V, of 1.6E+19 in-lb h^2, and the rows hold it.
+INSTANTIATE_TEST_SUITE_P(
+    Decks, HeadMomentWithoutStiffness,
+    ::testing::Values(
+        HeadMomentCase{"Ei1em14HeadMomentThrust1Kip",
+                       Deck(500, "833333.3333333334", "0.001", "1.0656711416094006e-11", "200",
+                            "1 1 20000.0 100000.0 1000.0 1 1"),
+                       true, 0},
+        HeadMomentCase{"Ei6em3HeadMomentThrust1e6Lb",
+                       Deck(100, "597190.283518637", "29000000.0", "2.10529377912791e-10", "1e6",
+                            "1 1 0.001 100000.0 1000000.0 1 1"),
+                       true, 0},
+        HeadMomentCase{"Ei1em14NoMomentThrust1Kip",
+                       Deck(500, "833333.3333333334", "0.001", "1.0656711416094006e-11", "200",
+                            "1 1 20000.0 0.0 1000.0 1 1"),
+                       false, 4.1667e-4},
+        HeadMomentCase{"TinyEiHeadShearSlopeHeldSoftClay",
+                       Deck(500, "833333.3333333334", "3600000.0", "1.652575519604871e-08", "clay",
+                            "1 2 1000000.0 0.0 0.0 1 1"),
+                       false, 1.19998171}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
