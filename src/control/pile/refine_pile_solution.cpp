@@ -681,18 +681,33 @@ bool Head_Rows_Hold_Their_Rounding(int n1) {
 // holds its digits against the rounding of the head rows.
 bool Taken_Answer_Holds_Head_Rounding(int n1) {
   PileRows_t& pr = PileRows;
+  // First against the head's own scale: the moments of nodes 1 and 2 and
+  // the loads of the head rows that read curvatures (times E(0) where the
+  // row is divided by it), at no cost for the rest of the pile.
+  const double ym1 = PileAnalysisState.Y_GhostM1, y0 = PileAnalysisState.Y_Ghost0;
+  const auto& ny = NodeArrays.Y_at_Node;
+  const double e0 = std::fabs(pr.E(0));
+  double head = std::max(e0 * std::fabs((y0 + ny(2)) - 2 * ny(1)),
+                         std::fabs(pr.E(2) * ((ny(1) + ny(3)) - 2 * ny(2))));
+  for (int i = 1; i <= 2; ++i) {
+    const double c = std::max({std::fabs(pr.HeadRow(i, 1)), std::fabs(pr.HeadRow(i, 2)),
+                               std::fabs(pr.HeadRow(i, 3))});
+    if (c > 0) head = std::max(head, e0 * std::fabs(pr.HeadRow(i, 6)) / c);
+  }
+  const double ghost = e0 * std::fabs((ym1 + ny(1)) - 2 * y0);
+  if (ghost * kRowRounding <= kPrintedMoments * head) return true;
   double* y = &pr.Y_Solve(0);
-  y[-1] = PileAnalysisState.Y_GhostM1;
-  y[0] = PileAnalysisState.Y_Ghost0;
-  std::copy(&NodeArrays.Y_at_Node(1), &NodeArrays.Y_at_Node(1) + n1, y + 1);
+  y[-1] = ym1;
+  y[0] = y0;
+  std::copy(&ny(1), &ny(1) + n1, y + 1);
   Form_Kappas(y, n1);
   if (Ghost_Moment_Small(y, Bending_Scale(Largest_Deflection(y, n1)))) return true;
   Form_Band(n1);
   if (Factor_Band(n1) != BandFactor::kFactored) return true;  // measured as it stands
   if (Head_Rows_Hold_Their_Rounding(n1)) return true;
-  const double head = y[1];
-  pr.Lost_Head = head;
-  pr.Lost_Head_Corrected = std::copysign(std::max(0.0, std::fabs(head) - pr.Lost_Correction), head);
+  const double y1 = y[1];
+  pr.Lost_Head = y1;
+  pr.Lost_Head_Corrected = std::copysign(std::max(0.0, std::fabs(y1) - pr.Lost_Correction), y1);
   return false;
 }
 
