@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,17 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
   std::string l;
   while (std::getline(lines, l)) out.push_back(l);
   return out;
+}
+
+// The figure after '=' on the report's line that starts with `label`; NaN
+// where there is none.
+inline double Report_Figure(const std::string& report, const std::string& label) {
+  for (const std::string& l : Lines_Of(report)) {
+    if (l.rfind(label, 0) != 0) continue;
+    const std::size_t eq = l.find('=');
+    if (eq != std::string::npos) return std::strtod(l.c_str() + eq + 1, nullptr);
+  }
+  return std::nan("");
 }
 
 // The numbers of every plot record whose label at column 120 starts with label, in order.

@@ -20,17 +20,17 @@ namespace {
 
 using tavro::e2e::DeckRun;
 using tavro::e2e::HostFolder;
-using tavro::e2e::Lines_Of;
+using tavro::e2e::Report_Figure;
 
 // An elastic 24 in pile of `feet` at `increments`, E and I as given, in a
 // subgrade of `pci` (or soft clay for "clay"), under one load line.
 std::string Deck(int increments, const std::string& feet, const std::string& e,
                  const std::string& i, const std::string& pci, const std::string& load) {
   const double bottom = std::strtod(feet.c_str(), nullptr) * 1.1 + 10;
-  const std::string soil =
-      pci == "clay" ? "SOIL LAYERS\n1\n1 0 " + std::to_string(bottom) + "\n50 400 0.02\n50 1000 0.02\n"
-                    : "SOIL LAYERS\n1\n16 0 " + std::to_string(bottom) + "\n60 " + pci + "\n60 " +
-                          pci + "\nGROUPEFF\n0\n";
+  const std::string soil = pci == "clay" ? "SOIL LAYERS\n1\n1 0 " + std::to_string(bottom) +
+                                               "\n50 400 0.02\n50 1000 0.02\n"
+                                         : "SOIL LAYERS\n1\n16 0 " + std::to_string(bottom) +
+                                               "\n60 " + pci + "\n60 " + pci + "\nGROUPEFF\n0\n";
   return "TAVROK11\nTITLE\nhead moment\n\n\n\n\nOPTIONS\nUnits USCS\nLoading STATIC\n"
          "NumberPileIncrements\n" +
          std::to_string(increments) +
@@ -38,15 +38,6 @@ std::string Deck(int increments, const std::string& feet, const std::string& e,
          "PrintSummaryOnly NO\n1\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" +
          feet + "\n2\n" + e + "\n24\n24\n452.389342\n452.389342\n" + i + "\n" + i + "\n" + soil +
          "LOADING\n1\n" + load + "\nEND\n";
-}
-
-double Figure(const std::string& report, const std::string& label) {
-  for (const std::string& l : Lines_Of(report)) {
-    if (l.rfind(label, 0) != 0) continue;
-    const std::size_t eq = l.find('=');
-    if (eq != std::string::npos) return std::strtod(l.c_str() + eq + 1, nullptr);
-  }
-  return std::nan("");
 }
 
 constexpr const char* kImbalance = "imbalances may be too large";
@@ -60,7 +51,9 @@ struct HeadMomentCase {
   double head;  // the head deflection of a normal end (in)
 };
 
-void PrintTo(const HeadMomentCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeadMomentCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HeadMomentWithoutStiffness : public ::testing::TestWithParam<HeadMomentCase> {};
 
@@ -72,11 +65,12 @@ TEST_P(HeadMomentWithoutStiffness, EndsAsTheHeadRowsRoundingDecides) {
   if (c.lost) {
     EXPECT_NE(run.report.find(kLostDigits), std::string::npos) << run.report;
     EXPECT_NE(run.report.find(kMomentAboveHead), std::string::npos) << run.report;
-    EXPECT_TRUE(std::isnan(Figure(run.report, "Pile-head deflection"))) << run.report;
+    EXPECT_TRUE(std::isnan(Report_Figure(run.report, "Pile-head deflection"))) << run.report;
     return;
   }
   EXPECT_EQ(run.report.find(kLostDigits), std::string::npos) << run.report;
-  EXPECT_NEAR(Figure(run.report, "Pile-head deflection"), c.head, 1e-8 + 1e-7 * std::fabs(c.head))
+  EXPECT_NEAR(Report_Figure(run.report, "Pile-head deflection"), c.head,
+              1e-8 + 1e-7 * std::fabs(c.head))
       << run.report;
 }
 

@@ -22,6 +22,7 @@ namespace {
 using tavro::e2e::DeckRun;
 using tavro::e2e::HostFolder;
 using tavro::e2e::Lines_Of;
+using tavro::e2e::Report_Figure;
 
 std::string Deck(int increments, const std::string& body) {
   return "TAVROK11\nTITLE\npass of zeros\n\n\n\n\nOPTIONS\nUnits USCS\nLoading STATIC\n"
@@ -44,17 +45,8 @@ std::string Subgrade(const std::string& pci) {
   return "SOIL LAYERS\n1\n16 0 70\n60 " + pci + "\n60 " + pci + "\nGROUPEFF\n0\n";
 }
 
-std::string Load(const std::string& line) { return "LOADING\n1\n" + line + "\nEND\n"; }
-
-// The figure after '=' on the report's line that starts with `label`; NaN
-// where there is none.
-double Figure(const std::string& report, const std::string& label) {
-  for (const std::string& l : Lines_Of(report)) {
-    if (l.rfind(label, 0) != 0) continue;
-    const std::size_t eq = l.find('=');
-    if (eq != std::string::npos) return std::strtod(l.c_str() + eq + 1, nullptr);
-  }
-  return std::nan("");
+std::string Load(const std::string& line) {
+  return "LOADING\n1\n" + line + "\nEND\n";
 }
 
 constexpr const char* kLimitError = "**** Runtime Error No. 9 ****";
@@ -71,7 +63,9 @@ struct ZeroPassCase {
   double within;     // its allowed relative error
 };
 
-void PrintTo(const ZeroPassCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ZeroPassCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PassOfZeros : public ::testing::TestWithParam<ZeroPassCase> {};
 
@@ -87,7 +81,7 @@ TEST_P(PassOfZeros, EndsAsItsRowsAnswerDecides) {
   }
   EXPECT_EQ(run.report.find(kLimitError), std::string::npos) << run.report;
   EXPECT_EQ(run.report.find(kImbalance), std::string::npos) << run.report;
-  const double head = Figure(run.report, "Pile-head deflection");
+  const double head = Report_Figure(run.report, "Pile-head deflection");
   if (c.head == 0) {
     EXPECT_EQ(head, 0.0) << run.report;
   } else {
@@ -105,21 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
     Decks, PassOfZeros,
     ::testing::Values(
         ZeroPassCase{"Ei1em12SoftClay20Kips", 100,
-                     Elastic_Pile("60", "1", "1e-12") + kSoftClay + Load("1 1 20000 0 0 0 1"),
-                     true, 0, 0},
+                     Elastic_Pile("60", "1", "1e-12") + kSoftClay + Load("1 1 20000 0 0 0 1"), true,
+                     0, 0},
         ZeroPassCase{"Ei1em12SoftClay1Lb", 100,
                      Elastic_Pile("60", "1", "1e-12") + kSoftClay + Load("1 1 1 0 0 0 1"), false,
                      4.642e-6, 1e-3},
         ZeroPassCase{"Ei1em12Subgrade200Pci20Kips", 100,
-                     Elastic_Pile("60", "1", "1e-12") + Subgrade("200") +
-                         Load("1 1 20000 0 0 0 1"),
+                     Elastic_Pile("60", "1", "1e-12") + Subgrade("200") + Load("1 1 20000 0 0 0 1"),
                      false, 1.1574074074, 2e-8},
         ZeroPassCase{"Ei1em12Subgrade200Pci1Lb", 100,
                      Elastic_Pile("60", "1", "1e-12") + Subgrade("200") + Load("1 1 1 0 0 0 1"),
                      false, 5.787037037e-5, 1e-4},
         ZeroPassCase{"Ei1em7SoftClay1Lb", 100,
-                     Elastic_Pile("60", "1e-3", "1e-4") + kSoftClay + Load("1 1 1 0 0 0 1"),
-                     false, 4.6416e-6, 1e-3},
+                     Elastic_Pile("60", "1e-3", "1e-4") + kSoftClay + Load("1 1 1 0 0 0 1"), false,
+                     4.6416e-6, 1e-3},
         ZeroPassCase{"Pile1e6InThrust1e5Lb", 40,
                      Elastic_Pile("83333.33333333333", "3600000", "16286.0163") +
                          "SOIL LAYERS\n1\n1 0 84166.66666666666\n50 400 0.02\n50 1000 0.02\n" +
@@ -129,13 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                      Elastic_Pile("60", "3600000", "16286.0163") + Subgrade("1e20") +
                          Load("1 3 20000 1e10 1000000 0 1"),
                      false, 0, 0},
-        ZeroPassCase{"HeadShearSubnormal", 100,
-                     Elastic_Pile("60", "3600000", "16286.0163") + kSoftClay +
-                         Load("1 1 1e-310 0 0 0 1"),
-                     false, 0, 0},
+        ZeroPassCase{
+            "HeadShearSubnormal", 100,
+            Elastic_Pile("60", "3600000", "16286.0163") + kSoftClay + Load("1 1 1e-310 0 0 0 1"),
+            false, 0, 0},
         ZeroPassCase{"NoLoad", 100,
-                     Elastic_Pile("60", "1", "1e-12") + kSoftClay + Load("1 1 0 0 0 0 1"), false,
-                     0, 0}),
+                     Elastic_Pile("60", "1", "1e-12") + kSoftClay + Load("1 1 0 0 0 0 1"), false, 0,
+                     0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A type 3 head (20 kips and 1E+10 in-lb/rad) in a subgrade of 1E+20 pci:
@@ -143,12 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
 // which the solve in doubles gave as -3.7E-8 rad and 606 in-lb.
 TEST(PassOfZeros, StiffestSubgradeLeavesMomentsOfItsEquations) {
   HostFolder folder("tavro-zeros");
-  const DeckRun run = folder.Run("stiff", Deck(100, Elastic_Pile("60", "3600000", "16286.0163") +
-                                                        Subgrade("1e20") +
-                                                        Load("1 3 20000 1e10 0 0 1")));
+  const DeckRun run =
+      folder.Run("stiff", Deck(100, Elastic_Pile("60", "3600000", "16286.0163") + Subgrade("1e20") +
+                                        Load("1 3 20000 1e10 0 0 1")));
   EXPECT_EQ(run.report.find(kImbalance), std::string::npos) << run.report;
-  EXPECT_EQ(Figure(run.report, "Computed slope at pile head"), 0.0) << run.report;
-  EXPECT_NEAR(Figure(run.report, "Maximum bending moment"), 2.617994e-9, 1e-14) << run.report;
+  EXPECT_EQ(Report_Figure(run.report, "Computed slope at pile head"), 0.0) << run.report;
+  EXPECT_NEAR(Report_Figure(run.report, "Maximum bending moment"), 2.617994e-9, 1e-14)
+      << run.report;
 }
 
 // The length trials of the same pile under 20 kips: every row's moment is
@@ -156,12 +150,14 @@ TEST(PassOfZeros, StiffestSubgradeLeavesMomentsOfItsEquations) {
 // 60 to 6 ft), where the solve in doubles gave rows of -15.5 to 171 in-lb.
 TEST(PassOfZeros, StiffestSubgradeLengthTrialsKeepTheirEquationsMoments) {
   HostFolder folder("tavro-zeros");
-  const DeckRun run = folder.Run("trials", Deck(100, Elastic_Pile("60", "3600000", "16286.0163") +
-                                                         Subgrade("1e20") +
-                                                         Load("1 1 20000 0 0 0 1")));
+  const DeckRun run =
+      folder.Run("trials", Deck(100, Elastic_Pile("60", "3600000", "16286.0163") +
+                                         Subgrade("1e20") + Load("1 1 20000 0 0 0 1")));
   const std::vector<std::string> lines = Lines_Of(run.report);
   std::size_t at = 0;
-  while (at < lines.size() && lines[at].find("Pile-head Deflection vs. Pile Length") == std::string::npos) ++at;
+  while (at < lines.size() &&
+         lines[at].find("Pile-head Deflection vs. Pile Length") == std::string::npos)
+    ++at;
   while (at < lines.size() && lines[at].rfind("------------  ------------", 0) != 0) ++at;
   int rows = 0;
   for (++at; at < lines.size(); ++at) {
