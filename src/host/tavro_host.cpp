@@ -20,10 +20,12 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "error_heading.h"
 
 namespace fs = std::filesystem;
+using tavro::host::Block_Cause;
 using tavro::host::Is_Numbered_Heading;
 using tavro::host::Is_Unnumbered_Heading;
 
@@ -234,46 +236,29 @@ bool Is_End_Line(std::string_view line) {
 
 struct ErrorLines {
   std::string heading;
-  std::string first;  // the first line of text after the heading, if any
+  std::string first;  // the cause the block gives, if any
 };
 
-// Cuts a text after its first full stop (a '.' at its end or before a blank,
-// so that the point of a number stays); true when it had one.
-bool Cut_At_Full_Stop(std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '.' && (i + 1 == text.size() || text[i + 1] == ' ')) {
-      text.resize(i + 1);
-      return true;
-    }
-  }
-  return false;
-}
-
-// The last heading in a file for which is_heading holds, and the first line
-// of text after it within its block. A "Problem:" text is taken up to its
-// first full stop, its continuation lines (up to a blank line or the
-// "Solution:") joined with one blank.
+// The last heading in a file for which is_heading holds, and the cause its
+// block gives (`Block_Cause`). The block runs to the next heading (a line
+// beginning "**") or to the lines the run writes after it.
 template <class Heading>
 ErrorLines Last_Error_Block(const fs::path& path, Heading&& is_heading) {
   ErrorLines found;
-  bool in_block = false, in_problem = false;
+  std::vector<std::string> block;
+  bool in_block = false;
   For_Each_Line(path, [&](std::string_view t) {
     if (is_heading(t)) {
-      found = {std::string(t), {}};
+      found.heading = std::string(t);
+      block.clear();
       in_block = true;
-      in_problem = false;
-    } else if (in_block && !t.empty()) {
-      if (!Is_End_Line(t)) found.first = t;
+    } else if (in_block && (t.starts_with("**") || Is_End_Line(t))) {
       in_block = false;
-      in_problem = t.starts_with("Problem:") && !Cut_At_Full_Stop(found.first);
-    } else if (in_problem) {
-      in_problem = !t.empty() && !t.starts_with("Solution:") && !Is_End_Line(t);
-      if (!in_problem) return;
-      found.first += ' ';
-      found.first += t;
-      in_problem = !Cut_At_Full_Stop(found.first);
+    } else if (in_block) {
+      block.emplace_back(t);
     }
   });
+  if (!found.heading.empty()) found.first = Block_Cause(block);
   return found;
 }
 

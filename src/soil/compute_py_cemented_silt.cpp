@@ -101,7 +101,7 @@ bool Check_Slope(int L) {
   Input_Error_Bad_Value("PILE BATTER AND SLOPE",
                         "effective slope angle (ground slope minus batter, degrees) for the "
                         "cemented c-phi p-y curves of soil layer " +
-                            Int_Min(L) + ", which must lie within -45 and 45 degrees,",
+                            Int_Min(L) + ", which must lie within -45 and 45 degrees",
                         theta * kDeg);
   return false;
 }

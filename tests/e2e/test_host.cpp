@@ -895,9 +895,9 @@ TEST_F(HostTest, WritesTheOutputsBesideTheInputAndLeavesNoRunControlFile) {
 }
 
 // After the result line of an input or runtime error the terminal shows that
-// error's heading and the first line of its message from the message file (a
-// "Problem:" text to its first full stop, its continuation lines joined);
-// other results are followed by the file list at once.
+// error's heading and the cause its block gives, from the message file (the
+// "Problem:" sentence, else the block's first sentence); other results are
+// followed by the file list at once.
 TEST_F(HostTest, AnErrorsHeadingAndFirstLineFollowTheResultLine) {
   struct Case {
     std::string deck;
@@ -917,8 +917,7 @@ TEST_F(HostTest, AnErrorsHeadingAndFirstLineFollowTheResultLine) {
        "greater than 0.01 at depth = 0.000 in\nReport:"},
       {"NOTTAVRO\nEND\n", false,
        "Result 192: input data error 92\n**** Input Data Error No. 92 ****\n"
-       "The input file does not begin with a recognised file signature. No analysis was "
-       "performed.\nReport:"},
+       "The input file does not begin with a recognised file signature.\nReport:"},
       {example, true,
        "Result 204: runtime error 4\n**** Runtime Error No. 4 ****\n"
        "The name of the output report file is corrupted.\n"},
@@ -935,7 +934,7 @@ TEST_F(HostTest, AnErrorsHeadingAndFirstLineFollowTheResultLine) {
 }
 
 // The errors written only to the report: the terminal shows their heading
-// and first line from there, the numbered forms and those without a number.
+// and cause from there, the numbered forms and those without a number.
 TEST_F(HostTest, AnErrorWrittenOnlyToTheReportIsShownFromTheReport) {
   struct Case {
     const char* example;
@@ -962,8 +961,8 @@ TEST_F(HostTest, AnErrorWrittenOnlyToTheReportIsShownFromTheReport) {
       {"elastic_pile_analyses_us.inp", "1 1 20000 0 0 0 1\n", "1 5 0.2 0 0 0 1\n",
        "Result 245: runtime error 45\n"
        "A computational error occurred when computing the pile-head stiffness matrix\n"
-       "The pile-head stiffness matrix cannot be formed because load case 1 has no solution\n"
-       "Report:"},
+       "The pile-head stiffness matrix cannot be formed because load case 1 has no solution or "
+       "no pile-head deflection or rotation.\nReport:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -971,6 +970,460 @@ TEST_F(HostTest, AnErrorWrittenOnlyToTheReportIsShownFromTheReport) {
     const std::size_t at = deck.find(c.from);
     ASSERT_NE(at, std::string::npos) << c.from;
     deck.replace(at, std::string(c.from).size(), c.to);
+    std::ofstream(dir_ / "pile.inp") << deck;
+    const Output o = Tavro("pile.inp");
+    EXPECT_EQ(o.status, 2) << o.text;
+    EXPECT_NE(o.text.find(c.says), std::string::npos) << o.text;
+  }
+}
+
+// The terminal names the cause of the error that ended a run as its block
+// gives it, whole: the "Problem:" sentence past an abbreviation ("load case
+// no. 1"), the point of a number and its line breaks, rather than a preamble
+// before it; a block without one its first sentence across its line breaks;
+// past a paragraph of values only. One deck of each error a small change of
+// an example provokes.
+TEST_F(HostTest, AnErrorsTerminalLineNamesItsCauseWhole) {
+  constexpr const char* kClay =
+      "1\n1 0 70\n50 400 0.02\n50 1000 0.02\n";  // SOIL LAYERS of the clay examples
+  struct Edit {
+    const char* from;
+    const char* to;
+  };
+  struct Case {
+    const char* name;
+    const char* example;        // nullptr: an empty input file
+    const char* sections_from;  // the example whose SECTIONS replace the deck's, if any
+    std::vector<Edit> edits;
+    const char* says;  // the lines from the result line on
+  };
+  const auto sections = [](const std::string& deck) {
+    const std::size_t at = deck.find("SECTIONS\n");
+    return deck.substr(at, deck.find("SOIL LAYERS\n") - at);
+  };
+  const Case cases[] = {
+      {"ApiSandZeroFriction",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n7 0 70\n60 0 0\n60 0 0\n"}},
+       "Result 101: input data error 1\n**** Input Data Error No. 1 ****\nProblem:  A zero was "
+       "input for the friction angle for sand.\nReport:"},
+      {"ApiSandSlopeAboveFriction",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n7 0 70\n60 30 0\n60 30 0\n"},
+        {"LOADING\n", "PILE BATTER AND SLOPE\n35\n0\nLOADING\n"}},
+       "Result 102: input data error 2\n**** Input Data Error No. 2 ****\nProblem:  The combined "
+       "angles of pile batter and ground slope can not be greater than the internal friction angle "
+       "of the sand.\nReport:"},
+      {"SandZeroFriction",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n6 0 70\n60 0 0\n60 0 0\n"}},
+       "Result 108: input data error 8\n**** Input Data Error No. 8 ****\nProblem:  Zero was input "
+       "for the friction angle for a sand when computing a p-y curve using the Reese et al. "
+       "criteria.\nReport:"},
+      {"SandSlopeAboveFriction",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n6 0 70\n60 30 0\n60 30 0\n"},
+        {"LOADING\n", "PILE BATTER AND SLOPE\n35\n0\nLOADING\n"}},
+       "Result 109: input data error 9\n**** Input Data Error No. 9 ****\nProblem:  The angle of "
+       "the ground slope can not be greater than the friction angle of the sand because the slope "
+       "would be unstable.\nReport:"},
+      {"CementedZeroFriction",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n15 0 70\n60 200 0 0 0\n60 200 0 0 0\n"}},
+       "Result 110: input data error 10\n**** Input Data Error No. 10 ****\nProblem:  A negative "
+       "or zero value was input for the friction angle for a silt.\nReport:"},
+      {"SoftClayZeroCohesion",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n1 0 70\n50 0 0.02\n50 0 0.02\n"}},
+       "Result 112: input data error 12\n**** Input Data Error No. 12 ****\nProblem:  A negative "
+       "or zero value of cohesion was input for a soft clay soil.\nReport:"},
+      {"StiffClayZeroCohesion",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n4 0 70\n50 0 0.02\n50 0 0.02\n"}},
+       "Result 113: input data error 13\n**** Input Data Error No. 13 ****\nProblem:  Zero was "
+       "input for cohesion of stiff clay without free water.\nReport:"},
+      {"StiffClayFreeWaterZeroCohesion",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n3 0 70\n50 0 0.02 0\n50 0 0.02 0\n"}},
+       "Result 114: input data error 14\n**** Input Data Error No. 14 ****\nProblem:  A zero was "
+       "input for the cohesion of a stiff clay.\nReport:"},
+      {"WeakRockTinyStrength",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n10 0 70\n0.08 1e-11 50000 40 0.0001\n0.08 1e-11 50000 40 0.0001\n"}},
+       "Result 116: input data error 16\n**** Input Data Error No. 16 ****\nProblem:   The input "
+       "value for the compressive strength of a weak rock was input as negative or zero "
+       "(0).\nReport:"},
+      {"NoSections",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"SECTIONS\n1\n1\n11\n60\n2\n3600000\n24\n24\n452.389342\n452.389342\n16286.0163\n16286."
+         "0163\n",
+         ""}},
+       "Result 117: input data error 17\n**** Input Data Error No. 17 ****\nThe number of points "
+       "to define the pile properties is 2 to 40, not the input value of 0\nReport:"},
+      {"LowestLayerAboveTip",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n1 0 50\n50 400 0.02\n50 1000 0.02\n"}},
+       "Result 118: input data error 18\n**** Input Data Error No. 18 ****\nProblem: The depth at "
+       "the bottom of the lowermost soil layer is   5.0000E+01 This depth is higher than the tip "
+       "of the pile at   6.0000E+01.\nReport:"},
+      {"GroupEffectAboveGround",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n1 5 70\n50 400 0.02\n50 1000 0.02\n"},
+        {"UsePYModifiers NO\n", "UsePYModifiers YES\n"},
+        {"LOADING\n", "GROUPEFF\n2\n1 0 1 1\n2 60 1 1\nLOADING\n"}},
+       "Result 121: input data error 21\n**** Input Data Error No. 21 ****\nProblem:  The depth "
+       "for the first data for p-multipliers is located at   0.0000E+00 below the top of the "
+       "pile.\nReport:"},
+      {"OneCycle",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"Loading STATIC\n", "Loading CYCLIC\n1\n"}},
+       "Result 122: input data error 22\n**** Input Data Error No. 22 ****\nLoading was specified "
+       "as cyclic, but the number of cycles of loading was specified as            1 (must range "
+       "from 2 to 5000).\nReport:"},
+      {"EmptyFile",
+       nullptr,
+       nullptr,
+       {},
+       "Result 125: input data error 25\n**** Input Data Error No. 25 ****\nSize of the input data "
+       "file is 0 bytes.\nReport:"},
+      {"CyclesAbove5000",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"Loading STATIC\n", "Loading CYCLIC\n6000\n"}},
+       "Result 128: input data error 28\n**** Input Data Error No. 28 ****\nProblem:  Cyclic "
+       "loading type was specified and the number of cycles of loading are outside the valid range "
+       "of 2 to 5,000.\nReport:"},
+      {"ZeroDiameter",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"3600000\n24\n24\n", "3600000\n0\n24\n"}},
+       "Result 127: input data error 27\n**** Input Data Error No. 27 ****\nProblem:  Zero values "
+       "for one of the following values were entered for one or more values of pile "
+       "diameter.\nReport:"},
+      {"PrintedCurveAboveGround",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n1 5 70\n50 400 0.02\n50 1000 0.02\n"},
+        {"PrintPYCurves NO\n", "PrintPYCurves YES\n"},
+        {"END\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 1\nEND\n"}},
+       "Result 129: input data error 29\n**** Input Data Error No. 29 ****\nProblem:  A depth "
+       "above the ground surface was specified for the printing of a p-y curve.\nReport:"},
+      {"PrintedCurveBelowTip",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"PrintPYCurves NO\n", "PrintPYCurves YES\n"},
+        {"END\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 80\nEND\n"}},
+       "Result 130: input data error 30\n**** Input Data Error No. 30 ****\nProblem:  Printing of "
+       "a p-y curve was specified below the pile tip.\nReport:"},
+      {"CementedZeroCohesion",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n15 0 70\n60 0 30 0 0\n60 0 30 0 0\n"}},
+       "Result 148: input data error 48\n**** Input Data Error No. 48 ****\nProblem:  A negative "
+       "or zero value of cohesion was input for Layer 1, a soil defined as cemented "
+       "silt.\nReport:"},
+      {"WeakRockRqdAbove100",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n10 0 70\n0.08 500 50000 150 0.0001\n0.08 500 50000 150 0.0001\n"}},
+       "Result 149: input data error 49\n**** Input Data Error No. 49 ****\nProblem:  The "
+       "interpolated value of RQD used for p-y curves in weak rock was found to be invalid because "
+       "it was either less than zero or more than 100 percent.\nReport:"},
+      {"TipShearNotFromZero",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"UseTipShear NO\n", "UseTipShear YES\n"},
+        {"LOADING\n", "TIP SHEAR\n2\n1 0.1 0\n2 0.5 100\nLOADING\n"}},
+       "Result 150: input data error 50\n**** Input Data Error No. 50 ****\nProblem:   The input "
+       "data for shear resistance at the pile tip appears to be in error at point 1.\nReport:"},
+      {"SoilMovementOnePoint",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"UseSoilMovement NO\n", "UseSoilMovement ONE\n"},
+        {"END\n", "SOIL MOVEMENTS\n1\n1 0 2\nEND\n"}},
+       "Result 153: input data error 53\n**** Input Data Error No. 53 ****\nNumber of lines "
+       "specified for soil movement data = 1 The number of lines of soil movement data cannot be "
+       "less than 2 or exceed 100.\nReport:"},
+      {"IncrementsBelow40",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"NumberPileIncrements\n100\n", "NumberPileIncrements\n30\n"}},
+       "Result 155: input data error 55\n**** Input Data Error No. 55 ****\nProblem:  The number "
+       "of pile increments is less than 40.\nReport:"},
+      {"IncrementsAbove500",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"NumberPileIncrements\n100\n", "NumberPileIncrements\n600\n"}},
+       "Result 156: input data error 56\n**** Input Data Error No. 56 ****\nProblem:  The number "
+       "of pile increments is more than 500.\nReport:"},
+      {"WeakRockZeroStrength",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n10 0 70\n0.08 0 50000 40 0.0001\n0.08 0 50000 40 0.0001\n"}},
+       "Result 162: input data error 62\n**** Input Data Error No. 62 ****\nProblem:   The input "
+       "value for compressive strength is less than or equal to zero.\nReport:"},
+      {"ToleranceTooSmallUs",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"0.00001\n", "1e-11\n"}},
+       "Result 165: input data error 65\n**** Input Data Error No. 65 ****\nInput value for "
+       "convergence tolerance is too small (less than 1E-10 inches).\nReport:"},
+      {"ToleranceTooLargeUs",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"0.00001\n", "0.2\n"}},
+       "Result 166: input data error 66\n**** Input Data Error No. 66 ****\nInput value for "
+       "convergence tolerance is too large (more than 0.1 inches).\nReport:"},
+      {"ToleranceTooSmallSi",
+       "elastic_pile_soft_clay_si.inp",
+       nullptr,
+       {{"2.54E-7\n", "1e-13\n"}},
+       "Result 167: input data error 67\n**** Input Data Error No. 67 ****\nInput value for "
+       "convergence tolerance is too small (less than 2.5E-12 meters).\nReport:"},
+      {"ToleranceTooLargeSi",
+       "elastic_pile_soft_clay_si.inp",
+       nullptr,
+       {{"2.54E-7\n", "0.01\n"}},
+       "Result 168: input data error 68\n**** Input Data Error No. 68 ****\nInput value of "
+       "convergence tolerance too large (more than 2.54E-3 meters).\nReport:"},
+      {"LoessTwentyCycles",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n14 0 70\n50 200\n50 300\n"}, {"Loading STATIC\n", "Loading CYCLIC\n20\n"}},
+       "Result 170: input data error 70\n**** Input Data Error No. 70 ****\nProblem: Soil layer 1 "
+       "is a loess and the input value for the number of cycles of loading =         20.0 This "
+       "value is greater than 10.\nReport:"},
+      {"SoftClayJZeroCohesion",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n2 0 70\n50 0 0.02 0.5\n50 0 0.02 0.5\n"}},
+       "Result 171: input data error 71\n**** Input Data Error No. 71 ****\nProblem:  A negative "
+       "or zero value of cohesion was input for a soft clay with J.\nReport:"},
+      {"LrfdFactorsAddToZero",
+       "lrfd_elastic_pipe_soft_clay_us.inp",
+       nullptr,
+       {{"1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 1.0 1.0\n", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 1.0 1.0\n"}},
+       "Result 172: input data error 72\n***** Input Data Error No. 72 *****\nAll input load "
+       "factors for LRFD analysis are zero.\nReport:"},
+      {"DeflectionLimitZero",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"MaxDeflectionLimit\n100\n", "MaxDeflectionLimit\n0\n"}},
+       "Result 175: input data error 75\n**** Input Data Error No. 75 ****\nProblem:  Input value "
+       "for limiting pile deflection cannot be less than or equal to zero.\nReport:"},
+      {"MassiveRockNoModulus",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n13 0 70\n0.08 5000 10 0.25 50 0 0\n0.08 5000 10 0.25 50 0 0\n"}},
+       "Result 182: input data error 82\n**** Input Data Error No. 82 ****\nProblem:  The input "
+       "values for Intact Rock Modulus, and Rock Mass Modulus for massive rock properties are both "
+       "equal to zero.\nReport:"},
+      {"MassiveRockPoissonZero",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n13 0 70\n0.08 5000 10 0 50 1e6 0\n0.08 5000 10 0 50 1e6 0\n"}},
+       "Result 185: input data error 85\n***** Input Error No. 85 *****\nThe interpolated value "
+       "for Poisson's ratio is less than or equal to zero for layer 1.\nReport:"},
+      {"MassiveRockPoissonHalf",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n13 0 70\n0.08 5000 10 0.5 50 1e6 0\n0.08 5000 10 0.5 50 1e6 0\n"}},
+       "Result 186: input data error 86\n***** Input Error No. 86 *****\nThe interpolated value "
+       "for Poisson's ratio is greater than or equal to 0.5 for layer 1.\nReport:"},
+      {"MassiveRockNegativeMassModulus",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n13 0 70\n0.08 5000 10 0.25 50 1e6 -5\n0.08 5000 10 0.25 50 1e6 -5\n"}},
+       "Result 189: input data error 89\n***** Input Error No. 89 *****\nThe interpolated value "
+       "for rock mass modulus is less than zero for layer 1.\nReport:"},
+      {"FiftyLayers",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "50\n1 0 70\n50 400 0.02\n50 1000 0.02\n"}},
+       "Result 190: input data error 90\n**** Input Data Error No. 90 ****\nSection \"SOIL "
+       "LAYERS\": the number of soil layers read is 50.\nReport:"},
+      {"UnreadableNumber",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n1 0 70\n50 x 0.02\n50 1000 0.02\n"}},
+       "Result 191: input data error 91\n**** Input Data Error No. 91 ****\nSection \"SOIL "
+       "LAYERS\": a number could not be read from the line \"50 x 0.02\"\nReport:"},
+      {"CriterionCode77",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n77 0 70\n50 400 0.02\n50 1000 0.02\n"}},
+       "Result 193: input data error 93\n**** Input Data Error No. 93 ****\nSection \"SOIL "
+       "LAYERS\": the value 77 is not allowed for the p-y criterion code (1 to 18) of layer "
+       "1.\nReport:"},
+      {"CementedSlope50",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n15 0 70\n60 200 60 0 0\n60 200 60 0 0\n"},
+        {"LOADING\n", "PILE BATTER AND SLOPE\n50\n0\nLOADING\n"}},
+       "Result 193: input data error 93\n**** Input Data Error No. 93 ****\nSection \"PILE BATTER "
+       "AND SLOPE\": the value 50 is not allowed for effective slope angle (ground slope minus "
+       "batter, degrees) for the cemented c-phi p-y curves of soil layer 1, which must lie within "
+       "-45 and 45 degrees.\nReport:"},
+      {"NoLrfdCombinations",
+       "lrfd_elastic_pipe_soft_clay_us.inp",
+       nullptr,
+       {{"LRFD FACTORS AND CASES\n3\n", "LRFD FACTORS AND CASES\n0\n"}},
+       "Result 194: input data error 94\n***** Input Data Error No. 94 *****\nNumber of LRFD load "
+       "combinations outside of the valid range of 1 to 100.\nReport:"},
+      {"LrfdPointsOutOfOrder",
+       "lrfd_elastic_pipe_soft_clay_us.inp",
+       nullptr,
+       {{"1 1 8000 100000 100000 0\n", "1 1 8000 100000 100000 2\n2 0 1\n1 10 1\n"}},
+       "Result 196: input data error 96\n***** Input Data Error No. 96 *****\nInput appears to be "
+       "out-of-order for LRFD distributed load 1\nReport:"},
+      {"LrfdLoadsOutOfOrder",
+       "lrfd_elastic_pipe_soft_clay_us.inp",
+       nullptr,
+       {{"2 2 6000 50000 40000 0\n", "3 2 6000 50000 40000 0\n"}},
+       "Result 197: input data error 97\n***** Input Data Error No. 97 *****\nInput appears to be "
+       "out-of-order for LRFD loading\nReport:"},
+      {"NoLrfdLoads",
+       "lrfd_elastic_pipe_soft_clay_us.inp",
+       nullptr,
+       {{"LRFD LOADS\n3\n", "LRFD LOADS\n0\n"}},
+       "Result 198: input data error 98\n***** Input Data Error No. 98 *****\nNumber of LRFD loads "
+       "specified is 0 This is outside of the valid range to 1 to 100\nReport:"},
+      {"MisspeltKeyword",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"SOIL LAYERS\n", "SOIL LAYER\n"}},
+       "Result 199: input data error 99\n***** Input Error No. 99 *****\nThe following line is "
+       "unrecognized or is out-of-order\nReport:"},
+      {"SectionOutOfOrder",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{"SECTIONS\n1\n1\n", "SECTIONS\n1\n2\n"}},
+       "Result 199: input data error 99\n***** Input Error No. 99 *****\nThe input line was "
+       "unrecognized or is out-of-order\nReport:"},
+      {"PileInNoSoil",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n16 0 70\n50 0\n50 0\n"}},
+       "Result 211: runtime error 11\n**** Runtime Error No. 11 ****\nProblem:  Solution failed "
+       "due to small pivot value.\nReport:"},
+      {"ApiSandDefaultKWithoutUnits",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n7 0 70\n60 30 0\n60 30 0\n"}, {"Units USCS\n", ""}},
+       "Result 213: runtime error 13\n**** Runtime Error No. 13 ****\nProblem:  Generic units have "
+       "been selected for use in computations in combination with default values of k for a layer "
+       "classified as API sand criteria.\nReport:"},
+      {"CementedSlopeAboveFriction",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "1\n15 0 70\n60 200 30 0 0\n60 200 30 0 0\n"},
+        {"LOADING\n", "PILE BATTER AND SLOPE\n40\n0\nLOADING\n"}},
+       "Result 223: runtime error 23\n**** Runtime Error No. 23 ****\nProblem:  The angle of the "
+       "ground slope can not be greater than the angle of friction for cemented silt.\nReport:"},
+      {"ThrustAboveCompression",
+       "drilled_shaft_soft_clay_us.inp",
+       nullptr,
+       {{"1 1 20000 0 0 1 1\n", "1 1 20000 0 1e8 1 1\n"}},
+       "Result 224: runtime error 24\n**** Runtime Error No. 24 ****\nProblem:  The axial thrust "
+       "load for load case no. 1 exceeds the axial structural capacity in compression.\nReport:"},
+      {"ThrustBeyondTension",
+       "drilled_shaft_soft_clay_us.inp",
+       nullptr,
+       {{"1 1 20000 0 0 1 1\n", "1 1 20000 0 -1e8 1 1\n"}},
+       "Result 225: runtime error 25\n**** Runtime Error No. 25 ****\nProblem:  The axial thrust "
+       "load for load case no. 1 exceeds the axial structural capacity in tension.\nReport:"},
+      {"LrfdThrustAboveCompression",
+       "lrfd_elastic_pipe_soft_clay_us.inp",
+       "drilled_shaft_soft_clay_us.inp",
+       {{"1 1 8000 100000 100000 0\n", "1 1 8000 100000 1e8 0\n"}},
+       "Result 226: runtime error 26\n**** Runtime Error No. 26 ****\nProblem:  The axial thrust "
+       "loading for LRFD load case no. 1 exceeds the nominal axial compression capacity.\nReport:"},
+      {"LrfdTensionBeyondCapacity",
+       "lrfd_elastic_pipe_soft_clay_us.inp",
+       "drilled_shaft_soft_clay_us.inp",
+       {{"1 1 8000 100000 100000 0\n", "1 1 8000 100000 -1e8 0\n"}},
+       "Result 227: runtime error 27\n**** Runtime Error No. 27 ****\nProblem:  The axial thrust "
+       "load for LRFD load case no. 1 exceeds the nominal axial tension capacity.\nReport:"},
+      {"NoRuleAtClayOverFrozen",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "2\n1 0 30\n50 400 0.02\n50 400 0.02\n18 30 70\n"}},
+       "Result 230: runtime error 30\n***** Runtime Error No. 30 *****\nError in fn_c, please "
+       "report by email to the program's technical support\nReport:"},
+      {"FrozenOverSandOnANode",
+       "elastic_pile_soft_clay_us.inp",
+       nullptr,
+       {{kClay, "2\n18 0 30\n6 30 70\n60 30 0\n60 30 0\n"}},
+       "Result 231: runtime error 31\n**** Runtime Error No. 31 ****\nThe computed value of soil "
+       "modulus computed in Reese Sand is not-a-number for node number 51.\nReport:"},
+      {"BarWiderThanShaft",
+       "drilled_shaft_soft_clay_us.inp",
+       nullptr,
+       {{"\n1.128\n", "\n40\n"}},
+       "Result 239: runtime error 39\n**** Runtime Error No. 39 ****\nProblem:  Input value for "
+       "rebar diameter is greater than pile diameter.\nReport:"},
+      {"NegativeCover",
+       "drilled_shaft_soft_clay_us.inp",
+       nullptr,
+       {{"\n3\n0\nUnconfined", "\n-3\n0\nUnconfined"}},
+       "Result 241: runtime error 41\n**** Runtime Error No. 41 ****\nProblem:  Clear cover over "
+       "rebar is less than zero.\nReport:"},
+      {"PushoverAtIterationsLimit",
+       "drilled_shaft_stiffness_pushover_us.inp",
+       nullptr,
+       {{"IterationsLimit\n100\n", "IterationsLimit\n30\n"}, {"5\n1.0\n0.2\n", "5\n50\n0.2\n"}},
+       "Result 248: runtime error 48\n**** Runtime Error No. 48 ****\nThe limit on iterations has "
+       "been reached in computing pile pushover analysis.\nReport:"},
+      {"MatrixCaseAtIterationsLimit",
+       "drilled_shaft_stiffness_pushover_us.inp",
+       nullptr,
+       {{"IterationsLimit\n100\n", "IterationsLimit\n30\n"},
+        {"FOUNDATION STIFFNESS\n1\n5\n0\n", "FOUNDATION STIFFNESS\n2\n5\n0\n50\n0.5\n"}},
+       "Result 245: runtime error 45\nA computational error occurred when computing the pile-head "
+       "stiffness matrix\nThe analysis has reached the iterations limit.\nReport:"},
+      {"BucklingSmallestThrustAboveCapacity",
+       "steel_pipe_buckling_length_us.inp",
+       nullptr,
+       {{"100000\n1000000\n", "1e8\n1e9\n"}},
+       "Result 249: runtime error 49\n**** Runtime Error No. 49 ****\nProblem:  The input value "
+       "for minimum compresion load for buckling analysis exceeds the axial structural capacity in "
+       "compression.\nReport:"},
+      {"BucklingLargestThrustAboveCapacity",
+       "steel_pipe_buckling_length_us.inp",
+       nullptr,
+       {{"100000\n1000000\n", "100000\n1e9\n"}},
+       "Result 250: runtime error 50\n**** Runtime Error No. 50 ****\nProblem:  The input value "
+       "for maximum compresion load for buckling analysis exceeds the axial structural capacity in "
+       "compression.\nReport:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string deck = c.example == nullptr ? "" : Read(kSource / "examples" / c.example);
+    if (c.sections_from != nullptr) {
+      const std::string from = sections(deck);
+      deck.replace(deck.find(from), from.size(),
+                   sections(Read(kSource / "examples" / c.sections_from)));
+    }
+    for (const Edit& e : c.edits) {
+      const std::string from = e.from == kClay ? "SOIL LAYERS\n" + std::string(kClay) : e.from;
+      const std::string to = e.from == kClay ? "SOIL LAYERS\n" + std::string(e.to) : e.to;
+      const std::size_t at = deck.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      deck.replace(at, from.size(), to);
+    }
     std::ofstream(dir_ / "pile.inp") << deck;
     const Output o = Tavro("pile.inp");
     EXPECT_EQ(o.status, 2) << o.text;
