@@ -1381,6 +1381,12 @@ TEST_F(HostTest, AnErrorsTerminalLineNamesItsCauseWhole) {
        {{"\n3\n0\nUnconfined", "\n-3\n0\nUnconfined"}},
        "Result 241: runtime error 41\n**** Runtime Error No. 41 ****\nProblem:  Clear cover over "
        "rebar is less than zero.\nReport:"},
+      {"FiveBarsPerBundle",
+       "drilled_shaft_soft_clay_us.inp",
+       nullptr,
+       {{"29000000\n12\n1\n", "29000000\n12\n5\n"}},
+       "Result 243: runtime error 43\n**** Runtime Error No. 43 ****\nProblem:  Number of bars per "
+       "bundle is less than zero or greater than 3.\nReport:"},
       {"PushoverAtIterationsLimit",
        "drilled_shaft_stiffness_pushover_us.inp",
        nullptr,
