@@ -1387,6 +1387,13 @@ TEST_F(HostTest, AnErrorsTerminalLineNamesItsCauseWhole) {
        {{"29000000\n12\n1\n", "29000000\n12\n5\n"}},
        "Result 243: runtime error 43\n**** Runtime Error No. 43 ****\nProblem:  Number of bars per "
        "bundle is less than zero or greater than 3.\nReport:"},
+      {"NoRoomForTheBarCircle",
+       "drilled_shaft_soft_clay_us.inp",
+       nullptr,
+       {{"29000000\n12\n1\n0\n1.128\n1.0\n3\n", "29000000\n3\n1\n0\n1.128\n1.0\n18\n"}},
+       "Result 244: runtime error 44\n**** RUNTIME ERROR NO. 44 ****\nProblem:  Computed diameter "
+       "of "
+       "rebar circle is less than or equal to zero.\nReport:"},
       {"PushoverAtIterationsLimit",
        "drilled_shaft_stiffness_pushover_us.inp",
        nullptr,
