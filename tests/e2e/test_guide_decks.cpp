@@ -1,8 +1,11 @@
 // The decks of docs/INPUT.md and README.md run through the host program as
 // the guide gives them, each ending as the guide says, and the figures the
 // guide quotes from runs (the side-resistance couples, the layer boundary,
-// the one-point tip curve, the slope bound, the signs and widths, the common
-// mistakes and their messages) printed by those runs. The decks are taken
+// the one-point tip curve, the slope bound, the signs and widths, depths under
+// a batter, the concrete law, tapered sections, the head's signs and
+// reactions, the curves of soft clay, cemented soil and weak rock, the
+// stiffness matrix under thrust, a case converged late, the common mistakes
+// and their messages) printed by those runs. The decks are taken
 // from the guide itself, so a deck edited there is the deck run here.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -340,6 +343,14 @@ std::string Battered_Layers(const std::string& batter) {
   return Before_End(Layer_Deck("6.3", "100"), "PILE BATTER AND SLOPE\n0\n" + batter + "\n");
 }
 
+// The annotated deck under a 20 degree batter, its p-multiplier stepping
+// from 1 at `last_one` to 0.5 at `first_half`.
+std::string Battered_Rows(const std::string& last_one, const std::string& first_half) {
+  return Before_End(With_Options("UsePYModifiers YES\n"),
+                    "PILE BATTER AND SLOPE\n0\n20\nGROUPEFF\n4\n1 0 1 1\n2 " + last_one +
+                        " 1 1\n3 " + first_half + " 0.5 1\n4 70 0.5 1\n");
+}
+
 std::string With_Printed_Curve(const std::string& deck, const std::string& depth) {
   return Before_End(Replace(deck, "END OPTIONS\n", "PrintPYCurves YES\nEND OPTIONS\n"),
                     "DEPTHS OF PRINTED P-Y CURVES\n1\n1 " + depth + "\n");
@@ -554,6 +565,11 @@ const Figure kFigures[] = {
      "142.41", [](const HostRun& r) { return -Table_Row(r, "6.6000", 7); }, ""},
     {"BatteredNodeBelowTakesTheSand", [] { return Battered_Layers("20"); }, "Result 0", "596.18",
      [](const HostRun& r) { return -Table_Row(r, "7.2000", 7); }, ""},
+    {"BatteredNodeTakesTheMultiplierOfItsVerticalDepth",
+     [] { return Battered_Rows("6.25", "6.26"); }, "Result 0", "207.25",
+     [](const HostRun& r) { return -Table_Row(r, "6.6000", 7); }, ""},
+    {"BatteredNodeBelowTheStepOfTheMultiplier", [] { return Battered_Rows("6.15", "6.16"); },
+     "Result 0", "105.69", [](const HostRun& r) { return -Table_Row(r, "6.6000", 7); }, ""},
     {"BatteredPrintedCurveAtAVerticalDepth",
      [] { return With_Printed_Curve(Battered_Layers("20"), "6.5"); }, "Result 0", "", nullptr,
      "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria\n\nSoil Layer "
