@@ -1,8 +1,11 @@
 // The decks of docs/INPUT.md and README.md run through the host program as
 // the guide gives them, each ending as the guide says, and the figures the
 // guide quotes from runs (the side-resistance couples, the layer boundary,
-// the one-point tip curve, the slope bound, the signs and widths, the common
-// mistakes and their messages) printed by those runs. The decks are taken
+// the one-point tip curve, the slope bound, the signs and widths, depths under
+// a batter, the concrete law, tapered sections, the head's signs and
+// reactions, the curves of soft clay, cemented soil and weak rock, the
+// stiffness matrix under thrust, a case converged late, the common mistakes
+// and their messages) printed by those runs. The decks are taken
 // from the guide itself, so a deck edited there is the deck run here.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -140,7 +144,7 @@ struct HostRun {
   double Report_Value(const std::string& label) const {
     const std::size_t at = report.find(label);
     if (at == std::string::npos) return NAN;
-    return std::strtod(report.c_str() + report.find('=', at) + 1, nullptr);
+    return std::strtod(report.c_str() + report.find('=', at + label.size()) + 1, nullptr);
   }
   double Head() const { return Report_Value("Pile-head deflection "); }
   // The deflection of the last node of the node records of the plot file.
@@ -291,6 +295,129 @@ double Tip(const HostRun& r) {
   return r.Tip();
 }
 
+// Field k of node n's record in plot Line 10 (0 depth, 1 y, 2 slope, 3 M,
+// 4 V, 5 p, 6 EI, 7 yield flag).
+double Node_Record(const HostRun& r, int n, std::size_t k) {
+  const auto rows = Record_Numbers(r.plot, "Line 10(");
+  return n < 1 || rows.size() < static_cast<std::size_t>(n) || rows[n - 1].size() <= k
+             ? NAN
+             : rows[n - 1][k];
+}
+
+// Field k of the first row of the report's load-case table whose depth
+// reads `depth` as printed.
+double Table_Row(const HostRun& r, const std::string& depth, std::size_t k) {
+  for (const std::string& l : Lines_Of(r.report)) {
+    std::istringstream fields(l);
+    std::string first;
+    if (!(fields >> first) || first != depth) continue;
+    std::vector<double> v{std::strtod(first.c_str(), nullptr)};
+    for (double x = 0; fields >> x;) v.push_back(x);
+    return v.size() > k ? v[k] : NAN;
+  }
+  return NAN;
+}
+
+// The numbers of the first data row under the report line that holds
+// `heading` (after the rule of dashes that closes its heading).
+std::vector<double> Row_Under(const HostRun& r, const std::string& heading) {
+  const std::vector<std::string> lines = Lines_Of(r.report);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(heading) == std::string::npos) continue;
+    while (i < lines.size() && lines[i].find("-----") == std::string::npos) ++i;
+    if (i + 1 >= lines.size()) break;
+    std::istringstream fields(lines[i + 1]);
+    std::vector<double> v;
+    for (double x = 0; fields >> x;) v.push_back(x);
+    return v;
+  }
+  return {};
+}
+
+double At(const std::vector<double>& v, std::size_t k) {
+  return v.size() > k ? v[k] : NAN;
+}
+
+// The soft clay over sand of the guide's layer fragment under a pile batter.
+std::string Battered_Layers(const std::string& batter) {
+  return Before_End(Layer_Deck("6.3", "100"), "PILE BATTER AND SLOPE\n0\n" + batter + "\n");
+}
+
+// The annotated deck under a 20 degree batter, its p-multiplier stepping
+// from 1 at `last_one` to 0.5 at `first_half`.
+std::string Battered_Rows(const std::string& last_one, const std::string& first_half) {
+  return Before_End(With_Options("UsePYModifiers YES\n"),
+                    "PILE BATTER AND SLOPE\n0\n20\nGROUPEFF\n4\n1 0 1 1\n2 " + last_one +
+                        " 1 1\n3 " + first_half + " 0.5 1\n4 70 0.5 1\n");
+}
+
+std::string With_Printed_Curve(const std::string& deck, const std::string& depth) {
+  return Before_End(Replace(deck, "END OPTIONS\n", "PrintPYCurves YES\nEND OPTIONS\n"),
+                    "DEPTHS OF PRINTED P-Y CURVES\n1\n1 " + depth + "\n");
+}
+
+std::string With_Soil(const std::string& layers) {
+  return Replace(Annotated_Deck(), "SOIL LAYERS\n1\n1 0 70\n50 400 0.02\n50 1000 0.02\n",
+                 "SOIL LAYERS\n" + layers);
+}
+
+std::string With_Load(const std::string& deck, const std::string& line) {
+  return Replace(deck, "1 1 20000 0 0 1 1", line);
+}
+
+std::string On_Increments(const std::string& deck, const std::string& n) {
+  return Replace(deck, "NumberPileIncrements\n100\n", "NumberPileIncrements\n" + n + "\n");
+}
+
+// A title of `lines` lines in place of the annotated deck's five.
+std::string Title_Of(int lines) {
+  const std::string five =
+      "Elastic pile in soft clay\n24-in solid elastic pile, 60 ft long, free head\n\n\n\n";
+  const std::string four =
+      "Elastic pile in soft clay\n24-in solid elastic pile, 60 ft long, free head\n\n\n";
+  return Replace(Annotated_Deck(), five, lines == 4 ? four : five + "Loads by the owner\n");
+}
+
+// The 60 ft elastic circle tapering from 24 in at the head to 36 in at the
+// tip, its areas and inertias those of its diameters.
+std::string Tapered_Circle() {
+  const std::string& a = Annotated_Deck();
+  const std::size_t s = a.find("SECTIONS\n"), l = a.find("SOIL LAYERS\n");
+  return With_Printed_Curve(a.substr(0, s) +
+                                "SECTIONS\n1\n1\n11\n60\n2\n3600000\n24\n36\n452.389342\n"
+                                "1017.876020\n16286.0163\n82447.9576\n" +
+                                a.substr(l),
+                            "30");
+}
+
+// The steel pipe example at 1E-7 in and 100 iterations under 100 kips.
+std::string Pipe_Converging_Late() {
+  std::string deck = Example("steel_pipe_soft_clay_us.inp");
+  deck = std::regex_replace(deck, std::regex("ConvergenceTolerance\n[^\n]*\n"),
+                            "ConvergenceTolerance\n1E-7\n");
+  deck =
+      std::regex_replace(deck, std::regex("IterationsLimit\n[^\n]*\n"), "IterationsLimit\n100\n");
+  return Replace(deck, "\n1 1 20000 0 0 1 1\n", "\n1 1 100000 0 0 1 1\n");
+}
+
+std::string Analyses_Under_Thrust(const std::string& thrust) {
+  return Replace(Example("elastic_pile_analyses_us.inp"), "\n1 1 20000 0 0 0 1\n",
+                 "\n1 1 20000 0 " + thrust + " 0 1\n");
+}
+
+// The moment-curvature figures of the shipped drilled shaft: 36 in, 12 bars
+// of 1 in2 at 14.436 in from the centre.
+double First_Table_EI(const HostRun& r) {
+  return At(Row_Under(r, "Bending       Bending       Bending"), 2);
+}
+double Hand_EI(const HostRun& r, bool with_bars) {
+  const double ig = std::numbers::pi * std::pow(36.0, 4) / 64;
+  const double is = with_bars ? 12 * 1.0 * 14.436 * 14.436 / 2 : 0.0;
+  const double ec = r.Report_Value("Modulus of Elasticity of Concrete");
+  const double es = r.Report_Value("Modulus of Elasticity of Reinforcing Bars");
+  return (ec * (ig - is) + es * is) / 1000;  // kip-in2
+}
+
 const Figure kFigures[] = {
     {"SideResistanceEvenIncrements", Side_Resistance_Deck, "Result 0", "1.6133017", Tip, ""},
     {"SideResistanceOddIncrements",
@@ -428,6 +555,159 @@ const Figure kFigures[] = {
     {"MisspeltOptionLine",
      [] { return Replace(Annotated_Deck(), "Loading STATIC\n", "Loading CYCLC\n"); }, "Result 0",
      "", nullptr, "Loading CYCLC"},
+    {"TitleOfFourLines", [] { return Title_Of(4); }, "Result 199", "", nullptr,
+     "out-of-order\n\nUnits USCS "},
+    {"TitleOfSixLines", [] { return Title_Of(6); }, "Result 199", "", nullptr,
+     "out-of-order\n\nLoads by the owner "},
+    // Depths under a batter: the layers by vertical depth, the table by the
+    // distance along the pile.
+    {"BatteredNodeTakesTheClayAboveTheBoundary", [] { return Battered_Layers("20"); }, "Result 0",
+     "142.41", [](const HostRun& r) { return -Table_Row(r, "6.6000", 7); }, ""},
+    {"BatteredNodeBelowTakesTheSand", [] { return Battered_Layers("20"); }, "Result 0", "596.18",
+     [](const HostRun& r) { return -Table_Row(r, "7.2000", 7); }, ""},
+    {"BatteredNodeTakesTheMultiplierOfItsVerticalDepth",
+     [] { return Battered_Rows("6.25", "6.26"); }, "Result 0", "207.25",
+     [](const HostRun& r) { return -Table_Row(r, "6.6000", 7); }, ""},
+    {"BatteredNodeBelowTheStepOfTheMultiplier", [] { return Battered_Rows("6.15", "6.16"); },
+     "Result 0", "105.69", [](const HostRun& r) { return -Table_Row(r, "6.6000", 7); }, ""},
+    {"BatteredPrintedCurveAtAVerticalDepth",
+     [] { return With_Printed_Curve(Battered_Layers("20"), "6.5"); }, "Result 0", "", nullptr,
+     "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria\n\nSoil Layer "
+     "Number                                      =            2\nDepth of top of Layer 2 below "
+     "pile head                =        6.300 ft\nDepth of p-y curve below pile head            "
+     "         =        6.500 ft"},
+    // The concrete law of the shipped drilled shaft.
+    {"ConcreteTablesStartAboveThePrintedModulus",
+     [] { return Example("drilled_shaft_soft_clay_us.inp"); }, "Result 0", "1.18",
+     [](const HostRun& r) {
+       return 2 * r.Report_Value("Compressive Strength of Concrete") /
+              r.Report_Value("Compression Strain at Peak Stress") /
+              r.Report_Value("Modulus of Elasticity of Concrete");
+     },
+     "Modulus of Elasticity of Concrete                      =     3604997. psi"},
+    {"ConcreteTableFirstStiffness", [] { return Example("drilled_shaft_soft_clay_us.inp"); },
+     "Result 0", "380003844", First_Table_EI, ""},
+    {"ConcreteHandStiffnessLow", [] { return Example("drilled_shaft_soft_clay_us.inp"); },
+     "Result 0", "13.4",
+     [](const HostRun& r) { return 100 * (1 - Hand_EI(r, true) / First_Table_EI(r)); }, ""},
+    {"ConcreteGrossStiffnessLow", [] { return Example("drilled_shaft_soft_clay_us.inp"); },
+     "Result 0", "21.8",
+     [](const HostRun& r) { return 100 * (1 - Hand_EI(r, false) / First_Table_EI(r)); }, ""},
+    // A tapered elastic circle.
+    {"TaperedWidthAtMidLength", Tapered_Circle, "Result 0", "30.000",
+     [](const HostRun& r) { return r.Report_Value("Pile diameter        "); }, ""},
+    {"TaperedInertiaOfTheMidDiameter", Tapered_Circle, "Result 0", "1.4313882E+11",
+     [](const HostRun& r) { return Node_Record(r, 51, 6); }, ""},
+    {"TaperedHead", Tapered_Circle, "Result 0", "0.62217852", Head, ""},
+    // Where the report shows a type-12 hinge.
+    {"HingeStiffnessInTheTable", [] { return Read_Text(kRunSeeds / "hinge_type12.inp"); },
+     "Result 0", "2.91E+09", [](const HostRun& r) { return Node_Record(r, 1, 6); },
+     "      0.00     1.1922  -3000000.     40000.       0.00      2210.   2.91E+09"},
+    // The signs at the head.
+    {"HeadMomentAlone", [] { return With_Load(Annotated_Deck(), "1 1 0 1E+6 0 1 1"); }, "Result 0",
+     "0.15009458", Head, ""},
+    {"HeadMomentAloneSlope", [] { return With_Load(Annotated_Deck(), "1 1 0 1E+6 0 1 1"); },
+     "Result 0", "0.00216325",
+     [](const HostRun& r) { return -r.Report_Value("Computed slope at pile head"); }, ""},
+    {"NegativeHeadMomentRestrains",
+     [] { return With_Load(Annotated_Deck(), "1 1 20000 -1E+6 0 1 1"); }, "Result 0", "0.43207289",
+     Head, ""},
+    {"RotationalStiffnessHead", [] { return With_Load(Annotated_Deck(), "1 3 20000 1E+9 0 1 1"); },
+     "Result 0", "0.34654919", Head, ""},
+    {"RotationalStiffnessMoment",
+     [] { return With_Load(Annotated_Deck(), "1 3 20000 1E+9 0 1 1"); }, "Result 0",
+     "1.2361770E+06", [](const HostRun& r) { return -Node_Record(r, 1, 3); }, ""},
+    // The head shear of a prescribed deflection and slope.
+    {"FreeHeadOn200Increments", [] { return On_Increments(Annotated_Deck(), "200"); }, "Result 0",
+     "0.83119705", Head, ""},
+    {"PrescribedSlopeShearOn200Increments",
+     [] {
+       return With_Load(On_Increments(Annotated_Deck(), "200"),
+                        "1 5 0.83119705 -0.0055216169 0 1 1");
+     },
+     "Result 0", "20004.835", [](const HostRun& r) { return Node_Record(r, 1, 4); }, ""},
+    {"PrescribedSlopeShearOn100Increments",
+     [] { return With_Load(Annotated_Deck(), "1 5 0.83172022 -0.0055221254 0 1 1"); }, "Result 0",
+     "20021.651", [](const HostRun& r) { return Node_Record(r, 1, 4); }, ""},
+    // A case converged in the last five iterations keeps the report's lines.
+    {"ConvergedAtTheLastIterationsKeepsTheLines", Pipe_Converging_Late, "Result 0", "14.3636796259",
+     [](const HostRun& r) { return r.Report_Value("Maximum pile-head deflection"); },
+     "Analysis Case 1 has failed to converge within 100 iterations.\n\nThe following lines are a "
+     "few of the results from the last five iterations."},
+    {"ConvergedAtTheLastIterationsIteration", Pipe_Converging_Late, "Result 0", "98",
+     [](const HostRun& r) { return r.Report_Value("Number of iterations"); },
+     "Output Summary for Load Case No. 1:"},
+    // Soft clay's J, cemented c-phi soil's curve, the depth into rock.
+    {"SoftClayWithJOfOneHalf",
+     [] { return With_Soil("1\n2 0 70\n50 400 0.02 0.5\n50 1000 0.02 0.5\n"); }, "Result 0",
+     "0.83172022", Head, ""},
+    {"CementedFrictionalPart",
+     [] {
+       return With_Printed_Curve(With_Soil("1\n15 0 70\n60 200 30 0 0\n60 400 30 0 0\n"), "10");
+     },
+     "Result 0", "1222.519", [](const HostRun& r) { return r.Report_Value("Pu,phi      "); }, ""},
+    {"CementedCohesivePart",
+     [] {
+       return With_Printed_Curve(With_Soil("1\n15 0 70\n60 200 30 0 0\n60 400 30 0 0\n"), "10");
+     },
+     "Result 0", "309.524", [](const HostRun& r) { return r.Report_Value("Pu,c      "); }, ""},
+    {"CementedPeak",
+     [] {
+       return With_Printed_Curve(With_Soil("1\n15 0 70\n60 200 30 0 0\n60 400 30 0 0\n"), "10");
+     },
+     "Result 0", "2143.302",
+     [](const HostRun& r) { return r.Report_Value("Pm = 1.5 Pu,phi + 1.0 Pu,c"); },
+     "       0.40000        2143.30222\n       0.90000        1075.81667\n"},
+    {"CementedResidual",
+     [] {
+       return With_Printed_Curve(With_Soil("1\n15 0 70\n60 200 30 0 0\n60 400 30 0 0\n"), "10");
+     },
+     "Result 0", "1075.817", [](const HostRun& r) { return r.Report_Value("Pu = A Pu,phi"); }, ""},
+    {"CementedFactorA",
+     [] {
+       return With_Printed_Curve(With_Soil("1\n15 0 70\n60 200 30 0 0\n60 400 30 0 0\n"), "10");
+     },
+     "Result 0", "0.88", [](const HostRun& r) { return r.Report_Value("A parameter = fn(x/B)"); },
+     ""},
+    {"WeakRockDepthFromTheTopOfTheRock",
+     [] {
+       return With_Printed_Curve(With_Soil("2\n1 0 10\n50 400 0.02\n50 500 0.02\n10 10 70\n70 "
+                                           "400 100000 50 0.0005\n70 400 100000 50 0.0005\n"),
+                                 "15");
+     },
+     "Result 0", "60.000", [](const HostRun& r) { return r.Report_Value("Xr     "); }, ""},
+    // The stiffness matrix under load case 1's thrust.
+    {"MatrixLateralStiffnessUnderThrust", [] { return Analyses_Under_Thrust("1000000"); },
+     "Result 0", "137564",
+     [](const HostRun& r) { return At(Row_Under(r, "K[2,2]       K[3,2]"), 4); }, ""},
+    {"MatrixLateralStiffnessWithoutThrust", [] { return Analyses_Under_Thrust("0"); }, "Result 0",
+     "141843", [](const HostRun& r) { return At(Row_Under(r, "K[2,2]       K[3,2]"), 4); }, ""},
+    {"MatrixRotationalStiffnessUnderThrust", [] { return Analyses_Under_Thrust("1000000"); },
+     "Result 0", "961485642",
+     [](const HostRun& r) { return At(Row_Under(r, "K[2,3]       K[3,3]"), 5); }, ""},
+    {"MatrixRotationalStiffnessWithoutThrust", [] { return Analyses_Under_Thrust("0"); },
+     "Result 0", "991485423",
+     [](const HostRun& r) { return At(Row_Under(r, "K[2,3]       K[3,3]"), 5); }, ""},
+    {"MatrixCrossStiffnessOfTheRotationUnderThrust",
+     [] { return Analyses_Under_Thrust("1000000"); }, "Result 0", "8392003",
+     [](const HostRun& r) { return At(Row_Under(r, "K[2,3]       K[3,3]"), 4); }, ""},
+    {"MatrixCrossStiffnessOfTheDeflectionUnderThrust",
+     [] { return Analyses_Under_Thrust("1000000"); }, "Result 0", "8383638",
+     [](const HostRun& r) { return At(Row_Under(r, "K[2,2]       K[3,2]"), 5); }, ""},
+    {"MatrixThrustTimesTheFirstRotation", [] { return Analyses_Under_Thrust("1000000"); },
+     "Result 0", "541",
+     [](const HostRun& r) { return 1e6 * At(Row_Under(r, "K[2,3]       K[3,3]"), 1); }, ""},
+    {"MatrixShearOfTheFirstRotation", [] { return Analyses_Under_Thrust("1000000"); }, "Result 0",
+     "4541", [](const HostRun& r) { return At(Row_Under(r, "K[2,3]       K[3,3]"), 2); }, ""},
+    // A p-multiplier scales a soil movement's drag.
+    {"SoilMovementUnderHalfTheResistance",
+     [] {
+       std::string deck = Replace(With_Options("UseSoilMovement ONE\nUsePYModifiers YES\n"),
+                                  "1 1 20000 0 0 1 1", "1 1 0 0 0 1 1");
+       return Before_End(deck,
+                         "SOIL MOVEMENTS\n2\n1 0 2\n2 20 0\nGROUPEFF\n2\n1 0 0.5 1\n2 70 0.5 1\n");
+     },
+     "Result 0", "1.48898121", Head, ""},
 };
 
 class GuideFigures : public ::testing::TestWithParam<Figure> {};
@@ -484,7 +764,11 @@ TEST(GuideFigures, TheGuideQuotesWhatTheRunsGive) {
        "\"The depth for the first data for p-multipliers is located at 0.0000E+00 below the top of "
        "the pile.\"",
        "\"The ground surface is located at 5.0000E+00.\"",
-       "2 nw + 2 nd − 4 bundles (4 and 5: 14; 18 is refused)"}) {
+       "2 nw + 2 nd − 4 bundles (4 and 5: 14; 18 is refused)",
+       "quoting the line after the fifth title line: with four lines the keyword `OPTIONS` is read "
+       "as the fifth and \"Units USCS\" is quoted",
+       "\"Analysis Case N has failed to converge within L iterations.\"",
+       "\"Pile diameter = 30.000 in\"", "\"Depth of p-y curve below pile head = 6.500 ft\""}) {
     EXPECT_NE(guide.find(quoted), std::string::npos) << quoted;
   }
   // The terminal cuts Input Data Error 21 after its first sentence, as the guide says.
@@ -495,6 +779,22 @@ TEST(GuideFigures, TheGuideQuotesWhatTheRunsGive) {
             std::string::npos)
       << run.console;
   EXPECT_EQ(run.console.find("The ground surface"), std::string::npos) << run.console;
+}
+
+// The head moment of a rotational-stiffness head is R times its slope, and
+// only a type-12 hinge carries the yield flag of its node record.
+TEST(GuideFigures, HeadRestraintAndHingeFlagAsTheGuideSays) {
+  const HostRun r = Run_Host(With_Load(Annotated_Deck(), "1 3 20000 1E+9 0 1 1"));
+  const double slope = Node_Record(r, 1, 2), moment = Node_Record(r, 1, 3);
+  EXPECT_LT(slope, 0);
+  EXPECT_NEAR(moment, 1E+9 * slope, 1E-6 * std::fabs(moment));
+  const HostRun hinge = Run_Host(Read_Text(kRunSeeds / "hinge_type12.inp"));
+  const auto rows = Record_Numbers(hinge.plot, "Line 10(");
+  ASSERT_GT(rows.size(), 2u);
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    ASSERT_GT(rows[n].size(), 7u);
+    EXPECT_EQ(rows[n][7], n == 0 ? 1.0 : 0.0) << "node " << n + 1;
+  }
 }
 
 // README's command analyses the shipped example it names, and a misspelt

@@ -105,7 +105,8 @@ std::set<std::string> Anchors(const std::vector<std::string>& lines) {
 // CMake files add by name.
 std::set<std::string> Test_Names() {
   std::set<std::string> out;
-  const std::regex gtest(R"(\b(?:TYPED_TEST_P|TYPED_TEST|TEST_P|TEST_F|TEST)\(\s*(\w+)\s*,\s*(\w+)\s*\))");
+  const std::regex gtest(
+      R"(\b(?:TYPED_TEST_P|TYPED_TEST|TEST_P|TEST_F|TEST)\(\s*(\w+)\s*,\s*(\w+)\s*\))");
   const std::regex ctest(R"(add_test\(\s*NAME\s+(\w+))");
   for (const auto& f : fs::recursive_directory_iterator(kSource / "tests")) {
     const std::string ext = f.path().extension().string();
@@ -154,7 +155,8 @@ TEST_F(RulingsDoc, EveryEntryEndsWithItsOwnHeldByLine) {
     }
     std::size_t why = 0, figure = 0;
     for (std::size_t at = 0; (at = e.text.find("Why: ", at)) != std::string::npos; ++at) ++why;
-    for (std::size_t at = 0; (at = e.text.find("Figure: ", at)) != std::string::npos; ++at) ++figure;
+    for (std::size_t at = 0; (at = e.text.find("Figure: ", at)) != std::string::npos; ++at)
+      ++figure;
     EXPECT_EQ(why, 1u);
     EXPECT_EQ(figure, 1u);
   }
@@ -180,7 +182,8 @@ TEST_F(RulingsDoc, EveryTestAnEntryNamesIsATestOfTheTestsFolder) {
 
 TEST_F(RulingsDoc, NoEntryIsLongerThan1200Characters) {
   for (const Entry& e : entries_) {
-    const std::string text = std::regex_replace(e.text, std::regex(R"re(^<a id="[^"]+"></a>)re"), "");
+    const std::string text =
+        std::regex_replace(e.text, std::regex(R"re(^<a id="[^"]+"></a>)re"), "");
     EXPECT_LE(Characters(text), kLongestEntry) << "line " << e.line << ": " << e.name;
   }
 }
@@ -207,10 +210,39 @@ TEST_F(RulingsDoc, TheIndexAtTheTopReachesEveryEntry) {
 
   std::string lower = index;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const char* lookup : {"a node on a layer boundary takes the layer below",
-                             "a tolerance of 0 becomes 1e-6 in", "tip curves of one point"}) {
+  for (const char* lookup :
+       {"a node on a layer boundary takes the layer below", "a tolerance of 0 becomes 1e-6 in",
+        "tip curves of one point", "a tapered section", "depths under a batter", "the secant ei",
+        "the sign of the rotational stiffness", "a p-multiplier on a soil movement"}) {
     EXPECT_NE(lower.find(lookup), std::string::npos) << lookup;
   }
+
+  // The look-ups that no ruling decides point into the guide: each link
+  // reaches a heading of INPUT.md, and the name it quotes is found there.
+  const std::vector<std::string> guide =
+      Lines(test::Read_File((kSource / "docs" / "INPUT.md").string()));
+  std::set<std::string> headings;
+  std::string guide_text;
+  const std::regex heading(R"(^#+ (.*)$)");
+  for (const std::string& l : guide) {
+    std::smatch m;
+    if (std::regex_match(l, m, heading)) headings.insert(Slug(m[1]));
+    guide_text += l + " ";
+  }
+  const std::regex into_guide(R"(\[INPUT\.md, [^\]]*\]\(INPUT\.md#([^)]+)\))");
+  const std::regex quoted("\"([^\"]+)\"");
+  std::size_t pointers = 0;
+  for (std::sregex_iterator it(index.begin(), index.end(), into_guide), end; it != end; ++it) {
+    ++pointers;
+    EXPECT_EQ(headings.count((*it)[1]), 1u) << "no heading of the guide: " << (*it)[0];
+    const std::string link = (*it)[0];
+    std::smatch name;
+    if (std::regex_search(link, name, quoted)) {
+      EXPECT_NE(guide_text.find("**" + name[1].str()), std::string::npos)
+          << "the guide has no paragraph " << name[1];
+    }
+  }
+  EXPECT_GE(pointers, 5u);
 }
 
 // Every link into the rulings, from the page itself, the guide, the README
