@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -43,6 +44,7 @@ struct Row {
   const char* name;
   const char* loading;
   const char* not_finite;  // the value Runtime Error 28 names, nullptr for a normal end
+  const char* node_line;   // the message file's line of that value and its node, or nullptr
 };
 
 // Loading type 5 (deflection and slope) and 4 (deflection and moment) at the
@@ -54,19 +56,20 @@ struct Row {
 TEST(AnswerNotANumber, OverflowingResultsEndWithRuntimeError28) {
   const Row rows[] = {
       {"slope 1E+300 rad under 1E+5 lb", "1 5 0.5 1e300 100000 0 1",
-       "Bending moment is Not-A-Number at node 1 after iteration 7"},
+       "Bending moment is Not-A-Number after iteration 7",
+       "Iteration 7, computed bending moment is not-a-number at node 1\n"},
       {"slope -1E+300 rad under 1E+5 lb", "1 5 0.5 -1e300 100000 0 1",
-       "Bending moment is Not-A-Number"},
+       "Bending moment is Not-A-Number", nullptr},
       {"deflection and slope 1E+300 under 1E+5 lb", "1 5 1e300 1e300 100000 0 1",
-       "Bending moment is Not-A-Number"},
-      {"slope 1E+300 rad without thrust", "1 5 0.5 1e300 0 0 1", nullptr},
-      {"slope 1E+150 rad under 1E+5 lb", "1 5 0.5 1e150 100000 0 1", nullptr},
-      {"deflection 1E+300 in under 1E+5 lb", "1 5 1e300 0 100000 0 1", nullptr},
-      {"deflection 1E+300 in, type 4", "1 4 1e300 0 0 0 1", nullptr},
+       "Bending moment is Not-A-Number", nullptr},
+      {"slope 1E+300 rad without thrust", "1 5 0.5 1e300 0 0 1", nullptr, nullptr},
+      {"slope 1E+150 rad under 1E+5 lb", "1 5 0.5 1e150 100000 0 1", nullptr, nullptr},
+      {"deflection 1E+300 in under 1E+5 lb", "1 5 1e300 0 100000 0 1", nullptr, nullptr},
+      {"deflection 1E+300 in, type 4", "1 4 1e300 0 0 0 1", nullptr, nullptr},
       {"deflection of the largest double", "1 5 1.7976931348623157e308 0 0 0 1",
-       "Maximum change in deflection is Not-A-Number"},
+       "Maximum change in deflection is Not-A-Number", nullptr},
       {"moment of the largest double, type 4", "1 4 0.5 1.7976931348623157e308 0 0 1",
-       "Not-A-Number"},
+       "Not-A-Number", nullptr},
   };
   for (const Row& r : rows) {
     HostFolder folder("tavro-not-a-number");
@@ -86,6 +89,16 @@ TEST(AnswerNotANumber, OverflowingResultsEndWithRuntimeError28) {
       EXPECT_NE(run.report.find(r.not_finite), std::string::npos) << r.name << "\n" << run.report;
       EXPECT_NE(msg.find("The analysis ended due to runtime error No. 28."), std::string::npos)
           << r.name;
+      // Every wording of a load case's error reads "<value> is Not-A-Number
+      // after iteration <i>"; the message file names the node.
+      std::smatch m;
+      EXPECT_TRUE(std::regex_search(
+          run.report, m, std::regex("\\n[A-Z][a-z ]+ is Not-A-Number after iteration (\\d+)\\n")))
+          << r.name << "\n"
+          << run.report;
+      if (r.node_line != nullptr) {
+        EXPECT_NE(msg.find(r.node_line), std::string::npos) << r.name << "\n" << msg;
+      }
     }
   }
 }

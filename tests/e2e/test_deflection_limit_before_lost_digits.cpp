@@ -160,9 +160,9 @@ std::vector<IterationFigures> Iteration_Lines(const std::string& msg) {
 // Runtime Error 9 is the one the last iteration line shows (the measured
 // answer's where that decided the end: the shaft's line showed -1.8104E+35 in
 // under a block of -3.6709E+36 in); a pass whose band gave no answer leaves
-// the deflections as they were, so its line shows no change (the shaft at
-// 1E+9 times its load wrote seven lines equal in every figure, each with a
-// change of its change of 3.0279E+30 in); the first pass of the p-multiplier
+// the deflections as they were, so its line shows the change the iteration
+// compares, that of the pass before (APassWithoutAnAnswer below); the first
+// pass of the p-multiplier
 // pile named node 0. Every line's change of the change is formed against the
 // line before, and names a node of the pile.
 TEST(GrossOverload, LastIterationLineShowsTheHeadOfTheBlock) {
@@ -203,6 +203,44 @@ TEST(GrossOverload, LastIterationLineShowsTheHeadOfTheBlock) {
           << r.name << ", iteration " << k + 1;
       before = l.dymax;
     }
+  }
+}
+
+// A pass whose band gives no answer leaves the deflections where the pass
+// before left them, and the iteration goes on comparing that pass's change
+// (a change of 0 would read as a pass within the tolerance). Its line shows
+// that change, with no change of the change: the line showed a change of 0
+// while the iteration compared 6.2089E+29 in (the short pile, iterations 10
+// and 11) or 3.0279E+30 in (the shaft, seven passes).
+TEST(GrossOverload, APassWithoutAnAnswerShowsTheChangeTheIterationCompares) {
+  const OverloadRow rows[] = {
+      {"drilled shaft at 1E+9 times its load",
+       Overloaded_Example("drilled_shaft_soft_clay_us.inp", "100", "2e13")},
+      {"short type-12 pile at 1.37E+8 lb, a pivot of 0",
+       Overload_Deck("500",
+                     "SECTIONS\n1\n1\n12\n75\n0\n0\n2\n4500000\n1019270.711\n1019270.711\n24\n24\n"
+                     "452.3893421\n452.3893421\n16286.01632\n16286.01632\n"
+                     "SOIL LAYERS\n1\n1 0 85\n43.35406617 633.1157813 0.02\n"
+                     "43.35406617 1053.051592 0.02\nLOADING\n1\n1 1 137081251.9 0 0 2 1\nEND\n")},
+  };
+  for (const OverloadRow& r : rows) {
+    HostFolder folder("tavro-no-answer-line");
+    const DeckRun run = folder.Run("pile", r.deck);
+    EXPECT_NE(run.report.find(kLimitError), std::string::npos) << r.name;
+    const std::vector<IterationFigures> lines =
+        Iteration_Lines(Read_Text(folder.Path() / "pile.msg"));
+    int without_answer = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+      const IterationFigures& l = lines[k];
+      const IterationFigures& before = lines[k - 1];
+      if (l.y != before.y) continue;  // the head of a runaway moves by orders each pass
+      ++without_answer;
+      EXPECT_EQ(l.dymax, before.dymax) << r.name << ", iteration " << k + 1;
+      EXPECT_GT(l.dymax, 0.0) << r.name << ", iteration " << k + 1;
+      EXPECT_EQ(l.delta, 0.0) << r.name << ", iteration " << k + 1;
+      EXPECT_EQ(l.node, before.node) << r.name << ", iteration " << k + 1;
+    }
+    EXPECT_GE(without_answer, 1) << r.name;
   }
 }
 

@@ -2,10 +2,12 @@
 // case that reaches its iterations limit or an answer outside small slopes
 // is solved once more, from its start or from its thrust-free solution
 // (docs/ARCHITECTURE.md, "The iteration's rules").
+#include "control/analyses/case_attempts.h"
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "control/analyses/case_attempts.h"
 #include "control/analyses/unsolved_ends.h"
 #include "control/pile/pile.h"
 #include "control/pile/solve_pile_fd.h"
@@ -58,6 +60,24 @@ double Window_Spread(int centre) {
     for (int k = 0; k < n1; ++k) spread = std::max(spread, std::fabs(other[k] - y[k]));
   }
   return spread;
+}
+
+// A special case as its "Computing ..." line names it.
+std::string Special_Case_Name(const CaseDefinition& def) {
+  const std::string number = Format_Int(def.i_Case_Number);
+  switch (def.Name) {
+    case SpecialCaseName::kLengthTrial:
+      return "load case number " + number + ", trial length " + Format_Int(def.i_Trial) + ",";
+    case SpecialCaseName::kBucklingTrial:
+      return "pile buckling trial " + number;
+    case SpecialCaseName::kPushoverStep:
+      return "pushover case " + number;
+    case SpecialCaseName::kStiffnessCase:
+      return "pile-head stiffness matrix case " + number;
+    case SpecialCaseName::kNone:
+      break;
+  }
+  return "the case";
 }
 
 // A fresh outcome for a case solved again.
@@ -229,6 +249,7 @@ bool Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before) {
     const double d = std::fabs(pr.Y_Before(k) - (k == 1 ? pr.Lost_Head : pr.Y_Solve(k)));
     if (!(d <= dymax)) {
       dymax = d;
+
       node = std::max(k, 2);
     }
   }
@@ -248,7 +269,6 @@ void Record_Elastic_Alone(int i, PassesBefore& before) {
   }
   before.i_Alone_Pending = 0;
 }
-
 
 // Rule 8, the second attempt: a case that reaches its limit with a
 // soft-clay limit in its soil may be caught in a cycle too slow or too
@@ -314,6 +334,10 @@ void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out)
     RunMsg().Line(
         "The iterations limit was reached: the case is solved once more from its start, every "
         "pass refined.");
+
+  } else if (def.Name != SpecialCaseName::kNone) {
+    RunMsg().Line("The iterations limit was reached: " + Special_Case_Name(def) +
+                  " is solved once more from its start, every pass refined.");
   }
   if (!Set_Up_Again(def, out)) return;
   pr.b_Refine_Every_Pass = true;
@@ -333,6 +357,5 @@ void Solve_Kink_Again(const CaseDefinition& def, CaseOutcome& out) {
     Solve_From_Thrust_Free_Solution(def, out);
   }
 }
-
 
 }  // namespace tavro::case_iteration

@@ -297,22 +297,21 @@ bool Not_A_Number(CaseOutcome& out) {
   return true;
 }
 
-// The line of pass i: the answer the case holds after it. A pass whose
-// solve of the whole band formed no answer to its digits leaves the
-// deflections it started from, so it changed them by nothing (the iteration
-// itself still compares the change of the pass before). Each line's change
-// of the change is formed against the line before, which the next pass's
-// solve reads as its previous change.
+// The line of pass i: the answer the case holds after it and the change the
+// iteration compares. A pass whose solve of the whole band formed no answer
+// to its digits leaves the deflections where the pass before left them; the
+// change it compares is that pass's, so that a pass without an answer never
+// reads as one within the tolerance, and its line shows that change (its
+// change of the change is 0). Each line's change of the change is formed
+// against the line before, which the next pass's solve reads as its
+// previous change.
 IterationLine Line_Of_The_Pass(int i, const CaseOutcome& out, bool measured) {
   PileAnalysisState_t& st = PileAnalysisState;
   const PileRows_t& pr = PileRows;
-  IterationLine line{i, out.Y_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
   if (pr.b_Digits_Lost && !pr.b_Recursion_Factors && !measured) {
-    line.dYmax = 0;
-    line.i_Node_dYmax = 2;
-    line.Delta_dYmax = pr.dYmax_Prev_Before;
-    st.Delta_dYmax = line.Delta_dYmax;
+    st.Delta_dYmax = std::fabs(st.dYmax - pr.dYmax_Prev_Before);
   }
+  const IterationLine line{i, out.Y_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
   st.dYmax_Prev = line.dYmax;
   return line;
 }

@@ -40,6 +40,10 @@ enum class StartPYPass {
   kNone,                 // none: the first solution uses the start moduli
 };
 
+// The kinds of special case whose attempt with every pass refined the
+// message file names (a load case writes its iteration lines instead).
+enum class SpecialCaseName { kNone, kLengthTrial, kBucklingTrial, kPushoverStep, kStiffnessCase };
+
 struct CaseDefinition {
   // Head condition: loading type 1 shear and moment, 2 shear and slope,
   // 3 shear and rotational stiffness, 4 deflection and moment, 5 deflection and slope.
@@ -68,6 +72,13 @@ struct CaseDefinition {
   // a converged one at any iteration, unless the case prescribes its head
   // deflection (Head_Deflection_Prescribed), which is held to no limit.
   int i_First_Deflection_Limit_Iteration = 11;
+  // A special case as the message file names it in the line of its attempt
+  // with every pass refined, the name of its "Computing ..." line: case
+  // number i_Case_Number of its analysis (the load case of a length trial),
+  // trial i_Trial of it; kNone writes no such line.
+  SpecialCaseName Name = SpecialCaseName::kNone;
+  int i_Case_Number = 0;
+  int i_Trial = 0;
 };
 
 // Loading types 4 and 5 prescribe the head deflection: the deflection limit,
@@ -106,11 +117,11 @@ inline constexpr int kKeptIterationLines = 5;  // the last iterations before the
 
 struct CaseOutcome {
   CaseStatus status = CaseStatus::kRunError;
-  int i_Error_Status = 0;     // RunState.ErrorStatus of a run-ending error, 0 otherwise
-  int i_Iterations = 0;       // iterations run (the accepted one for a solved case)
-  double dYmax = 0;           // largest change of nodal deflection in the last iteration
-  double Delta_dYmax = 0;     // its change from the iteration before
-  double Y_Head = 0;          // head deflection of the last solution
+  int i_Error_Status = 0;  // RunState.ErrorStatus of a run-ending error, 0 otherwise
+  int i_Iterations = 0;    // iterations run (the accepted one for a solved case)
+  double dYmax = 0;        // largest change of nodal deflection in the last iteration
+  double Delta_dYmax = 0;  // its change from the iteration before
+  double Y_Head = 0;       // head deflection of the last solution
   // The iterations among the last five before the iterations limit, in order.
   Array1<IterationLine, kKeptIterationLines> LastIterations;
   int i_Last_Iterations = 0;  // how many of LastIterations are filled

@@ -65,6 +65,31 @@ void Verify_Force_Balance(int n, Imbalance& worst) {
   st.Theta = theta_n;
 }
 
+// The one walk of the node results of the answer in NodeArrays, node by
+// node: its forces (Compute_Node_Forces, in NodeResults), its soil reaction
+// and the balance of the element above it; node N+1 closes the balance at
+// the tip. before(n) sees node n before its forces are formed, at_node(n, p)
+// after, with its soil reaction p; either returns false to end the walk
+// there. True where the walk reached the tip.
+template <typename Before, typename AtNode>
+bool Walk_Node_Results(Imbalance& worst, Before before, AtNode at_node) {
+  const auto& na = NodeArrays;
+  const int last = PileAnalysisState.i_Number_of_Nodes;
+  const bool soil_movement = OptionFlags.b_UseSoilMovement_ONE || OptionFlags.b_UseSoilMovement_ALL;
+  for (int n = 1; n <= last; ++n) {
+    if (!before(n)) return false;
+    Compute_Node_Forces(n);
+    const double y = na.Y_at_Node(n);
+    double p = -na.Es_at_Node(n) * (y - (soil_movement ? SoilProfile.YSoil_at_Node(n) : 0.0));
+    if (std::isnan(p) && y == 0) p = 0;  // a node that does not move has no reaction
+    if (!at_node(n, p)) return false;
+    if (n == 2) ForceBalanceState.Mb = NodeResults.rd_Node_Moment;
+    if (n >= 3) Verify_Force_Balance(n, worst);
+  }
+  if (last >= 3) Verify_Force_Balance(last + 1, worst);
+  return true;
+}
+
 }  // namespace
 
 const char* First_Value_Not_Finite(int& node) {
@@ -92,30 +117,27 @@ const char* First_Value_Not_Finite(int& node) {
   const double scale = y_sum * (16 * ei_sum * per_h * per_h * per_h + q * per_h + es_sum + 1) +
                        q * std::fabs(ps.BC_TopS);
   if (scale <= 1e200) return nullptr;
-  const bool soil_movement = OptionFlags.b_UseSoilMovement_ONE || OptionFlags.b_UseSoilMovement_ALL;
   Imbalance worst;
   const char* name = nullptr;
   auto check = [&](double v, const char* what, int n) {
     if (name == nullptr && !std::isfinite(v)) name = what, node = n;
   };
-  for (int n = 1; n <= last && name == nullptr; ++n) {
-    const double y = na.Y_at_Node(n);
-    check(y, "Deflection", n);
+  auto node_values = [&](int n) {
+    check(na.Y_at_Node(n), "Deflection", n);
     check(na.EI_at_Node(n), "Bending stiffness", n);
     check(na.Es_at_Node(n), "Soil modulus", n);
-    Compute_Node_Forces(n);
+    return name == nullptr;
+  };
+  const bool reached_tip = Walk_Node_Results(worst, node_values, [&](int n, double p) {
     check(res.rd_Node_Moment, "Bending moment", n);
     check(res.rd_Node_Shear, "Shear force", n);
     check(res.rd_Node_Slope, "Slope", n);
     check(res.rd_Node_Combined_Stress, "Total stress", n);
-    const double p = -na.Es_at_Node(n) * (y - (soil_movement ? SoilProfile.YSoil_at_Node(n) : 0.0));
-    if (!(std::isnan(p) && y == 0)) check(p, "Soil reaction", n);
+    check(p, "Soil reaction", n);
     if (n == 1) check(res.rd_Head_Slope, "Slope", n);
-    if (n == 2) ForceBalanceState.Mb = res.rd_Node_Moment;
-    if (n >= 3) Verify_Force_Balance(n, worst);
-  }
-  if (name == nullptr && last >= 3) {
-    Verify_Force_Balance(last + 1, worst);
+    return name == nullptr;
+  });
+  if (reached_tip && last >= 3) {
     check(worst.moment, "Moment imbalance", worst.moment_node);
     check(worst.force, "Force imbalance", worst.force_node);
   }
@@ -124,7 +146,6 @@ const char* First_Value_Not_Finite(int& node) {
 
 void Compute_Load_Case_Results(int& load_case, bool converged) {
   const int c = load_case;
-  const auto& flags = OptionFlags;
   auto& ps = PileAnalysisState;
   auto& na = NodeArrays;
   auto& res = NodeResults;
@@ -162,12 +183,10 @@ void Compute_Load_Case_Results(int& load_case, bool converged) {
     }
   }
 
-  const bool soil_movement = flags.b_UseSoilMovement_ONE || flags.b_UseSoilMovement_ALL;
   Imbalance worst;
   RunState.i_Verify_Node_1 = 3;
   RunState.i_Verify_Node_2 = last + 1;
-  for (int n = 1; n <= last; ++n) {
-    Compute_Node_Forces(n);
+  Walk_Node_Results(worst, [](int) { return true; }, [&](int n, double p) {
     const double m = res.rd_Node_Moment, v = res.rd_Node_Shear, s = res.rd_Node_Slope;
     const double x = na.X_at_Node(n), y = na.Y_at_Node(n);
     if (std::fabs(m) > std::fabs(res.rd_Max_Moment)) {
@@ -189,9 +208,6 @@ void Compute_Load_Case_Results(int& load_case, bool converged) {
         kept.i_Node_Max_Shear_Sect(sect, c) = n;
       }
     }
-    const double ysoil = soil_movement ? SoilProfile.YSoil_at_Node(n) : 0.0;
-    double p = -na.Es_at_Node(n) * (y - ysoil);
-    if (std::isnan(p) && y == 0) p = 0;
     res.rd_Node_Soil_Reaction = p;
     at.Moment_at_Node(n) = m;
     at.Shear_at_Node(n) = v;
@@ -213,11 +229,9 @@ void Compute_Load_Case_Results(int& load_case, bool converged) {
       head.MHead_Case(c) = m;
       head.YHead_Case(c) = y;
     }
-    if (n == 2) ForceBalanceState.Mb = m;
-    if (n >= 3) Verify_Force_Balance(n, worst);
-  }
+    return true;
+  });
   if (last >= 3) {
-    Verify_Force_Balance(last + 1, worst);
     ps.rd_Max_Moment_Imbalance = worst.moment;
     ps.rd_Max_Force_Imbalance = worst.force;
     at.i_Node_Moment_Imbalance = worst.moment_node;

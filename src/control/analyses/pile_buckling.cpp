@@ -93,9 +93,12 @@ void Compute_Pile_Buckling() {
   for (int k = 1; k <= n; ++k) {
     NodeResults.rd_Max_Moment = NodeResults.rd_Max_Combined_Stress = NodeResults.rd_Max_Shear = 0;
     RunMsg().Line("Computing lateral response of pile buckling trial " + Format_Int(k));
-    const double thrust = Buckling_Trial_Thrust(k, n, a.rd_Buckling_Min_Compression,
-                                                a.rd_Buckling_Max_Compression);
-    const CaseOutcome out = Solve_Case(Trial(thrust));
+    const double thrust =
+        Buckling_Trial_Thrust(k, n, a.rd_Buckling_Min_Compression, a.rd_Buckling_Max_Compression);
+    CaseDefinition c = Trial(thrust);
+    c.Name = SpecialCaseName::kBucklingTrial;
+    c.i_Case_Number = k;
+    const CaseOutcome out = Solve_Case(c);
     if (out.status == CaseStatus::kRunError) return;
     if (!Trial_Solved(out)) break;
     if (Trial_Recordable(out)) Record_Point(thrust);

@@ -62,6 +62,8 @@ bool Solve_Cases(int n) {
     CaseDefinition c = Prepare_Special_Case(lc.i_Load_Type(i), lc.rd_Load_Condition1(i),
                                             lc.rd_Load_Condition2(i), lc.rd_Load_Axial_Thrust(i));
     c.i_First_Deflection_Limit_Iteration = kFirstDeflectionLimitIteration;
+    c.Name = SpecialCaseName::kStiffnessCase;
+    c.i_Case_Number = i;
     const CaseOutcome out = Solve_Case(c);
     switch (out.status) {
       case CaseStatus::kRunError:

@@ -99,9 +99,10 @@ bool Solve_Steps(int steps) {
     po.PO_XHinge(s) = 0;
     NodeResults.rd_Max_Moment = NodeResults.rd_Max_Combined_Stress = NodeResults.rd_Max_Shear = 0;
     RunMsg().Line("Computing pile response for pushover case " + Format_Int(s));
-    const CaseDefinition c =
-        Prepare_Special_Case(lc.i_Load_Type(s), lc.rd_Load_Condition1(s),
-                             lc.rd_Load_Condition2(s), a.rd_Pushover_Axial_Thrust);
+    CaseDefinition c = Prepare_Special_Case(lc.i_Load_Type(s), lc.rd_Load_Condition1(s),
+                                            lc.rd_Load_Condition2(s), a.rd_Pushover_Axial_Thrust);
+    c.Name = SpecialCaseName::kPushoverStep;
+    c.i_Case_Number = s;
     const CaseOutcome out = Solve_Case(c);
     switch (out.status) {
       case CaseStatus::kRunError:

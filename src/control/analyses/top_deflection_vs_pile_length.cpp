@@ -86,6 +86,9 @@ void Compute_Top_Deflection_vs_Pile_Length(int load_case) {
     c.b_Side_Resistance = true;  // the couples follow the trial's node spacing
     if (OptionFlags.b_UseSoilMovement_ALL) c.i_SoilMove_Profile = q;
     c.Start_PY_Pass = StartPYPass::kBeforeHeadCondition;
+    c.Name = SpecialCaseName::kLengthTrial;
+    c.i_Case_Number = q;
+    c.i_Trial = t;
     const CaseOutcome out = Solve_Case(c);
     if (out.status == CaseStatus::kRunError) return;
     if (!Trial_Solved(out)) break;

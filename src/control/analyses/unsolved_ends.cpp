@@ -45,8 +45,7 @@ void Report_Not_A_Number(int j, int i, const CaseOutcome& out) {
     std::string value = out.c_Not_Finite_Value;
     value[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(value[0])));
     RunMsg().Line(head + value + " is not-a-number at node " + Format_Int(out.i_Not_Finite_Node));
-    Raise_Runtime_Error(28, {Format_Int(i), out.c_Not_Finite_Value, Format_Int(out.i_Not_Finite_Node)},
-                        kValueOfTheAnswer);
+    Raise_Runtime_Error(28, {Format_Int(i), out.c_Not_Finite_Value}, kValueOfTheAnswer);
     return;
   }
   const int n1 = PileAnalysisState.i_Number_of_Nodes;

@@ -1034,7 +1034,7 @@ constexpr ErrorEntry kErrors[] = {
      "**** Runtime Error No. 28 ****\n"
      "\n"
      "An error has occured when computing the pile response from the deflections.\n"
-     "{2} is Not-A-Number at node {3} after iteration {1}",
+     "{2} is Not-A-Number after iteration {1}",
      {}, 4},
     {230, "soil strength: no rule for the pair of soil classes", F::kReport,
      "\n"
