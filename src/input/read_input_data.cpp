@@ -19,33 +19,46 @@ struct KeywordEntry {
   SectionReader reader;  // null for END
   unsigned fills;        // SectionRecords the section fills (OPTIONS keeps what its lines do not
                          // set, SECTIONS blanks every section it reads)
+  bool (*reads)();       // whether the options in force let it read its data (null: always);
+                         // a section its option keeps from its data leaves its records as they are
 };
 
 namespace R = SectionRecords;
 
+bool PY_Modifiers_Read() { return OptionFlags.b_UsePYModifiers; }
+bool Soil_Movements_Read() {
+  return OptionFlags.b_UseSoilMovement_ONE || OptionFlags.b_UseSoilMovement_ALL;
+}
+bool PY_Output_Depths_Read() { return OptionFlags.PrintPYCurves >= 1; }
+bool Pushover_Controls_Read() { return OptionFlags.b_ComputePushover; }
+bool Buckling_Controls_Read() { return OptionFlags.b_ComputePileBuckling; }
+
 // Keyword lines in their order of tests; the first exact match decides.
 const KeywordEntry kKeywords[] = {
-    {"TITLE", Read_Title, R::kTitle},
-    {"OPTIONS", Read_Options, 0},
-    {"SECTIONS", Read_Sections, 0},
-    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads, R::kLoadCases},
-    {"AXIAL THRUST LOADING", Read_Axial_Thrust_Loading, R::kLoadCases},
-    {"SOIL LAYERS", Read_Soil_Layers, R::kSoilLayers},
-    {"TIP SHEAR", Read_Tip_Shear, R::kTipShear},
-    {"TIP MOMENT", Read_Tip_Moment, R::kTipMoment},
-    {"SIDE RESISTANCE", Read_Side_Resistance, R::kSideResistance},
-    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope, R::kBatterAndSlope},
-    {"GROUPEFF", Read_PY_Modifiers, R::kPYModifiers},
-    {"LRFD LOADS", Read_LRFD_Loads, R::kLRFDLoads},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Factors, R::kLRFDCombinations},
-    {"LOADING", Read_Pile_Head_Loading, R::kLoadCases | R::kDistributedLoads},
-    {"SOIL MOVEMENTS", Read_Soil_Movements, R::kSoilMovements},
-    {"GROUP EFFECT FACTORS", Read_PY_Modifiers, R::kPYModifiers},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths, R::kPYOutputDepths},
-    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness, R::kKmatControls},
-    {"PILE PUSHOVER ANALYSIS  DATA", Read_Pushover_Controls, R::kPushoverControls},
-    {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Controls, R::kBucklingControls},
-    {"END", nullptr, 0},
+    {"TITLE", Read_Title, R::kTitle, nullptr},
+    {"OPTIONS", Read_Options, 0, nullptr},
+    {"SECTIONS", Read_Sections, 0, nullptr},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads, R::kLoadCases, nullptr},
+    {"AXIAL THRUST LOADING", Read_Axial_Thrust_Loading, R::kLoadCases, nullptr},
+    {"SOIL LAYERS", Read_Soil_Layers, R::kSoilLayers, nullptr},
+    {"TIP SHEAR", Read_Tip_Shear, R::kTipShear, nullptr},
+    {"TIP MOMENT", Read_Tip_Moment, R::kTipMoment, nullptr},
+    {"SIDE RESISTANCE", Read_Side_Resistance, R::kSideResistance, nullptr},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope, R::kBatterAndSlope, nullptr},
+    {"GROUPEFF", Read_PY_Modifiers, R::kPYModifiers, PY_Modifiers_Read},
+    {"LRFD LOADS", Read_LRFD_Loads, R::kLRFDLoads, nullptr},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors, R::kLRFDCombinations, nullptr},
+    {"LOADING", Read_Pile_Head_Loading, R::kLoadCases | R::kDistributedLoads, nullptr},
+    {"SOIL MOVEMENTS", Read_Soil_Movements, R::kSoilMovements, Soil_Movements_Read},
+    {"GROUP EFFECT FACTORS", Read_PY_Modifiers, R::kPYModifiers, PY_Modifiers_Read},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths, R::kPYOutputDepths,
+     PY_Output_Depths_Read},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness, R::kKmatControls, nullptr},
+    {"PILE PUSHOVER ANALYSIS  DATA", Read_Pushover_Controls, R::kPushoverControls,
+     Pushover_Controls_Read},
+    {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Controls, R::kBucklingControls,
+     Buckling_Controls_Read},
+    {"END", nullptr, 0, nullptr},
 };
 
 int g_Axial_Thrusts_Read = 0;
@@ -135,8 +148,10 @@ void Read_Input_Data() {
     // What an earlier call left in the records is gone before the input's
     // first section that fills them; a later section of this input adds to
     // (or overwrites) what an earlier one of it set, as in a fresh process.
-    Reset_Section_Records(entry->fills & ~reset_this_input);
-    reset_this_input |= entry->fills;
+    if (entry->reads == nullptr || entry->reads()) {
+      Reset_Section_Records(entry->fills & ~reset_this_input);
+      reset_this_input |= entry->fills;
+    }
     Set_Input_Section(entry->keyword);
     entry->reader();
     if (Failed()) return;
