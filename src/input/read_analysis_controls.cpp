@@ -35,7 +35,7 @@ void Read_Thrust_Lines(int n) {
     }
     Axial_Thrusts_Read_This_Call() = n;
   } else {
-    n = 1;  // the first thrust keeps its earlier value
+    n = 1;  // the first thrust stays as LOADING of this input left it (else 0)
     Axial_Thrusts_Read_This_Call() = 0;
   }
   LoadCases.i_Number_of_Load_Cases = n;

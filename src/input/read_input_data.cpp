@@ -17,31 +17,48 @@ using SectionReader = void (*)();
 struct KeywordEntry {
   const char* keyword;
   SectionReader reader;  // null for END
+  unsigned fills;        // SectionRecords the section fills (OPTIONS keeps what its lines do not
+                         // set, SECTIONS blanks every section it reads)
+  bool (*reads)();       // whether the options in force let it read its data (null: always);
+                         // a section its option keeps from its data leaves its records as they are
 };
+
+namespace R = SectionRecords;
+
+bool PY_Modifiers_Read() { return OptionFlags.b_UsePYModifiers; }
+bool Soil_Movements_Read() {
+  return OptionFlags.b_UseSoilMovement_ONE || OptionFlags.b_UseSoilMovement_ALL;
+}
+bool PY_Output_Depths_Read() { return OptionFlags.PrintPYCurves >= 1; }
+bool Pushover_Controls_Read() { return OptionFlags.b_ComputePushover; }
+bool Buckling_Controls_Read() { return OptionFlags.b_ComputePileBuckling; }
 
 // Keyword lines in their order of tests; the first exact match decides.
 const KeywordEntry kKeywords[] = {
-    {"TITLE", Read_Title},
-    {"OPTIONS", Read_Options},
-    {"SECTIONS", Read_Sections},
-    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
-    {"AXIAL THRUST LOADING", Read_Axial_Thrust_Loading},
-    {"SOIL LAYERS", Read_Soil_Layers},
-    {"TIP SHEAR", Read_Tip_Shear},
-    {"TIP MOMENT", Read_Tip_Moment},
-    {"SIDE RESISTANCE", Read_Side_Resistance},
-    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope},
-    {"GROUPEFF", Read_PY_Modifiers},
-    {"LRFD LOADS", Read_LRFD_Loads},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Factors},
-    {"LOADING", Read_Pile_Head_Loading},
-    {"SOIL MOVEMENTS", Read_Soil_Movements},
-    {"GROUP EFFECT FACTORS", Read_PY_Modifiers},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
-    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
-    {"PILE PUSHOVER ANALYSIS  DATA", Read_Pushover_Controls},
-    {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Controls},
-    {"END", nullptr},
+    {"TITLE", Read_Title, R::kTitle, nullptr},
+    {"OPTIONS", Read_Options, 0, nullptr},
+    {"SECTIONS", Read_Sections, 0, nullptr},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads, R::kLoadCases, nullptr},
+    {"AXIAL THRUST LOADING", Read_Axial_Thrust_Loading, R::kLoadCases, nullptr},
+    {"SOIL LAYERS", Read_Soil_Layers, R::kSoilLayers, nullptr},
+    {"TIP SHEAR", Read_Tip_Shear, R::kTipShear, nullptr},
+    {"TIP MOMENT", Read_Tip_Moment, R::kTipMoment, nullptr},
+    {"SIDE RESISTANCE", Read_Side_Resistance, R::kSideResistance, nullptr},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope, R::kBatterAndSlope, nullptr},
+    {"GROUPEFF", Read_PY_Modifiers, R::kPYModifiers, PY_Modifiers_Read},
+    {"LRFD LOADS", Read_LRFD_Loads, R::kLRFDLoads, nullptr},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors, R::kLRFDCombinations, nullptr},
+    {"LOADING", Read_Pile_Head_Loading, R::kLoadCases | R::kDistributedLoads, nullptr},
+    {"SOIL MOVEMENTS", Read_Soil_Movements, R::kSoilMovements, Soil_Movements_Read},
+    {"GROUP EFFECT FACTORS", Read_PY_Modifiers, R::kPYModifiers, PY_Modifiers_Read},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths, R::kPYOutputDepths,
+     PY_Output_Depths_Read},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness, R::kKmatControls, nullptr},
+    {"PILE PUSHOVER ANALYSIS  DATA", Read_Pushover_Controls, R::kPushoverControls,
+     Pushover_Controls_Read},
+    {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Controls, R::kBucklingControls,
+     Buckling_Controls_Read},
+    {"END", nullptr, 0, nullptr},
 };
 
 int g_Axial_Thrusts_Read = 0;
@@ -108,6 +125,7 @@ void Read_Input_Data() {
   OptionFlags.b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
   g_Axial_Thrusts_Read = 0;
   Start_Options_Of_Input();
+  unsigned reset_this_input = 0;  // SectionRecords already brought back in this call
   KeywordLine line;
   for (;;) {
     Set_Input_Section("keyword line");
@@ -127,6 +145,13 @@ void Read_Input_Data() {
       return;
     }
     if (entry->reader == nullptr) break;  // END
+    // What an earlier call left in the records is gone before the input's
+    // first section that fills them; a later section of this input adds to
+    // (or overwrites) what an earlier one of it set, as in a fresh process.
+    if (entry->reads == nullptr || entry->reads()) {
+      Reset_Section_Records(entry->fills & ~reset_this_input);
+      reset_this_input |= entry->fills;
+    }
     Set_Input_Section(entry->keyword);
     entry->reader();
     if (Failed()) return;

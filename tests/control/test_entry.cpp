@@ -462,10 +462,13 @@ TEST_F(EntryTest, PileWithoutIncrementsIsInputError93BeforeAnyNode) {
 // and the second read without setting it again: the area and inertia of the
 // first pile's property stations in the second pile's total stresses, the
 // default that replaced a convergence tolerance of 0, the yield flags of an
-// elastic-plastic pile's hinge at the same nodes of an elastic pile.
+// elastic-plastic pile's hinge at the same nodes of an elastic pile, a soil
+// layer's values that its criterion does not read (the unit weight of a
+// frozen-soil layer, which sets the overburden of the clay below it, and the
+// cohesion a hybrid liquefied sand layer's echo prints).
 struct RepeatedCall {
   const char* name;
-  const char* first;  // example decks, or kHingedPile
+  const char* first;  // example decks, fuzz/corpus_runs/ decks, or a named variant
   const char* second;
 };
 void PrintTo(const RepeatedCall& c, std::ostream* os) {
@@ -481,6 +484,20 @@ constexpr const char* kHingedPile = "hinged pile";
 // largest change of the previous call's last pass (8.4784E-06 in at node 2
 // after the elastic pile, 0 at node 0 in a fresh process).
 constexpr const char* kNearlyUnheldPile = "nearly unheld pile";
+// The elastic pile example on three stiff clay layers above free water (unit
+// weights 51 to 56 pcf), and on two soft clay layers (cohesions up to 1500 psf).
+constexpr const char* kThreeStiffClayLayers = "three stiff clay layers";
+constexpr const char* kTwoClayLayers = "two clay layers";
+// The elastic pile example on frozen soil to 12.3 ft over soft clay: in a
+// fresh process the frozen layer has no unit weight (a warning of the echo)
+// and the head moves 0.00852868 in under 10 kips; after the three stiff clay
+// layers it took their first unit weight and moved 0.00852721 in.
+constexpr const char* kFrozenSoilOverClay = "frozen soil over clay";
+// The bending-properties example with its least thrust 50 kips, and with an
+// AXIAL THRUST LOADING section of no thrust line: its one thrust is 0 in a
+// fresh process; after the first deck it was that deck's 50 kips.
+constexpr const char* kThrustsFrom50Kips = "thrusts from 50 kips";
+constexpr const char* kNoThrustLine = "no thrust line";
 
 const RepeatedCall kRepeatedCalls[] = {
     {"DrilledShaftAfterSteelPipe", "steel_pipe_soft_clay_us.inp", "drilled_shaft_soft_clay_us.inp"},
@@ -490,6 +507,18 @@ const RepeatedCall kRepeatedCalls[] = {
     {"ElasticPileAfterHingedPile", kHingedPile, "elastic_pile_soft_clay_us.inp"},
     {"FirstPassWithoutAnAnswerAfterElasticPile", "elastic_pile_soft_clay_us.inp",
      kNearlyUnheldPile},
+    {"FrozenSoilAfterThreeStiffClayLayers", kThreeStiffClayLayers, kFrozenSoilOverClay},
+    {"HybridLiquefiedSandAfterTwoClayLayers", kTwoClayLayers,
+     "steel_pipe_hybrid_liquefied_sand_us.inp"},
+    {"FrozenSoilAfterSoftClay", "corpus:soil_01_soft_clay.inp", "corpus:soil_18_frozen_soil.inp"},
+    {"HybridLiquefiedSandAfterStiffClay", "corpus:soil_03_stiff_clay_with_free_water.inp",
+     "corpus:soil_09_hybrid_liquefied_sand.inp"},
+    {"SoilMovementAfterUserCurves", "corpus:soil_17_user_py_curves.inp",
+     "corpus:soil_movements.inp"},
+    {"LrfdAfterAnalyses", "elastic_pile_analyses_us.inp", "lrfd_elastic_pipe_soft_clay_us.inp"},
+    {"AnalysesAfterPushoverShaft", "drilled_shaft_stiffness_pushover_us.inp",
+     "elastic_pile_analyses_us.inp"},
+    {"NoThrustLineAfterThrusts", kThrustsFrom50Kips, kNoThrustLine},
 };
 
 std::string Example(const std::string& file) {
@@ -508,7 +537,46 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text.replace(at, from.size(), to);
 }
 
+std::string Corpus_Deck(const std::string& file) {
+  std::ifstream f(std::string(TAVRO_SOURCE_DIR) + "/fuzz/corpus_runs/" + file, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// The elastic pile example with other soil layers and load case lines.
+std::string Elastic_Pile_On(const std::string& layers_and_loading) {
+  return Replaced(Example("elastic_pile_soft_clay_us.inp"),
+                  "SOIL LAYERS\n1\n1 0 70\n50 400 0.02\n50 1000 0.02\nLOADING\n1\n1 1 20000 0 0 1 1\n",
+                  layers_and_loading);
+}
+
 std::string Deck(const std::string& name) {
+  if (name.starts_with("corpus:")) return Corpus_Deck(name.substr(7));
+  if (name == kThreeStiffClayLayers) {
+    return Elastic_Pile_On(
+        "SOIL LAYERS\n3\n3 0 4\n51 777 0.0123 123\n52 888 0.0123 124\n3 4 30\n"
+        "53 999 0.0123 125\n54 1111 0.0123 126\n3 30 70\n55 1222 0.0123 127\n"
+        "56 1333 0.0123 128\nLOADING\n1\n1 1 20000 0 0 1 1\n");
+  }
+  if (name == kTwoClayLayers) {
+    return Elastic_Pile_On(
+        "SOIL LAYERS\n2\n1 0 15\n50 400 0.02\n50 400 0.02\n1 15 70\n50 800 0.02\n"
+        "50 1500 0.02\nLOADING\n1\n1 1 20000 0 0 1 1\n");
+  }
+  if (name == kFrozenSoilOverClay) {
+    return Elastic_Pile_On(
+        "SOIL LAYERS\n2\n18 0 12.3\n1 12.3 70\n50 1000 0.02\n50 1200 0.02\n"
+        "LOADING\n1\n1 1 10000 0 0 1 1\n");
+  }
+  if (name == kThrustsFrom50Kips) {
+    return Replaced(Example("bending_properties_only_us.inp"), "1 0\n2 200\n3 100\n",
+                    "1 50\n2 200\n3 100\n");
+  }
+  if (name == kNoThrustLine) {
+    return Replaced(Example("bending_properties_only_us.inp"),
+                    "AXIAL THRUST LOADING\n1\n3\n1 0\n2 200\n3 100\n", "AXIAL THRUST LOADING\n1\n0\n");
+  }
   if (name == kNearlyUnheldPile) {
     std::string deck = Example("elastic_pile_soft_clay_us.inp");
     deck = Replaced(deck, "UsePYModifiers NO\n", "UsePYModifiers YES\n");

@@ -151,3 +151,94 @@ TEST_F(KeywordLoopTest, SectionsOutOfOrderGiveInputError99OnTheirFirstDataLine) 
 
 }  // namespace
 }  // namespace tavro
+
+namespace tavro {
+namespace {
+
+// A section of the input leaves nothing of an earlier call in the records it
+// fills: a value it does not read (beyond its counts, or one its criterion
+// does not read) is a fresh process's. A section whose option keeps it from
+// its data leaves what an earlier call gave, as a section left out does.
+struct EarlierCallCase {
+  const char* name;
+  void (*earlier)();  // what an earlier call left (and the options in force)
+  const char* input;
+  double (*value)();
+  double want;
+};
+void PrintTo(const EarlierCallCase& c, std::ostream* os) { *os << c.name; }
+
+const EarlierCallCase kEarlierCallCases[] = {
+    {"FrozenSoilLayerHasNoEarlierUnitWeight", [] { SoilProfile.Gamma_Point(1) = 51; },
+     "SOIL LAYERS\n1\n18 0 10\n", [] { return SoilProfile.Gamma_Point(1); }, 0},
+    {"ClayLayerHasNoEarlierRockType", [] { SoilLayerIndex.i_RockType_Point(1) = 12; },
+     "SOIL LAYERS\n1\n1 0 10\n50 400 0.02\n50 800 0.02\n",
+     [] { return double(SoilLayerIndex.i_RockType_Point(1)); }, 0},
+    {"TipShearCurveHasNoEarlierPoint", [] { PileTipCurves.TipShear_V(3) = 9; },
+     "TIP SHEAR\n2\n1 0 0\n2 1 100\n", [] { return PileTipCurves.TipShear_V(3); }, 0},
+    {"TipMomentCurveHasNoEarlierPoint", [] { PileTipCurves.TipMoment_M(3) = 9; },
+     "TIP MOMENT\n2\n1 0 0\n2 0.01 100\n", [] { return PileTipCurves.TipMoment_M(3); }, 0},
+    {"SideResistanceHasNoEarlierPoint", [] { SideResistanceCurve.SideRes_Value(3) = 9; },
+     "SIDE RESISTANCE\n2\n1 0 1\n2 10 2\n", [] { return SideResistanceCurve.SideRes_Value(3); },
+     0},
+    {"PYModifiersHaveNoEarlierRow",
+     [] {
+       OptionFlags.b_UsePYModifiers = true;
+       SoilProfile.PYMod_pMult(3) = 9;
+     },
+     "GROUPEFF\n2\n1 0 1 1\n2 10 1 1\n", [] { return SoilProfile.PYMod_pMult(3); }, 0},
+    {"PYModifiersUnreadKeepTheEarlierRows", [] { SoilProfile.PYMod_pMult(1) = 9; },
+     "GROUPEFF\n0\n", [] { return SoilProfile.PYMod_pMult(1); }, 9},
+    {"LrfdLoadHasNoEarlierDistributedPoint", [] { LRFDLoadInput.LRFD_DistLoad_W(3, 1) = 9; },
+     "LRFD LOADS\n1\n1 1 100 0 0 2\n1 0 1\n2 10 1\n",
+     [] { return LRFDLoadInput.LRFD_DistLoad_W(3, 1); }, 0},
+    {"LrfdCombinationsHaveNoEarlierFactor", [] { LRFDLoadInput.LRFD_Load_Factor(1, 2) = 9; },
+     "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\n",
+     [] { return LRFDLoadInput.LRFD_Load_Factor(1, 2); }, 0},
+    {"LoadingHasNoEarlierCase", [] { LoadCases.rd_Load_Condition2(2) = 9; },
+     "LOADING\n1\n1 1 100 0 0 1 1\n", [] { return LoadCases.rd_Load_Condition2(2); }, 0},
+    {"AxialThrustsHaveNoEarlierThrust", [] { LoadCases.rd_Load_Axial_Thrust(3) = 9; },
+     "AXIAL THRUST LOADS\n2\n1 100\n2 200\n", [] { return LoadCases.rd_Load_Axial_Thrust(3); }, 0},
+    {"SoilMovementHasNoEarlierPoint",
+     [] {
+       OptionFlags.b_UseSoilMovement_ONE = true;
+       SoilProfile.SoilMove_Value(3, 0) = 9;
+     },
+     "SOIL MOVEMENTS\n2\n1 0 1\n2 10 0\n", [] { return SoilProfile.SoilMove_Value(3, 0); }, 0},
+    {"SoilMovementUnreadKeepsTheEarlierProfile", [] { SoilProfile.SoilMove_Value(3, 0) = 9; },
+     "SOIL MOVEMENTS\n", [] { return SoilProfile.SoilMove_Value(3, 0); }, 9},
+    {"PrintedDepthsHaveNoEarlierDepth",
+     [] {
+       OptionFlags.PrintPYCurves = 1;
+       PYOutputDepth.Rec(3).PY_Output_Depth = 9;
+     },
+     "DEPTHS OF PRINTED P-Y CURVES\n2\n1 2\n2 4\n",
+     [] { return PYOutputDepth.Rec(3).PY_Output_Depth; }, 0},
+    {"StiffnessControlsHaveNoEarlierRotation",
+     [] { AnalysisControls.rd_Kmat_Max_Head_Rotation = 9; }, "FOUNDATION STIFFNESS\n0\n10\n0\n",
+     [] { return AnalysisControls.rd_Kmat_Max_Head_Rotation; }, 0},
+    {"PushoverHasNoEarlierDisplacement",
+     [] {
+       OptionFlags.b_ComputePushover = true;
+       AnalysisControls.rd_Pushover_Displacements(3) = 9;
+     },
+     "PILE PUSHOVER ANALYSIS  DATA\n0\n0\n5\n1\n0.1\n0\n0\n",
+     [] { return AnalysisControls.rd_Pushover_Displacements(3); }, 0},
+};
+
+class EarlierCallTest : public KeywordLoopTest,
+                        public ::testing::WithParamInterface<EarlierCallCase> {};
+
+TEST_P(EarlierCallTest, ASectionGivenStartsFromAFreshRecord) {
+  const EarlierCallCase& c = GetParam();
+  c.earlier();
+  Read(std::string(c.input) + "END\n");
+  ASSERT_FALSE(Failed()) << Report_Text();
+  EXPECT_EQ(c.value(), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, EarlierCallTest, ::testing::ValuesIn(kEarlierCallCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavro

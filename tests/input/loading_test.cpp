@@ -73,7 +73,7 @@ TEST_F(LoadingTest, ProfilesPerCaseFollowTheCaseLines) {
   EXPECT_EQ(DistributedLoads.rd_DistLoad_Depth(2, 1), 3);  // SI: as read
   EXPECT_EQ(DistributedLoads.i_DistLoad_Points(2), 0);
   EXPECT_EQ(DistributedLoads.rd_DistLoad_Depth(2, 2), 0);  // points 1 and 2 cleared
-  EXPECT_EQ(DistributedLoads.rd_DistLoad_Depth(3, 2), 9);  // the rest kept
+  EXPECT_EQ(DistributedLoads.rd_DistLoad_Depth(3, 2), 0);  // nothing of an earlier call
 }
 
 TEST_F(LoadingTest, RefusedLoading) {

@@ -87,7 +87,8 @@ TEST_F(SoilLayersTest, EachCriterionReadsItsOwnValuesAtTopAndBottom) {
 }
 
 TEST_F(SoilLayersTest, DepthsCountsAndGroundSurface) {
-  SoilProfile.Phi_Point(1) = 33;  // a clay layer leaves the friction angle alone
+  SoilProfile.Phi_Point(1) = 33;  // as an earlier call left them
+  SoilProfile.Gamma_Point(3) = 51;
   Layers("2\n1 1.5 10\n110 200 0.02\n120 300 0.03\n18 10 30\n");
   ASSERT_FALSE(Failed());
   EXPECT_EQ(SoilProfile.i_Number_of_Layers, 2);
@@ -99,7 +100,9 @@ TEST_F(SoilLayersTest, DepthsCountsAndGroundSurface) {
     EXPECT_EQ(SoilProfile.XSoil_Point(k), depths[k - 1]);
     EXPECT_EQ(SoilProfile.XGamma_Point(k), depths[k - 1]);
   }
-  EXPECT_EQ(SoilProfile.Phi_Point(1), 33);
+  // A value the criterion does not read is a fresh process's, not an earlier call's.
+  EXPECT_EQ(SoilProfile.Phi_Point(1), 0);
+  EXPECT_EQ(SoilProfile.Gamma_Point(3), 0);
   EXPECT_EQ(Unread_Input(), "");  // the frozen soil layer read only its layer line
   EXPECT_NE(RunMsg_Text().find("Reading soil layering data\n"), std::string::npos);
 }
@@ -170,14 +173,15 @@ TEST_F(SoilLayersTest, RefusedInput) {
 TEST_F(SoilLayersTest, ARefusedCodeOrCountIsNotStored) {
   SoilLayerIndex.i_SoilLayer_py_Type(1) = 1;
   UserPYCurves.i_UserPY_Num_Points(1) = 3;
+  // Neither the refused value nor what an earlier call left stays.
   Layers("1\n25 0 10\n");
   EXPECT_EQ(RunState.ErrorStatus, 193);
-  EXPECT_EQ(SoilLayerIndex.i_SoilLayer_py_Type(1), 1);
+  EXPECT_EQ(SoilLayerIndex.i_SoilLayer_py_Type(1), 0);
   Fresh();
   UserPYCurves.i_UserPY_Num_Points(1) = 3;
   Layers("1\n17 0 10\n110 60\n");
   EXPECT_EQ(RunState.ErrorStatus, 190);
-  EXPECT_EQ(UserPYCurves.i_UserPY_Num_Points(1), 3);
+  EXPECT_EQ(UserPYCurves.i_UserPY_Num_Points(1), 0);
 }
 
 TEST_F(SoilLayersTest, FortyLayersFitTheTables) {

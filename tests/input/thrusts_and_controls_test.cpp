@@ -70,12 +70,19 @@ TEST_F(ThrustsTest, AxialThrustSections) {
   EXPECT_NE(RunMsg_Text().find("Reading axial thrust force data for EI-only computations\n"),
             std::string::npos);
 
+  // No thrust line: one thrust, LOADING's of the same input, else 0 (never
+  // an earlier call's).
   Fresh();
   LoadCases.rd_Load_Axial_Thrust(1) = 7;
   Read("AXIAL THRUST LOADS\n0\n");
   ASSERT_FALSE(Failed());
   EXPECT_EQ(LoadCases.i_Number_of_Load_Cases, 1);
-  EXPECT_EQ(LoadCases.rd_Load_Axial_Thrust(1), 7);
+  EXPECT_EQ(LoadCases.rd_Load_Axial_Thrust(1), 0);
+  Fresh();
+  LoadCases.rd_Load_Axial_Thrust(1) = 7;
+  Read("LOADING\n1\n1 1 0 0 5 1 1\nAXIAL THRUST LOADS\n0\n");
+  ASSERT_FALSE(Failed());
+  EXPECT_EQ(LoadCases.rd_Load_Axial_Thrust(1), 5);
 
   // Mode 1 reads no extra lines; modes 0 and 2 skip three.
   for (int mode : {0, 1, 2}) {

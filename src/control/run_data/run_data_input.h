@@ -150,4 +150,32 @@ TAVRO_RUN_RECORD(PileTipCurves_t, PileTipCurves)
 TAVRO_RUN_RECORD(SideResistanceCurve_t, SideResistanceCurve)
 TAVRO_RUN_RECORD(AnalysisControls_t, AnalysisControls)
 
+// The records an input section fills, as bits: the keyword loop brings a set
+// back to a fresh process's state before the first section of an input that
+// fills it, so nothing of an earlier call stays in what the input gives. A
+// set two sections share (the load-case table of LOADING and the AXIAL
+// THRUST sections) is reset once, before the first of them.
+namespace SectionRecords {
+inline constexpr unsigned kTitle = 1u << 0;              // the five title lines
+inline constexpr unsigned kLoadCases = 1u << 1;          // load cases and their thrusts
+inline constexpr unsigned kDistributedLoads = 1u << 2;   // distributed-load profiles
+inline constexpr unsigned kSoilLayers = 1u << 3;         // layers, property points, user p-y curves
+inline constexpr unsigned kTipShear = 1u << 4;           // the tip shear curve
+inline constexpr unsigned kTipMoment = 1u << 5;          // the tip moment curve
+inline constexpr unsigned kSideResistance = 1u << 6;     // the side-resistance table
+inline constexpr unsigned kBatterAndSlope = 1u << 7;     // ground slope and pile batter
+inline constexpr unsigned kPYModifiers = 1u << 8;        // p-y modifier rows
+inline constexpr unsigned kLRFDLoads = 1u << 9;          // LRFD loads
+inline constexpr unsigned kLRFDCombinations = 1u << 10;  // LRFD load combinations
+inline constexpr unsigned kSoilMovements = 1u << 11;     // soil-movement profiles
+inline constexpr unsigned kPYOutputDepths = 1u << 12;    // depths of printed p-y curves
+inline constexpr unsigned kKmatControls = 1u << 13;      // controls of the stiffness matrix
+inline constexpr unsigned kPushoverControls = 1u << 14;  // controls of the pushover
+inline constexpr unsigned kBucklingControls = 1u << 15;  // controls of the buckling analysis
+}  // namespace SectionRecords
+
+// Every record of the sets in `sets` (SectionRecords bits) as a fresh process
+// holds it: zeros, blank-never-set texts.
+void Reset_Section_Records(unsigned sets);
+
 }  // namespace tavro
