@@ -91,6 +91,15 @@ std::string Overloaded_Example(const char* example, const std::string& increment
   return Replace_After(deck, "LOADING\n1", "1 1 " + shear + " 0 0 1 1");
 }
 
+// A short type-12 pile at 1.37E+8 lb: a pivot of 0 at its first passes.
+std::string Short_Hinged_Pile_Overload() {
+  return Overload_Deck("500",
+                       "SECTIONS\n1\n1\n12\n75\n0\n0\n2\n4500000\n1019270.711\n1019270.711\n"
+                       "24\n24\n452.3893421\n452.3893421\n16286.01632\n16286.01632\n"
+                       "SOIL LAYERS\n1\n1 0 85\n43.35406617 633.1157813 0.02\n"
+                       "43.35406617 1053.051592 0.02\nLOADING\n1\n1 1 137081251.9 0 0 2 1\nEND\n");
+}
+
 TEST(GrossOverload, EndsWithRuntimeError9WhereTheDigitsOfItsLastPassAreLost) {
   using Row = OverloadRow;
   std::string shaft = Read_Text(kExamples / "drilled_shaft_soft_clay_us.inp");
@@ -98,11 +107,7 @@ TEST(GrossOverload, EndsWithRuntimeError9WhereTheDigitsOfItsLastPassAreLost) {
   const Row rows[] = {
       {"drilled shaft at 1E+5 times its load", shaft},
       {"short type-12 pile at 1.37E+8 lb, a pivot of 0",
-       Overload_Deck("500",
-                     "SECTIONS\n1\n1\n12\n75\n0\n0\n2\n4500000\n1019270.711\n1019270.711\n24\n24\n"
-                     "452.3893421\n452.3893421\n16286.01632\n16286.01632\n"
-                     "SOIL LAYERS\n1\n1 0 85\n43.35406617 633.1157813 0.02\n"
-                     "43.35406617 1053.051592 0.02\nLOADING\n1\n1 1 137081251.9 0 0 2 1\nEND\n")},
+       Short_Hinged_Pile_Overload()},
       {"p-multiplier of 1E-30, lost at the first pass",
        Overload_Deck("100",
                      "SECTIONS\n1\n1\n11\n60.0\n2\n3600000.0\n24.0\n24.0\n452.3893421169302\n"
@@ -217,11 +222,7 @@ TEST(GrossOverload, APassWithoutAnAnswerShowsTheChangeTheIterationCompares) {
       {"drilled shaft at 1E+9 times its load",
        Overloaded_Example("drilled_shaft_soft_clay_us.inp", "100", "2e13")},
       {"short type-12 pile at 1.37E+8 lb, a pivot of 0",
-       Overload_Deck("500",
-                     "SECTIONS\n1\n1\n12\n75\n0\n0\n2\n4500000\n1019270.711\n1019270.711\n24\n24\n"
-                     "452.3893421\n452.3893421\n16286.01632\n16286.01632\n"
-                     "SOIL LAYERS\n1\n1 0 85\n43.35406617 633.1157813 0.02\n"
-                     "43.35406617 1053.051592 0.02\nLOADING\n1\n1 1 137081251.9 0 0 2 1\nEND\n")},
+       Short_Hinged_Pile_Overload()},
   };
   for (const OverloadRow& r : rows) {
     HostFolder folder("tavro-no-answer-line");
