@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "control/pile/pile.h"
+#include "control/pile/solve_pile_fd.h"
+#include "control/pile/twice.h"
 #include "control/run_data/run_data.h"
 
 namespace tavro {
@@ -60,6 +62,26 @@ void Compute_Node_Forces(int node) {
     return na.Y_at_Node(k);
   };
   auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
+  // The curvature y(k-1) - 2 y(k) + y(k+1) (times h^2): of a refined answer
+  // in twice double precision, else as given in doubles (in_doubles).
+  const bool refined = PileRows.b_Answer_Refined;
+  auto Y = [](int k) { return Answer_Deflection(k); };
+  auto kappa_twice = [&](int k) { return Add(Add(Y(k - 1), Y(k + 1)), Times(Y(k), -2)); };
+  auto kappa = [&](int k, double in_doubles) -> double {
+    if (!refined) return in_doubles;
+    const Twice t = kappa_twice(k);
+    return t.hi + t.lo;
+  };
+  // The head shear times 2 h^3 of the moments e2 kappa(2) and e0 kappa(0)
+  // and the thrust, of a refined answer: the moment of the node above the
+  // head may exceed the head's by many orders, balanced by the thrust.
+  auto head_shear_twice = [&](double e2, double e0) {
+    const Twice qh2 = Times(Times(Twice{h, 0}, h), q);
+    const Twice bending = Add(Times(kappa_twice(2), e2), Negate(Times(kappa_twice(0), e0)));
+    const Twice thrust = Times(Add(Y(2), Negate(Y(0))), qh2);
+    const Twice sum = Add(bending, thrust);
+    return (sum.hi + sum.lo) / (2 * h2 * h);
+  };
 
   // Node 2 bends with the head's stiffness, unless node 1 or 2 is
   // elastic-plastic: then it keeps its own, and the head shear is the
@@ -68,7 +90,7 @@ void Compute_Node_Forces(int node) {
   if (node <= 2 && !own_node2) na.EI_at_Node(2) = na.EI_at_Node(1);
   double moment = 0, shear = 0, slope = 0;
   if (node == 1) {
-    moment = EI(1) * (y(2) - 2 * y(1) + y(0)) / h2;
+    moment = EI(1) * kappa(1, y(2) - 2 * y(1) + y(0)) / h2;
     slope = (y(2) - y(0)) / (2 * h);
     double reported_slope = slope;
     if (st.i_BC_Type == 5) {
@@ -76,11 +98,14 @@ void Compute_Node_Forces(int node) {
       // the shear follows from the one-sided difference of the moment.
       slope = st.BC_TopS;
       reported_slope = st.BC_TopS;
-      shear = q * slope + (4 * EI(2) * (y(1) - 2 * y(2) + y(3)) / h2 - 3 * moment -
-                           EI(3) * (y(2) - 2 * y(3) + y(4)) / h2) /
+      shear = q * slope + (4 * EI(2) * kappa(2, y(1) - 2 * y(2) + y(3)) / h2 - 3 * moment -
+                           EI(3) * kappa(3, y(2) - 2 * y(3) + y(4)) / h2) /
                               (2 * h);
     } else {
-      if (own_node2) {
+      if (refined) {
+        shear = own_node2 ? head_shear_twice(EI(2), HingeSet.EI_Ghost0)
+                          : head_shear_twice(EI(1), EI(1));
+      } else if (own_node2) {
         shear = (EI(2) * (y(3) - 2 * y(2) + y(1)) - HingeSet.EI_Ghost0 * (y(1) - 2 * y(0) + y(-1))) /
                     (2 * h2 * h) +
                 q * slope;
@@ -118,13 +143,13 @@ void Compute_Node_Forces(int node) {
     res.rd_Node_Slope = slope;
     na.Slope_at_Node(n1) = slope;
   } else {
-    moment = EI(node) * (y(node - 1) - 2 * y(node) + y(node + 1)) / h2;
+    moment = EI(node) * kappa(node, y(node - 1) - 2 * y(node) + y(node + 1)) / h2;
     slope = (y(node + 1) - y(node - 1)) / (2 * h);
     res.rd_Node_Moment = moment;
     na.M_EI_at_Node(node) = moment;
     res.rd_Node_Slope = slope;
     na.Slope_at_Node(node) = slope;
-    shear = q * slope + (EI(node + 1) * (y(node + 2) - 2 * y(node + 1) + y(node)) / h2 -
+    shear = q * slope + (EI(node + 1) * kappa(node + 1, y(node + 2) - 2 * y(node + 1) + y(node)) / h2 -
                          na.M_EI_at_Node(node - 1)) /
                             (2 * h);
     res.rd_Node_Shear = shear;

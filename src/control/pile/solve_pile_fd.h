@@ -1,6 +1,8 @@
 // Internals of the finite-difference solution, shared with the tests.
 #pragma once
 
+#include "control/pile/twice.h"
+
 namespace tavro {
 
 // How a head system was solved (Solve_Head_System).
@@ -46,6 +48,11 @@ enum class SolutionDigits {
 // largest correction over the nodes the answer still needs (HUGE_VAL where
 // none could be formed) and Lost_Largest its largest deflection.
 SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within = 1.0e308);
+
+// The deflection of node k (-1 .. N+1, the nodes above the head at -1 and
+// 0) of the answer taken, in twice double precision where it is the refined
+// one (PileRows.b_Answer_Refined), else its double.
+Twice Answer_Deflection(int k);
 
 // Runtime error 11 block for a vanishing divisor at the given node (or
 // elimination step), with the head system as it stands; records "RUN00011", 211.
