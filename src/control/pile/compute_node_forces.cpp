@@ -47,6 +47,63 @@ double Fibre_Distance(const PileSection_t& sec, double half_width, double depth2
   }
 }
 
+// The moment and shear of a node of a refined answer, formed from it in twice
+// double precision (Answer_Deflection) in place of those of its doubles: the
+// curvatures are second differences of the deflections, and the head shear
+// the difference of the moments of nodes 2 and 0, where that of the node
+// above the head may exceed the head's by many orders, balanced by the
+// thrust. The head's forces go to its conditions as those of the doubles do.
+void Refine_Node_Forces(int node) {
+  PileAnalysisState_t& st = PileAnalysisState;
+  NodeArrays_t& na = NodeArrays;
+  NodeResults_t& res = NodeResults;
+  const int n1 = st.i_Number_of_Nodes;
+  if (node == n1) return;
+  const double h = st.IncrementLength, h2 = h * h;
+  const double q = st.AxialLoad;
+  auto Y = [](int k) { return Answer_Deflection(k); };
+  auto kappa_twice = [&](int k) { return Add(Add(Y(k - 1), Y(k + 1)), Times(Y(k), -2)); };
+  auto kappa = [&](int k) {
+    const Twice t = kappa_twice(k);
+    return t.hi + t.lo;
+  };
+  auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
+  const double moment = EI(node) * kappa(node) / h2;
+  double shear = 0;
+  if (node == 1 && st.i_BC_Type == 5) {
+    shear = q * st.BC_TopS + (4 * EI(2) * kappa(2) / h2 - 3 * moment - EI(3) * kappa(3) / h2) / (2 * h);
+  } else if (node == 1) {
+    const bool own_node2 = HingeSet.b_Active && HingeSet.b_Own_Node2_Law;
+    const double e2 = own_node2 ? EI(2) : EI(1), e0 = own_node2 ? HingeSet.EI_Ghost0 : EI(1);
+    const Twice qh2 = Times(Times(Twice{h, 0}, h), q);
+    const Twice bending = Add(Times(kappa_twice(2), e2), Negate(Times(kappa_twice(0), e0)));
+    const Twice sum = Add(bending, Times(Add(Y(2), Negate(Y(0))), qh2));
+    shear = (sum.hi + sum.lo) / (2 * h2 * h);
+  } else {
+    shear = q * res.rd_Node_Slope +
+            (EI(node + 1) * kappa(node + 1) / h2 - na.M_EI_at_Node(node - 1)) / (2 * h);
+  }
+  res.rd_Node_Moment = moment;
+  res.rd_Node_Shear = shear;
+  na.M_EI_at_Node(node) = moment;
+  if (node != 1) return;
+  switch (st.i_BC_Type) {
+    case 2:
+    case 3:
+      st.BC_TopM = moment;
+      break;
+    case 4:
+      st.BC_TopV = shear;
+      break;
+    case 5:
+      st.BC_TopV = shear;
+      st.BC_TopM = moment;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void Compute_Node_Forces(int node) {
@@ -62,26 +119,6 @@ void Compute_Node_Forces(int node) {
     return na.Y_at_Node(k);
   };
   auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
-  // The curvature y(k-1) - 2 y(k) + y(k+1) (times h^2): of a refined answer
-  // in twice double precision, else as given in doubles (in_doubles).
-  const bool refined = PileRows.b_Answer_Refined;
-  auto Y = [](int k) { return Answer_Deflection(k); };
-  auto kappa_twice = [&](int k) { return Add(Add(Y(k - 1), Y(k + 1)), Times(Y(k), -2)); };
-  auto kappa = [&](int k, double in_doubles) -> double {
-    if (!refined) return in_doubles;
-    const Twice t = kappa_twice(k);
-    return t.hi + t.lo;
-  };
-  // The head shear times 2 h^3 of the moments e2 kappa(2) and e0 kappa(0)
-  // and the thrust, of a refined answer: the moment of the node above the
-  // head may exceed the head's by many orders, balanced by the thrust.
-  auto head_shear_twice = [&](double e2, double e0) {
-    const Twice qh2 = Times(Times(Twice{h, 0}, h), q);
-    const Twice bending = Add(Times(kappa_twice(2), e2), Negate(Times(kappa_twice(0), e0)));
-    const Twice thrust = Times(Add(Y(2), Negate(Y(0))), qh2);
-    const Twice sum = Add(bending, thrust);
-    return (sum.hi + sum.lo) / (2 * h2 * h);
-  };
 
   // Node 2 bends with the head's stiffness, unless node 1 or 2 is
   // elastic-plastic: then it keeps its own, and the head shear is the
@@ -90,7 +127,7 @@ void Compute_Node_Forces(int node) {
   if (node <= 2 && !own_node2) na.EI_at_Node(2) = na.EI_at_Node(1);
   double moment = 0, shear = 0, slope = 0;
   if (node == 1) {
-    moment = EI(1) * kappa(1, y(2) - 2 * y(1) + y(0)) / h2;
+    moment = EI(1) * (y(2) - 2 * y(1) + y(0)) / h2;
     slope = (y(2) - y(0)) / (2 * h);
     double reported_slope = slope;
     if (st.i_BC_Type == 5) {
@@ -98,14 +135,11 @@ void Compute_Node_Forces(int node) {
       // the shear follows from the one-sided difference of the moment.
       slope = st.BC_TopS;
       reported_slope = st.BC_TopS;
-      shear = q * slope + (4 * EI(2) * kappa(2, y(1) - 2 * y(2) + y(3)) / h2 - 3 * moment -
-                           EI(3) * kappa(3, y(2) - 2 * y(3) + y(4)) / h2) /
+      shear = q * slope + (4 * EI(2) * (y(1) - 2 * y(2) + y(3)) / h2 - 3 * moment -
+                           EI(3) * (y(2) - 2 * y(3) + y(4)) / h2) /
                               (2 * h);
     } else {
-      if (refined) {
-        shear = own_node2 ? head_shear_twice(EI(2), HingeSet.EI_Ghost0)
-                          : head_shear_twice(EI(1), EI(1));
-      } else if (own_node2) {
+      if (own_node2) {
         shear = (EI(2) * (y(3) - 2 * y(2) + y(1)) - HingeSet.EI_Ghost0 * (y(1) - 2 * y(0) + y(-1))) /
                     (2 * h2 * h) +
                 q * slope;
@@ -143,17 +177,19 @@ void Compute_Node_Forces(int node) {
     res.rd_Node_Slope = slope;
     na.Slope_at_Node(n1) = slope;
   } else {
-    moment = EI(node) * kappa(node, y(node - 1) - 2 * y(node) + y(node + 1)) / h2;
+    moment = EI(node) * (y(node - 1) - 2 * y(node) + y(node + 1)) / h2;
     slope = (y(node + 1) - y(node - 1)) / (2 * h);
     res.rd_Node_Moment = moment;
     na.M_EI_at_Node(node) = moment;
     res.rd_Node_Slope = slope;
     na.Slope_at_Node(node) = slope;
-    shear = q * slope + (EI(node + 1) * kappa(node + 1, y(node + 2) - 2 * y(node + 1) + y(node)) / h2 -
+    shear = q * slope + (EI(node + 1) * (y(node + 2) - 2 * y(node + 1) + y(node)) / h2 -
                          na.M_EI_at_Node(node - 1)) /
                             (2 * h);
     res.rd_Node_Shear = shear;
   }
+
+  if (PileRows.b_Answer_Refined) Refine_Node_Forces(node);
 
   // Combined stress of axial load and bending at the extreme fibre.
   Pile_Properties_at_Depth_X(na.X_at_Node(node));

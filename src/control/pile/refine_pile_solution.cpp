@@ -663,6 +663,7 @@ void Scale_Loads(int n1, int e) {
 // to the measure, which names how they end.
 bool Too_Small_To_Measure(int n1) {
   if (!Below_Measured_Deflections(n1)) return false;
+  Form_Row_Low_Parts();
   const PileRows_t& pr = PileRows;
   double loads = std::max({std::fabs(pr.HeadRow(1, 6)), std::fabs(pr.HeadRow(2, 6)),
                            std::fabs(pr.Tip_Load_N), std::fabs(pr.Tip_Load_N1)});
@@ -773,6 +774,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
   const int n1 = st.i_Number_of_Nodes;
+  Form_Row_Low_Parts();
   pr.Lost_Correction = HUGE_VAL;
   pr.Lost_Largest = 0;
   pr.Lost_Head = pr.Lost_Head_Corrected = 0;
@@ -844,6 +846,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
 bool Head_Of_The_Rows_Under(double limit) {
   PileRows_t& pr = PileRows;
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  Form_Row_Low_Parts();
   Form_Band(n1);
   bool under = false;
   if (Factor_Band(n1) == BandFactor::kFactored) {

@@ -46,6 +46,27 @@ double Lo_Of(double hi, Twice v) {
   return (v.hi - hi) + v.lo;
 }
 
+// A double split into halves of 26 bits (Veltkamp), whose products are exact.
+struct Halves {
+  double hi = 0, lo = 0;
+};
+inline Halves Split(double a) {
+  const double t = 134217729.0 * a;  // 2^27 + 1
+  const double hi = t - (t - a);
+  return {hi, a - hi};
+}
+
+// The low part of a b where p = a b rounded and b = bh + bl (bh a double,
+// split into b_halves): exact products without an fma instruction, so the
+// loop over the nodes stays a few operations a node. 0 where a is too large
+// to split (its low part then lies below any residual the rows can show).
+inline double Product_Lo(double p, double a, Halves b_halves, double bl) {
+  const Halves h = Split(a);
+  const double e = ((h.hi * b_halves.hi - p) + h.hi * b_halves.lo + h.lo * b_halves.hi) +
+                   h.lo * b_halves.lo + a * bl;
+  return std::isfinite(e) ? e : 0.0;
+}
+
 // The head equations that failed, after the error block of each file.
 void Write_Head_Equations(TextOut& f) {
   const SolverWork_t& w = SolverWork;
@@ -180,6 +201,44 @@ HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held) {
   return HeadSolve::kPivotLost;
 }
 
+void Form_Row_Low_Parts() {
+  PileRows_t& pr = PileRows;
+  if (pr.b_Low_Parts_Formed) return;
+  pr.b_Low_Parts_Formed = true;
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const NodeArrays_t& na = NodeArrays;
+  const HingeSet_t& hs = HingeSet;
+  const int n1 = st.i_Number_of_Nodes;
+  const double h = st.IncrementLength, h2 = h * h, h4 = h2 * h2;
+  const Twice h2t = Times(Twice{h, 0}, h), h4t = Times(h2t, h2t);
+  // h^4 as the double the rows read (h2 h2) and what it leaves of h^4.
+  const Halves h4_halves = Split(h4);
+  const double h4_lo = Lo_Of(h4, h4t);
+  const bool hinges = hs.b_Active && hs.i_Plastic_Nodes > 0;
+  auto mk = [&](int k) -> double {
+    if (!hinges || k < 1 || k > n1 || hs.i_Plastic_Sign_at_Node(k) == 0) return 0.0;
+    return hs.i_Plastic_Sign_at_Node(k) * na.Mcap_at_Node(k);
+  };
+  for (int k = 1; k <= n1; ++k) {
+    pr.S_Lo(k) = pr.L_Lo(k) = 0;
+    if (pr.b_Held(k)) continue;
+    // A value the node arrays no longer give keeps its double alone.
+    const double es = na.Es_at_Node(k);
+    if (pr.S(k) == es * h4) pr.S_Lo(k) = Product_Lo(pr.S(k), es, h4_halves, h4_lo);
+    const double load = na.Load_at_Node(k);
+    const double m = hinges ? mk(k - 1) - 2 * mk(k) + mk(k + 1) : 0.0;
+    if (m == 0) {
+      if (load != 0 && pr.L(k) == load * h4) {
+        pr.L_Lo(k) = Product_Lo(pr.L(k), load, h4_halves, h4_lo);
+      }
+    } else if (pr.L(k) == (load - m / h2) * h4) {
+      // W h^4 = Load h^4 - (M(k-1) - 2 M(k) + M(k+1)) h^2.
+      const Twice moments = Add(Sum(mk(k - 1), mk(k + 1)), -2 * mk(k));
+      pr.L_Lo(k) = Lo_Of(pr.L(k), Add(Times(h4t, load), Negate(Times(moments, h2t))));
+    }
+  }
+}
+
 void Solve_Pile_Deflections(int iteration) {
   PileAnalysisState_t& st = PileAnalysisState;
   NodeArrays_t& na = NodeArrays;
@@ -200,7 +259,7 @@ void Solve_Pile_Deflections(int iteration) {
   const double q_axial = st.AxialLoad;
   const double qh2 = q_axial * h2;
   // h's powers and Q h^2 in twice double precision, for the rows' coefficients.
-  const Twice h2t = Times(Twice{h, 0}, h), h3t = Times(h2t, h), h4t = Times(h2t, h2t);
+  const Twice h2t = Times(Twice{h, 0}, h), h3t = Times(h2t, h);
   const Twice qh2t = Times(h2t, q_axial);
   // A plastic node of the hinge set carries its capacity as a known moment:
   // no stiffness in the matrix, and its moment on the load side of the rows
@@ -300,6 +359,7 @@ void Solve_Pile_Deflections(int iteration) {
   pr.b_Recursion_Factors = false;
   if (iteration == 1) pr.b_Refine_Case = pr.b_Rounding_Probed = false;
   pr.b_Answer_Refined = false;
+  pr.b_Low_Parts_Formed = false;
   pr.QH2 = qh2;
   pr.QH2_Lo = Lo_Of(qh2, qh2t);
   pr.Tip_Load_N = -mt * h2;
@@ -314,34 +374,19 @@ void Solve_Pile_Deflections(int iteration) {
     const double* load = &na.Load_at_Node(1);
     double* e = &pr.E(1);
     double* spring = &pr.S(1);
-    double* spring_lo = &pr.S_Lo(1);
     double* l = &pr.L(1);
-    double* l_lo = &pr.L_Lo(1);
     for (int k = 0; k < n1; ++k) {
       e[k] = ei[k];
       spring[k] = es[k] * h4;
-      spring_lo[k] = Lo_Of(spring[k], Times(h4t, es[k]));
       l[k] = load[k] * h4;
-      l_lo[k] = Lo_Of(l[k], Times(h4t, load[k]));
     }
     std::fill(&pr.b_Held(1), &pr.b_Held(1) + n1, false);
   } else {
     for (int k = 1; k <= n1; ++k) {
       pr.E(k) = EI(k);
       pr.S(k) = Es(k) * h4;
-      pr.S_Lo(k) = Lo_Of(pr.S(k), Times(h4t, Es(k)));
       pr.b_Held(k) = held(k);
       pr.L(k) = pr.b_Held(k) ? jump.Y_Held_at_Node(k) : W(k) * h4;
-      pr.L_Lo(k) = 0;
-      if (!pr.b_Held(k)) {
-        // W h^4 = Load h^4 - (M(k-1) - 2 M(k) + M(k+1)) h^2.
-        Twice l = Times(h4t, na.Load_at_Node(k));
-        if (hinges) {
-          const Twice m = Add(Sum(Mk(k - 1), Mk(k + 1)), -2 * Mk(k));
-          l = Add(l, Negate(Times(m, h2t)));
-        }
-        pr.L_Lo(k) = Lo_Of(pr.L(k), l);
-      }
     }
   }
   const bool pile_held = Pile_Held();

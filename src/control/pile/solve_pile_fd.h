@@ -30,6 +30,11 @@ HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held);
 // The tip curves do not: they enter a pass only as loads from the last.
 bool Pile_Held();
 
+// The low parts of the node rows' springs and loads of the last solve
+// (PileRows.S_Lo, L_Lo), formed once, where the measure first needs them:
+// from the node arrays, which the rows were formed from.
+void Form_Row_Low_Parts();
+
 // The digits of the last solve (refine_pile_solution.cpp).
 enum class SolutionDigits {
   kHeld,     // its correction is below the printed digits: nothing changed

@@ -53,6 +53,7 @@ struct PileRows_t {
   Array1<double, kNodeSlots, 0> E;     // E(k): the bending stiffness of node k in its rows (k = 0: the node above the head)
   Array1<double, kNodeSlots> S, S_Lo;  // S(k) = Es(k) h^4 (force length^3)
   Array1<double, kNodeSlots> L, L_Lo;  // L(k): the load side of row k (W h^4), or the held deflection
+  bool b_Low_Parts_Formed = false;     // S_Lo and L_Lo are those of the last solve (Form_Row_Low_Parts)
   Array1<bool, kNodeSlots> b_Held;     // row k reads y(k) = L(k)
   double QH2 = 0, QH2_Lo = 0;          // Q h^2
   // The tip terms of the rows of nodes N and N+1.
