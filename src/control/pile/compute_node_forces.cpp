@@ -62,7 +62,10 @@ void Refine_Node_Forces(int node) {
   const double h = st.IncrementLength, h2 = h * h;
   const double q = st.AxialLoad;
   auto Y = [](int k) { return Answer_Deflection(k); };
-  auto kappa_twice = [&](int k) { return Add(Add(Y(k - 1), Y(k + 1)), Times(Y(k), -2)); };
+  auto kappa_twice = [&](int k) {
+    const Twice mid = Y(k);
+    return Add(Add(Y(k - 1), Y(k + 1)), Twice{-2 * mid.hi, -2 * mid.lo});  // -2 y(k) exactly
+  };
   auto kappa = [&](int k) {
     const Twice t = kappa_twice(k);
     return t.hi + t.lo;
@@ -71,7 +74,8 @@ void Refine_Node_Forces(int node) {
   const double moment = EI(node) * kappa(node) / h2;
   double shear = 0;
   if (node == 1 && st.i_BC_Type == 5) {
-    shear = q * st.BC_TopS + (4 * EI(2) * kappa(2) / h2 - 3 * moment - EI(3) * kappa(3) / h2) / (2 * h);
+    shear =
+        q * st.BC_TopS + (4 * EI(2) * kappa(2) / h2 - 3 * moment - EI(3) * kappa(3) / h2) / (2 * h);
   } else if (node == 1) {
     const bool own_node2 = HingeSet.b_Active && HingeSet.b_Own_Node2_Law;
     const double e2 = own_node2 ? EI(2) : EI(1), e0 = own_node2 ? HingeSet.EI_Ghost0 : EI(1);

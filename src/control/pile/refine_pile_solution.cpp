@@ -907,27 +907,4 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end, bool may_round) {
   return false;
 }
 
-Twice Answer_Deflection(int k) {
-  const PileRows_t& pr = PileRows;
-  const PileAnalysisState_t& st = PileAnalysisState;
-  const int n1 = st.i_Number_of_Nodes;
-  auto taken = [&](int j) -> double {
-    if (j == -1) return st.Y_GhostM1;
-    if (j == 0) return st.Y_Ghost0;
-    return NodeArrays.Y_at_Node(j);
-  };
-  auto refined = [&](int j) -> Twice {
-    if (pr.b_Answer_Refined && pr.Y_Solve(j) == taken(j)) return {pr.Y_Solve(j), pr.Y_Solve_Lo(j)};
-    return {taken(j), 0};
-  };
-  if (k == n1 + 1) {
-    // Below the tip the extrapolation the solve takes: no curvature at the tip.
-    if (!pr.b_Answer_Refined || NodeArrays.Y_at_Node(k) != 2 * pr.Y_Solve(n1) - pr.Y_Solve(n1 - 1)) {
-      return {taken(k), 0};
-    }
-    return Add(Times(refined(n1), 2), Negate(refined(n1 - 1)));
-  }
-  return refined(k);
-}
-
 }  // namespace tavro

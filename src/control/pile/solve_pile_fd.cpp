@@ -465,8 +465,7 @@ void Solve_Pile_Deflections(int iteration) {
   // Head row i as the deck gives it: the coefficients of the curvatures and
   // of y(1) are exact doubles, those of y(2) - y(0) and the right-hand side
   // in twice double precision.
-  auto head_row = [&pr](int i, double k2, double k1, double k0, Twice slope, double y1,
-                        Twice rhs) {
+  auto head_row = [&pr](int i, double k2, double k1, double k0, Twice slope, double y1, Twice rhs) {
     const double c[6] = {k2, k1, k0, slope.hi, y1, rhs.hi};
     for (int j = 1; j <= 6; ++j) {
       pr.HeadRow(i, j) = c[j - 1];
@@ -476,8 +475,8 @@ void Solve_Pile_Deflections(int iteration) {
     pr.HeadRow_Lo(i, 6) = rhs.lo;
   };
   const Twice one{1, 0}, none{0, 0};
-  const Twice shear_h3 = Times(h3t, 2 * st.BC_TopV);  // 2 h^3 V
-  const Twice moment_h2 = Times(h2t, st.BC_TopM);      // M h^2
+  const Twice shear_h3 = Times(h3t, 2 * st.BC_TopV);          // 2 h^3 V
+  const Twice moment_h2 = Times(h2t, st.BC_TopM);             // M h^2
   const Twice slope_2h = Times(Twice{h, 0}, 2 * st.BC_TopS);  // 2 h S
   const int bc = st.i_BC_Type;
   if (bc >= 1 && bc <= 4) {

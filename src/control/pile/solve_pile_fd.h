@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control/pile/twice.h"
+#include "control/run_data/run_data.h"
 
 namespace tavro {
 
@@ -57,7 +58,26 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within = 1.0e308
 // The deflection of node k (-1 .. N+1, the nodes above the head at -1 and
 // 0) of the answer taken, in twice double precision where it is the refined
 // one (PileRows.b_Answer_Refined), else its double.
-Twice Answer_Deflection(int k);
+inline Twice Answer_Deflection(int k) {
+  const PileRows_t& pr = PileRows;
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const int n1 = st.i_Number_of_Nodes;
+  auto taken = [&](int j) -> double {
+    if (j == -1) return st.Y_GhostM1;
+    if (j == 0) return st.Y_Ghost0;
+    return NodeArrays.Y_at_Node(j);
+  };
+  if (!pr.b_Answer_Refined) return {taken(k), 0};
+  auto refined = [&](int j) -> Twice {
+    const double hi = pr.Y_Solve(j);
+    return hi == taken(j) ? Twice{hi, pr.Y_Solve_Lo(j)} : Twice{taken(j), 0};
+  };
+  if (k <= n1) return refined(k);
+  // Below the tip the extrapolation the solve takes: no curvature at the tip.
+  if (taken(k) != 2 * pr.Y_Solve(n1) - pr.Y_Solve(n1 - 1)) return {taken(k), 0};
+  const Twice tip = refined(n1);
+  return Add(Twice{2 * tip.hi, 2 * tip.lo}, Negate(refined(n1 - 1)));
+}
 
 // Runtime error 11 block for a vanishing divisor at the given node (or
 // elimination step), with the head system as it stands; records "RUN00011", 211.
