@@ -1,12 +1,12 @@
 // A head moment on a pile of almost no bending stiffness under thrust: the
 // head rows' terms cancel by some 20 orders to the loads (the node above the
 // head bends with a moment of 3.8E+30 in-lb against the head's 1E+5 in-lb),
-// so the rounding of their coefficients decides the answer. The rows in
-// doubles give -6.47 in, the same rows formed exactly 4.2E-4 in; a normal
-// end printed one of them with an imbalance of 3.1E+8 lb. Such a case cannot
-// be solved to the digits the report prints. Where the moment above the
-// head only carries the head shear (2h V) the rows hold their digits and the
-// case ends normally, without an imbalance warning.
+// so the rounding of their coefficients to doubles would decide the answer:
+// those rows give -6.47 in. The rows formed from the deck's values in twice
+// double precision have their own solution, which the engine must print: the
+// head deflections below are the exact rows' (solved in 60 digits from the
+// deck's doubles), and the head shear is the given one, though it is the
+// difference of two moments of the node above the head 20 orders larger.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,13 +42,14 @@ std::string Deck(int increments, const std::string& feet, const std::string& e,
 
 constexpr const char* kImbalance = "imbalances may be too large";
 constexpr const char* kLostDigits = "cannot be solved\nto the digits the report prints";
-constexpr const char* kMomentAboveHead = "the node above the head bends with a\nmoment of";
 
 struct HeadMomentCase {
   const char* name;
   std::string deck;
-  bool lost;    // the digits are lost to the head rows' rounding; else a normal end
-  double head;  // the head deflection of a normal end (in)
+  double head;     // the head deflection of the exact rows (in)
+  double printed;  // the rounding of the printed head deflection (in)
+  double shear;    // the largest shear, that of the head (lb); NaN: not held
+  bool balanced;   // the output verification finds its elements in balance
 };
 
 void PrintTo(const HeadMomentCase& c, std::ostream* os) {
@@ -57,48 +58,49 @@ void PrintTo(const HeadMomentCase& c, std::ostream* os) {
 
 class HeadMomentWithoutStiffness : public ::testing::TestWithParam<HeadMomentCase> {};
 
-TEST_P(HeadMomentWithoutStiffness, EndsAsTheHeadRowsRoundingDecides) {
+TEST_P(HeadMomentWithoutStiffness, EndsAsTheDecksRowsSolve) {
   const HeadMomentCase& c = GetParam();
   HostFolder folder("tavro-head-moment");
   const DeckRun run = folder.Run("moment", c.deck);
-  EXPECT_EQ(run.report.find(kImbalance), std::string::npos) << run.report;
-  if (c.lost) {
-    EXPECT_NE(run.report.find(kLostDigits), std::string::npos) << run.report;
-    EXPECT_NE(run.report.find(kMomentAboveHead), std::string::npos) << run.report;
-    EXPECT_TRUE(std::isnan(Report_Figure(run.report, "Pile-head deflection"))) << run.report;
-    return;
-  }
   EXPECT_EQ(run.report.find(kLostDigits), std::string::npos) << run.report;
   EXPECT_NEAR(Report_Figure(run.report, "Pile-head deflection"), c.head,
-              1e-8 + 1e-7 * std::fabs(c.head))
+              c.printed + 2e-7 * std::fabs(c.head))
       << run.report;
+  if (!std::isnan(c.shear)) {
+    EXPECT_NEAR(Report_Figure(run.report, "Maximum shear force"), c.shear,
+                1e-7 * std::fabs(c.shear))
+        << run.report;
+  }
+  if (c.balanced) EXPECT_EQ(run.report.find(kImbalance), std::string::npos) << run.report;
 }
 
 // EI 1.07E-14 lb-in2 (E 1E-3 psi), 1E+7 in at 500 increments, 200 pci:
-// 20 kips, 1E+5 in-lb and 1 kip of thrust. EI 6.1E-3 lb-in2 under 1E-3 lb,
-// 1E+5 in-lb and 1E+6 lb of thrust (imbalance 106 lb). Without the moment
-// the first pile's head spring takes the shear (2 V / k b h). EI 0.06
-// lb-in2 under a head shear alone with the slope held, in soft clay: the moment above the head is
-// 2h V, of 1.6E+19 in-lb h^2, and the rows hold it.
+// 20 kips, 1E+5 in-lb and 1 kip of thrust (the elements of the difference
+// equations balance only through the node above the head, so the output
+// verification finds them out of balance). EI 6.1E-3 lb-in2 under 1E-3 lb,
+// 1E+5 in-lb and 1E+6 lb of thrust. Without the moment the first pile's head
+// spring takes the shear (2 V / k b h). EI 0.06 lb-in2 under a head shear
+// alone with the slope held, in soft clay: the moment above the head is 2h
+// V, of 1.6E+19 in-lb h^2.
 INSTANTIATE_TEST_SUITE_P(
     Decks, HeadMomentWithoutStiffness,
     ::testing::Values(
         HeadMomentCase{"Ei1em14HeadMomentThrust1Kip",
                        Deck(500, "833333.3333333334", "0.001", "1.0656711416094006e-11", "200",
                             "1 1 20000.0 100000.0 1000.0 1 1"),
-                       true, 0},
+                       4.1677083378419887e-4, 5e-9, 20000, false},
         HeadMomentCase{"Ei6em3HeadMomentThrust1e6Lb",
                        Deck(100, "597190.283518637", "29000000.0", "2.10529377912791e-10", "1e6",
                             "1 1 0.001 100000.0 1000000.0 1 1"),
-                       true, 0},
+                       1.623835053296086e-12, 5e-19, std::nan(""), false},
         HeadMomentCase{"Ei1em14NoMomentThrust1Kip",
                        Deck(500, "833333.3333333334", "0.001", "1.0656711416094006e-11", "200",
                             "1 1 20000.0 0.0 1000.0 1 1"),
-                       false, 4.1667e-4},
+                       4.166666671173611e-4, 5e-9, std::nan(""), true},
         HeadMomentCase{"TinyEiHeadShearSlopeHeldSoftClay",
                        Deck(500, "833333.3333333334", "3600000.0", "1.652575519604871e-08", "clay",
                             "1 2 1000000.0 0.0 0.0 1 1"),
-                       false, 1.19998171}),
+                       1.19998171, 5e-9, std::nan(""), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -272,14 +272,7 @@ std::string Digits_Lost_Text(char sep) {
   std::string t = "The difference equations of the pile on this grid of " + Format_Int(increments) +
                   " increments cannot be solved"
                   "\nto the digits the report prints: ";
-  if (pr.Lost_Ghost_Moment > 0) {
-    const std::string moment = UnitLabels.c_Unit_Moment.Str();
-    t += "the node above the head bends with a\nmoment of " + Prose(pr.Lost_Ghost_Moment, sep) +
-         " " + moment + ", and the rounding of the head rows' terms in double\nprecision moves " +
-         "the answer by " + Prose(pr.Lost_Correction, sep) + " " + length + " at node " +
-         Format_Int(pr.i_Lost_Node) + " against its largest deflection\nof " +
-         Prose(pr.Lost_Largest, sep) + " " + length + ".";
-  } else if (pr.i_Lost_Node > 0 && std::isfinite(pr.Lost_Correction)) {
+  if (pr.i_Lost_Node > 0 && std::isfinite(pr.Lost_Correction)) {
     t += "refined in twice double precision, the answer\nstill moves by " +
          Prose(pr.Lost_Correction, sep) + " " + length + " at node " + Format_Int(pr.i_Lost_Node) +
          " against its largest deflection of\n" + Prose(pr.Lost_Largest, sep) + " " + length + ".";

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "control/pile/pile.h"
+#include "control/pile/solve_pile_fd.h"
+#include "control/pile/twice.h"
 #include "control/run_data/run_data.h"
 
 namespace tavro {
@@ -42,6 +44,67 @@ double Fibre_Distance(const PileSection_t& sec, double half_width, double depth2
       }
     default:
       return half_width;
+  }
+}
+
+// The moment and shear of a node of a refined answer, formed from it in twice
+// double precision (Answer_Deflection) in place of those of its doubles: the
+// curvatures are second differences of the deflections, and the head shear
+// the difference of the moments of nodes 2 and 0, where that of the node
+// above the head may exceed the head's by many orders, balanced by the
+// thrust. The head's forces go to its conditions as those of the doubles do.
+void Refine_Node_Forces(int node) {
+  PileAnalysisState_t& st = PileAnalysisState;
+  NodeArrays_t& na = NodeArrays;
+  NodeResults_t& res = NodeResults;
+  const int n1 = st.i_Number_of_Nodes;
+  if (node == n1) return;
+  const double h = st.IncrementLength, h2 = h * h;
+  const double q = st.AxialLoad;
+  auto Y = [](int k) { return Answer_Deflection(k); };
+  auto kappa_twice = [&](int k) {
+    const Twice mid = Y(k);
+    return Add(Add(Y(k - 1), Y(k + 1)), Twice{-2 * mid.hi, -2 * mid.lo});  // -2 y(k) exactly
+  };
+  auto kappa = [&](int k) {
+    const Twice t = kappa_twice(k);
+    return t.hi + t.lo;
+  };
+  auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
+  const double moment = EI(node) * kappa(node) / h2;
+  double shear = 0;
+  if (node == 1 && st.i_BC_Type == 5) {
+    shear =
+        q * st.BC_TopS + (4 * EI(2) * kappa(2) / h2 - 3 * moment - EI(3) * kappa(3) / h2) / (2 * h);
+  } else if (node == 1) {
+    const bool own_node2 = HingeSet.b_Active && HingeSet.b_Own_Node2_Law;
+    const double e2 = own_node2 ? EI(2) : EI(1), e0 = own_node2 ? HingeSet.EI_Ghost0 : EI(1);
+    const Twice qh2 = Times(Times(Twice{h, 0}, h), q);
+    const Twice bending = Add(Times(kappa_twice(2), e2), Negate(Times(kappa_twice(0), e0)));
+    const Twice sum = Add(bending, Times(Add(Y(2), Negate(Y(0))), qh2));
+    shear = (sum.hi + sum.lo) / (2 * h2 * h);
+  } else {
+    shear = q * res.rd_Node_Slope +
+            (EI(node + 1) * kappa(node + 1) / h2 - na.M_EI_at_Node(node - 1)) / (2 * h);
+  }
+  res.rd_Node_Moment = moment;
+  res.rd_Node_Shear = shear;
+  na.M_EI_at_Node(node) = moment;
+  if (node != 1) return;
+  switch (st.i_BC_Type) {
+    case 2:
+    case 3:
+      st.BC_TopM = moment;
+      break;
+    case 4:
+      st.BC_TopV = shear;
+      break;
+    case 5:
+      st.BC_TopV = shear;
+      st.BC_TopM = moment;
+      break;
+    default:
+      break;
   }
 }
 
@@ -129,6 +192,8 @@ void Compute_Node_Forces(int node) {
                             (2 * h);
     res.rd_Node_Shear = shear;
   }
+
+  if (PileRows.b_Answer_Refined) Refine_Node_Forces(node);
 
   // Combined stress of axial load and bending at the extreme fibre.
   Pile_Properties_at_Depth_X(na.X_at_Node(node));

@@ -49,15 +49,12 @@
 #include <cmath>
 
 #include "control/pile/pile.h"
+#include "control/pile/printed_digits.h"
 #include "control/run_data/run_data.h"
 
 namespace tavro {
 
 namespace {
-
-// A head deflection shows a direction where it exceeds this share of the
-// largest deflection: the digits an answer holds.
-constexpr double kHeadMoved = 2e-7;
 
 // The energy's terms by node, nodes 1 .. kMaxNodes: the bending weight of the
 // curvature at node k, the spring on y_k and the weight of (y_{k+1} - y_k)^2.
@@ -194,7 +191,7 @@ bool Thrust_Past_Critical_Load() {
     double largest = 0;
     for (int k = 1; k <= n1; ++k) largest = std::max(largest, std::fabs(na.Y_at_Node(k)));
     const double y1 = na.Y_at_Node(1);
-    if (std::fabs(y1) > kHeadMoved * largest && !(y1 * st.BC_TopV > 0)) return true;
+    if (std::fabs(y1) > kPrintedDigits * largest && !(y1 * st.BC_TopV > 0)) return true;
   }
   return false;
 }

@@ -4,7 +4,10 @@
 // (the recursion's) give for it, twice, so that the second shows the first
 // shrinking the error; and where that does not show the answer within the
 // printed digits, iterative refinement with the rows formed and factored
-// (a band LU with row exchanges) in twice double precision.
+// (a band LU with row exchanges) in twice double precision. The rows are
+// the deck's, their coefficients in twice double precision (PileRows' hi
+// and lo parts): the answer refined is the solution of the deck's
+// equations, not of their rounding to doubles.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -12,6 +15,7 @@
 #include <limits>
 
 #include "control/pile/pile.h"
+#include "control/pile/printed_digits.h"
 #include "control/pile/solve_pile_fd.h"
 #include "control/pile/twice.h"
 #include "control/run_data/run_data.h"
@@ -20,14 +24,10 @@ namespace tavro {
 
 namespace {
 
-// A correction below this share of the largest deflection leaves the eight
-// printed digits as they are.
-constexpr double kPrintedDigits = 2e-7;
-// An answer is kept as the solve gave it only where it lies within this share
-// of its largest deflection of the equations' solution: the report and the
-// plot file round it once more (to eight digits, up to 5E-8 of a value), and
-// the two together stay within kPrintedDigits.
-constexpr double kKeptDigits = 1.5e-7;
+// A correction below kPrintedDigits of the largest deflection leaves the
+// eight printed digits as they are; an answer is kept as the solve gave it
+// only where it lies within kKeptDigits of its largest deflection of the
+// equations' solution (printed_digits.h).
 // A correction whose moments (E kappa) stay below this share of the larger
 // of the largest moment and E ymax / L^2 leaves the printed moments as they
 // are (a pile that only translates has moments of round-off: the scale of
@@ -101,29 +101,37 @@ Twice Kappa(int j) {
   return {PileRows.Kappa_Hi(j), PileRows.Kappa_Lo(j)};
 }
 
+// The coefficient (i, j) of the head rows, hi + lo.
+Twice Head_Coefficient(int i, int j) {
+  return {PileRows.HeadRow(i, j), PileRows.HeadRow_Lo(i, j)};
+}
+
 // The residual of head row i (1 or 2): rhs less its terms.
-double Head_Residual(const double* y, int i, double rhs) {
+double Head_Residual(const double* y, int i, Twice rhs) {
   const auto& c = PileRows.HeadRow;
-  Twice r{rhs, 0};
+  Twice r = rhs;
   if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), -c(i, 1)));
   if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), -c(i, 2)));
   if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), -c(i, 3)));
-  if (c(i, 4) != 0) r = Add(r, Times(Sum(y[2], -y[0]), -c(i, 4)));
+  if (c(i, 4) != 0) r = Add(r, Times(Sum(y[2], -y[0]), Negate(Head_Coefficient(i, 4))));
   if (c(i, 5) != 0) r = Add(r, Times(Twice{y[1], 0}, -c(i, 5)));
   return r.hi + r.lo;
 }
 
 // The residuals of the rows of the nodes into out[k] (k = 1 .. N+1): load[k]
-// (with the tip terms where tips) less the moments' differences, the
-// thrust's and the spring's terms, in long double on the curvatures of
-// Form_Kappas (each exact to twice double precision, so the differences of
-// the deflections lose nothing and each product keeps 64 bits).
-void Node_Residuals(const double* y, const double* load, bool tips, int n1, double* out) {
+// (its low part load_lo[k] where given, with the tip terms where tips) less
+// the moments' differences, the thrust's and the spring's terms, in long
+// double on the curvatures of Form_Kappas (each exact to twice double
+// precision, so the differences of the deflections lose nothing and each
+// product keeps 64 bits) and on the rows' coefficients hi + lo.
+void Node_Residuals(const double* y, const double* load, const double* load_lo, bool tips,
+                    int n1, double* out) {
   PileRows_t& pr = PileRows;
   const int n = n1 - 1;
-  const long double q = pr.QH2;
+  const long double q = static_cast<long double>(pr.QH2) + pr.QH2_Lo;
   const double* e = &pr.E(0);
   const double* spring = &pr.S(1) - 1;
+  const double* spring_lo = &pr.S_Lo(1) - 1;
   const bool* held = &pr.b_Held(1) - 1;
   const double* kh = &pr.Kappa_Hi(0);
   const double* kl = &pr.Kappa_Lo(0);
@@ -134,18 +142,19 @@ void Node_Residuals(const double* y, const double* load, bool tips, int n1, doub
       continue;
     }
     long double r = load[k];
+    if (load_lo != nullptr) r += load_lo[k];
     if (k == n1) {
       const long double kn = kappa(n);
-      if (tips) r += pr.Tip_Load_N1;
+      if (tips) r += static_cast<long double>(pr.Tip_Load_N1) + pr.Tip_Load_N1_Lo;
       r -= (static_cast<long double>(e[n1]) + e[n]) * kn;
       r -= 2 * q * (static_cast<long double>(y[n]) - y[n1]);
     } else {
-      if (k == n && tips) r += pr.Tip_Load_N;
+      if (k == n && tips) r += static_cast<long double>(pr.Tip_Load_N) + pr.Tip_Load_N_Lo;
       r -= e[k - 1] * kappa(k - 1);
       r += (2.0L * e[k] - q) * kappa(k);
       if (k < n) r -= e[k + 1] * kappa(k + 1);
     }
-    r -= static_cast<long double>(spring[k]) * y[k];
+    r -= (static_cast<long double>(spring[k]) + spring_lo[k]) * y[k];
     out[k] = static_cast<double>(r);
   }
 }
@@ -154,18 +163,18 @@ void Node_Residuals(const double* y, const double* load, bool tips, int n1, doub
 // head rows at 0 and 1, node k at k + 1).
 void Residual_Of_Solution(const double* y, int n1, double* res) {
   Form_Kappas(y, n1);
-  res[0] = Head_Residual(y, 1, PileRows.HeadRow(1, 6));
-  res[1] = Head_Residual(y, 2, PileRows.HeadRow(2, 6));
-  Node_Residuals(y, &PileRows.L(1) - 1, true, n1, res + 1);
+  res[0] = Head_Residual(y, 1, Head_Coefficient(1, 6));
+  res[1] = Head_Residual(y, 2, Head_Coefficient(2, 6));
+  Node_Residuals(y, &PileRows.L(1) - 1, &PileRows.L_Lo(1) - 1, true, n1, res + 1);
 }
 
 // What the correction c leaves of the residual r: r less the rows times c,
 // by row into out.
 void Residual_After(const double* r, const double* c, int n1, double* out) {
   Form_Kappas(c, n1);
-  out[0] = Head_Residual(c, 1, r[0]);
-  out[1] = Head_Residual(c, 2, r[1]);
-  Node_Residuals(c, r + 1, false, n1, out + 1);
+  out[0] = Head_Residual(c, 1, {r[0], 0});
+  out[1] = Head_Residual(c, 2, {r[1], 0});
+  Node_Residuals(c, r + 1, nullptr, false, n1, out + 1);
 }
 
 double Largest_Deflection(const double* y, int n1) {
@@ -213,24 +222,6 @@ double Bending_Scale(double largest) {
   double stiffest = 0;
   const double bending = Largest_Bending(&stiffest);
   return std::max(bending, stiffest * largest / (static_cast<double>(increments) * increments));
-}
-
-// The moment of the node above the head is a device of the head rows: where
-// the pile's bending balances its loads it is of the order of the head's
-// moments, or of the head shear times 2h. A head moment on a pile of almost
-// no bending stiffness under thrust makes it the balance of the thrust's
-// couple (3.8E+30 in-lb against a largest moment of 1E+5 in-lb): the head
-// rows' terms then cancel by some 20 orders to the loads, and the rounding
-// of their coefficients to doubles decides the answer (one part in 1E+16 of
-// the thrust's term moves the head from -6.5 in to 189 in; the rows formed
-// exactly give 4.2E-4 in). Where that moment's rounding (kRowRounding of it)
-// lies within the printed moments' share of the bending scale (both times
-// h^2) nothing more is asked.
-constexpr double kRowRounding = std::numeric_limits<double>::epsilon();
-
-bool Ghost_Moment_Small(const double* y, double bending) {
-  const double ghost = std::fabs(PileRows.E(0) * ((y[-1] + y[1]) - 2 * y[0]));
-  return ghost * kRowRounding <= kPrintedMoments * bending;
 }
 
 // ---- The correction by the recursion's factors ------------------------------
@@ -407,33 +398,35 @@ void Form_Band(int n1) {
     Add_Kappa(r, 2, c(i, 1));
     Add_Kappa(r, 1, c(i, 2));
     Add_Kappa(r, 0, c(i, 3));
-    Band_Add(r, 3, {c(i, 4), 0});
-    Band_Add(r, 1, {-c(i, 4), 0});
+    Band_Add(r, 3, Head_Coefficient(i, 4));
+    Band_Add(r, 1, Negate(Head_Coefficient(i, 4)));
     Band_Add(r, 2, {c(i, 5), 0});
     Scale_Row(r);
   }
   const int n = n1 - 1;
   const double* e = &pr.E(0);
   const double* spring = &pr.S(1) - 1;
+  const double* spring_lo = &pr.S_Lo(1) - 1;
   const bool* held = &pr.b_Held(1) - 1;
-  const double q = pr.QH2;
+  const Twice q{pr.QH2, pr.QH2_Lo};
   for (int k = 1; k <= n1; ++k) {
     // Row k at position k + 1 keeps y(k-2) .. y(k+2) at columns k - 1 .. k + 3.
     const int r = k + 1;
     Twice v[5];
+    const Twice s{spring[k], spring_lo[k]};
     if (held[k]) {
       v[2] = {1, 0};
     } else if (k == n1) {
       const Twice t = Sum(e[n1], e[n]);
       v[0] = t;  // the tip row keeps y(N-1) .. y(N+1)
-      v[1] = Add(Times(t, -2), 2 * q);
-      v[2] = Add(Add(t, -2 * q), spring[k]);
+      v[1] = Add(Times(t, -2), Times(q, 2));
+      v[2] = Add(Add(t, Times(q, -2)), s);
     } else {
       const double above = e[k - 1], below = k < n ? e[k + 1] : 0.0;
-      const Twice mid = Sum(q, -2 * e[k]);
+      const Twice mid = Add(q, -2 * e[k]);
       v[0] = {above, 0};
       v[1] = Add(mid, -2 * above);
-      v[2] = Add(Add(Times(mid, -2), Sum(above, below)), spring[k]);
+      v[2] = Add(Add(Times(mid, -2), Sum(above, below)), s);
       v[3] = Add(mid, -2 * below);
       v[4] = {below, 0};
     }
@@ -556,7 +549,7 @@ void Solve_Band(int n1) {
 void Twice_Residual(int n1) {
   PileRows_t& pr = PileRows;
   const int n = n1 - 1;
-  const double q = pr.QH2;
+  const Twice q{pr.QH2, pr.QH2_Lo};
   const double* e = &pr.E(0);
   const double* yh = &pr.Y_Solve(0);
   const double* yl = &pr.Y_Solve_Lo(0);
@@ -574,11 +567,13 @@ void Twice_Residual(int n1) {
   };
   const auto& c = pr.HeadRow;
   for (int i = 1; i <= 2; ++i) {
-    Twice r{c(i, 6), 0};
+    Twice r = Head_Coefficient(i, 6);
     if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), -c(i, 1)));
     if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), -c(i, 2)));
     if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), -c(i, 3)));
-    if (c(i, 4) != 0) r = Add(r, Times(Add(y(2), Negate(y(0))), -c(i, 4)));
+    if (c(i, 4) != 0) {
+      r = Add(r, Times(Add(y(2), Negate(y(0))), Negate(Head_Coefficient(i, 4))));
+    }
     if (c(i, 5) != 0) r = Add(r, Times(y(1), -c(i, 5)));
     set(i - 1, r);
   }
@@ -587,18 +582,18 @@ void Twice_Residual(int n1) {
       set(k + 1, Add(Negate(y(k)), pr.L(k)));
       continue;
     }
-    Twice r{pr.L(k), 0};
+    Twice r{pr.L(k), pr.L_Lo(k)};
     if (k == n1) {
-      r = Add(r, pr.Tip_Load_N1);
+      r = Add(r, Twice{pr.Tip_Load_N1, pr.Tip_Load_N1_Lo});
       r = Add(r, Negate(Times(Kappa(n), Sum(e[n1], e[n]))));
-      r = Add(r, Times(Add(y(n), Negate(y(n1))), -2 * q));
+      r = Add(r, Times(Add(y(n), Negate(y(n1))), Times(q, -2)));
     } else {
-      if (k == n) r = Add(r, pr.Tip_Load_N);
+      if (k == n) r = Add(r, Twice{pr.Tip_Load_N, pr.Tip_Load_N_Lo});
       r = Add(r, Times(Kappa(k - 1), -e[k - 1]));
-      r = Add(r, Times(Kappa(k), Sum(2 * e[k], -q)));
+      r = Add(r, Times(Kappa(k), Add(Twice{2 * e[k], 0}, Negate(q))));
       if (k < n) r = Add(r, Times(Kappa(k + 1), -e[k + 1]));
     }
-    r = Add(r, Times(y(k), -pr.S(k)));
+    r = Add(r, Times(y(k), Negate(Twice{pr.S(k), pr.S_Lo(k)})));
     set(k + 1, r);
   }
 }
@@ -638,89 +633,23 @@ bool Refine(int n1) {
   return before <= kHeldDigits * Largest_Deflection(yh, n1);
 }
 
-// Where the moment above the head is not small (Ghost_Moment_Small), the
-// rows' own rounding is measured: the rows that hold the nodes
-// above the head (the two head rows and node 1's) each take a residual of
-// kRowRounding of the sum of the magnitudes of their terms, and the band's
-// factors turn it into a correction, which must lie within the printed
-// digits of the largest deflection. Needs the band factored and the answer
-// in PileRows.Y_Solve.
-bool Head_Rows_Hold_Their_Rounding(int n1) {
-  PileRows_t& pr = PileRows;
-  const double* y = &pr.Y_Solve(0);
-  const double k0 = (y[-1] + y[1]) - 2 * y[0], k1 = (y[0] + y[2]) - 2 * y[1];
-  const double k2 = (y[1] + y[3]) - 2 * y[2];
-  const auto& c = pr.HeadRow;
-  double* rh = &pr.Rhs(0);
-  std::fill(rh, rh + n1 + 2, 0.0);
-  std::fill(&pr.Rhs_Lo(0), &pr.Rhs_Lo(0) + n1 + 2, 0.0);
-  for (int i = 1; i <= 2; ++i) {
-    rh[i - 1] = kRowRounding * (std::fabs(c(i, 1) * k2) + std::fabs(c(i, 2) * k1) +
-                                std::fabs(c(i, 3) * k0) + std::fabs(c(i, 4) * (y[2] - y[0])) +
-                                std::fabs(c(i, 5) * y[1]) + std::fabs(c(i, 6)));
-  }
-  if (!pr.b_Held(1)) {
-    rh[2] = kRowRounding * (std::fabs(pr.E(0) * k0) + std::fabs((2 * pr.E(1) - pr.QH2) * k1) +
-                            std::fabs(pr.E(2) * k2) + std::fabs(pr.S(1) * y[1]) +
-                            std::fabs(pr.L(1)));
-  }
-  Solve_Band(n1);
-  int node = 1;
-  const double moved = Largest_Over_Nodes(rh, n1, node);
-  const double largest = Largest_Deflection(y, n1);
-  if (moved <= kPrintedDigits * largest) return true;
-  const double h = PileAnalysisState.IncrementLength;
-  pr.Lost_Ghost_Moment = std::fabs(pr.E(0) * k0) / (h * h);
-  pr.Lost_Correction = moved;
-  pr.Lost_Largest = largest;
-  pr.i_Lost_Node = node;
-  return false;
-}
-
-// Whether the answer taken (the node arrays and the nodes above the head)
-// holds its digits against the rounding of the head rows.
-bool Taken_Answer_Holds_Head_Rounding(int n1) {
-  PileRows_t& pr = PileRows;
-  // First against the head's own scale: the moments of nodes 1 and 2 and
-  // the loads of the head rows that read curvatures (times E(0) where the
-  // row is divided by it), at no cost for the rest of the pile.
-  const double ym1 = PileAnalysisState.Y_GhostM1, y0 = PileAnalysisState.Y_Ghost0;
-  const auto& ny = NodeArrays.Y_at_Node;
-  const double e0 = std::fabs(pr.E(0));
-  double head = std::max(e0 * std::fabs((y0 + ny(2)) - 2 * ny(1)),
-                         std::fabs(pr.E(2) * ((ny(1) + ny(3)) - 2 * ny(2))));
-  for (int i = 1; i <= 2; ++i) {
-    const double c = std::max({std::fabs(pr.HeadRow(i, 1)), std::fabs(pr.HeadRow(i, 2)),
-                               std::fabs(pr.HeadRow(i, 3))});
-    if (c > 0) head = std::max(head, e0 * std::fabs(pr.HeadRow(i, 6)) / c);
-  }
-  const double ghost = e0 * std::fabs((ym1 + ny(1)) - 2 * y0);
-  if (ghost * kRowRounding <= kPrintedMoments * head) return true;
-  double* y = &pr.Y_Solve(0);
-  y[-1] = ym1;
-  y[0] = y0;
-  std::copy(&ny(1), &ny(1) + n1, y + 1);
-  Form_Kappas(y, n1);
-  if (Ghost_Moment_Small(y, Bending_Scale(Largest_Deflection(y, n1)))) return true;
-  Form_Band(n1);
-  if (Factor_Band(n1) != BandFactor::kFactored) return true;  // measured as it stands
-  if (Head_Rows_Hold_Their_Rounding(n1)) return true;
-  const double y1 = y[1];
-  pr.Lost_Head = y1;
-  pr.Lost_Head_Corrected = std::copysign(std::max(0.0, std::fabs(y1) - pr.Lost_Correction), y1);
-  return false;
-}
-
 // The right-hand sides of the rows (the loads, the tip terms and the given
 // head values) times 2^e, exactly; e is never negative, so no value that
 // goes up loses a bit and one that comes back down is the value it was.
 void Scale_Loads(int n1, int e) {
   PileRows_t& pr = PileRows;
-  pr.HeadRow(1, 6) = std::ldexp(pr.HeadRow(1, 6), e);
-  pr.HeadRow(2, 6) = std::ldexp(pr.HeadRow(2, 6), e);
+  for (int i = 1; i <= 2; ++i) {
+    pr.HeadRow(i, 6) = std::ldexp(pr.HeadRow(i, 6), e);
+    pr.HeadRow_Lo(i, 6) = std::ldexp(pr.HeadRow_Lo(i, 6), e);
+  }
   pr.Tip_Load_N = std::ldexp(pr.Tip_Load_N, e);
+  pr.Tip_Load_N_Lo = std::ldexp(pr.Tip_Load_N_Lo, e);
   pr.Tip_Load_N1 = std::ldexp(pr.Tip_Load_N1, e);
-  for (int k = 1; k <= n1; ++k) pr.L(k) = std::ldexp(pr.L(k), e);
+  pr.Tip_Load_N1_Lo = std::ldexp(pr.Tip_Load_N1_Lo, e);
+  for (int k = 1; k <= n1; ++k) {
+    pr.L(k) = std::ldexp(pr.L(k), e);
+    pr.L_Lo(k) = std::ldexp(pr.L_Lo(k), e);
+  }
 }
 
 // A pass whose answer lies wholly below kMeasuredDeflections is that of loads
@@ -734,6 +663,7 @@ void Scale_Loads(int n1, int e) {
 // to the measure, which names how they end.
 bool Too_Small_To_Measure(int n1) {
   if (!Below_Measured_Deflections(n1)) return false;
+  Form_Row_Low_Parts();
   const PileRows_t& pr = PileRows;
   double loads = std::max({std::fabs(pr.HeadRow(1, 6)), std::fabs(pr.HeadRow(2, 6)),
                            std::fabs(pr.Tip_Load_N), std::fabs(pr.Tip_Load_N1)});
@@ -779,6 +709,7 @@ void Take_Refined(int n1) {
   st.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
   st.dYmax_Prev = dymax;
   na.Y_at_Node(n1 + 1) = 2 * pr.Y_Solve(n1) - pr.Y_Solve(n1 - 1);
+  pr.b_Answer_Refined = true;
 }
 
 // The solve's answer with both corrections of the cheap measure added into
@@ -791,6 +722,7 @@ void Take_Corrected(int n1) {
   const double* c2 = &pr.Correction_2(1);
   for (int j = -1; j <= n1; ++j) y[j] += c1[j] + c2[j];
   Take_Refined(n1);
+  pr.b_Answer_Refined = false;  // a double answer, its low parts not formed
 }
 
 // The cheap measure of a solve's answer (in PileRows.Y_Solve): its
@@ -842,12 +774,12 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
   const int n1 = st.i_Number_of_Nodes;
+  Form_Row_Low_Parts();
   pr.Lost_Correction = HUGE_VAL;
   pr.Lost_Largest = 0;
   pr.Lost_Head = pr.Lost_Head_Corrected = 0;
   pr.i_Lost_Node = 0;
   pr.b_Lost_Zero_Pivot = false;
-  pr.Lost_Ghost_Moment = 0;
   double* yh = &pr.Y_Solve(0);
   double* yl = &pr.Y_Solve_Lo(0);
   if (from_zero) {
@@ -914,6 +846,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
 bool Head_Of_The_Rows_Under(double limit) {
   PileRows_t& pr = PileRows;
   const int n1 = PileAnalysisState.i_Number_of_Nodes;
+  Form_Row_Low_Parts();
   Form_Band(n1);
   bool under = false;
   if (Factor_Band(n1) == BandFactor::kFactored) {
@@ -969,15 +902,7 @@ bool Pass_Reaches_Its_Digits(double tolerance, bool may_end, bool may_round) {
     pr.b_Refine_Case = true;
     Show_Hinge_Stiffnesses();
   }
-  if (digits == SolutionDigits::kHeld || digits == SolutionDigits::kRefined) {
-    // The answer that may end the case, as the measure leaves it, is the one
-    // the report prints: it must hold its digits against the head rows'
-    // rounding too.
-    const bool still_ends =
-        (may_round && std::fabs(st.dYmax) <= tolerance) ||
-        std::fabs(NodeArrays.Y_at_Node(1)) >= RunOptions.rd_MaxDeflectionLimit;
-    if (!still_ends || Taken_Answer_Holds_Head_Rounding(st.i_Number_of_Nodes)) return true;
-  }
+  if (digits == SolutionDigits::kHeld || digits == SolutionDigits::kRefined) return true;
   pr.b_Digits_Lost = true;
   return false;
 }

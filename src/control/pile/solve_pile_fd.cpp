@@ -8,6 +8,7 @@
 #include <string>
 
 #include "control/pile/pile.h"
+#include "control/pile/twice.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
@@ -37,6 +38,33 @@ double Curve_Value(const Array1<double, kMaxTipPoints>& xs, const Array1<double,
     }
   }
   return ys(n);
+}
+
+// What the double hi leaves of the value v it rounds (v's twice-precision
+// parts within a few ulps of hi), so that hi + lo is v.
+double Lo_Of(double hi, Twice v) {
+  return (v.hi - hi) + v.lo;
+}
+
+// A double split into halves of 26 bits (Veltkamp), whose products are exact.
+struct Halves {
+  double hi = 0, lo = 0;
+};
+inline Halves Split(double a) {
+  const double t = 134217729.0 * a;  // 2^27 + 1
+  const double hi = t - (t - a);
+  return {hi, a - hi};
+}
+
+// The low part of a b where p = a b rounded and b = bh + bl (bh a double,
+// split into b_halves): exact products without an fma instruction, so the
+// loop over the nodes stays a few operations a node. 0 where a is too large
+// to split (its low part then lies below any residual the rows can show).
+inline double Product_Lo(double p, double a, Halves b_halves, double bl) {
+  const Halves h = Split(a);
+  const double e = ((h.hi * b_halves.hi - p) + h.hi * b_halves.lo + h.lo * b_halves.hi) +
+                   h.lo * b_halves.lo + a * bl;
+  return std::isfinite(e) ? e : 0.0;
 }
 
 // The head equations that failed, after the error block of each file.
@@ -173,6 +201,44 @@ HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held) {
   return HeadSolve::kPivotLost;
 }
 
+void Form_Row_Low_Parts() {
+  PileRows_t& pr = PileRows;
+  if (pr.b_Low_Parts_Formed) return;
+  pr.b_Low_Parts_Formed = true;
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const NodeArrays_t& na = NodeArrays;
+  const HingeSet_t& hs = HingeSet;
+  const int n1 = st.i_Number_of_Nodes;
+  const double h = st.IncrementLength, h2 = h * h, h4 = h2 * h2;
+  const Twice h2t = Times(Twice{h, 0}, h), h4t = Times(h2t, h2t);
+  // h^4 as the double the rows read (h2 h2) and what it leaves of h^4.
+  const Halves h4_halves = Split(h4);
+  const double h4_lo = Lo_Of(h4, h4t);
+  const bool hinges = hs.b_Active && hs.i_Plastic_Nodes > 0;
+  auto mk = [&](int k) -> double {
+    if (!hinges || k < 1 || k > n1 || hs.i_Plastic_Sign_at_Node(k) == 0) return 0.0;
+    return hs.i_Plastic_Sign_at_Node(k) * na.Mcap_at_Node(k);
+  };
+  for (int k = 1; k <= n1; ++k) {
+    pr.S_Lo(k) = pr.L_Lo(k) = 0;
+    if (pr.b_Held(k)) continue;
+    // A value the node arrays no longer give keeps its double alone.
+    const double es = na.Es_at_Node(k);
+    if (pr.S(k) == es * h4) pr.S_Lo(k) = Product_Lo(pr.S(k), es, h4_halves, h4_lo);
+    const double load = na.Load_at_Node(k);
+    const double m = hinges ? mk(k - 1) - 2 * mk(k) + mk(k + 1) : 0.0;
+    if (m == 0) {
+      if (load != 0 && pr.L(k) == load * h4) {
+        pr.L_Lo(k) = Product_Lo(pr.L(k), load, h4_halves, h4_lo);
+      }
+    } else if (pr.L(k) == (load - m / h2) * h4) {
+      // W h^4 = Load h^4 - (M(k-1) - 2 M(k) + M(k+1)) h^2.
+      const Twice moments = Add(Sum(mk(k - 1), mk(k + 1)), -2 * mk(k));
+      pr.L_Lo(k) = Lo_Of(pr.L(k), Add(Times(h4t, load), Negate(Times(moments, h2t))));
+    }
+  }
+}
+
 void Solve_Pile_Deflections(int iteration) {
   PileAnalysisState_t& st = PileAnalysisState;
   NodeArrays_t& na = NodeArrays;
@@ -192,6 +258,9 @@ void Solve_Pile_Deflections(int iteration) {
   const double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
   const double q_axial = st.AxialLoad;
   const double qh2 = q_axial * h2;
+  // h's powers and Q h^2 in twice double precision, for the rows' coefficients.
+  const Twice h2t = Times(Twice{h, 0}, h), h3t = Times(h2t, h);
+  const Twice qh2t = Times(h2t, q_axial);
   // A plastic node of the hinge set carries its capacity as a known moment:
   // no stiffness in the matrix, and its moment on the load side of the rows
   // of its neighbours and its own (rows m read M(m-1) - 2 M(m) + M(m+1)).
@@ -289,9 +358,14 @@ void Solve_Pile_Deflections(int iteration) {
   pr.b_Digits_Lost = false;
   pr.b_Recursion_Factors = false;
   if (iteration == 1) pr.b_Refine_Case = pr.b_Rounding_Probed = false;
+  pr.b_Answer_Refined = false;
+  pr.b_Low_Parts_Formed = false;
   pr.QH2 = qh2;
+  pr.QH2_Lo = Lo_Of(qh2, qh2t);
   pr.Tip_Load_N = -mt * h2;
+  pr.Tip_Load_N_Lo = Lo_Of(pr.Tip_Load_N, Times(h2t, -mt));
   pr.Tip_Load_N1 = -2 * h3 * vt + 2 * h2 * mt;
+  pr.Tip_Load_N1_Lo = Lo_Of(pr.Tip_Load_N1, Add(Times(h3t, -2 * vt), Times(h2t, 2 * mt)));
   pr.E(0) = ei_ghost;
   if (!active && !any_held) {
     // A pile without hinges or held nodes: its rows read the node arrays.
@@ -388,11 +462,22 @@ void Solve_Pile_Deflections(int iteration) {
   const double y0_prev = na.Y_at_Node(1), y1_prev = na.Y_at_Node(2);
   std::copy(&na.Y_at_Node(1), &na.Y_at_Node(1) + n1, &pr.Y_Before(1));
   pr.dYmax_Prev_Before = st.dYmax_Prev;
-  auto head_row = [&pr](int i, double k2, double k1, double k0, double slope, double y1,
-                        double rhs) {
-    const double c[6] = {k2, k1, k0, slope, y1, rhs};
-    for (int j = 1; j <= 6; ++j) pr.HeadRow(i, j) = c[j - 1];
+  // Head row i as the deck gives it: the coefficients of the curvatures and
+  // of y(1) are exact doubles, those of y(2) - y(0) and the right-hand side
+  // in twice double precision.
+  auto head_row = [&pr](int i, double k2, double k1, double k0, Twice slope, double y1, Twice rhs) {
+    const double c[6] = {k2, k1, k0, slope.hi, y1, rhs.hi};
+    for (int j = 1; j <= 6; ++j) {
+      pr.HeadRow(i, j) = c[j - 1];
+      pr.HeadRow_Lo(i, j) = 0;
+    }
+    pr.HeadRow_Lo(i, 4) = slope.lo;
+    pr.HeadRow_Lo(i, 6) = rhs.lo;
   };
+  const Twice one{1, 0}, none{0, 0};
+  const Twice shear_h3 = Times(h3t, 2 * st.BC_TopV);          // 2 h^3 V
+  const Twice moment_h2 = Times(h2t, st.BC_TopM);             // M h^2
+  const Twice slope_2h = Times(Twice{h, 0}, 2 * st.BC_TopS);  // 2 h S
   const int bc = st.i_BC_Type;
   if (bc >= 1 && bc <= 4) {
     // The head's rows divide by its stiffness, the elastic one of an
@@ -428,12 +513,12 @@ void Solve_Pile_Deflections(int iteration) {
         a(shear, 1) = ei2, a(shear, 2) = -2 * ei2 + qh2, a(shear, 3) = ei2 - ei_ghost;
         a(shear, 4) = 2 * ei_ghost - qh2, a(shear, 5) = -ei_ghost;
         b(shear) = 2 * h3 * st.BC_TopV - h2 * Mk(2);
-        head_row(1, ei2, 0, -ei_ghost, qh2, 0, b(shear));
+        head_row(1, ei2, 0, -ei_ghost, qh2t, 0, Add(shear_h3, Times(h2t, -Mk(2))));
       } else {
         const double q = qh2 / ei1;
         a(shear, 1) = 1, a(shear, 2) = -(2 - q), a(shear, 4) = 2 - q, a(shear, 5) = -1;
         b(shear) = 2 * h3 * st.BC_TopV / ei1;
-        head_row(1, 1, 0, -1, q, 0, b(shear));
+        head_row(1, ei1, 0, -ei1, qh2t, 0, shear_h3);
       }
       a(node3, 1) = 1, a(node3, 2) = -w.B(3), a(node3, 3) = w.C(3);
       b(node3) = w.A(3) + w.T(3);
@@ -442,20 +527,21 @@ void Solve_Pile_Deflections(int iteration) {
       if (bc == 1) {
         a(4, 2) = 1, a(4, 3) = -2, a(4, 4) = 1;
         b(4) = st.BC_TopM * h2 / ei1;
-        head_row(2, 0, 1, 0, 0, 0, b(4));
+        head_row(2, 0, ei1, 0, none, 0, moment_h2);
       } else if (bc == 2) {
         a(4, 2) = 1, a(4, 4) = -1;
         b(4) = 2 * h * st.BC_TopS;
-        head_row(2, 0, 0, 0, 1, 0, b(4));
+        head_row(2, 0, 0, 0, one, 0, slope_2h);
       } else if (plastic(1)) {  // the restraint's moment R S is the capacity
         a(4, 2) = h * st.BC_TopR / 2, a(4, 4) = -h * st.BC_TopR / 2;
         b(4) = Mk(1) * h2;
-        head_row(2, 0, 0, 0, h * st.BC_TopR / 2, 0, b(4));
+        head_row(2, 0, 0, 0, Times(Twice{h, 0}, st.BC_TopR / 2), 0, Times(h2t, Mk(1)));
       } else {
         const double r = h * st.BC_TopR / (2 * ei1);
         a(4, 2) = 1 - r, a(4, 3) = -2, a(4, 4) = 1 + r;
         b(4) = 0;
-        head_row(2, 0, 1, 0, -r, 0, 0);
+        // times E I: E I kappa(1) - (h R / 2) (y(2) - y(0)) = 0.
+        head_row(2, 0, ei1, 0, Times(Twice{h, 0}, -st.BC_TopR / 2), 0, none);
       }
       a(5, 3) = 1, a(5, 4) = -w.B(1), a(5, 5) = w.C(1);
       b(5) = w.A(1) + w.T(1);
@@ -464,10 +550,10 @@ void Solve_Pile_Deflections(int iteration) {
     } else {  // unknowns y(2), y(1), y(0), y(-1)
       a(1, 1) = 1, a(1, 2) = -2, a(1, 3) = 1;
       b(1) = st.BC_TopM * h2 / ei1;
-      head_row(1, 0, 1, 0, 0, 0, b(1));
+      head_row(1, 0, ei1, 0, none, 0, moment_h2);
       a(2, 2) = 1;
       b(2) = st.BC_TopY;
-      head_row(2, 0, 0, 0, 0, 1, b(2));
+      head_row(2, 0, 0, 0, none, 1, Twice{st.BC_TopY, 0});
       a(3, 1) = 1, a(3, 2) = -w.B(2), a(3, 3) = w.C(2);
       b(3) = w.A(2) + w.T(2);
       a(4, 2) = 1, a(4, 3) = -w.B(1), a(4, 4) = w.C(1);
@@ -479,8 +565,8 @@ void Solve_Pile_Deflections(int iteration) {
     whole_band = solved == HeadSolve::kPivotLost;
   } else if (bc == 5) {
     const double y = st.BC_TopY, s = st.BC_TopS;
-    head_row(1, 0, 0, 0, 1, 0, 2 * h * s);
-    head_row(2, 0, 0, 0, 0, 1, y);
+    head_row(1, 0, 0, 0, one, 0, slope_2h);
+    head_row(2, 0, 0, 0, none, 1, Twice{y, 0});
     if (whole_band || Vanishes(1 + w.C(2)) || Vanishes(w.C(1))) {
       whole_band = true;
     } else {

@@ -1,6 +1,9 @@
 // Internals of the finite-difference solution, shared with the tests.
 #pragma once
 
+#include "control/pile/twice.h"
+#include "control/run_data/run_data.h"
+
 namespace tavro {
 
 // How a head system was solved (Solve_Head_System).
@@ -28,6 +31,11 @@ HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held);
 // The tip curves do not: they enter a pass only as loads from the last.
 bool Pile_Held();
 
+// The low parts of the node rows' springs and loads of the last solve
+// (PileRows.S_Lo, L_Lo), formed once, where the measure first needs them:
+// from the node arrays, which the rows were formed from.
+void Form_Row_Low_Parts();
+
 // The digits of the last solve (refine_pile_solution.cpp).
 enum class SolutionDigits {
   kHeld,     // its correction is below the printed digits: nothing changed
@@ -46,6 +54,30 @@ enum class SolutionDigits {
 // largest correction over the nodes the answer still needs (HUGE_VAL where
 // none could be formed) and Lost_Largest its largest deflection.
 SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within = 1.0e308);
+
+// The deflection of node k (-1 .. N+1, the nodes above the head at -1 and
+// 0) of the answer taken, in twice double precision where it is the refined
+// one (PileRows.b_Answer_Refined), else its double.
+inline Twice Answer_Deflection(int k) {
+  const PileRows_t& pr = PileRows;
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const int n1 = st.i_Number_of_Nodes;
+  auto taken = [&](int j) -> double {
+    if (j == -1) return st.Y_GhostM1;
+    if (j == 0) return st.Y_Ghost0;
+    return NodeArrays.Y_at_Node(j);
+  };
+  if (!pr.b_Answer_Refined) return {taken(k), 0};
+  auto refined = [&](int j) -> Twice {
+    const double hi = pr.Y_Solve(j);
+    return hi == taken(j) ? Twice{hi, pr.Y_Solve_Lo(j)} : Twice{taken(j), 0};
+  };
+  if (k <= n1) return refined(k);
+  // Below the tip the extrapolation the solve takes: no curvature at the tip.
+  if (taken(k) != 2 * pr.Y_Solve(n1) - pr.Y_Solve(n1 - 1)) return {taken(k), 0};
+  const Twice tip = refined(n1);
+  return Add(Twice{2 * tip.hi, 2 * tip.lo}, Negate(refined(n1 - 1)));
+}
 
 // Runtime error 11 block for a vanishing divisor at the given node (or
 // elimination step), with the head system as it stands; records "RUN00011", 211.

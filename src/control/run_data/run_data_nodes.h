@@ -39,6 +39,11 @@ struct SolverWork_t {
 // node k reads, with kappa(j) = y(j-1) - 2 y(j) + y(j+1),
 //   E(k-1) kappa(k-1) - 2 E(k) kappa(k) + E(k+1) kappa(k+1) + Q h^2 kappa(k) + S(k) y(k) = L(k)
 // (node N without E(N+1), the tip its own row); a node held at its limit reads y(k) = L(k).
+// The coefficients are those of the deck's values (the stiffnesses, springs,
+// loads, thrust, h and the head's values as doubles) formed in twice double
+// precision: each is its double as the solve's recursion reads it (hi) plus
+// what that double's rounding left (lo), so the measure and refinement hold
+// an answer to the equations themselves, not to their rounding.
 // The system is stored by position as a band: unknowns y(-1) .. y(N+1) at
 // columns 0 .. N+2, rows the two head rows then the rows of nodes 1 .. N+1;
 // position r keeps columns r-2 .. r+6, the room that row exchanges need.
@@ -46,14 +51,17 @@ inline constexpr int kBandRows = kMaxNodes + 2;  // the head rows and the node r
 inline constexpr int kBandWidth = 9;             // 2 below the diagonal, 6 above
 struct PileRows_t {
   Array1<double, kNodeSlots, 0> E;     // E(k): the bending stiffness of node k in its rows (k = 0: the node above the head)
-  Array1<double, kNodeSlots> S;        // S(k) = Es(k) h^4 (force length^3)
-  Array1<double, kNodeSlots> L;        // L(k): the load side of row k (W h^4), or the held deflection
+  Array1<double, kNodeSlots> S, S_Lo;  // S(k) = Es(k) h^4 (force length^3)
+  Array1<double, kNodeSlots> L, L_Lo;  // L(k): the load side of row k (W h^4), or the held deflection
+  bool b_Low_Parts_Formed = false;     // S_Lo and L_Lo are those of the last solve (Form_Row_Low_Parts)
   Array1<bool, kNodeSlots> b_Held;     // row k reads y(k) = L(k)
-  double QH2 = 0;                      // Q h^2
-  double Tip_Load_N = 0, Tip_Load_N1 = 0;  // the tip terms of the rows of nodes N and N+1
+  double QH2 = 0, QH2_Lo = 0;          // Q h^2
+  // The tip terms of the rows of nodes N and N+1.
+  double Tip_Load_N = 0, Tip_Load_N_Lo = 0, Tip_Load_N1 = 0, Tip_Load_N1_Lo = 0;
   // The two head rows, row i: the coefficients of kappa(2), kappa(1), kappa(0),
-  // y(2) - y(0) and y(1), and its right-hand side.
-  Array2<double, 2, 6> HeadRow;
+  // y(2) - y(0) and y(1), and its right-hand side, as the deck gives them
+  // (a row that reads a moment or a shear times h^2, not divided by E I).
+  Array2<double, 2, 6> HeadRow, HeadRow_Lo;
   // The recursion of the last solve (SolverWork's A, B, C, D) solves these
   // rows: its factors correct an answer unless a divisor vanished.
   bool b_Recursion_Factors = false;
@@ -70,6 +78,10 @@ struct PileRows_t {
   Array1<double, kBandRows - 1, 0> Rhs, Rhs_Lo;
   // y(-1) .. y(N+1): the solution being refined, hi + lo.
   Array1<double, kNodeSlots, -1> Y_Solve, Y_Solve_Lo;
+  // The node arrays and the nodes above the head hold the high parts of the
+  // refined solution in Y_Solve (its low parts in Y_Solve_Lo): the moments
+  // and shears are formed from it in twice double precision.
+  bool b_Answer_Refined = false;
   Array1<double, kNodeSlots, 0> Kappa_Hi, Kappa_Lo;  // kappa(j) of the solution measured, hi + lo
   Array1<double, kNodeSlots> Y_Before;  // the deflections before the solve (y(1) .. y(N+1))
   double dYmax_Prev_Before = 0;       // the largest change of the solve before
@@ -88,9 +100,6 @@ struct PileRows_t {
   double Lost_Head = 0, Lost_Head_Corrected = 0;
   int i_Lost_Node = 0;
   bool b_Lost_Zero_Pivot = false;
-  // Where the rounding of the head rows decided the answer: the moment of
-  // the node above the head (force x length), else 0.
-  double Lost_Ghost_Moment = 0;
 };
 
 // Signs the side-resistance rule gave each node pair (nodes 2j, 2j+1) at the two
