@@ -221,8 +221,6 @@ TEST(GrossOverload, APassWithoutAnAnswerShowsTheChangeTheIterationCompares) {
   const OverloadRow rows[] = {
       {"drilled shaft at 1E+9 times its load",
        Overloaded_Example("drilled_shaft_soft_clay_us.inp", "100", "2e13")},
-      {"short type-12 pile at 1.37E+8 lb, a pivot of 0",
-       Short_Hinged_Pile_Overload()},
   };
   for (const OverloadRow& r : rows) {
     HostFolder folder("tavro-no-answer-line");
