@@ -131,18 +131,17 @@ void Plot_Curve(const TableRef& tab, int s, int t, std::string_view head_label,
       .R((*tab.capacity)(s, t) / f)
       .Label(head_label);
   const int n = (*tab.count)(s, t);
+  LabelText label;
+  label.Text(point_label).Int(s).Text(", AxLd#=").Int(t).Text(point_tail);
+  const int head = label.Size();  // the points' labels differ in their number alone
+  PlotRealText ei;                // EI repeats along the elastic branch
   for (int p = 1; p <= n; ++p) {
-    std::string label(point_label);
-    label += Format_Int(s);
-    label += ", AxLd#=";
-    label += Format_Int(t);
-    label += point_tail;
-    label += Format_Int(p);
+    label.Cut(head);
     PlotRecord()
         .R((*tab.moment)(s, t, p))
-        .R((*tab.ei)(s, t, p))
+        .R((*tab.ei)(s, t, p), ei)
         .R((*tab.curvature)(s, t, p))
-        .Label(label);
+        .Label(label.Int(p).View());
   }
 }
 

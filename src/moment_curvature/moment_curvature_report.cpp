@@ -586,15 +586,22 @@ void Plot_Stored_Curve(int s, int t) {
                             : "Line 4acde : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. "
                               "Moment Cap. (kN-m), Axial Compr. Capacity (kN), Section ") +
              tail);
-  const std::string head =
-      us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-         : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
+  LabelText label;
+  label
+      .Text(us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
+               : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=")
+      .Int(s)
+      .Text(", AxLd#=")
+      .Int(t)
+      .Text(", CurvPnt#=");
+  const int head = label.Size();  // the points' labels differ in their number alone
   for (int p = 1; p <= n; ++p) {
+    label.Cut(head);
     PlotRecord()
         .R(mp.rd_MPhi_Moment(s, t, p))
         .R(mp.rd_MPhi_EI(s, t, p))
         .R(mp.rd_MPhi_Curvature(s, t, p))
-        .Label(head + Format_Int(s) + ", AxLd#=" + Format_Int(t) + ", CurvPnt#=" + Format_Int(p));
+        .Label(label.Int(p).View());
   }
 }
 
@@ -606,15 +613,22 @@ void Plot_ElastoPlastic_Curve(int s, int t) {
       .Gap10()
       .Label("Line 4ace : Num. ElastoPlastic M-EI-Crv Points Section " + Format_Int(s) +
              ", Thrust " + Format_Int(t));
-  const std::string head =
-      us ? "Line 5ace : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-         : "Line 5ace : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
+  LabelText label;
+  label
+      .Text(us ? "Line 5ace : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
+               : "Line 5ace : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=")
+      .Int(s)
+      .Text(", AxLd#=")
+      .Int(t)
+      .Text(", CurvPnt#=");
+  const int head = label.Size();
   for (int j = 1; j <= kNumEPPoints; ++j) {
+    label.Cut(head);
     PlotRecord()
         .R(mp.rd_EP_Moment(s, t, j))
         .R(mp.rd_EP_EI(s, t, j))
         .R(mp.rd_EP_Curvature(s, t, j))
-        .Label(head + Format_Int(s) + ", AxLd#=" + Format_Int(t) + ", CurvPnt#=" + Format_Int(j));
+        .Label(label.Int(j).View());
   }
 }
 

@@ -2,6 +2,7 @@
 #include "report_io/report_io.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 namespace tavro {
@@ -286,6 +287,18 @@ PlotRecord& PlotRecord::R(double v) {
   return *this;
 }
 
+PlotRecord& PlotRecord::R(double v, PlotRealText& kept) {
+  static_assert(PlotRealText::kWidth == kRealWidth);
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  if (!kept.held || kept.bits != bits) {
+    Put_Sci(kept.text, v, kRealWidth, kRealDecimals, '.');
+    kept.held = true;
+    kept.bits = bits;
+  }
+  std::copy_n(kept.text, kRealWidth, Field(kRealWidth));
+  return *this;
+}
+
 PlotRecord& PlotRecord::Gap10() {
   std::fill_n(Field(10), 10, ' ');
   return *this;
@@ -300,9 +313,15 @@ void PlotRecord::Label(std::string_view label) {
   const int before_label = kLabelColumn - 1;
   const int columns = spilled_ + len_;
   const int blanks = columns < before_label ? before_label - columns : 1;
-  Plot().Put(Fields());
-  Plot().Chars(' ', blanks);
-  len_ = 0;
+  if (len_ + blanks <= kCapacity) {
+    // The blanks join the fields: one text for the file.
+    std::fill_n(buf_ + len_, blanks, ' ');
+    len_ += blanks;
+  } else {
+    Plot().Put(Fields());
+    Plot().Chars(' ', blanks);
+    len_ = 0;
+  }
   LabelDirect(label);
 }
 
@@ -312,6 +331,18 @@ void PlotRecord::LabelDirect(std::string_view label) {
   Plot().EndLine();
   len_ = 0;
   spilled_ = 0;
+}
+
+LabelText& LabelText::Text(std::string_view s) {
+  const std::size_t n = std::min(s.size(), static_cast<std::size_t>(kCapacity - len_));
+  std::copy_n(s.data(), n, buf_ + len_);
+  len_ += static_cast<int>(n);
+  return *this;
+}
+
+LabelText& LabelText::Int(long long v) {
+  char digits[24];  // a long long in its fewest columns
+  return Text(std::string_view(digits, Put_Int(digits, v, 0)));
 }
 
 }  // namespace tavro

@@ -170,6 +170,14 @@ void Write_Trimmed_Text(std::string_view text);
 void Write_Long_Text(std::string_view text);
 
 // ---- Plot records (always a point) -------------------------------------------
+// The text of a plot real field and the value it was formed from.
+struct PlotRealText {
+  static constexpr int kWidth = 15;
+  bool held = false;
+  std::uint64_t bits = 0;  // the value's bits: equal bits, equal text
+  char text[kWidth];
+};
+
 // A record is built from fields, then closed with the label from column 120.
 // When the fields already reach column 120, one blank separates them from the
 // label. Writing the record clears the fields, so one object can build the
@@ -179,6 +187,9 @@ class PlotRecord {
   PlotRecord& I5(long long v);  // integer field of 5
   PlotRecord& I3(long long v);  // integer field of 3
   PlotRecord& R(double v);      // real field: scientific, 7 decimals, 15 columns
+  // The same field, its text kept in `kept`: formed again only when v is not
+  // the value kept (a column that repeats one value forms it once).
+  PlotRecord& R(double v, PlotRealText& kept);
   PlotRecord& Gap10();          // ten blank columns
   PlotRecord& Zero5();          // the zero form's leading "    0"
   // Writes the record to Plot() as one line: blanks up to column 119, the label
@@ -195,6 +206,25 @@ class PlotRecord {
   char buf_[kCapacity];
   int len_ = 0;      // columns held in buf_
   int spilled_ = 0;  // columns of a longer record already written to Plot()
+};
+
+// The text of a label built in place, without allocation: texts and integers
+// (in their fewest columns) appended, and cut back to a length, so a curve's
+// points can share the part of their label before the point number. What
+// does not fit kCapacity is dropped.
+class LabelText {
+ public:
+  LabelText& Text(std::string_view s);
+  LabelText& Int(long long v);
+  int Size() const { return len_; }
+  void Cut(int n) { len_ = n < len_ ? n : len_; }  // keeps the first n characters
+  std::string_view View() const { return std::string_view(buf_, len_); }
+
+  static constexpr int kCapacity = 256;
+
+ private:
+  char buf_[kCapacity];
+  int len_ = 0;
 };
 
 }  // namespace tavro

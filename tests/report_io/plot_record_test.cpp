@@ -1,6 +1,8 @@
 // Plot records: field widths, the label column and the direct label.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,110 @@ TEST(PlotRecord, RecordsInTheFile) {
 
   EXPECT_EQ(lines[4], "    0" + Blanks(kLabelIndex - 5) + "Line 6 : number of output p-y curves");
   EXPECT_EQ(lines[5], "    2" + Blanks(kLabelIndex - 5) + "Line 2 : Total number of sections");
+}
+
+// Records whose fields end near the record's capacity: the blank before the
+// label joins the fields while it fits, else goes out after them.
+TEST(PlotRecord, LabelAfterFieldsNearTheCapacity) {
+  const struct {
+    const char* name;
+    int ints5;  // I5 fields after 16 real fields
+    int ints3;  // I3 fields after those
+  } cases[] = {
+      {"fields end one column short of the capacity", 3, 0},  // 255 columns
+      {"fields fill the capacity", 2, 2},                     // 256
+      {"fields spill one column past the capacity", 1, 4},    // 257
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileCapture plot(Plot(), "capacity.txt");
+    PlotRecord record;
+    std::string fields;
+    for (int i = 1; i <= 16; ++i) {
+      record.R(i);
+      fields += PlotRecord().R(i).Fields();
+    }
+    for (int i = 0; i < c.ints5; ++i) record.I5(i);
+    for (int i = 0; i < c.ints5; ++i) fields += PlotRecord().I5(i).Fields();
+    for (int i = 0; i < c.ints3; ++i) record.I3(i);
+    for (int i = 0; i < c.ints3; ++i) fields += PlotRecord().I3(i).Fields();
+    record.Label("Line W");
+    EXPECT_EQ(plot.Text(), fields + " Line W\n");
+  }
+}
+
+// A kept text is the field R writes for each value, re-formed whenever the
+// value changes, whatever came before.
+TEST(PlotRecord, KeptRealTextFollowsItsValue) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double values[] = {1.5,
+                           1.5,
+                           2.5,
+                           1.5,
+                           -0.0,
+                           0.0,
+                           0.0,
+                           nan,
+                           nan,
+                           -1e-120,
+                           1e300,
+                           5.8629659e+07,
+                           5.86296590000001e+07,
+                           5.8629659e+07};
+  PlotRealText kept;
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(PlotRecord().R(v, kept).Fields(), PlotRecord().R(v).Fields());
+  }
+  // One kept text for a column among other fields.
+  PlotRealText column;
+  PlotRecord row;
+  row.R(1.0).R(7.0, column).R(2.0).R(7.0, column).R(8.0, column);
+  EXPECT_EQ(row.Fields(), PlotRecord().R(1.0).R(7.0).R(2.0).R(7.0).R(8.0).Fields());
+}
+
+TEST(LabelText, TextsIntegersAndCuts) {
+  const std::string head = "Line 5e : for Sect#=";
+  const struct {
+    const char* name;
+    LabelText label;
+    std::string text;
+  } cases[] = {
+      {"texts and integers in their fewest columns",
+       LabelText().Text(head).Int(2).Text(", AxLd#=").Int(10).Text(", CurvPnt#=").Int(150),
+       head + "2, AxLd#=10, CurvPnt#=150"},
+      {"zero and signed integers", LabelText().Int(0).Text(" ").Int(-7).Text(" ").Int(12345678901),
+       "0 -7 12345678901"},
+      {"the most negative integer", LabelText().Int(std::numeric_limits<long long>::min()),
+       "-9223372036854775808"},
+      {"empty", LabelText(), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.label.View(), c.text);
+  }
+
+  // A curve's points: the head kept, the number replaced.
+  LabelText label;
+  label.Text(head).Int(3);
+  const int kept = label.Size();
+  for (int p : {1, 99, 100, 7}) {
+    label.Cut(kept);
+    EXPECT_EQ(label.Int(p).View(), head + "3" + std::to_string(p));
+  }
+  label.Cut(kept + 50);  // past the end: nothing changes
+  EXPECT_EQ(label.View(), head + "37");
+  label.Cut(0);
+  EXPECT_EQ(label.View(), "");
+}
+
+TEST(LabelText, WhatDoesNotFitIsDropped) {
+  LabelText label;
+  const std::string long_text(LabelText::kCapacity - 3, 'a');
+  label.Text(long_text).Int(123456).Text("tail");
+  EXPECT_EQ(label.View(), long_text + "123");
+  label.Cut(10);
+  EXPECT_EQ(label.Int(42).View(), std::string(10, 'a') + "42");
 }
 
 }  // namespace
