@@ -49,7 +49,6 @@ struct HeadMomentCase {
   double head;     // the head deflection of the exact rows (in)
   double printed;  // the rounding of the printed head deflection (in)
   double shear;    // the largest shear, that of the head (lb); NaN: not held
-  bool balanced;   // the output verification finds its elements in balance
 };
 
 void PrintTo(const HeadMomentCase& c, std::ostream* os) {
@@ -71,13 +70,13 @@ TEST_P(HeadMomentWithoutStiffness, EndsAsTheDecksRowsSolve) {
                 1e-7 * std::fabs(c.shear))
         << run.report;
   }
-  if (c.balanced) EXPECT_EQ(run.report.find(kImbalance), std::string::npos) << run.report;
+  // The output verification starts from the printed head shear, so the
+  // elements balance though the node above the head bends hard.
+  EXPECT_EQ(run.report.find(kImbalance), std::string::npos) << run.report;
 }
 
 // EI 1.07E-14 lb-in2 (E 1E-3 psi), 1E+7 in at 500 increments, 200 pci:
-// 20 kips, 1E+5 in-lb and 1 kip of thrust (the elements of the difference
-// equations balance only through the node above the head, so the output
-// verification finds them out of balance). EI 6.1E-3 lb-in2 under 1E-3 lb,
+// 20 kips, 1E+5 in-lb and 1 kip of thrust. EI 6.1E-3 lb-in2 under 1E-3 lb,
 // 1E+5 in-lb and 1E+6 lb of thrust. Without the moment the first pile's head
 // spring takes the shear (2 V / k b h). EI 0.06 lb-in2 under a head shear
 // alone with the slope held, in soft clay: the moment above the head is 2h
@@ -88,19 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
         HeadMomentCase{"Ei1em14HeadMomentThrust1Kip",
                        Deck(500, "833333.3333333334", "0.001", "1.0656711416094006e-11", "200",
                             "1 1 20000.0 100000.0 1000.0 1 1"),
-                       4.1677083378419887e-4, 5e-9, 20000, false},
+                       4.1677083378419887e-4, 5e-9, 20000},
         HeadMomentCase{"Ei6em3HeadMomentThrust1e6Lb",
                        Deck(100, "597190.283518637", "29000000.0", "2.10529377912791e-10", "1e6",
                             "1 1 0.001 100000.0 1000000.0 1 1"),
-                       1.623835053296086e-12, 5e-19, std::nan(""), false},
+                       1.623835053296086e-12, 5e-19, std::nan("")},
         HeadMomentCase{"Ei1em14NoMomentThrust1Kip",
                        Deck(500, "833333.3333333334", "0.001", "1.0656711416094006e-11", "200",
                             "1 1 20000.0 0.0 1000.0 1 1"),
-                       4.166666671173611e-4, 5e-9, std::nan(""), true},
+                       4.166666671173611e-4, 5e-9, std::nan("")},
         HeadMomentCase{"TinyEiHeadShearSlopeHeldSoftClay",
                        Deck(500, "833333.3333333334", "3600000.0", "1.652575519604871e-08", "clay",
                             "1 2 1000000.0 0.0 0.0 1 1"),
-                       1.19998171, 5e-9, std::nan(""), true}),
+                       1.19998171, 5e-9, std::nan("")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

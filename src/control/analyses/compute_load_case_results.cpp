@@ -47,7 +47,11 @@ void Verify_Force_Balance(int n, Imbalance& worst) {
     theta_n = (y(n) - y(n - 2)) / (2 * h);
     g = (NodeResults.rd_Node_Moment - st.Ma) / (2 * h);
   }
-  const double a = st.T + p * st.Theta;
+  // The head element of a refined answer starts from its printed head shear:
+  // the one of the doubles is a difference of the moments through the node
+  // above the head, whose rounding would be measured in place of the figures.
+  const bool refined_head = n <= 3 && PileRows.b_Answer_Refined && ps.i_BC_Type != 5;
+  const double a = refined_head ? st.V_Head : st.T + p * st.Theta;
   const double moment = h * (a + h * Q(n - 2) / 2) + p * (y(n - 2) - y(n - 1)) + (st.Ma - st.Mb);
   double force = a - (p * theta_n + g) + h * (Q(n - 2) + Q(n - 1)) / 2;
   if (closing) force -= ps.TipShear;
@@ -83,6 +87,7 @@ bool Walk_Node_Results(Imbalance& worst, Before before, AtNode at_node) {
     double p = -na.Es_at_Node(n) * (y - (soil_movement ? SoilProfile.YSoil_at_Node(n) : 0.0));
     if (std::isnan(p) && y == 0) p = 0;  // a node that does not move has no reaction
     if (!at_node(n, p)) return false;
+    if (n == 1) ForceBalanceState.V_Head = NodeResults.rd_Node_Shear;
     if (n == 2) ForceBalanceState.Mb = NodeResults.rd_Node_Moment;
     if (n >= 3) Verify_Force_Balance(n, worst);
   }

@@ -71,7 +71,13 @@ void Refine_Node_Forces(int node) {
     return t.hi + t.lo;
   };
   auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
-  const double moment = EI(node) * kappa(node) / h2;
+  double moment = EI(node) * kappa(node) / h2;
+  // A head whose moment is given (types 1 and 4): its row holds
+  // E(0) kappa(1) = M h^2 exactly, so node 1 carries the given moment on its
+  // own stiffness, not the refinement's last digits of a curvature.
+  if (node == 1 && (st.i_BC_Type == 1 || st.i_BC_Type == 4) && PileRows.E(0) != 0) {
+    moment = EI(1) == PileRows.E(0) ? st.BC_TopM : EI(1) * (st.BC_TopM / PileRows.E(0));
+  }
   double shear = 0;
   if (node == 1 && st.i_BC_Type == 5) {
     shear =

@@ -55,6 +55,7 @@ struct ForceBalanceState_t {
   double Mb = 0;     // moment of the previous node
   double T = 0;      // shear term carried from the previous element
   double Theta = 0;  // slope term carried from the previous element
+  double V_Head = 0;  // the head shear as printed (that of a refined answer in twice precision)
 };
 
 // Working values of the summary of pile-head responses.
