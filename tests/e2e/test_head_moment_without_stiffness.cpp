@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "host_deck.h"
@@ -101,5 +102,35 @@ INSTANTIATE_TEST_SUITE_P(
                             "1 2 1000000.0 0.0 0.0 1 1"),
                        1.19998171, 5e-9, std::nan("")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A type-12 pile whose free head carries no moment, at 5E-8 in: its last
+// passes are taken corrected, and the curvature of node 1 of such an answer
+// carries the correction's last digits (1.2E-4 in-lb of 1.1E+6). The head's
+// row says the head moment is the given one, so node 1 prints it.
+TEST(GivenHeadMoment, ATakenAnswerPrintsTheGivenHeadMoment) {
+  const std::string deck =
+      "TAVROK11\nTITLE\nfree head of a type-12 pile\n\n\n\n\nOPTIONS\nUnits USCS\nLoading STATIC\n"
+      "NumberPileIncrements\n500\nIterationsLimit\n1000\nMaxDeflectionLimit\n100\n"
+      "ConvergenceTolerance\n5e-08\nPrintSummaryOnly NO\n1\nEND "
+      "OPTIONS\nSECTIONS\n1\n1\n12\n60\n0\n"
+      "0\n2\n3600000\n4790471.603\n4790471.603\n42\n42\n1385.44236\n1385.44236\n152745.0202\n"
+      "152745.0202\nSOIL LAYERS\n1\n1 0 70\n58.98455898 366.7181772 0.005\n"
+      "58.98455898 448.9893502 0.005\nLOADING\n1\n1 1 60362.3936 0 0 2 1\nEND\n";
+  HostFolder folder("tavro-given-head-moment");
+  const DeckRun run = folder.Run("free_head", deck);
+  // The head's row of the results table: depth, deflection, moment, shear,
+  // slope, total stress.
+  const std::size_t row = run.report.find("\n      0.00     3.8273 ");
+  ASSERT_NE(row, std::string::npos) << run.report;
+  std::istringstream fields(run.report.substr(row, 120));
+  std::string depth, deflection, moment, shear, slope, stress;
+  fields >> depth >> deflection >> moment >> shear >> slope >> stress;
+  EXPECT_EQ(moment, "0.00");
+  EXPECT_EQ(stress, "0.00");
+}
 
 }  // namespace

@@ -47,6 +47,20 @@ double Fibre_Distance(const PileSection_t& sec, double half_width, double depth2
   }
 }
 
+// The moment of node 1 of an answer the refinement or the measure took, where
+// the head's moment is given (types 1 and 4): the head's row holds
+// E(0) kappa(1) = M h^2 exactly, so node 1 carries the given moment on its
+// own stiffness, not the last digits of a curvature of the taken answer
+// (`formed`). A kept answer keeps the moment its deflections form.
+double Given_Head_Moment(double formed) {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const double e0 = PileRows.E(0), e1 = NodeArrays.EI_at_Node(1);
+  if (!PileRows.b_Answer_Taken || !(st.i_BC_Type == 1 || st.i_BC_Type == 4) || e0 == 0) {
+    return formed;
+  }
+  return e1 == e0 ? st.BC_TopM : e1 * (st.BC_TopM / e0);
+}
+
 // The moment and shear of a node of a refined answer, formed from it in twice
 // double precision (Answer_Deflection) in place of those of its doubles: the
 // curvatures are second differences of the deflections, and the head shear
@@ -71,13 +85,8 @@ void Refine_Node_Forces(int node) {
     return t.hi + t.lo;
   };
   auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
-  double moment = EI(node) * kappa(node) / h2;
-  // A head whose moment is given (types 1 and 4): its row holds
-  // E(0) kappa(1) = M h^2 exactly, so node 1 carries the given moment on its
-  // own stiffness, not the refinement's last digits of a curvature.
-  if (node == 1 && (st.i_BC_Type == 1 || st.i_BC_Type == 4) && PileRows.E(0) != 0) {
-    moment = EI(1) == PileRows.E(0) ? st.BC_TopM : EI(1) * (st.BC_TopM / PileRows.E(0));
-  }
+  const double moment = node == 1 ? Given_Head_Moment(EI(1) * kappa(1) / h2)
+                                  : EI(node) * kappa(node) / h2;
   double shear = 0;
   if (node == 1 && st.i_BC_Type == 5) {
     shear =
@@ -137,7 +146,7 @@ void Compute_Node_Forces(int node) {
   if (node <= 2 && !own_node2) na.EI_at_Node(2) = na.EI_at_Node(1);
   double moment = 0, shear = 0, slope = 0;
   if (node == 1) {
-    moment = EI(1) * (y(2) - 2 * y(1) + y(0)) / h2;
+    moment = Given_Head_Moment(EI(1) * (y(2) - 2 * y(1) + y(0)) / h2);
     slope = (y(2) - y(0)) / (2 * h);
     double reported_slope = slope;
     if (st.i_BC_Type == 5) {

@@ -709,7 +709,7 @@ void Take_Refined(int n1) {
   st.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
   st.dYmax_Prev = dymax;
   na.Y_at_Node(n1 + 1) = 2 * pr.Y_Solve(n1) - pr.Y_Solve(n1 - 1);
-  pr.b_Answer_Refined = true;
+  pr.b_Answer_Refined = pr.b_Answer_Taken = true;
 }
 
 // The solve's answer with both corrections of the cheap measure added into

@@ -358,7 +358,7 @@ void Solve_Pile_Deflections(int iteration) {
   pr.b_Digits_Lost = false;
   pr.b_Recursion_Factors = false;
   if (iteration == 1) pr.b_Refine_Case = pr.b_Rounding_Probed = false;
-  pr.b_Answer_Refined = false;
+  pr.b_Answer_Refined = pr.b_Answer_Taken = false;
   pr.b_Low_Parts_Formed = false;
   pr.QH2 = qh2;
   pr.QH2_Lo = Lo_Of(qh2, qh2t);

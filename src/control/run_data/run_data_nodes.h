@@ -82,6 +82,7 @@ struct PileRows_t {
   // refined solution in Y_Solve (its low parts in Y_Solve_Lo): the moments
   // and shears are formed from it in twice double precision.
   bool b_Answer_Refined = false;
+  bool b_Answer_Taken = false;  // the answer is the refinement's or the measure's corrected one
   Array1<double, kNodeSlots, 0> Kappa_Hi, Kappa_Lo;  // kappa(j) of the solution measured, hi + lo
   Array1<double, kNodeSlots> Y_Before;  // the deflections before the solve (y(1) .. y(N+1))
   double dYmax_Prev_Before = 0;       // the largest change of the solve before
