@@ -495,7 +495,7 @@ const Figure kFigures[] = {
        deck = Replace(deck, "1 1 20000 0 0 1 1", "1 1 10000 0 0 0 1");
        return Before_End(deck, "GROUPEFF\n2\n1 0 1e-30 1.0\n2 70.0 1e-30 1.0\n");
      },
-     "Result -500", "4.5430E+25",
+     "Result -500", "3.2116E+27",
      [](const HostRun& r) {
        const std::size_t at = r.report.find("computed deflection of the pile head is");
        return at == std::string::npos ? NAN : std::strtod(r.report.c_str() + at + 40, nullptr);

@@ -94,8 +94,18 @@ void Refine_Node_Forces(int node) {
   } else if (node == 1) {
     const bool own_node2 = HingeSet.b_Active && HingeSet.b_Own_Node2_Law;
     const double e2 = own_node2 ? EI(2) : EI(1), e0 = own_node2 ? HingeSet.EI_Ghost0 : EI(1);
-    const Twice qh2 = Times(Times(Twice{h, 0}, h), q);
-    const Twice bending = Add(Times(kappa_twice(2), e2), Negate(Times(kappa_twice(0), e0)));
+    // The coefficients as the refined answer's rows carry them, their low
+    // parts included.
+    const PileRows_t& pr = PileRows;
+    auto with_lo = [&pr](double e) -> Twice {
+      for (const int k : {0, 2}) {
+        if (e == pr.E(k)) return {e, pr.E_Lo(k)};
+      }
+      return {e, 0};
+    };
+    const Twice qh2 = pr.QH2 == q * h2 ? Twice{pr.QH2, pr.QH2_Lo} : Times(Times(Twice{h, 0}, h), q);
+    const Twice bending =
+        Add(Times(kappa_twice(2), with_lo(e2)), Negate(Times(kappa_twice(0), with_lo(e0))));
     const Twice sum = Add(bending, Times(Add(Y(2), Negate(Y(0))), qh2));
     shear = (sum.hi + sum.lo) / (2 * h2 * h);
   } else {

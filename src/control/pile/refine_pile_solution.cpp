@@ -110,9 +110,9 @@ Twice Head_Coefficient(int i, int j) {
 double Head_Residual(const double* y, int i, Twice rhs) {
   const auto& c = PileRows.HeadRow;
   Twice r = rhs;
-  if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), -c(i, 1)));
-  if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), -c(i, 2)));
-  if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), -c(i, 3)));
+  if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), Negate(Head_Coefficient(i, 1))));
+  if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), Negate(Head_Coefficient(i, 2))));
+  if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), Negate(Head_Coefficient(i, 3))));
   if (c(i, 4) != 0) r = Add(r, Times(Sum(y[2], -y[0]), Negate(Head_Coefficient(i, 4))));
   if (c(i, 5) != 0) r = Add(r, Times(Twice{y[1], 0}, -c(i, 5)));
   return r.hi + r.lo;
@@ -350,10 +350,10 @@ void Band_Add(int r, int c, Twice v) {
 }
 
 // The coefficients of kappa(j) times f added to row r (columns of y(j-1), y(j), y(j+1)).
-void Add_Kappa(int r, int j, double f) {
-  Band_Add(r, j, {f, 0});
-  Band_Add(r, j + 1, {-2 * f, 0});
-  Band_Add(r, j + 2, {f, 0});
+void Add_Kappa(int r, int j, Twice f) {
+  Band_Add(r, j, f);
+  Band_Add(r, j + 1, Times(f, -2));
+  Band_Add(r, j + 2, f);
 }
 
 // 2^-e for a value of binary exponent e (a normal number), 1 for any other:
@@ -388,6 +388,7 @@ void Scale_Row(int r) {
 // exactly in twice double precision from the rows' doubles and each row
 // scaled (Scale_Row).
 void Form_Band(int n1) {
+  Form_Band_Low_Parts();
   PileRows_t& pr = PileRows;
   const int m = n1 + 2;
   std::fill(&pr.Band(0, 0), &pr.Band(0, 0) + m * kBandWidth, 0.0);
@@ -395,16 +396,18 @@ void Form_Band(int n1) {
   for (int i = 1; i <= 2; ++i) {
     const int r = i - 1;
     const auto& c = pr.HeadRow;
-    Add_Kappa(r, 2, c(i, 1));
-    Add_Kappa(r, 1, c(i, 2));
-    Add_Kappa(r, 0, c(i, 3));
+    Add_Kappa(r, 2, Head_Coefficient(i, 1));
+    Add_Kappa(r, 1, Head_Coefficient(i, 2));
+    Add_Kappa(r, 0, Head_Coefficient(i, 3));
     Band_Add(r, 3, Head_Coefficient(i, 4));
     Band_Add(r, 1, Negate(Head_Coefficient(i, 4)));
     Band_Add(r, 2, {c(i, 5), 0});
     Scale_Row(r);
   }
   const int n = n1 - 1;
-  const double* e = &pr.E(0);
+  const double* eh = &pr.E(0);
+  const double* el = &pr.E_Lo(0);
+  auto e = [&](int j) { return Twice{eh[j], el[j]}; };
   const double* spring = &pr.S(1) - 1;
   const double* spring_lo = &pr.S_Lo(1) - 1;
   const bool* held = &pr.b_Held(1) - 1;
@@ -417,18 +420,18 @@ void Form_Band(int n1) {
     if (held[k]) {
       v[2] = {1, 0};
     } else if (k == n1) {
-      const Twice t = Sum(e[n1], e[n]);
+      const Twice t = Add(e(n1), e(n));
       v[0] = t;  // the tip row keeps y(N-1) .. y(N+1)
       v[1] = Add(Times(t, -2), Times(q, 2));
       v[2] = Add(Add(t, Times(q, -2)), s);
     } else {
-      const double above = e[k - 1], below = k < n ? e[k + 1] : 0.0;
-      const Twice mid = Add(q, -2 * e[k]);
-      v[0] = {above, 0};
-      v[1] = Add(mid, -2 * above);
-      v[2] = Add(Add(Times(mid, -2), Sum(above, below)), s);
-      v[3] = Add(mid, -2 * below);
-      v[4] = {below, 0};
+      const Twice above = e(k - 1), below = k < n ? e(k + 1) : Twice{};
+      const Twice mid = Add(q, Times(e(k), -2));
+      v[0] = above;
+      v[1] = Add(mid, Times(above, -2));
+      v[2] = Add(Add(Times(mid, -2), Add(above, below)), s);
+      v[3] = Add(mid, Times(below, -2));
+      v[4] = below;
     }
     for (int c = 0; c < 5; ++c) {
       Entry(&pr.Band(0, 0), r, k - 1 + c) = v[c].hi;
@@ -550,7 +553,9 @@ void Twice_Residual(int n1) {
   PileRows_t& pr = PileRows;
   const int n = n1 - 1;
   const Twice q{pr.QH2, pr.QH2_Lo};
-  const double* e = &pr.E(0);
+  const double* eh = &pr.E(0);
+  const double* el = &pr.E_Lo(0);
+  auto e = [&](int j) { return Twice{eh[j], el[j]}; };
   const double* yh = &pr.Y_Solve(0);
   const double* yl = &pr.Y_Solve_Lo(0);
   auto y = [&](int k) { return Twice{yh[k], yl[k]}; };
@@ -568,9 +573,9 @@ void Twice_Residual(int n1) {
   const auto& c = pr.HeadRow;
   for (int i = 1; i <= 2; ++i) {
     Twice r = Head_Coefficient(i, 6);
-    if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), -c(i, 1)));
-    if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), -c(i, 2)));
-    if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), -c(i, 3)));
+    if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), Negate(Head_Coefficient(i, 1))));
+    if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), Negate(Head_Coefficient(i, 2))));
+    if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), Negate(Head_Coefficient(i, 3))));
     if (c(i, 4) != 0) {
       r = Add(r, Times(Add(y(2), Negate(y(0))), Negate(Head_Coefficient(i, 4))));
     }
@@ -585,19 +590,18 @@ void Twice_Residual(int n1) {
     Twice r{pr.L(k), pr.L_Lo(k)};
     if (k == n1) {
       r = Add(r, Twice{pr.Tip_Load_N1, pr.Tip_Load_N1_Lo});
-      r = Add(r, Negate(Times(Kappa(n), Sum(e[n1], e[n]))));
+      r = Add(r, Negate(Times(Kappa(n), Add(e(n1), e(n)))));
       r = Add(r, Times(Add(y(n), Negate(y(n1))), Times(q, -2)));
     } else {
       if (k == n) r = Add(r, Twice{pr.Tip_Load_N, pr.Tip_Load_N_Lo});
-      r = Add(r, Times(Kappa(k - 1), -e[k - 1]));
-      r = Add(r, Times(Kappa(k), Add(Twice{2 * e[k], 0}, Negate(q))));
-      if (k < n) r = Add(r, Times(Kappa(k + 1), -e[k + 1]));
+      r = Add(r, Times(Kappa(k - 1), Negate(e(k - 1))));
+      r = Add(r, Times(Kappa(k), Add(Times(e(k), 2), Negate(q))));
+      if (k < n) r = Add(r, Times(Kappa(k + 1), Negate(e(k + 1))));
     }
     r = Add(r, Times(y(k), Negate(Twice{pr.S(k), pr.S_Lo(k)})));
     set(k + 1, r);
   }
 }
-
 
 // Refines PileRows.Y_Solve + Y_Solve_Lo in place on the factored band in
 // twice double precision while each correction shrinks, until one falls to

@@ -201,19 +201,91 @@ HeadSolve Solve_Head_System(int n, bool exchange_rows, bool held) {
   return HeadSolve::kPivotLost;
 }
 
+namespace {
+
+// What the stiffness e of node k leaves of the product of the deck's modulus
+// and moment of inertia of its section, where e is that product rounded (an
+// elastic or elastic-plastic section); 0 for any other stiffness.
+double Stiffness_Lo(int k, double e) {
+  const int s = SectionNodeMap.i_Section_of_Node(k);
+  if (e == 0 || s < 1 || s > kMaxSections) return 0.0;
+  const PileSection_t& sec = PileSection(s);
+  if (sec.SectionType != i_SectType_Elastic && sec.SectionType != i_SectType_ElasticPlastic) {
+    return 0.0;
+  }
+  const double m = sec.ElasticModulus;
+  for (const double inertia : {sec.InertiaTop, sec.InertiaBottom}) {
+    if (m * inertia == e) return Product_Lo(e, m, Split(inertia), 0.0);
+  }
+  return 0.0;
+}
+
+// The low part of a head row's coefficient c of the curvatures: that of the
+// stiffness of the node above the head or of node 2 it is.
+double Head_Stiffness_Lo(double c) {
+  const PileRows_t& pr = PileRows;
+  for (const int k : {0, 2}) {
+    if (c == pr.E(k)) return pr.E_Lo(k);
+    if (c == -pr.E(k)) return -pr.E_Lo(k);
+  }
+  return 0.0;
+}
+
+}  // namespace
+
 void Form_Row_Low_Parts() {
   PileRows_t& pr = PileRows;
   if (pr.b_Low_Parts_Formed) return;
   pr.b_Low_Parts_Formed = true;
+  pr.b_Band_Low_Parts_Formed = false;
   const PileAnalysisState_t& st = PileAnalysisState;
   const NodeArrays_t& na = NodeArrays;
   const HingeSet_t& hs = HingeSet;
   const int n1 = st.i_Number_of_Nodes;
-  const double h = st.IncrementLength, h2 = h * h, h4 = h2 * h2;
-  const Twice h2t = Times(Twice{h, 0}, h), h4t = Times(h2t, h2t);
+  const double h = st.IncrementLength, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+  // h = L / N as the rows read it, and what its rounding left of L / N, L
+  // the sum of the section lengths as read.
+  const PileSectionSet_t& ps = PileSections;
+  const double length = ps.PileLength;
+  const double length_lo = length == ps.PileLength_Of_Lo ? ps.PileLength_Lo : 0.0;
+  const double increments = n1 - 1;
+  const double h_lo =
+      h == length / increments ? (std::fma(-h, increments, length) + length_lo) / increments : 0.0;
+  const Twice ht{h, h_lo};
+  const Twice h2t = Times(ht, ht), h3t = Times(h2t, ht), h4t = Times(h2t, h2t);
   // h^4 as the double the rows read (h2 h2) and what it leaves of h^4.
   const Halves h4_halves = Split(h4);
   const double h4_lo = Lo_Of(h4, h4t);
+  // The thrust's and the tip's terms, with h's low part.
+  const double mt = st.TipMoment, vt = st.TipShear;
+  pr.QH2_Lo = Lo_Of(pr.QH2, Times(h2t, st.AxialLoad));
+  pr.Tip_Load_N_Lo = Lo_Of(pr.Tip_Load_N, Times(h2t, -mt));
+  pr.Tip_Load_N1_Lo = Lo_Of(pr.Tip_Load_N1, Add(Times(h3t, -2 * vt), Times(h2t, 2 * mt)));
+  // The head rows: what h's rounding changes in their terms of h, to first
+  // order (h times the derivative by h of each, times h_lo / h). Row 1 of
+  // head types 1 to 3 reads Q h^2 (y(2) - y(0)) = 2 h^3 V - h^2 M(2), row 2
+  // of type 3 (h R / 2) (y(2) - y(0)) = h^2 M(1); the other right-hand sides
+  // are a moment times h^2, a slope times 2 h or a deflection.
+  const int bc = st.i_BC_Type;
+  const double h_share = h != 0 ? h_lo / h : 0.0;
+  for (int i = 1; i <= 2; ++i) {
+    const double slope = pr.HeadRow(i, 4), rhs = pr.HeadRow(i, 6);
+    int slope_power = 0;
+    double rhs_h = 0;
+    if (bc >= 1 && bc <= 3 && i == 1) {
+      slope_power = 2;
+      rhs_h = 2 * rhs + 2 * h3 * st.BC_TopV;
+    } else if (bc == 3) {
+      slope_power = 1;
+      rhs_h = 2 * rhs;
+    } else if ((bc == 1 && i == 2) || (bc == 4 && i == 1)) {
+      rhs_h = 2 * rhs;
+    } else if ((bc == 2 && i == 2) || (bc == 5 && i == 1)) {
+      rhs_h = rhs;
+    }
+    pr.HeadRow_Lo(i, 4) += slope_power * slope * h_share;
+    pr.HeadRow_Lo(i, 6) += rhs_h * h_share;
+  }
   const bool hinges = hs.b_Active && hs.i_Plastic_Nodes > 0;
   auto mk = [&](int k) -> double {
     if (!hinges || k < 1 || k > n1 || hs.i_Plastic_Sign_at_Node(k) == 0) return 0.0;
@@ -236,6 +308,41 @@ void Form_Row_Low_Parts() {
       const Twice moments = Add(Sum(mk(k - 1), mk(k + 1)), -2 * mk(k));
       pr.L_Lo(k) = Lo_Of(pr.L(k), Add(Times(h4t, load), Negate(Times(moments, h2t))));
     }
+  }
+}
+
+void Form_Band_Low_Parts() {
+  Form_Row_Low_Parts();
+  PileRows_t& pr = PileRows;
+  if (pr.b_Band_Low_Parts_Formed) return;
+  pr.b_Band_Low_Parts_Formed = true;
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const NodeArrays_t& na = NodeArrays;
+  const SoilProfile_t& soil = SoilProfile;
+  const int n1 = st.i_Number_of_Nodes;
+  const double h = st.IncrementLength, h4 = (h * h) * (h * h);
+  // The stiffnesses: node 2 reads that of the head unless it keeps its own law.
+  for (int k = 1; k <= n1; ++k) pr.E_Lo(k) = Stiffness_Lo(k, pr.E(k));
+  pr.E_Lo(0) = Stiffness_Lo(1, pr.E(0));
+  if (!(HingeSet.b_Active && HingeSet.b_Own_Node2_Law) && pr.E(2) == pr.E(1)) {
+    pr.E_Lo(2) = pr.E_Lo(1);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    for (int j = 1; j <= 3; ++j) pr.HeadRow_Lo(i, j) = Head_Stiffness_Lo(pr.HeadRow(i, j));
+  }
+  // A spring of an elastic subgrade of one modulus k on a section of one
+  // width b is the product k b: what its double leaves of it, times h^4.
+  for (int k = 1; k <= n1; ++k) {
+    const double es = na.Es_at_Node(k);
+    if (pr.b_Held(k) || es == 0 || pr.S(k) != es * h4) continue;
+    const int layer = st.i_Layer_of_Node(k), s = SectionNodeMap.i_Section_of_Node(k);
+    if (layer < 1 || layer > kMaxLayers || s < 1 || s > kMaxSections) continue;
+    if (SoilLayerIndex.i_SoilLayer_py_Type(layer) != 16) continue;
+    const double k1 = soil.kElastic_Point(2 * layer - 1), b = PileSection(s).WidthTop;
+    if (k1 != soil.kElastic_Point(2 * layer) || b != PileSection(s).WidthBottom || k1 * b != es) {
+      continue;
+    }
+    pr.S_Lo(k) += Product_Lo(es, k1, Split(b), 0.0) * h4;
   }
 }
 

@@ -36,6 +36,11 @@ bool Pile_Held();
 // from the node arrays, which the rows were formed from.
 void Form_Row_Low_Parts();
 
+// The low parts the band's rows add to those of Form_Row_Low_Parts: the
+// stiffnesses that are the product of the deck's E and I, the springs that
+// are an elastic subgrade's k b and the head rows' stiffnesses (once a solve).
+void Form_Band_Low_Parts();
+
 // The digits of the last solve (refine_pile_solution.cpp).
 enum class SolutionDigits {
   kHeld,     // its correction is below the printed digits: nothing changed

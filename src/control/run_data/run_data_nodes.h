@@ -51,9 +51,14 @@ inline constexpr int kBandRows = kMaxNodes + 2;  // the head rows and the node r
 inline constexpr int kBandWidth = 9;             // 2 below the diagonal, 6 above
 struct PileRows_t {
   Array1<double, kNodeSlots, 0> E;     // E(k): the bending stiffness of node k in its rows (k = 0: the node above the head)
+  // What E(k) leaves of the product of the deck's E and I, formed for the
+  // band (Form_Band_Low_Parts) with the springs' k b and the head rows'
+  // stiffnesses.
+  Array1<double, kNodeSlots, 0> E_Lo;
+  bool b_Band_Low_Parts_Formed = false;
   Array1<double, kNodeSlots> S, S_Lo;  // S(k) = Es(k) h^4 (force length^3)
   Array1<double, kNodeSlots> L, L_Lo;  // L(k): the load side of row k (W h^4), or the held deflection
-  bool b_Low_Parts_Formed = false;     // S_Lo and L_Lo are those of the last solve (Form_Row_Low_Parts)
+  bool b_Low_Parts_Formed = false;     // the low parts are those of the last solve (Form_Row_Low_Parts)
   Array1<bool, kNodeSlots> b_Held;     // row k reads y(k) = L(k)
   double QH2 = 0, QH2_Lo = 0;          // Q h^2
   // The tip terms of the rows of nodes N and N+1.

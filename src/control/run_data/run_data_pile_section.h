@@ -176,6 +176,9 @@ struct PileSection_t : PileSectionValues_t {
 struct PileSectionSet_t {
   int i_Number_of_Sections = 0;
   double PileLength = 0;                        // pile length (sum of the section lengths)
+  // What the pile length, converted, leaves of the sum of the section lengths
+  // as read (in twice double precision), while it is PileLength_Of_Lo.
+  double PileLength_Lo = 0, PileLength_Of_Lo = 0;
   Array1<PileSection_t, kMaxSections> Section;  // section s = 1 .. 20
 };
 

@@ -1,5 +1,8 @@
 #include "control/run_data/units.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "control/run_data/run_data.h"
 #include "report_io/unit_factors.h"
 
@@ -73,11 +76,35 @@ void Set_Unit_Labels(int& unit_system) {
   u.c_Unit_Section_Moment.Set(s.section_moment);
 }
 
+namespace {
+
+// The sum of the section lengths as read, times factor, in twice double
+// precision: what the pile length (their sum in doubles, converted) leaves of
+// it, for the rows of the difference equations.
+void Form_Pile_Length_Lo(double factor) {
+  PileSectionSet_t& ps = PileSections;
+  double hi = 0, lo = 0;  // the sum, hi + lo; each product and sum exact
+  const int sections = std::min(ps.i_Number_of_Sections, kMaxSections);
+  for (int s = 1; s <= sections; ++s) {
+    const double length = PileSection(s).SectionLength;
+    const double p = length * factor;
+    const double sum = hi + p, b = sum - hi;
+    lo += ((hi - (sum - b)) + (p - b)) + std::fma(length, factor, -p);
+    hi = sum;
+  }
+  const double length = ps.PileLength * factor;
+  ps.PileLength_Of_Lo = length;
+  ps.PileLength_Lo = (hi - length) + lo;
+}
+
+}  // namespace
+
 void Convert_Input_Units_USCS() {
   if (RunState.b_Units_Converted || RunOptions.IUNITS != i_Units_USCS) {
     RunState.b_Units_Converted = true;
     return;
   }
+  Form_Pile_Length_Lo(kInchesPerFoot);
 
   Multiply(PileSections.PileLength, kInchesPerFoot);
   Multiply(PileAnalysisState.XGroundSurface, kInchesPerFoot);
@@ -124,7 +151,10 @@ void Convert_Input_Units_USCS() {
   RunState.b_Units_Converted = true;
 }
 
-void Convert_Input_Units_SI() { RunState.b_Units_Converted = true; }
+void Convert_Input_Units_SI() {
+  Form_Pile_Length_Lo(1);
+  RunState.b_Units_Converted = true;
+}
 
 void Replace_For_This_Call(double& x, double value) {
   Journal(x);
