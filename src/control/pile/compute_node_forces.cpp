@@ -47,6 +47,28 @@ double Fibre_Distance(const PileSection_t& sec, double half_width, double depth2
   }
 }
 
+// The head's forces that its conditions do not give are those the answer
+// forms: the moment where the slope or the rotational restraint is given,
+// the shear where the deflection is.
+void Take_Head_Forces(double moment, double shear) {
+  PileAnalysisState_t& st = PileAnalysisState;
+  switch (st.i_BC_Type) {
+    case 2:
+    case 3:
+      st.BC_TopM = moment;
+      break;
+    case 4:
+      st.BC_TopV = shear;
+      break;
+    case 5:
+      st.BC_TopV = shear;
+      st.BC_TopM = moment;
+      break;
+    default:
+      break;
+  }
+}
+
 // The moment of node 1 of an answer the refinement or the measure took, where
 // the head's moment is given (types 1 and 4): the head's row holds
 // E(0) kappa(1) = M h^2 exactly, so node 1 carries the given moment on its
@@ -115,22 +137,7 @@ void Refine_Node_Forces(int node) {
   res.rd_Node_Moment = moment;
   res.rd_Node_Shear = shear;
   na.M_EI_at_Node(node) = moment;
-  if (node != 1) return;
-  switch (st.i_BC_Type) {
-    case 2:
-    case 3:
-      st.BC_TopM = moment;
-      break;
-    case 4:
-      st.BC_TopV = shear;
-      break;
-    case 5:
-      st.BC_TopV = shear;
-      st.BC_TopM = moment;
-      break;
-    default:
-      break;
-  }
+  if (node == 1) Take_Head_Forces(moment, shear);
 }
 
 }  // namespace
@@ -180,21 +187,7 @@ void Compute_Node_Forces(int node) {
     res.rd_Node_Shear = shear;
     res.rd_Head_Slope = slope;
     na.M_EI_at_Node(1) = moment;
-    switch (st.i_BC_Type) {
-      case 2:
-      case 3:
-        st.BC_TopM = moment;
-        break;
-      case 4:
-        st.BC_TopV = shear;
-        break;
-      case 5:
-        st.BC_TopV = shear;
-        st.BC_TopM = moment;
-        break;
-      default:
-        break;
-    }
+    Take_Head_Forces(moment, shear);
     res.rd_Node_Slope = reported_slope;
     na.Slope_at_Node(1) = reported_slope;
   } else if (node == n1) {
