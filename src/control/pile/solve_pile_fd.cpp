@@ -467,12 +467,11 @@ void Solve_Pile_Deflections(int iteration) {
   if (iteration == 1) pr.b_Refine_Case = pr.b_Rounding_Probed = false;
   pr.b_Answer_Refined = pr.b_Answer_Taken = false;
   pr.b_Low_Parts_Formed = false;
+  // Their low parts are formed with h's own (Form_Row_Low_Parts) where the
+  // measure first reads them.
   pr.QH2 = qh2;
-  pr.QH2_Lo = Lo_Of(qh2, qh2t);
   pr.Tip_Load_N = -mt * h2;
-  pr.Tip_Load_N_Lo = Lo_Of(pr.Tip_Load_N, Times(h2t, -mt));
   pr.Tip_Load_N1 = -2 * h3 * vt + 2 * h2 * mt;
-  pr.Tip_Load_N1_Lo = Lo_Of(pr.Tip_Load_N1, Add(Times(h3t, -2 * vt), Times(h2t, 2 * mt)));
   pr.E(0) = ei_ghost;
   if (!active && !any_held) {
     // A pile without hinges or held nodes: its rows read the node arrays.
