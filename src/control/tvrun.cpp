@@ -348,8 +348,7 @@ bool Place_Nodes() {
   PileAnalysisState.i_Number_of_Nodes = N + 1;
   const double h = L / N;
   PileAnalysisState.IncrementLength = h;
-  for (int k = 1; k <= N + 1; ++k) NodeArrays.X_at_Node(k) = (k - 1) * h;
-  if (NodeArrays.X_at_Node(N + 1) != L) NodeArrays.X_at_Node(N + 1) = L;
+  Place_Node_Depths(N + 1, h, L);
   return true;
 }
 

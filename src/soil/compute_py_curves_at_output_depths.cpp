@@ -35,12 +35,10 @@ void Restore_Node_Grid() {
   const double cb = std::cos(SoilProfile.BatterAngle);
   PileAnalysisState.IncrementLength = h;
   PileAnalysisState.i_Number_of_Nodes = N + 1;
+  Place_Node_Depths(N + 1, h, L);
   for (int n = 1; n <= N + 1; ++n) {
-    NodeArrays.X_at_Node(n) = (n - 1) * h;
-    NodeArrays.XV_at_Node(n) = NodeArrays.X_at_Node(n) * cb;
+    NodeArrays.XV_at_Node(n) = Node_Vertical_Depth(NodeArrays.X_at_Node(n), cb);
   }
-  NodeArrays.X_at_Node(N + 1) = L;
-  NodeArrays.XV_at_Node(N + 1) = L * cb;
   Assign_Nodes_To_Layers(N + 1);
   Assign_Nodes_To_Sections(N + 1);
 }

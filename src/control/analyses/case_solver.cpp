@@ -199,10 +199,9 @@ bool Set_Up_Case(const CaseDefinition& def) {
 
   // Nodes first, the tip exactly at the pile length, so the tip load sees x = L.
   const double cb = std::cos(SoilProfile.BatterAngle);
-  for (int n = 1; n <= n1; ++n) na.X_at_Node(n) = (n - 1) * st.IncrementLength;
-  if (na.X_at_Node(n1) != PileSections.PileLength) na.X_at_Node(n1) = PileSections.PileLength;
+  Place_Node_Depths(n1, st.IncrementLength, PileSections.PileLength);
   for (int n = 1; n <= n1; ++n) {
-    na.XV_at_Node(n) = na.X_at_Node(n) * cb;
+    na.XV_at_Node(n) = Node_Vertical_Depth(na.X_at_Node(n), cb);
     if (!lrfd && dist_load) {
       na.DistLoad_at_Node(n) = fn_DistLoad_at_Node(na.X_at_Node(n), RunState.i_DistLoad_Profile);
     }

@@ -77,7 +77,55 @@ int Assign_Depths_To_Layers(int n) {
   return last;
 }
 
+// A node depth within this share of the pile length of a section or layer
+// boundary lies on it: (k - 1) h and the sum of the lengths above a boundary
+// reach the same point by different roundings, so a node the deck puts on a
+// boundary would otherwise fall to whichever side the last bit of either sum
+// takes (a 1 ft pile of 500 increments put node 313 at 7.488 in and its
+// boundary at 7.4879999999999995 in, so the node took the lower section's
+// diameter and stiffness). Inputs of any sane number of digits never place a
+// boundary this close to a node without meaning it to be there.
+constexpr double kOnBoundary = 1e-12;
+
+// x, or the first of values[0 .. count - 1] within reach of it.
+double On_Boundary(double x, const double* values, int count, double reach) {
+  for (int i = 0; i < count; ++i) {
+    if (std::fabs(x - values[i]) <= reach) return values[i];
+  }
+  return x;
+}
+
 }  // namespace
+
+void Place_Node_Depths(int number_of_nodes, double h, double length) {
+  NodeArrays_t& na = NodeArrays;
+  const int n1 = std::min(number_of_nodes, kNodeResultSlots);
+  const int sections = std::min(PileSections.i_Number_of_Sections, kMaxSections);
+  const double reach = kOnBoundary * std::fabs(length);
+  for (int k = 1; k <= n1; ++k) {
+    double x = (k - 1) * h;
+    // The bottom of every section but the last is the top of the next.
+    for (int s = 1; s < sections; ++s) {
+      const double bottom = PilePropertyTable.PileProp_X(2 * s);
+      if (std::fabs(x - bottom) <= reach) {
+        x = bottom;
+        break;
+      }
+    }
+    na.X_at_Node(k) = x;
+  }
+  if (n1 >= 1 && na.X_at_Node(n1) != length) na.X_at_Node(n1) = length;
+}
+
+double Node_Vertical_Depth(double x, double cos_batter) {
+  const SoilProfile_t& soil = SoilProfile;
+  const int layers = std::min(soil.i_Number_of_Layers, kMaxLayers);
+  const double z = x * cos_batter;
+  const double reach = kOnBoundary * std::fabs(PileSections.PileLength);
+  const double top = On_Boundary(z, &soil.XLayerTop(1), layers, reach);
+  if (top != z) return top;
+  return On_Boundary(z, &soil.XLayerBottom(1), layers, reach);
+}
 
 void Assign_Nodes_To_Sections(int number_of_nodes) {
   SectionNodeMap_t& map = SectionNodeMap;

@@ -6,6 +6,12 @@
 namespace tavro {
 
 // ---- Nodes, sections and layers along the pile ------------------------------
+// X_at_Node(1 .. n) := (k - 1) h, a node on a section boundary exactly there,
+// the last node exactly at length.
+void Place_Node_Depths(int number_of_nodes, double h, double length);
+// The vertical depth x cos(batter) of a node, exactly a layer's top or bottom
+// where it lies on one.
+double Node_Vertical_Depth(double x, double cos_batter);
 // Pile section of every node and first/last node of every section.
 void Assign_Nodes_To_Sections(int number_of_nodes);
 // Soil layer of every node and first/last node of every layer (from XV_at_Node).
@@ -88,7 +94,7 @@ void Largest_Node_Forces(double& moment, double& shear);
 double fn_EI_at_Node(int node, int section, int thrust);
 // Thrust interval W of an axial load z in table units.
 int Thrust_Interval(double z);
-void Update_Nodal_EI(int thrust_interval, double z);        // EI of every node from the curves
+void Update_Nodal_EI(int thrust_interval, double z);  // EI of every node from the curves
 // Magnitude of the curvature of node n in the last solution (0 at the tip).
 double Node_Curvature(int n);
 void Save_Nodal_EI();                                       // EIPrev := EI

@@ -1,0 +1,146 @@
+// A node that lies on a section boundary belongs to the section above it,
+// however the last bit of its depth falls: a 1 ft pile of three sections at
+// 500 increments has node 313 at 7.488 in, where the sum of the two upper
+// section lengths gives 7.4879999999999995 in. The pile is held only by a
+// subgrade of some 5E-5 pci, so its answer is the rigid motion the springs
+// allow, and one node's spring taken with the lower section's 73 in width in
+// place of the upper's 52 in moved every deflection by 2.4E-4 of the largest.
+// The deflections below are those of the deck's rows (solved in 60 digits,
+// node 313 in section 2); the engine must print them to their eight digits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_deck.h"
+
+namespace {
+
+using tavro::e2e::DeckRun;
+using tavro::e2e::HostFolder;
+using tavro::e2e::Record_Numbers;
+
+const std::string kDeck =
+    "TAVROK11\n"
+    "TITLE\n"
+    "a node on a section boundary\n"
+    "\n"
+    "\n"
+    "\n"
+    "\n"
+    "OPTIONS\n"
+    "Units USCS\n"
+    "ComputeEIOnly NO\n"
+    "UseLRFD NO\n"
+    "Loading STATIC\n"
+    "UseLayeringCorrection NO\n"
+    "UseinSoilsofSameType NO\n"
+    "UsePYModifiers NO\n"
+    "UseTipShear NO\n"
+    "UseTipMoment NO\n"
+    "UseSideResistanceMoment NO\n"
+    "UseDistributedLoading NO\n"
+    "UseSoilMovement NO\n"
+    "ComputeKmatrix NO\n"
+    "ComputePushover NO\n"
+    "ComputePileBuckling NO\n"
+    "ComputeInteraction NO\n"
+    "NumberPileIncrements\n"
+    "500\n"
+    "IterationsLimit\n"
+    "1000\n"
+    "MaxDeflectionLimit\n"
+    "1e+12\n"
+    "ConvergenceTolerance\n"
+    "1e-05\n"
+    "PrintPYCurves NO\n"
+    "PrintSummaryOnly NO\n"
+    "1\n"
+    "PrintNarrowReport NO\n"
+    "END OPTIONS\n"
+    "SECTIONS\n"
+    "3\n"
+    "1\n"
+    "12\n"
+    "0.3048\n"
+    "0\n"
+    "0\n"
+    "2\n"
+    "29000000\n"
+    "1e+13\n"
+    "1e+13\n"
+    "83.96350031\n"
+    "83.96350031\n"
+    "5536.954466\n"
+    "5536.954466\n"
+    "2439675.361\n"
+    "2439675.361\n"
+    "2\n"
+    "12\n"
+    "0.3192\n"
+    "0\n"
+    "0\n"
+    "2\n"
+    "29000000\n"
+    "1e+13\n"
+    "1e+13\n"
+    "51.9652405\n"
+    "51.9652405\n"
+    "2120.878378\n"
+    "2120.878378\n"
+    "357949.4217\n"
+    "357949.4217\n"
+    "3\n"
+    "12\n"
+    "0.376\n"
+    "0\n"
+    "0\n"
+    "2\n"
+    "29000000\n"
+    "1e+13\n"
+    "1e+13\n"
+    "73.27677327\n"
+    "73.27677327\n"
+    "4217.184051\n"
+    "4217.184051\n"
+    "1415256.789\n"
+    "1415256.789\n"
+    "SOIL LAYERS\n"
+    "1\n"
+    "16 0 6\n"
+    "60 4.627472322e-05\n"
+    "60 5.34882331e-05\n"
+    "LOADING\n"
+    "1\n"
+    "1 1 1000 50915.10072 0 2 1\n"
+    "END\n";
+
+struct ExactDeflection {
+  int node;
+  double y;  // the exact rows' deflection (in)
+};
+
+constexpr double kLargest = 6.643412597510e+05;
+const ExactDeflection kExact[] = {
+    {1, 6.643412597510e+05},    {152, 2.702491648493e+05},  {312, -1.473318628611e+05},
+    {313, -1.499417442843e+05}, {314, -1.525516257075e+05}, {501, -6.405994518441e+05},
+};
+
+TEST(SectionBoundaryNode, TakesTheUpperSectionWhereItsDepthRoundsBelow) {
+  HostFolder folder("tavro-section-boundary-node");
+  const DeckRun run = folder.Run("boundary", kDeck);
+  EXPECT_EQ(run.exit_code, 0) << run.report;
+  EXPECT_EQ(run.report.find("Runtime Error"), std::string::npos) << run.report;
+  const std::vector<std::vector<double>> nodes = Record_Numbers(run.plot, "Line 10(");
+  ASSERT_GE(nodes.size(), 501u);
+  for (const ExactDeflection& e : kExact) {
+    const std::vector<double>& record = nodes[e.node - 1];
+    ASSERT_GE(record.size(), 7u);
+    EXPECT_NEAR(record[1], e.y, 2e-7 * kLargest) << "node " << e.node;
+  }
+  // The node on the boundary bends with the upper section's stiffness.
+  EXPECT_DOUBLE_EQ(nodes[312][6], nodes[311][6]);
+  EXPECT_NE(nodes[312][6], nodes[313][6]);
+}
+
+}  // namespace
