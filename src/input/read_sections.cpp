@@ -242,11 +242,15 @@ void Set_Elastic_Stations(int s, const PileSection_t& p) {
   }
 }
 
-// Adds the section to the pile length and fills its two property stations.
+// Adds the section to the pile length and fills its two property stations;
+// its top is the bottom of the section above exactly (the new length less
+// the section's can round an ulp above or below it, and a node on the
+// boundary would then lie in both sections or in neither).
 void Record_Extent(int s, PileSection_t& p, StationKind kind) {
+  const double top = PileSections.PileLength;
   PileSections.PileLength += p.SectionLength;
   PilePropertyTable_t& t = PilePropertyTable;
-  t.PileProp_X(2 * s - 1) = PileSections.PileLength - p.SectionLength;
+  t.PileProp_X(2 * s - 1) = top;
   t.PileProp_X(2 * s) = PileSections.PileLength;
   p.XSectionTop = t.PileProp_X(2 * s - 1);
   p.XSectionBottom = t.PileProp_X(2 * s);

@@ -369,6 +369,26 @@ TEST_F(ReadSections, SectionsStackUpToThePileLength) {
   EXPECT_NE(msg.find("Reading elastoplastic property data for Section 2\n"), std::string::npos);
 }
 
+// Each section's top is the bottom of the one above exactly: 0.1 + 0.2 less
+// 0.2 is 0.10000000000000003, so a top formed as the new length less the
+// section's would leave a node on the boundary in both sections.
+TEST_F(ReadSections, EachTopIsTheBottomAboveExactly) {
+  RunOptions.IUNITS = 1;
+  std::string in = "3\n";
+  const char* lengths[] = {"0.1", "0.2", "0.3"};
+  for (int s = 1; s <= 3; ++s) {
+    in += Lines({std::to_string(s), "4", lengths[s - 1], "0", "24", "0.5", "50000", "29000000"}) +
+          kElastoPlasticOff;
+  }
+  Use_Input(in);
+  Read_Sections();
+  ASSERT_EQ(RunState.ErrorStatus, 0) << Report_Text();
+  for (int s = 2; s <= 3; ++s) {
+    EXPECT_EQ(PilePropertyTable.PileProp_X(2 * s - 1), PilePropertyTable.PileProp_X(2 * s - 2)) << s;
+    EXPECT_EQ(PileSection(s).XSectionTop, PileSection(s - 1).XSectionBottom) << s;
+  }
+}
+
 TEST_F(ReadSections, CountOfZeroReadsOnlyTheCountLine) {
   PileSections.PileLength = 99;
   Use_Input("0\nEND\n");
