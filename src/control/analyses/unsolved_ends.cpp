@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
@@ -265,11 +266,39 @@ void Write_Iteration_Line(TextOut& f, const IterationLine& it, std::string_view 
   f.EndLine();
 }
 
+namespace {
+
+// The sentences of a head moment past the capacity of the section at the
+// head (Head_Moment_Past_Capacity), "" where it is not: for a case without
+// an answer, or for a solution that holds it only by the thrust's offset of
+// the head.
+std::string Head_Moment_Past_Capacity_Text(char sep, bool solved) {
+  double capacity = 0;
+  if (!Head_Moment_Past_Capacity(capacity)) return "";
+  const std::string moment = UnitLabels.c_Unit_Moment.Str();
+  return "The head moment of " + Prose(std::fabs(PileAnalysisState.BC_TopM), sep) + " " + moment +
+         " passes the largest moment that the section at the\npile head carries under the axial "
+         "thrust of this case, " +
+         Prose(capacity, sep) + " " + moment +
+         (solved ? ": the solution holds it\nonly by the thrust's offset of the head, which bends "
+                   "there as a hinge.\n"
+                 : ", so no answer\ncarries it: pass after pass the head's bending stiffness "
+                   "falls as its curvature grows.\n");
+}
+
+constexpr const char* kHeadMomentSolution =
+    "Solution: Reduce the pile-head moment, or increase the moment capacity of the pile.";
+
+}  // namespace
+
 std::string Digits_Lost_Text(char sep) {
   const PileRows_t& pr = PileRows;
   const int increments = RunOptions.NumberPileIncrements;
   const std::string length = UnitLabels.c_Unit_Length.Str();
-  std::string t = "The difference equations of the pile on this grid of " + Format_Int(increments) +
+  // A head moment the section cannot carry is the cause, where there is one.
+  const std::string cause = Head_Moment_Past_Capacity_Text(sep, false);
+  std::string t = cause + "The difference equations of the pile on this grid of " +
+                  Format_Int(increments) +
                   " increments cannot be solved"
                   "\nto the digits the report prints: ";
   if (pr.i_Lost_Node > 0 && std::isfinite(pr.Lost_Correction)) {
@@ -281,6 +310,7 @@ std::string Digits_Lost_Text(char sep) {
          (pr.b_Lost_Zero_Pivot ? "a pivot of 0" : "a pivot that is not a number") +
          " in the column of node " + Format_Int(pr.i_Lost_Node) + ".";
   }
+  if (!cause.empty()) return t + "\n\n" + kHeadMomentSolution;
   return t +
          "\n"
          "\nSolution: Check the stiffnesses of the pile and of its soil.";
@@ -309,10 +339,12 @@ std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
     t = "The only answer found bends the pile through a slope of " + sci(out.Slope) +
         " radians,"
         "\nfar outside the small slopes that the equations of the pile assume; " +
-        std::string(out.b_Held_By_Thrust_Alone
-                        ? "nothing but\nthe axial thrust holds the pile (no soil, the head rotation free),"
-                          "\nso the case has no answer without it."
-                        : "solved again\nfrom its solution without axial thrust, the case found no other answer.");
+        std::string(
+            out.b_Held_By_Thrust_Alone
+                ? "nothing but\nthe axial thrust holds the pile (no soil, the head rotation free),"
+                  "\nso the case has no answer without it."
+                : "solved again\nfrom its solution without axial thrust, the case found no other "
+                  "answer.");
   } else if (out.status == CaseStatus::kDigitsLost) {
     return Digits_Lost_Text(sep);
   } else {
@@ -342,8 +374,13 @@ void Report_Thrust_Past_Critical_Load(int j) {
     f.Line("The axial thrust of " + Format_Sci_Lettered(q, 12, 4, f.Sep()) + " " + force +
            " exceeds the critical load of the pile under the bending");
     f.Line("and soil stiffnesses of that solution, so the pile cannot hold it.");
+    // Where the head moment passes the section's capacity, the head of that
+    // solution bends as a hinge that only the thrust's offset holds.
+    const std::string cause = Head_Moment_Past_Capacity_Text(f.Sep(), true);
+    if (!cause.empty()) f.Line(cause.substr(0, cause.size() - 1));
     f.Empty();
-    f.Line("Solution: Reduce the axial thrust or increase the diameter of the pile.");
+    f.Line(cause.empty() ? "Solution: Reduce the axial thrust or increase the diameter of the pile."
+                         : kHeadMomentSolution);
   });
 }
 

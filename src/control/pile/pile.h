@@ -77,6 +77,13 @@ bool Head_Of_The_Rows_Under(double limit);
 // critical load of the pile under that solution's bending and soil
 // stiffnesses, or when a head shear acting alone moved the head against it.
 bool Thrust_Past_Critical_Load();
+// True when the head moment the case prescribes (load types 1 and 4) passes
+// the largest moment the section at the head carries under the case's
+// thrust (its moment-curvature curves, weighted between the thrusts as its
+// stiffness is), `capacity`: no answer carries it, since the head's secant
+// stiffness falls by their ratio at every pass and its curvature grows
+// without bound. False for elastic and elastic-plastic heads.
+bool Head_Moment_Past_Capacity(double& capacity);
 
 // ---- Bending stiffness of the nodes and nodal forces -------------------------
 // Moment, shear, slope and combined stress of node n (go from the head down).
@@ -88,7 +95,7 @@ void Largest_Node_Forces(double& moment, double& shear);
 double fn_EI_at_Node(int node, int section, int thrust);
 // Thrust interval W of an axial load z in table units.
 int Thrust_Interval(double z);
-void Update_Nodal_EI(int thrust_interval, double z);        // EI of every node from the curves
+void Update_Nodal_EI(int thrust_interval, double z);  // EI of every node from the curves
 // Magnitude of the curvature of node n in the last solution (0 at the tip).
 double Node_Curvature(int n);
 void Save_Nodal_EI();                                       // EIPrev := EI
