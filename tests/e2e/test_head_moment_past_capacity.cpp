@@ -1,0 +1,102 @@
+// A head moment past the largest moment that the section at the head carries
+// under the case's thrust has no answer: pass after pass the head's secant
+// stiffness falls by their ratio and its curvature grows. Its end names that
+// cause and asks for a smaller moment or a stronger section, whether the
+// iteration stopped on the lost digits of those rows or on a solution that
+// holds the moment only by the thrust's offset of a hinged head (past the
+// buckling load). A moment within the capacity keeps the ends' own lines.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "host_deck.h"
+
+namespace {
+
+using tavro::e2e::DeckRun;
+using tavro::e2e::HostFolder;
+using tavro::e2e::Read_Text;
+
+constexpr const char* kOptions =
+    "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\n"
+    "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+    "ConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\nEND OPTIONS\n";
+
+// An 18 in square pile of 12 half-inch strands and a 24 in pipe, 60 ft long.
+constexpr const char* kPrestressed =
+    "SECTIONS\n1\n1\n7\n60\n0\n18\n0\n6000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n330000\n"
+    "0.15\n3\n1\nDo not Compute ElastoPlastic Moment Curvature\n"
+    "Do not Adjust Softening of Moment Curvature\n"
+    "SOIL LAYERS\n1\n1 0 80\n110 111.6 0.02\n110 223.2 0.02\n";
+constexpr const char* kPipe =
+    "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n29000000\n"
+    "Do not Compute ElastoPlastic Moment Curvature\n"
+    "SOIL LAYERS\n1\n1 0 80\n120 2301.1 0.007\n120 3451.6 0.007\n";
+
+struct OverloadCase {
+  const char* name;
+  const char* body;
+  const char* loading;   // shear, moment, thrust
+  const char* end;       // a line of the end's block, "" for a solved case
+  const char* capacity;  // the largest moment the block names, "" where it names none
+};
+
+void PrintTo(const OverloadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+constexpr const char* kLostDigits = "cannot be solved\nto the digits the report prints";
+constexpr const char* kBeyond = "lies beyond the buckling load of the pile.";
+
+// 8.0 times the prestressed pile's largest moment under 0.8 of its axial
+// capacity: the passes swing between -7 and -27 in at the head, and at
+// iteration 29 the head's stiffness (4E-16 lb-in2) leaves rows that twice
+// precision cannot solve. 3.8 times the pipe's: its head converges at -89.27
+// in, 12 rad off node 2, the moment held by the thrust's offset of the head
+// (M/Q = 89 in), a hinge that its soil spring (Es h/2 far below Q/h) cannot
+// hold against the thrust.
+const OverloadCase kCases[] = {
+    {"PrestressedPileLosesItsDigits", kPrestressed, "26884.4 1.84804e+07 1.31679e+06", kLostDigits,
+     "2.3065E+06 in-lb"},
+    {"PipeHeldByTheThrustsOffset", kPipe, "26988.8 4.63878e+07 521460", kBeyond,
+     "1.2233E+07 in-lb"},
+    {"PipeWithinItsCapacitySolved", kPipe, "20000 1e+06 1.2e+06", "", ""},
+};
+
+class HeadMomentPastCapacity : public ::testing::TestWithParam<OverloadCase> {};
+
+TEST_P(HeadMomentPastCapacity, EndsNamingTheCapacity) {
+  const OverloadCase& c = GetParam();
+  const std::string deck = std::string("TAVROK11\nTITLE\noverloaded head\n\n\n\n\n") + kOptions +
+                           c.body + "LOADING\n1\n1 1 " + c.loading + " 1 1\nEND\n";
+  HostFolder folder("tavro-head-moment");
+  const DeckRun run = folder.Run("pile", deck);
+  const std::string msg = Read_Text(folder.Path() / "pile.msg");
+  for (const std::string* file : {&run.report, &msg}) {
+    if (*c.end == '\0') {
+      EXPECT_EQ(file->find("Runtime Error No."), std::string::npos) << *file;
+    } else {
+      EXPECT_EQ(run.exit_code, 1);
+      EXPECT_NE(file->find(c.end), std::string::npos) << *file;
+    }
+    const std::size_t cause = file->find("passes the largest moment that the section at the");
+    if (*c.capacity == '\0') {
+      EXPECT_EQ(cause, std::string::npos) << *file;
+      continue;
+    }
+    ASSERT_NE(cause, std::string::npos) << *file;
+    EXPECT_NE(file->find(c.capacity, cause), std::string::npos) << *file;
+    EXPECT_NE(file->find("Solution: Reduce the pile-head moment, or increase the moment capacity "
+                         "of the pile."),
+              std::string::npos);
+    EXPECT_EQ(file->find("Check the stiffnesses"), std::string::npos);
+    EXPECT_EQ(file->find("Reduce the axial thrust or increase the diameter"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, HeadMomentPastCapacity, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
