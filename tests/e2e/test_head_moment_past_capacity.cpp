@@ -1,10 +1,11 @@
 // A head moment past the largest moment that the section at the head carries
 // under the case's thrust has no answer: pass after pass the head's secant
-// stiffness falls by their ratio and its curvature grows. Its end names that
-// cause and asks for a smaller moment or a stronger section, whether the
-// iteration stopped on the lost digits of those rows or on a solution that
-// holds the moment only by the thrust's offset of a hinged head (past the
-// buckling load). A moment within the capacity keeps the ends' own lines.
+// stiffness falls by their ratio and its curvature grows. Under thrust the
+// head then bends as a hinge that only the thrust's offset holds, past the
+// buckling load of its own stiffness; a pass whose rows lie past it ends so
+// before its digits are lost. The block names the moments and asks for a
+// smaller moment or a stronger section. A moment within the capacity keeps
+// the ends' own lines.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -47,19 +48,20 @@ void PrintTo(const OverloadCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-constexpr const char* kLostDigits = "cannot be solved\nto the digits the report prints";
+constexpr const char* kLostPass =
+    "The answer of load case 1 at iteration 30 lies beyond the buckling load of the pile.";
 constexpr const char* kBeyond = "lies beyond the buckling load of the pile.";
 
 // 8.0 times the prestressed pile's largest moment under 0.8 of its axial
-// capacity: the passes swing between -7 and -27 in at the head, and at
-// iteration 29 the head's stiffness (4E-16 lb-in2) leaves rows that twice
-// precision cannot solve. 3.8 times the pipe's: its head converges at -89.27
-// in, 12 rad off node 2, the moment held by the thrust's offset of the head
-// (M/Q = 89 in), a hinge that its soil spring (Es h/2 far below Q/h) cannot
-// hold against the thrust.
+// capacity: the passes swing between -7 and -27 in at the head, whose
+// stiffness falls to 4E-16 lb-in2, until at iteration 30 the rows cannot be
+// solved to the printed digits; their energy, with the head 14 in (M/Q) off
+// node 2 on a soil spring far below Q/h, is not positive definite. 3.8 times
+// the pipe's: its head converges at -89.27 in, 12 rad off node 2 (M/Q = 89
+// in), an answer past the buckling load of its stiffness.
 const OverloadCase kCases[] = {
-    {"PrestressedPileLosesItsDigits", kPrestressed, "26884.4 1.84804e+07 1.31679e+06", kLostDigits,
-     "2.3065E+06 in-lb"},
+    {"PrestressedPileLosesItsDigitsPastTheBucklingLoad", kPrestressed,
+     "26884.4 1.84804e+07 1.31679e+06", kLostPass, "2.3065E+06 in-lb"},
     {"PipeHeldByTheThrustsOffset", kPipe, "26988.8 4.63878e+07 521460", kBeyond,
      "1.2233E+07 in-lb"},
     {"PipeWithinItsCapacitySolved", kPipe, "20000 1e+06 1.2e+06", "", ""},
@@ -81,6 +83,7 @@ TEST_P(HeadMomentPastCapacity, EndsNamingTheCapacity) {
       EXPECT_EQ(run.exit_code, 1);
       EXPECT_NE(file->find(c.end), std::string::npos) << *file;
     }
+    EXPECT_EQ(file->find("cannot be solved\nto the digits"), std::string::npos) << *file;
     const std::size_t cause = file->find("passes the largest moment that the section at the");
     if (*c.capacity == '\0') {
       EXPECT_EQ(cause, std::string::npos) << *file;

@@ -280,7 +280,7 @@ std::string Head_Moment_Past_Capacity_Text(char sep, bool solved) {
          " passes the largest moment that the section at the\npile head carries under the axial "
          "thrust of this case, " +
          Prose(capacity, sep) + " " + moment +
-         (solved ? ": the solution holds it\nonly by the thrust's offset of the head, which bends "
+         (solved ? ": the answer holds it\nonly by the thrust's offset of the head, which bends "
                    "there as a hinge.\n"
                  : ", so no answer\ncarries it: pass after pass the head's bending stiffness "
                    "falls as its curvature grows.\n");
@@ -365,23 +365,35 @@ void Message_Unsolved_End(const CaseOutcome& out) {
 
 // A solution past the buckling load of the pile is no solution: the block of
 // a case that ends without one (as for no convergence, no status), naming the thrust.
-void Report_Thrust_Past_Critical_Load(int j) {
+namespace {
+
+// The block of an answer past the buckling load: the solution of the case,
+// or (iteration above 0) the answer of the pass whose digits were lost.
+void Past_Critical_Load_Block(int j, int iteration) {
   const double q = PileAnalysisState.AxialLoad;
   const std::string force = UnitLabels.c_Unit_Force.Str();
+  const std::string what = iteration > 0 ? "answer" : "solution";
+  const std::string at = iteration > 0 ? " at iteration " + Format_Int(iteration) : "";
   Unsolved_End_Block(j, [&](TextOut& f) {
-    f.Line("The solution of load case " + Format_Int(j) +
+    f.Line("The " + what + " of load case " + Format_Int(j) + at +
            " lies beyond the buckling load of the pile.");
     f.Line("The axial thrust of " + Format_Sci_Lettered(q, 12, 4, f.Sep()) + " " + force +
            " exceeds the critical load of the pile under the bending");
-    f.Line("and soil stiffnesses of that solution, so the pile cannot hold it.");
+    f.Line("and soil stiffnesses of that " + what + ", so the pile cannot hold it.");
     // Where the head moment passes the section's capacity, the head of that
-    // solution bends as a hinge that only the thrust's offset holds.
+    // answer bends as a hinge that only the thrust's offset holds.
     const std::string cause = Head_Moment_Past_Capacity_Text(f.Sep(), true);
     if (!cause.empty()) f.Line(cause.substr(0, cause.size() - 1));
     f.Empty();
     f.Line(cause.empty() ? "Solution: Reduce the axial thrust or increase the diameter of the pile."
                          : kHeadMomentSolution);
   });
+}
+
+}  // namespace
+
+void Report_Thrust_Past_Critical_Load(int j) {
+  Past_Critical_Load_Block(j, 0);
 }
 
 void Report_Case_Outcome(int j, const CaseOutcome& out) {
@@ -417,9 +429,16 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
     case CaseStatus::kNoConvergence:
       Report_No_Convergence(j);
       break;
+    case CaseStatus::kDigitsLost:
+      // Rows past the critical load have no answer the pile can hold, to
+      // whatever digits it is solved: that end comes before the digits.
+      if (Rows_Past_Critical_Load()) {
+        Past_Critical_Load_Block(j, out.i_Iterations);
+        break;
+      }
+      [[fallthrough]];
     case CaseStatus::kPlasticSetUnsettled:
     case CaseStatus::kOutsideSmallSlopes:
-    case CaseStatus::kDigitsLost:
       Unsolved_End_Block(j, [&](TextOut& f) { f.Line(Unsolved_End_Text(out, f.Sep())); });
       break;
     case CaseStatus::kSolved:

@@ -77,6 +77,10 @@ bool Head_Of_The_Rows_Under(double limit);
 // critical load of the pile under that solution's bending and soil
 // stiffnesses, or when a head shear acting alone moved the head against it.
 bool Thrust_Past_Critical_Load();
+// The energy part of that test alone: true when the thrust lies past the
+// critical load of the rows the last pass solved (their bending stiffness,
+// the soil moduli and the head's restraint), whatever answer they have.
+bool Rows_Past_Critical_Load();
 // True when the head moment the case prescribes (load types 1 and 4) passes
 // the largest moment the section at the head carries under the case's
 // thrust (its moment-curvature curves, weighted between the thrusts as its

@@ -149,7 +149,7 @@ bool Positive_Definite(const EnergyTerms& e, int n1, HeadHold hold) {
 
 }  // namespace
 
-bool Thrust_Past_Critical_Load() {
+bool Rows_Past_Critical_Load() {
   const PileAnalysisState_t& st = PileAnalysisState;
   const NodeArrays_t& na = NodeArrays;
   const PileRows_t& pr = PileRows;
@@ -181,7 +181,15 @@ bool Thrust_Past_Critical_Load() {
     if (kr > 0) e.pair[n1 - 1] += kr / (h * h);
   }
 
-  if (!Positive_Definite(e, n1, head.hold)) return true;
+  return !Positive_Definite(e, n1, head.hold);
+}
+
+bool Thrust_Past_Critical_Load() {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const NodeArrays_t& na = NodeArrays;
+  const int n1 = st.i_Number_of_Nodes;
+  if (!(st.AxialLoad > 0) || n1 < 3 || n1 > kMaxNodes || !(st.IncrementLength > 0)) return false;
+  if (Rows_Past_Critical_Load()) return true;
 
   // The head's response to a head shear acting alone.
   const int bc = st.i_BC_Type;
