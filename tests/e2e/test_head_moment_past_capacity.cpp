@@ -2,9 +2,10 @@
 // under the case's thrust has no answer: pass after pass the head's secant
 // stiffness falls by their ratio and its curvature grows. Under thrust the
 // head then bends as a hinge that only the thrust's offset holds, past the
-// buckling load of its own stiffness; a pass whose rows lie past it ends so
-// before its digits are lost. The block names the moments and asks for a
-// smaller moment or a stronger section. A moment within the capacity keeps
+// buckling load of its own stiffness (a pass whose rows lie past it ends so
+// before its digits are lost), or in tension below it, still no solution.
+// The block names the moments and asks for a smaller moment or a stronger
+// section. A moment within the capacity keeps
 // the ends' own lines.
 #include <gtest/gtest.h>
 
@@ -58,12 +59,16 @@ constexpr const char* kBeyond = "lies beyond the buckling load of the pile.";
 // solved to the printed digits; their energy, with the head 14 in (M/Q) off
 // node 2 on a soil spring far below Q/h, is not positive definite. 3.8 times
 // the pipe's: its head converges at -89.27 in, 12 rad off node 2 (M/Q = 89
-// in), an answer past the buckling load of its stiffness.
+// in), an answer past the buckling load of its stiffness. Under 500 kips of
+// tension the pipe's head hangs 40 in (M/|Q|) off node 2, 5.6 rad, below any
+// critical load: it converged and printed a normal end.
 const OverloadCase kCases[] = {
     {"PrestressedPileLosesItsDigitsPastTheBucklingLoad", kPrestressed,
      "26884.4 1.84804e+07 1.31679e+06", kLostPass, "2.3065E+06 in-lb"},
     {"PipeHeldByTheThrustsOffset", kPipe, "26988.8 4.63878e+07 521460", kBeyond,
      "1.2233E+07 in-lb"},
+    {"PipeInTensionHeldByTheThrustsOffset", kPipe, "26988.8 2e+07 -500000",
+     "holds its head moment of 2.0000E+07 in-lb only by the thrust's", "1.2402E+07 in-lb"},
     {"PipeWithinItsCapacitySolved", kPipe, "20000 1e+06 1.2e+06", "", ""},
 };
 

@@ -234,7 +234,8 @@ bool Set_Up_Case(const CaseDefinition& def) {
   if (def.i_LRFD_Combination > 0) {
     na.Load_at_Node.Fill(1, kNodeResultSlots, 0.0);
     na.DistLoad_at_Node.Fill(1, kNodeResultSlots, 0.0);
-    for (int n = 1; n <= n1; ++n) na.DistLoad_at_Node(n) = fn_Factored_DistLoad(n, def.i_LRFD_Combination);
+    for (int n = 1; n <= n1; ++n)
+      na.DistLoad_at_Node(n) = fn_Factored_DistLoad(n, def.i_LRFD_Combination);
   }
   Compose_Node_Loads();
 
@@ -362,8 +363,8 @@ bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
   }
   const bool alone = both_elastic && within && settled && i >= kFirstAcceptedIteration &&
                      LoadCaseState.i_EI_Change_Counter <= RunState.i_EI_Change_Limit;
-  const bool confirmed = !HingeSet.b_Active || before.b_Within ||
-                         (alone && i == before.i_Elastic_Alone);
+  const bool confirmed =
+      !HingeSet.b_Active || before.b_Within || (alone && i == before.i_Elastic_Alone);
   before.b_Within = within && settled;
   before.b_Elastic = elastic;
   if (!(within && settled && confirmed && i >= kFirstAcceptedIteration &&
@@ -503,7 +504,11 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
 }
 
 bool Trial_Solved(const CaseOutcome& out) {
-  return out.status == CaseStatus::kSolved && !Thrust_Past_Critical_Load();
+  // A head moment past the section's capacity is held, if at all, only by
+  // the thrust's offset of a hinged head: no solution.
+  double capacity = 0;
+  return out.status == CaseStatus::kSolved && !Thrust_Past_Critical_Load() &&
+         !Head_Moment_Past_Capacity(capacity);
 }
 
 bool Trial_Recordable(const CaseOutcome& out) {

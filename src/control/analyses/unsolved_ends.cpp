@@ -393,7 +393,30 @@ void Past_Critical_Load_Block(int j, int iteration) {
 }  // namespace
 
 void Report_Thrust_Past_Critical_Load(int j) {
-  Past_Critical_Load_Block(j, 0);
+  if (Thrust_Past_Critical_Load()) {
+    Past_Critical_Load_Block(j, 0);
+    return;
+  }
+  // Below the critical load (a thrust in tension): refused for its head
+  // moment past the section's capacity, which the solution holds only by
+  // the thrust's offset of the head.
+  double capacity = 0;
+  Head_Moment_Past_Capacity(capacity);
+  const double kink = std::fabs(NodeArrays.Y_at_Node(2) - NodeArrays.Y_at_Node(1)) /
+                      PileAnalysisState.IncrementLength;
+  const std::string moment = UnitLabels.c_Unit_Moment.Str();
+  Unsolved_End_Block(j, [&](TextOut& f) {
+    f.Line("The solution of load case " + Format_Int(j) + " holds its head moment of " +
+           Prose(std::fabs(PileAnalysisState.BC_TopM), f.Sep()) + " " + moment +
+           " only by the thrust's");
+    f.Line("offset of the head, which bends there as a hinge through a slope of " +
+           Prose(kink, f.Sep()) + " radians:");
+    f.Line("the moment passes the largest moment that the section at the pile head carries under");
+    f.Line("the axial thrust of this case, " + Prose(capacity, f.Sep()) + " " + moment +
+           ", so the pile cannot carry it.");
+    f.Empty();
+    f.Line(kHeadMomentSolution);
+  });
 }
 
 void Report_Case_Outcome(int j, const CaseOutcome& out) {
