@@ -20,10 +20,13 @@ using tavro::e2e::DeckRun;
 using tavro::e2e::HostFolder;
 using tavro::e2e::Read_Text;
 
-constexpr const char* kOptions =
-    "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\n"
-    "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
-    "ConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\nEND OPTIONS\n";
+// The options of a deck with its increments and tolerance.
+std::string Options(const char* increments, const char* tolerance) {
+  return std::string("OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\n") +
+         "NumberPileIncrements\n" + increments +
+         "\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n" + "ConvergenceTolerance\n" +
+         tolerance + "\nPrintSummaryOnly NO\n1\nEND OPTIONS\n";
+}
 
 // An 18 in square pile of 12 half-inch strands and a 24 in pipe, 60 ft long.
 constexpr const char* kPrestressed =
@@ -43,6 +46,8 @@ struct OverloadCase {
   const char* loading;   // shear, moment, thrust
   const char* end;       // a line of the end's block, "" for a solved case
   const char* capacity;  // the largest moment the block names, "" where it names none
+  const char* increments = "100";
+  const char* tolerance = "0.00001";
 };
 
 void PrintTo(const OverloadCase& c, std::ostream* os) {
@@ -51,6 +56,7 @@ void PrintTo(const OverloadCase& c, std::ostream* os) {
 
 constexpr const char* kLostPass =
     "The answer of load case 1 at iteration 30 lies beyond the buckling load of the pile.";
+constexpr const char* kLostDigits = "cannot be solved\nto the digits the report prints";
 constexpr const char* kBeyond = "lies beyond the buckling load of the pile.";
 
 // 8.0 times the prestressed pile's largest moment under 0.8 of its axial
@@ -61,7 +67,9 @@ constexpr const char* kBeyond = "lies beyond the buckling load of the pile.";
 // the pipe's: its head converges at -89.27 in, 12 rad off node 2 (M/Q = 89
 // in), an answer past the buckling load of its stiffness. Under 500 kips of
 // tension the pipe's head hangs 40 in (M/|Q|) off node 2, 5.6 rad, below any
-// critical load: it converged and printed a normal end.
+// critical load: it converged and printed a normal end; under 3.5E+7 in-lb
+// on 50 increments its head's stiffness fell until the rows lost their
+// digits, which said to check the stiffnesses.
 const OverloadCase kCases[] = {
     {"PrestressedPileLosesItsDigitsPastTheBucklingLoad", kPrestressed,
      "26884.4 1.84804e+07 1.31679e+06", kLostPass, "2.3065E+06 in-lb"},
@@ -69,6 +77,8 @@ const OverloadCase kCases[] = {
      "1.2233E+07 in-lb"},
     {"PipeInTensionHeldByTheThrustsOffset", kPipe, "26988.8 2e+07 -500000",
      "holds its head moment of 2.0000E+07 in-lb only by the thrust's", "1.2402E+07 in-lb"},
+    {"PipeInTensionLosesItsDigits", kPipe, "26988.8 3.5e+07 -500000", kLostDigits,
+     "1.2402E+07 in-lb", "50", "0.000001"},
     {"PipeWithinItsCapacitySolved", kPipe, "20000 1e+06 1.2e+06", "", ""},
 };
 
@@ -76,8 +86,9 @@ class HeadMomentPastCapacity : public ::testing::TestWithParam<OverloadCase> {};
 
 TEST_P(HeadMomentPastCapacity, EndsNamingTheCapacity) {
   const OverloadCase& c = GetParam();
-  const std::string deck = std::string("TAVROK11\nTITLE\noverloaded head\n\n\n\n\n") + kOptions +
-                           c.body + "LOADING\n1\n1 1 " + c.loading + " 1 1\nEND\n";
+  const std::string deck = std::string("TAVROK11\nTITLE\noverloaded head\n\n\n\n\n") +
+                           Options(c.increments, c.tolerance) + c.body + "LOADING\n1\n1 1 " +
+                           c.loading + " 1 1\nEND\n";
   HostFolder folder("tavro-head-moment");
   const DeckRun run = folder.Run("pile", deck);
   const std::string msg = Read_Text(folder.Path() / "pile.msg");
@@ -88,7 +99,9 @@ TEST_P(HeadMomentPastCapacity, EndsNamingTheCapacity) {
       EXPECT_EQ(run.exit_code, 1);
       EXPECT_NE(file->find(c.end), std::string::npos) << *file;
     }
-    EXPECT_EQ(file->find("cannot be solved\nto the digits"), std::string::npos) << *file;
+    if (c.end != kLostDigits) {
+      EXPECT_EQ(file->find(kLostDigits), std::string::npos) << *file;
+    }
     const std::size_t cause = file->find("passes the largest moment that the section at the");
     if (*c.capacity == '\0') {
       EXPECT_EQ(cause, std::string::npos) << *file;
