@@ -339,12 +339,10 @@ std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
     t = "The only answer found bends the pile through a slope of " + sci(out.Slope) +
         " radians,"
         "\nfar outside the small slopes that the equations of the pile assume; " +
-        std::string(
-            out.b_Held_By_Thrust_Alone
-                ? "nothing but\nthe axial thrust holds the pile (no soil, the head rotation free),"
-                  "\nso the case has no answer without it."
-                : "solved again\nfrom its solution without axial thrust, the case found no other "
-                  "answer.");
+        std::string(out.b_Held_By_Thrust_Alone
+                        ? "nothing but\nthe axial thrust holds the pile (no soil, the head rotation free),"
+                          "\nso the case has no answer without it."
+                        : "solved again\nfrom its solution without axial thrust, the case found no other answer.");
   } else if (out.status == CaseStatus::kDigitsLost) {
     return Digits_Lost_Text(sep);
   } else {
@@ -363,8 +361,6 @@ void Message_Unsolved_End(const CaseOutcome& out) {
   m.Empty();
 }
 
-// A solution past the buckling load of the pile is no solution: the block of
-// a case that ends without one (as for no convergence, no status), naming the thrust.
 namespace {
 
 // The block of an answer past the buckling load: the solution of the case,
@@ -392,6 +388,8 @@ void Past_Critical_Load_Block(int j, int iteration) {
 
 }  // namespace
 
+// A solution past the buckling load of the pile is no solution: the block of
+// a case that ends without one (as for no convergence, no status), naming the thrust.
 void Report_Thrust_Past_Critical_Load(int j) {
   if (Thrust_Past_Critical_Load()) {
     Past_Critical_Load_Block(j, 0);

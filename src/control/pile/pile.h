@@ -99,7 +99,7 @@ void Largest_Node_Forces(double& moment, double& shear);
 double fn_EI_at_Node(int node, int section, int thrust);
 // Thrust interval W of an axial load z in table units.
 int Thrust_Interval(double z);
-void Update_Nodal_EI(int thrust_interval, double z);  // EI of every node from the curves
+void Update_Nodal_EI(int thrust_interval, double z);        // EI of every node from the curves
 // Magnitude of the curvature of node n in the last solution (0 at the tip).
 double Node_Curvature(int n);
 void Save_Nodal_EI();                                       // EIPrev := EI
