@@ -35,6 +35,10 @@ constexpr const char* kPrestressed =
     "0.15\n3\n1\nDo not Compute ElastoPlastic Moment Curvature\n"
     "Do not Adjust Softening of Moment Curvature\n"
     "SOIL LAYERS\n1\n1 0 80\n110 111.6 0.02\n110 223.2 0.02\n";
+constexpr const char* kPipe48 =
+    "SECTIONS\n1\n1\n4\n80\n0\n48\n0.75\n50000\n29000000\n"
+    "Do not Compute ElastoPlastic Moment Curvature\n"
+    "SOIL LAYERS\n1\n4 0 100\n60 2500.4 0.005\n60 3750.6 0.005\n";
 constexpr const char* kPipe =
     "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n50000\n29000000\n"
     "Do not Compute ElastoPlastic Moment Curvature\n"
@@ -48,6 +52,7 @@ struct OverloadCase {
   const char* capacity;  // the largest moment the block names, "" where it names none
   const char* increments = "100";
   const char* tolerance = "0.00001";
+  bool in_message = true;  // the message file carries the block too
 };
 
 void PrintTo(const OverloadCase& c, std::ostream* os) {
@@ -57,6 +62,8 @@ void PrintTo(const OverloadCase& c, std::ostream* os) {
 constexpr const char* kLostPass =
     "The answer of load case 1 at iteration 30 lies beyond the buckling load of the pile.";
 constexpr const char* kLostDigits = "cannot be solved\nto the digits the report prints";
+constexpr const char* kLimit =
+    "The analysis failed to converge within the limit of 100 iterations.";
 constexpr const char* kBeyond = "lies beyond the buckling load of the pile.";
 
 // 8.0 times the prestressed pile's largest moment under 0.8 of its axial
@@ -69,7 +76,9 @@ constexpr const char* kBeyond = "lies beyond the buckling load of the pile.";
 // tension the pipe's head hangs 40 in (M/|Q|) off node 2, 5.6 rad, below any
 // critical load: it converged and printed a normal end; under 3.5E+7 in-lb
 // on 50 increments its head's stiffness fell until the rows lost their
-// digits, which said to check the stiffnesses.
+// digits, which said to check the stiffnesses. A 48 in pipe without thrust
+// under a head moment 0.2 % past its largest creeps on to the iterations
+// limit, whose recommendations promised a solution at 160 iterations.
 const OverloadCase kCases[] = {
     {"PrestressedPileLosesItsDigitsPastTheBucklingLoad", kPrestressed,
      "26884.4 1.84804e+07 1.31679e+06", kLostPass, "2.3065E+06 in-lb"},
@@ -79,6 +88,8 @@ const OverloadCase kCases[] = {
      "holds its head moment of 2.0000E+07 in-lb only by the thrust's", "1.2402E+07 in-lb"},
     {"PipeInTensionLosesItsDigits", kPipe, "26988.8 3.5e+07 -500000", kLostDigits,
      "1.2402E+07 in-lb", "50", "0.000001"},
+    {"PipeWithoutThrustAtItsIterationsLimit", kPipe48, "21211.3 8.33386e+07 0", kLimit,
+     "8.3162E+07 in-lb", "100", "0.000001", false},
     {"PipeWithinItsCapacitySolved", kPipe, "20000 1e+06 1.2e+06", "", ""},
 };
 
@@ -93,6 +104,7 @@ TEST_P(HeadMomentPastCapacity, EndsNamingTheCapacity) {
   const DeckRun run = folder.Run("pile", deck);
   const std::string msg = Read_Text(folder.Path() / "pile.msg");
   for (const std::string* file : {&run.report, &msg}) {
+    if (file == &msg && !c.in_message) continue;
     if (*c.end == '\0') {
       EXPECT_EQ(file->find("Runtime Error No."), std::string::npos) << *file;
     } else {
@@ -114,6 +126,7 @@ TEST_P(HeadMomentPastCapacity, EndsNamingTheCapacity) {
               std::string::npos);
     EXPECT_EQ(file->find("Check the stiffnesses"), std::string::npos);
     EXPECT_EQ(file->find("Reduce the axial thrust or increase the diameter"), std::string::npos);
+    EXPECT_EQ(file->find("Recommendations"), std::string::npos);
   }
 }
 

@@ -161,6 +161,27 @@ void Criteria_Lines(TextOut& r, double d, double limit, int lim, long long ne) {
   }
 }
 
+// The sentences of a head moment past the capacity of the section at the
+// head (Head_Moment_Past_Capacity), "" where it is not: for a case without
+// an answer, or for a solution that holds it only by the thrust's offset of
+// the head.
+std::string Head_Moment_Past_Capacity_Text(char sep, bool solved) {
+  double capacity = 0;
+  if (!Head_Moment_Past_Capacity(capacity)) return "";
+  const std::string moment = UnitLabels.c_Unit_Moment.Str();
+  return "The head moment of " + Prose(std::fabs(PileAnalysisState.BC_TopM), sep) + " " + moment +
+         " passes the largest moment that the section at the\npile head carries under the axial "
+         "thrust of this case, " +
+         Prose(capacity, sep) + " " + moment +
+         (solved ? ": the answer holds it\nonly by the thrust's offset of the head, which bends "
+                   "there as a hinge.\n"
+                 : ", so no answer\ncarries it: pass after pass the head's bending stiffness "
+                   "falls as its curvature grows.\n");
+}
+
+constexpr const char* kHeadMomentSolution =
+    "Solution: Reduce the pile-head moment, or increase the moment capacity of the pile.";
+
 void Report_No_Convergence(int j) {
   TextOut& r = Report();
   const PileAnalysisState_t& st = PileAnalysisState;
@@ -180,6 +201,16 @@ void Report_No_Convergence(int j) {
   for (const auto& [label, value] : values) {
     r.Line(label + Sci(r, value) + " " + unit);
     r.Empty();
+  }
+  // A head moment past the section's capacity has no answer: no iterations
+  // limit or tolerance would give one, so no recommendation says so.
+  const std::string cause = Head_Moment_Past_Capacity_Text(r.Sep(), false);
+  if (!cause.empty()) {
+    r.Line(cause.substr(0, cause.size() - 1));
+    r.Empty();
+    r.Line(kHeadMomentSolution);
+    r.Empty();
+    return;
   }
   r.Empty();
   r.Line(std::string(77, '-'));
@@ -265,31 +296,6 @@ void Write_Iteration_Line(TextOut& f, const IterationLine& it, std::string_view 
   f.Sci(it.Delta_dYmax, 12, 4);
   f.EndLine();
 }
-
-namespace {
-
-// The sentences of a head moment past the capacity of the section at the
-// head (Head_Moment_Past_Capacity), "" where it is not: for a case without
-// an answer, or for a solution that holds it only by the thrust's offset of
-// the head.
-std::string Head_Moment_Past_Capacity_Text(char sep, bool solved) {
-  double capacity = 0;
-  if (!Head_Moment_Past_Capacity(capacity)) return "";
-  const std::string moment = UnitLabels.c_Unit_Moment.Str();
-  return "The head moment of " + Prose(std::fabs(PileAnalysisState.BC_TopM), sep) + " " + moment +
-         " passes the largest moment that the section at the\npile head carries under the axial "
-         "thrust of this case, " +
-         Prose(capacity, sep) + " " + moment +
-         (solved ? ": the answer holds it\nonly by the thrust's offset of the head, which bends "
-                   "there as a hinge.\n"
-                 : ", so no answer\ncarries it: pass after pass the head's bending stiffness "
-                   "falls as its curvature grows.\n");
-}
-
-constexpr const char* kHeadMomentSolution =
-    "Solution: Reduce the pile-head moment, or increase the moment capacity of the pile.";
-
-}  // namespace
 
 std::string Digits_Lost_Text(char sep) {
   const PileRows_t& pr = PileRows;
