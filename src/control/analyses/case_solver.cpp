@@ -502,7 +502,11 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
 }
 
 bool Trial_Solved(const CaseOutcome& out) {
-  return out.status == CaseStatus::kSolved && !Thrust_Past_Critical_Load();
+  // A head moment past the section's capacity is held, if at all, only by
+  // the thrust's offset of a hinged head: no solution.
+  double capacity = 0;
+  return out.status == CaseStatus::kSolved && !Thrust_Past_Critical_Load() &&
+         !Head_Moment_Past_Capacity(capacity);
 }
 
 bool Trial_Recordable(const CaseOutcome& out) {

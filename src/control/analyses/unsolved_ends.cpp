@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "control/pile/pile.h"
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
@@ -160,6 +161,27 @@ void Criteria_Lines(TextOut& r, double d, double limit, int lim, long long ne) {
   }
 }
 
+// The sentences of a head moment past the capacity of the section at the
+// head (Head_Moment_Past_Capacity), "" where it is not: for a case without
+// an answer, or for a solution that holds it only by the thrust's offset of
+// the head.
+std::string Head_Moment_Past_Capacity_Text(char sep, bool solved) {
+  double capacity = 0;
+  if (!Head_Moment_Past_Capacity(capacity)) return "";
+  const std::string moment = UnitLabels.c_Unit_Moment.Str();
+  return "The head moment of " + Prose(std::fabs(PileAnalysisState.BC_TopM), sep) + " " + moment +
+         " passes the largest moment that the section at the\npile head carries under the axial "
+         "thrust of this case, " +
+         Prose(capacity, sep) + " " + moment +
+         (solved ? ": the answer holds it\nonly by the thrust's offset of the head, which bends "
+                   "there as a hinge.\n"
+                 : ", so no answer\ncarries it: pass after pass the head's bending stiffness "
+                   "falls as its curvature grows.\n");
+}
+
+constexpr const char* kHeadMomentSolution =
+    "Solution: Reduce the pile-head moment, or increase the moment capacity of the pile.";
+
 void Report_No_Convergence(int j) {
   TextOut& r = Report();
   const PileAnalysisState_t& st = PileAnalysisState;
@@ -179,6 +201,16 @@ void Report_No_Convergence(int j) {
   for (const auto& [label, value] : values) {
     r.Line(label + Sci(r, value) + " " + unit);
     r.Empty();
+  }
+  // A head moment past the section's capacity has no answer: no iterations
+  // limit or tolerance would give one, so no recommendation says so.
+  const std::string cause = Head_Moment_Past_Capacity_Text(r.Sep(), false);
+  if (!cause.empty()) {
+    r.Line(cause.substr(0, cause.size() - 1));
+    r.Empty();
+    r.Line(kHeadMomentSolution);
+    r.Empty();
+    return;
   }
   r.Empty();
   r.Line(std::string(77, '-'));
@@ -269,7 +301,10 @@ std::string Digits_Lost_Text(char sep) {
   const PileRows_t& pr = PileRows;
   const int increments = RunOptions.NumberPileIncrements;
   const std::string length = UnitLabels.c_Unit_Length.Str();
-  std::string t = "The difference equations of the pile on this grid of " + Format_Int(increments) +
+  // A head moment the section cannot carry is the cause, where there is one.
+  const std::string cause = Head_Moment_Past_Capacity_Text(sep, false);
+  std::string t = cause + "The difference equations of the pile on this grid of " +
+                  Format_Int(increments) +
                   " increments cannot be solved"
                   "\nto the digits the report prints: ";
   if (pr.i_Lost_Node > 0 && std::isfinite(pr.Lost_Correction)) {
@@ -281,6 +316,7 @@ std::string Digits_Lost_Text(char sep) {
          (pr.b_Lost_Zero_Pivot ? "a pivot of 0" : "a pivot that is not a number") +
          " in the column of node " + Format_Int(pr.i_Lost_Node) + ".";
   }
+  if (!cause.empty()) return t + "\n\n" + kHeadMomentSolution;
   return t +
          "\n"
          "\nSolution: Check the stiffnesses of the pile and of its soil.";
@@ -331,19 +367,59 @@ void Message_Unsolved_End(const CaseOutcome& out) {
   m.Empty();
 }
 
-// A solution past the buckling load of the pile is no solution: the block of
-// a case that ends without one (as for no convergence, no status), naming the thrust.
-void Report_Thrust_Past_Critical_Load(int j) {
+namespace {
+
+// The block of an answer past the buckling load: the solution of the case,
+// or (iteration above 0) the answer of the pass whose digits were lost.
+void Past_Critical_Load_Block(int j, int iteration) {
   const double q = PileAnalysisState.AxialLoad;
   const std::string force = UnitLabels.c_Unit_Force.Str();
+  const std::string what = iteration > 0 ? "answer" : "solution";
+  const std::string at = iteration > 0 ? " at iteration " + Format_Int(iteration) : "";
   Unsolved_End_Block(j, [&](TextOut& f) {
-    f.Line("The solution of load case " + Format_Int(j) +
+    f.Line("The " + what + " of load case " + Format_Int(j) + at +
            " lies beyond the buckling load of the pile.");
     f.Line("The axial thrust of " + Format_Sci_Lettered(q, 12, 4, f.Sep()) + " " + force +
            " exceeds the critical load of the pile under the bending");
-    f.Line("and soil stiffnesses of that solution, so the pile cannot hold it.");
+    f.Line("and soil stiffnesses of that " + what + ", so the pile cannot hold it.");
+    // Where the head moment passes the section's capacity, the head of that
+    // answer bends as a hinge that only the thrust's offset holds.
+    const std::string cause = Head_Moment_Past_Capacity_Text(f.Sep(), true);
+    if (!cause.empty()) f.Line(cause.substr(0, cause.size() - 1));
     f.Empty();
-    f.Line("Solution: Reduce the axial thrust or increase the diameter of the pile.");
+    f.Line(cause.empty() ? "Solution: Reduce the axial thrust or increase the diameter of the pile."
+                         : kHeadMomentSolution);
+  });
+}
+
+}  // namespace
+
+// A solution past the buckling load of the pile is no solution: the block of
+// a case that ends without one (as for no convergence, no status), naming the thrust.
+void Report_Thrust_Past_Critical_Load(int j) {
+  if (Thrust_Past_Critical_Load()) {
+    Past_Critical_Load_Block(j, 0);
+    return;
+  }
+  // Below the critical load (a thrust in tension): refused for its head
+  // moment past the section's capacity, which the solution holds only by
+  // the thrust's offset of the head.
+  double capacity = 0;
+  Head_Moment_Past_Capacity(capacity);
+  const double kink = std::fabs(NodeArrays.Y_at_Node(2) - NodeArrays.Y_at_Node(1)) /
+                      PileAnalysisState.IncrementLength;
+  const std::string moment = UnitLabels.c_Unit_Moment.Str();
+  Unsolved_End_Block(j, [&](TextOut& f) {
+    f.Line("The solution of load case " + Format_Int(j) + " holds its head moment of " +
+           Prose(std::fabs(PileAnalysisState.BC_TopM), f.Sep()) + " " + moment +
+           " only by the thrust's");
+    f.Line("offset of the head, which bends there as a hinge through a slope of " +
+           Prose(kink, f.Sep()) + " radians:");
+    f.Line("the moment passes the largest moment that the section at the pile head carries under");
+    f.Line("the axial thrust of this case, " + Prose(capacity, f.Sep()) + " " + moment +
+           ", so the pile cannot carry it.");
+    f.Empty();
+    f.Line(kHeadMomentSolution);
   });
 }
 
@@ -380,9 +456,16 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
     case CaseStatus::kNoConvergence:
       Report_No_Convergence(j);
       break;
+    case CaseStatus::kDigitsLost:
+      // Rows past the critical load have no answer the pile can hold, to
+      // whatever digits it is solved: that end comes before the digits.
+      if (Rows_Past_Critical_Load()) {
+        Past_Critical_Load_Block(j, out.i_Iterations);
+        break;
+      }
+      [[fallthrough]];
     case CaseStatus::kPlasticSetUnsettled:
     case CaseStatus::kOutsideSmallSlopes:
-    case CaseStatus::kDigitsLost:
       Unsolved_End_Block(j, [&](TextOut& f) { f.Line(Unsolved_End_Text(out, f.Sep())); });
       break;
     case CaseStatus::kSolved:

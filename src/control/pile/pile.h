@@ -83,6 +83,17 @@ bool Head_Of_The_Rows_Under(double limit);
 // critical load of the pile under that solution's bending and soil
 // stiffnesses, or when a head shear acting alone moved the head against it.
 bool Thrust_Past_Critical_Load();
+// The energy part of that test alone: true when the thrust lies past the
+// critical load of the rows the last pass solved (their bending stiffness,
+// the soil moduli and the head's restraint), whatever answer they have.
+bool Rows_Past_Critical_Load();
+// True when the head moment the case prescribes (load types 1 and 4) passes
+// the largest moment the section at the head carries under the case's
+// thrust (its moment-curvature curves, weighted between the thrusts as its
+// stiffness is), `capacity`: no answer carries it, since the head's secant
+// stiffness falls by their ratio at every pass and its curvature grows
+// without bound. False for elastic and elastic-plastic heads.
+bool Head_Moment_Past_Capacity(double& capacity);
 
 // ---- Bending stiffness of the nodes and nodal forces -------------------------
 // Moment, shear, slope and combined stress of node n (go from the head down).

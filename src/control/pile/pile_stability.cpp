@@ -51,6 +51,8 @@
 #include "control/pile/pile.h"
 #include "control/pile/printed_digits.h"
 #include "control/run_data/run_data.h"
+#include "moment_curvature/moment_curvature.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -147,7 +149,7 @@ bool Positive_Definite(const EnergyTerms& e, int n1, HeadHold hold) {
 
 }  // namespace
 
-bool Thrust_Past_Critical_Load() {
+bool Rows_Past_Critical_Load() {
   const PileAnalysisState_t& st = PileAnalysisState;
   const NodeArrays_t& na = NodeArrays;
   const PileRows_t& pr = PileRows;
@@ -179,7 +181,15 @@ bool Thrust_Past_Critical_Load() {
     if (kr > 0) e.pair[n1 - 1] += kr / (h * h);
   }
 
-  if (!Positive_Definite(e, n1, head.hold)) return true;
+  return !Positive_Definite(e, n1, head.hold);
+}
+
+bool Thrust_Past_Critical_Load() {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const NodeArrays_t& na = NodeArrays;
+  const int n1 = st.i_Number_of_Nodes;
+  if (!(st.AxialLoad > 0) || n1 < 3 || n1 > kMaxNodes || !(st.IncrementLength > 0)) return false;
+  if (Rows_Past_Critical_Load()) return true;
 
   // The head's response to a head shear acting alone.
   const int bc = st.i_BC_Type;
@@ -194,6 +204,56 @@ bool Thrust_Past_Critical_Load() {
     if (std::fabs(y1) > kPrintedDigits * largest && !(y1 * st.BC_TopV > 0)) return true;
   }
   return false;
+}
+
+namespace {
+
+// The largest moment of the curve of section s at thrust t, in the case's
+// units (the tables hold kips in US units).
+double Largest_Curve_Moment(int s, int t) {
+  const MPhiTables_t& mp = MPhiTables;
+  const int points = std::min(mp.i_Num_MPhi_Points(s, t), kMaxCurvePoints);
+  const double f = RunOptions.IUNITS == i_Units_USCS ? kPoundsPerKip : 1.0;
+  double largest = -HUGE_VAL;
+  for (int p = 1; p <= points; ++p) largest = std::max(largest, mp.rd_MPhi_Moment(s, t, p));
+  return f * largest;
+}
+
+}  // namespace
+
+bool Head_Moment_Past_Capacity(double& capacity) {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const MPhiTables_t& mp = MPhiTables;
+  if (RunOptions.i_Analysis_Type < i_Type_Full_Analysis) return false;
+  if (st.i_BC_Type != 1 && st.i_BC_Type != 4) return false;
+  // Elastic sections carry any moment; an elastic-plastic head carries its
+  // capacity as a hinge of the equations, which its own rules settle.
+  const int own = SectionNodeMap.i_Section_of_Node(1);
+  if (own < 1 || own > kMaxSections) return false;
+  const int type = PileSection(own).SectionType;
+  if (type == 11 || type == 12) return false;
+  // The curves the head's stiffness is read from (Update_Nodal_EI): the
+  // first section whose extent reaches the head, its thrusts bracketing the
+  // case's, the two curves weighted as the stiffness is.
+  const int sections = std::min(PileSections.i_Number_of_Sections, kMaxSections);
+  int s = 1;
+  for (int c = 1; c <= sections; ++c) {
+    if (PilePropertyTable.PileProp_X(2 * c) >= NodeArrays.X_at_Node(1)) {
+      s = c;
+      break;
+    }
+  }
+  const double z = LoadCaseState.Z_Axial_Table;
+  const int nts = std::min(mp.i_Num_Section_Thrusts(s), kMaxThrusts);
+  const int w = Section_Thrust_Interval(s, z);
+  if (nts < 1 || w < 1 || w > nts || mp.i_Num_MPhi_Points(s, w) < 1) return false;
+  capacity = Largest_Curve_Moment(s, w);
+  if (w < nts && z > mp.rd_Section_Thrust(s, 1) && mp.i_Num_MPhi_Points(s, w + 1) >= 1) {
+    const double c2 = Largest_Curve_Moment(s, w + 1);
+    const double t_lo = mp.rd_Section_Thrust(s, w), t_hi = mp.rd_Section_Thrust(s, w + 1);
+    capacity = c2 - (c2 - capacity) * (t_hi - z) / (t_hi - t_lo);
+  }
+  return std::fabs(st.BC_TopM) > capacity;
 }
 
 }  // namespace tavro
