@@ -487,7 +487,7 @@ const Figure kFigures[] = {
                          "GROUPEFF\n2\n1 0 0.8 1\n2 70 0.8 1\n");
      },
      "Result 121", "", nullptr, "The ground surface is located at   5.0000E+00."},
-    {"PMultiplierOfAlmostNothingEndsAtIteration1",
+    {"PMultiplierOfAlmostNothingIsSolvedPastTheLimit",
      [] {
        std::string deck =
            Replace(With_Options("UsePYModifiers YES\n"), "\n1 0 70\n50 400 0.02\n50 1000 0.02\n",
@@ -495,7 +495,7 @@ const Figure kFigures[] = {
        deck = Replace(deck, "1 1 20000 0 0 1 1", "1 1 10000 0 0 0 1");
        return Before_End(deck, "GROUPEFF\n2\n1 0 1e-30 1.0\n2 70.0 1e-30 1.0\n");
      },
-     "Result -500", "3.2116E+27",
+     "Result -500", "1.1572E+28",
      [](const HostRun& r) {
        const std::size_t at = r.report.find("computed deflection of the pile head is");
        return at == std::string::npos ? NAN : std::strtod(r.report.c_str() + at + 40, nullptr);
@@ -733,13 +733,14 @@ INSTANTIATE_TEST_SUITE_P(Guide, GuideFigures, ::testing::ValuesIn(kFigures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The pass an almost unsupported pile ends on at the deflection limit is its
-// first: the message file lists no iteration after it.
+// first where its digits are lost there (a p-multiplier of 1E-60): the
+// message file lists no iteration after it.
 TEST(GuideFigures, RuntimeError9AtTheFirstIteration) {
   std::string deck =
       Replace(With_Options("UsePYModifiers YES\n"), "\n1 0 70\n50 400 0.02\n50 1000 0.02\n",
               "\n16 0 70\n60 200\n60 200\n");
   deck = Before_End(Replace(deck, "1 1 20000 0 0 1 1", "1 1 10000 0 0 0 1"),
-                    "GROUPEFF\n2\n1 0 1e-30 1.0\n2 70.0 1e-30 1.0\n");
+                    "GROUPEFF\n2\n1 0 1e-60 1.0\n2 70.0 1e-60 1.0\n");
   const HostRun run = Run_Host(deck);
   EXPECT_NE(run.msg.find("Iteration 1,"), std::string::npos) << run.msg;
   EXPECT_EQ(run.msg.find("Iteration 2,"), std::string::npos) << run.msg;

@@ -80,6 +80,11 @@ constexpr double kContraction = 0.5;
 constexpr double kRefinedDigits = 1e-15;
 constexpr double kHeldDigits = 1e-7;
 constexpr int kRefinementSteps = 40;
+// Where those corrections shrink too slowly, each minimal-residual correction
+// is solved until the residual it leaves of the factors' correction is
+// kKrylovResidual of it, or the basis is full; at most kMinimalResidualSteps.
+constexpr double kKrylovResidual = 1e-10;
+constexpr int kMinimalResidualSteps = 10;
 
 // ---- The residual of a solution held in doubles -----------------------------
 // y points at y(0) of a solution (y[-1] = y(-1) .. y[N+1]).
@@ -547,18 +552,19 @@ void Solve_Band(int n1) {
 
 // ---- The residual of a solution in twice double precision ------------------
 
-// The residual of the solution in PileRows.Y_Solve + Y_Solve_Lo into
-// PileRows.Rhs + Rhs_Lo by row, every term in twice double precision.
-void Twice_Residual(int n1) {
+// The loads of the rows less the rows times y = yh + yl (kLoads), or less
+// the rows times yh alone (the rows' product, negated), into PileRows.Rhs +
+// Rhs_Lo by row, every term in twice double precision on the curvatures of
+// y: a straight line bends no row.
+template <bool kLoads>
+void Twice_Rows(int n1, const double* yh, const double* yl) {
   PileRows_t& pr = PileRows;
   const int n = n1 - 1;
   const Twice q{pr.QH2, pr.QH2_Lo};
   const double* eh = &pr.E(0);
   const double* el = &pr.E_Lo(0);
   auto e = [&](int j) { return Twice{eh[j], el[j]}; };
-  const double* yh = &pr.Y_Solve(0);
-  const double* yl = &pr.Y_Solve_Lo(0);
-  auto y = [&](int k) { return Twice{yh[k], yl[k]}; };
+  auto y = [&](int k) { return Twice{yh[k], kLoads ? yl[k] : 0.0}; };
   double* kh = &pr.Kappa_Hi(0);
   double* kl = &pr.Kappa_Lo(0);
   for (int j = 0; j < n1; ++j) {
@@ -572,7 +578,7 @@ void Twice_Residual(int n1) {
   };
   const auto& c = pr.HeadRow;
   for (int i = 1; i <= 2; ++i) {
-    Twice r = Head_Coefficient(i, 6);
+    Twice r = kLoads ? Head_Coefficient(i, 6) : Twice{};
     if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), Negate(Head_Coefficient(i, 1))));
     if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), Negate(Head_Coefficient(i, 2))));
     if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), Negate(Head_Coefficient(i, 3))));
@@ -584,16 +590,16 @@ void Twice_Residual(int n1) {
   }
   for (int k = 1; k <= n1; ++k) {
     if (pr.b_Held(k)) {
-      set(k + 1, Add(Negate(y(k)), pr.L(k)));
+      set(k + 1, kLoads ? Add(Negate(y(k)), pr.L(k)) : Negate(y(k)));
       continue;
     }
-    Twice r{pr.L(k), pr.L_Lo(k)};
+    Twice r = kLoads ? Twice{pr.L(k), pr.L_Lo(k)} : Twice{};
     if (k == n1) {
-      r = Add(r, Twice{pr.Tip_Load_N1, pr.Tip_Load_N1_Lo});
+      if (kLoads) r = Add(r, Twice{pr.Tip_Load_N1, pr.Tip_Load_N1_Lo});
       r = Add(r, Negate(Times(Kappa(n), Add(e(n1), e(n)))));
       r = Add(r, Times(Add(y(n), Negate(y(n1))), Times(q, -2)));
     } else {
-      if (k == n) r = Add(r, Twice{pr.Tip_Load_N, pr.Tip_Load_N_Lo});
+      if (kLoads && k == n) r = Add(r, Twice{pr.Tip_Load_N, pr.Tip_Load_N_Lo});
       r = Add(r, Times(Kappa(k - 1), Negate(e(k - 1))));
       r = Add(r, Times(Kappa(k), Add(Times(e(k), 2), Negate(q))));
       if (k < n) r = Add(r, Times(Kappa(k + 1), Negate(e(k + 1))));
@@ -603,11 +609,150 @@ void Twice_Residual(int n1) {
   }
 }
 
+// The residual of the solution in PileRows.Y_Solve + Y_Solve_Lo into
+// PileRows.Rhs + Rhs_Lo by row.
+void Twice_Residual(int n1) {
+  Twice_Rows<true>(n1, &PileRows.Y_Solve(0), &PileRows.Y_Solve_Lo(0));
+}
+
+// ---- The correction by minimal residuals ------------------------------------
+
+// The 2-norm of the m values of v.
+double Norm_2(const double* v, int m) {
+  double sum = 0;
+  for (int i = 0; i < m; ++i) sum += v[i] * v[i];
+  return std::sqrt(sum);
+}
+
+// The band's solve of the rows times the m = N + 3 values of v (by column)
+// into w: the identity where the factors are exact.
+void Factors_Times_Rows(const double* v, int n1, double* w) {
+  PileRows_t& pr = PileRows;
+  Twice_Rows<false>(n1, v + 1, nullptr);
+  Solve_Band(n1);
+  const int m = n1 + 2;
+  for (int i = 0; i < m; ++i) w[i] = -pr.Rhs(i);
+}
+
+// Adds to the solution in PileRows.Y_Solve + Y_Solve_Lo the correction whose
+// band solve is the plain correction in PileRows.Rhs (the factors' solve of
+// its residual): the solution c of F A c = F r, F the band's factors and A
+// the rows, by minimal residuals (GMRES) over at most kKrylovVectors - 1
+// products, the basis in PileRows.Krylov. Where the factors are those of
+// rows that differ from A in a shape A hardly resists (a pile near its
+// critical thrust on springs far below its bending), F A is the identity but
+// in a few shapes, and the corrections of the factors alone shrink by a few
+// per cent a step; a few products find them. The largest value of the
+// correction over the nodes is its return, and its node into node; HUGE_VAL
+// where a value is not finite.
+double Add_Minimal_Residual_Correction(int n1, int& node) {
+  PileRows_t& pr = PileRows;
+  const int m = n1 + 2;
+  constexpr int kDepth = kKrylovVectors - 1;
+  double* v0 = &pr.Krylov(0, 0);
+  auto basis = [&](int i) { return v0 + i * kBandRows; };
+  for (int i = 0; i < m; ++i) v0[i] = pr.Rhs(i);
+  const double beta = Norm_2(v0, m);
+  if (!std::isfinite(beta)) return HUGE_VAL;
+  double hess[kKrylovVectors][kDepth] = {};
+  double cs[kDepth] = {}, sn[kDepth] = {}, g[kKrylovVectors] = {};
+  int used = 0;
+  if (beta > 0) {
+    for (int i = 0; i < m; ++i) v0[i] /= beta;
+    g[0] = beta;
+    for (int j = 0; j < kDepth; ++j) {
+      double* w = basis(j + 1);
+      Factors_Times_Rows(basis(j), n1, w);
+      for (int i = 0; i <= j; ++i) {
+        const double* v = basis(i);
+        double dot = 0;
+        for (int t = 0; t < m; ++t) dot += w[t] * v[t];
+        hess[i][j] = dot;
+        for (int t = 0; t < m; ++t) w[t] -= dot * v[t];
+      }
+      const double norm = Norm_2(w, m);
+      if (!std::isfinite(norm)) return HUGE_VAL;
+      hess[j + 1][j] = norm;
+      if (norm > 0) {
+        for (int t = 0; t < m; ++t) w[t] /= norm;
+      }
+      for (int i = 0; i < j; ++i) {
+        const double a = hess[i][j], b = hess[i + 1][j];
+        hess[i][j] = cs[i] * a + sn[i] * b;
+        hess[i + 1][j] = -sn[i] * a + cs[i] * b;
+      }
+      const double r = std::hypot(hess[j][j], hess[j + 1][j]);
+      if (!(r > 0)) break;
+      cs[j] = hess[j][j] / r;
+      sn[j] = hess[j + 1][j] / r;
+      hess[j][j] = r;
+      hess[j + 1][j] = 0;
+      g[j + 1] = -sn[j] * g[j];
+      g[j] *= cs[j];
+      used = j + 1;
+      if (std::fabs(g[j + 1]) <= kKrylovResidual * beta || norm == 0) break;
+    }
+  }
+  double x[kDepth] = {};
+  for (int i = used - 1; i >= 0; --i) {
+    double sum = g[i];
+    for (int t = i + 1; t < used; ++t) sum -= hess[i][t] * x[t];
+    x[i] = sum / hess[i][i];
+  }
+  double* yh = &pr.Y_Solve(0);
+  double* yl = &pr.Y_Solve_Lo(0);
+  double largest = 0;
+  node = 1;
+  for (int j = -1; j <= n1; ++j) {
+    double c = 0;
+    for (int i = 0; i < used; ++i) c += x[i] * basis(i)[j + 1];
+    if (!std::isfinite(c)) return HUGE_VAL;
+    if (j >= 1 && !(std::fabs(c) <= largest)) {
+      largest = std::fabs(c);
+      node = j;
+    }
+    const Twice v = Add(Twice{yh[j], yl[j]}, c);
+    yh[j] = v.hi;
+    yl[j] = v.lo;
+  }
+  return largest;
+}
+// Refines PileRows.Y_Solve + Y_Solve_Lo in place by minimal-residual
+// corrections (Add_Minimal_Residual_Correction), PileRows.Rhs holding the
+// factors' correction of its residual, while each is at most kContraction of
+// the one before, until one falls to kRefinedDigits of the largest
+// deflection; false where they stop shrinking above kHeldDigits of it.
+bool Refine_By_Minimal_Residuals(int n1) {
+  PileRows_t& pr = PileRows;
+  double* yh = &pr.Y_Solve(0);
+  double before = HUGE_VAL;
+  for (int step = 1; step <= kMinimalResidualSteps; ++step) {
+    const double largest = Largest_Deflection(yh, n1);
+    pr.Lost_Head = yh[1];
+    int node = 1;
+    const double correction = Add_Minimal_Residual_Correction(n1, node);
+    pr.Lost_Correction = correction;
+    pr.Lost_Largest = largest;
+    pr.i_Lost_Node = node;
+    pr.Lost_Head_Corrected = yh[1];
+    if (!std::isfinite(correction)) return false;
+    if (correction <= kRefinedDigits * Largest_Deflection(yh, n1)) return true;
+    if (correction > kContraction * before) return correction <= kHeldDigits * largest;
+    before = correction;
+    Twice_Residual(n1);
+    Solve_Band(n1);
+  }
+  return before <= kHeldDigits * Largest_Deflection(yh, n1);
+}
+
 // Refines PileRows.Y_Solve + Y_Solve_Lo in place on the factored band in
 // twice double precision while each correction shrinks, until one falls to
-// kRefinedDigits of the largest deflection; false where the corrections stop
-// shrinking above kHeldDigits of it (the correction still needed recorded
-// in PileRows.Lost_Correction, Lost_Largest and i_Lost_Node).
+// kRefinedDigits of the largest deflection. Where the corrections stop
+// shrinking above kHeldDigits of it, or shrink so slowly that what they
+// leave (their sum to come, the correction over 1 less its ratio to the one
+// before) lies above it, the minimal-residual corrections go on; false where
+// those too stop shrinking above kHeldDigits (the correction still needed
+// recorded in PileRows.Lost_Correction, Lost_Largest and i_Lost_Node).
 bool Refine(int n1) {
   PileRows_t& pr = PileRows;
   double* yh = &pr.Y_Solve(0);
@@ -625,7 +770,12 @@ bool Refine(int n1) {
     pr.Lost_Head = yh[1];
     pr.Lost_Head_Corrected = yh[1] + pr.Rhs(2);
     if (!std::isfinite(correction)) return false;
-    if (correction > kContraction * before) return correction <= kHeldDigits * largest;
+    if (correction > kContraction * before) {
+      const double ratio = correction / before;
+      const double left = ratio < 1 ? correction / (1 - ratio) : correction;
+      if (left <= kHeldDigits * largest) return true;
+      return Refine_By_Minimal_Residuals(n1);
+    }
     for (int j = -1; j <= n1; ++j) {
       const Twice v = Add(Twice{yh[j], yl[j]}, Twice{pr.Rhs(j + 1), pr.Rhs_Lo(j + 1)});
       yh[j] = v.hi;

@@ -12,6 +12,7 @@
 #include "control/run_data/errors.h"
 #include "control/run_data/run_data.h"
 #include "report_io/report_io.h"
+#include "report_io/unit_factors.h"
 
 namespace tavro {
 
@@ -231,6 +232,46 @@ double Head_Stiffness_Lo(double c) {
   return 0.0;
 }
 
+// The pile length as read (the sum of the section lengths in twice double
+// precision) where PileLength is its double; PileLength alone otherwise.
+Twice Length_As_Read() {
+  const PileSectionSet_t& ps = PileSections;
+  const double length = ps.PileLength;
+  return {length, length == ps.PileLength_Of_Lo ? ps.PileLength_Lo : 0.0};
+}
+
+// h = L / N as the rows read it, with what its rounding left of L / N.
+Twice Increment_As_Read() {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const double h = st.IncrementLength;
+  const Twice length = Length_As_Read();
+  const double increments = st.i_Number_of_Nodes - 1;
+  if (h != length.hi / increments) return {h, 0.0};
+  return {h, (std::fma(-h, increments, length.hi) + length.lo) / increments};
+}
+
+// A soil layer's depth point x (inches) as the deck gives it: in US units
+// the feet read times 12, exactly, where x is their product rounded.
+Twice Depth_As_Read(double x) {
+  if (RunOptions.IUNITS != i_Units_USCS) return {x, 0.0};
+  const double feet = x / kInchesPerFoot;
+  if (feet * kInchesPerFoot != x) return {x, 0.0};
+  return Times(Twice{feet, 0.0}, kInchesPerFoot);
+}
+
+// The depth of node k as its p-y station reads it (a pile without batter):
+// (k - 1) h, the tip at L, in twice double precision from h's and L's own.
+Twice Node_Depth_As_Read(int k, Twice h) {
+  const NodeArrays_t& na = NodeArrays;
+  const double z = na.XV_at_Node(k);
+  if (z != na.X_at_Node(k)) return {z, 0.0};
+  if (k == PileAnalysisState.i_Number_of_Nodes && z == PileSections.PileLength) {
+    return Length_As_Read();
+  }
+  if (z != (k - 1) * h.hi) return {z, 0.0};
+  return Times(h, k - 1);
+}
+
 }  // namespace
 
 void Form_Row_Low_Parts() {
@@ -243,15 +284,8 @@ void Form_Row_Low_Parts() {
   const HingeSet_t& hs = HingeSet;
   const int n1 = st.i_Number_of_Nodes;
   const double h = st.IncrementLength, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
-  // h = L / N as the rows read it, and what its rounding left of L / N, L
-  // the sum of the section lengths as read.
-  const PileSectionSet_t& ps = PileSections;
-  const double length = ps.PileLength;
-  const double length_lo = length == ps.PileLength_Of_Lo ? ps.PileLength_Lo : 0.0;
-  const double increments = n1 - 1;
-  const double h_lo =
-      h == length / increments ? (std::fma(-h, increments, length) + length_lo) / increments : 0.0;
-  const Twice ht{h, h_lo};
+  const Twice ht = Increment_As_Read();
+  const double h_lo = ht.lo;
   const Twice h2t = Times(ht, ht), h3t = Times(h2t, ht), h4t = Times(h2t, h2t);
   // h^4 as the double the rows read (h2 h2) and what it leaves of h^4.
   const Halves h4_halves = Split(h4);
@@ -330,19 +364,36 @@ void Form_Band_Low_Parts() {
   for (int i = 1; i <= 2; ++i) {
     for (int j = 1; j <= 3; ++j) pr.HeadRow_Lo(i, j) = Head_Stiffness_Lo(pr.HeadRow(i, j));
   }
-  // A spring of an elastic subgrade of one modulus k on a section of one
-  // width b is the product k b: what its double leaves of it, times h^4.
+  // A spring of an elastic subgrade on a section of one width b is k b, k
+  // the layer's modulus at the node's depth z, linear between its points
+  // (x1, k1) and (x2, k2): what its double leaves of it, times h^4, with z,
+  // x1 and x2 as the deck gives them (near the critical thrust a rounding of
+  // 1E-16 in a spring moves the answer by 1E-16 over the distance to it).
+  const Twice ht = Increment_As_Read();
   for (int k = 1; k <= n1; ++k) {
     const double es = na.Es_at_Node(k);
     if (pr.b_Held(k) || es == 0 || pr.S(k) != es * h4) continue;
     const int layer = st.i_Layer_of_Node(k), s = SectionNodeMap.i_Section_of_Node(k);
     if (layer < 1 || layer > kMaxLayers || s < 1 || s > kMaxSections) continue;
     if (SoilLayerIndex.i_SoilLayer_py_Type(layer) != 16) continue;
-    const double k1 = soil.kElastic_Point(2 * layer - 1), b = PileSection(s).WidthTop;
-    if (k1 != soil.kElastic_Point(2 * layer) || b != PileSection(s).WidthBottom || k1 * b != es) {
+    const double k1 = soil.kElastic_Point(2 * layer - 1), k2 = soil.kElastic_Point(2 * layer);
+    const double b = PileSection(s).WidthTop;
+    if (b != PileSection(s).WidthBottom) continue;
+    Twice modulus{k1, 0.0};
+    if (k1 != k2) {
+      // The modulus as the station forms it in doubles, that of es only.
+      const double x1 = soil.XSoil_Point(2 * layer - 1), x2 = soil.XSoil_Point(2 * layer);
+      const double z = na.XV_at_Node(k);
+      if (!(x2 - x1 > 0) || (k1 + (z - x1) * (k2 - k1) / (x2 - x1)) * b != es) continue;
+      const Twice x1t = Depth_As_Read(x1);
+      const Twice below = Add(Node_Depth_As_Read(k, ht), Negate(x1t));
+      const Twice thickness = Add(Depth_As_Read(x2), Negate(x1t));
+      modulus = Add(Divide(Times(below, Sum(k2, -k1)), thickness), k1);
+    } else if (k1 * b != es) {
       continue;
     }
-    pr.S_Lo(k) += Product_Lo(es, k1, Split(b), 0.0) * h4;
+    const double lo = Add(Times(modulus, b), -es).hi * h4;
+    if (std::isfinite(lo)) pr.S_Lo(k) += lo;
   }
 }
 

@@ -38,7 +38,8 @@ void Form_Row_Low_Parts();
 
 // The low parts the band's rows add to those of Form_Row_Low_Parts: the
 // stiffnesses that are the product of the deck's E and I, the springs that
-// are an elastic subgrade's k b and the head rows' stiffnesses (once a solve).
+// are an elastic subgrade's k b (k linear in depth within its layer) and the
+// head rows' stiffnesses (once a solve).
 void Form_Band_Low_Parts();
 
 // The digits of the last solve (refine_pile_solution.cpp).

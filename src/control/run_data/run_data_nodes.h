@@ -49,6 +49,7 @@ struct SolverWork_t {
 // position r keeps columns r-2 .. r+6, the room that row exchanges need.
 inline constexpr int kBandRows = kMaxNodes + 2;  // the head rows and the node rows
 inline constexpr int kBandWidth = 9;             // 2 below the diagonal, 6 above
+inline constexpr int kKrylovVectors = 9;         // the refinement's minimal-residual basis
 struct PileRows_t {
   Array1<double, kNodeSlots, 0> E;     // E(k): the bending stiffness of node k in its rows (k = 0: the node above the head)
   // What E(k) leaves of the product of the deck's E and I, formed for the
@@ -81,6 +82,9 @@ struct PileRows_t {
   Array1<int, kBandRows - 1, 0> i_Pivot_Row;
   Array1<double, kBandRows - 1, 0> Row_Scale;  // a power of 2 that brings each row's largest entry to [1, 2)
   Array1<double, kBandRows - 1, 0> Rhs, Rhs_Lo;
+  // The basis of a correction the refinement solves by minimal residuals
+  // where the band's factors alone correct too slowly, by column.
+  Array2<double, kKrylovVectors - 1, kBandRows - 1, 0, 0> Krylov;
   // y(-1) .. y(N+1): the solution being refined, hi + lo.
   Array1<double, kNodeSlots, -1> Y_Solve, Y_Solve_Lo;
   // The node arrays and the nodes above the head hold the high parts of the

@@ -280,6 +280,29 @@ TEST_F(SolutionDigitsTest, APassWhoseRoundingMayDecideItsChangeIsMeasured) {
   }
 }
 
+// A 6 in pile (EI 2.386696E+12 lb-in2, h = 2^-6 in: every row exact in
+// doubles) on springs of 0.0193 lb/in2, some 1E-24 of its bending terms, at
+// 1 - 1E-12 of the critical thrust of its rows, 0.05790078531895228 lb,
+// solved as one band from 0: the band's factors miss its rigid turn, their
+// corrections shrink by a few per cent a step, and the corrections by minimal
+// residuals reach the rows' answer (solved in 60 digits), a head of
+// 2.5905892307917E-7 in and a tip of -2.5905892307900E-7 in, allocating
+// nothing.
+TEST_F(SolutionDigitsTest, APileNearItsCriticalThrustIsRefinedOntoItsRows) {
+  const double head = 2.5905892307917037e-07, tip = -2.590589230789977e-07;
+  Set_Uniform_Pile(384, 6.0, 4e6 * 596674.0, 0.0193, 0.05790078531895228);
+  Set_Head(1, 1e-20, 0);
+  Solve_Pile_Deflections(1);
+  ASSERT_EQ(RunState.ErrorStatus, 0);
+  test::Start_Counting_Allocations();
+  const SolutionDigits digits = Refine_Pile_Solution(true);
+  const long allocations = test::Stop_Counting_Allocations();
+  EXPECT_EQ(digits, SolutionDigits::kRefined);
+  EXPECT_EQ(allocations, 0);
+  EXPECT_NEAR(NodeArrays.Y_at_Node(1), head, 2e-7 * head);
+  EXPECT_NEAR(NodeArrays.Y_at_Node(385), tip, 2e-7 * head);
+}
+
 // The refinement in twice double precision keeps its band and its
 // solutions in the run data: it allocates nothing.
 TEST_F(SolutionDigitsTest, RefinementAllocatesNothing) {
