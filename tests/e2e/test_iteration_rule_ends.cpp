@@ -113,9 +113,12 @@ TEST(IterationRuleEnds, APassWhoseRoundingMayDecideTheChangesIsMeasured) {
 // printed value (5E-8): a kept answer then prints the rows' solution. With
 // half or twice that rounding allowed, or the printed digits halved or
 // doubled, these trials keep another answer and their rows print other
-// digits.
+// digits. The 9 ft trial of an elastic-plastic pile at 1E-7 in prints the
+// head shear of its equations (1985.93986 lb) only so: a kept answer within
+// half the share prints 1985.9388 lb.
 TEST(IterationRuleEnds, AKeptAnswerPrintsItsRowsSolution) {
   const RuleDeck decks[] = {
+      {"hinged_9ft_trial_1e-7", 36, 0, {{"Line 10(  1)", 0, 4, "1.9859399E+03"}}},
       {"trials_under_thrust",
        25,
        14,
