@@ -131,4 +131,18 @@ TEST(IterationRuleEnds, AKeptAnswerPrintsItsRowsSolution) {
   for (const RuleDeck& d : decks) Expect_Ends(d);
 }
 
+// A hinged pile under thrust whose accepted answer kinks past small slopes
+// (0.5 rad) is solved again from its thrust-free solution: under 190.9 kips,
+// pushed 2.9 in with 971 kip-in at its head, the answer kinks by between 0.5
+// and 1 rad, and the pile bends 0.031 rad at its head from the thrust-free
+// start. Taken as it stands, the kinked answer reads as beyond the buckling
+// load.
+TEST(IterationRuleEnds, AKinkedAnswerPastSmallSlopesIsSolvedAgain) {
+  Expect_Ends(
+      {"hinged_pile_under_thrust_pushed_2.9in",
+       17,
+       0,
+       {{"Line 10(  1)", 0, 2, "-3.0622176E-02"}, {"Line 10(  1)", 0, 3, "9.7131200E+05"}}});
+}
+
 }  // namespace
