@@ -145,4 +145,31 @@ TEST(IterationRuleEnds, AKinkedAnswerPastSmallSlopesIsSolvedAgain) {
        {{"Line 10(  1)", 0, 2, "-3.0622176E-02"}, {"Line 10(  1)", 0, 3, "9.7131200E+05"}}});
 }
 
+// A case that reaches its iterations limit with soft clay near its
+// small-deflection limit is solved once more from its start where its last
+// change lies within ten times the largest limit deflection of its nodes
+// (a cycle at the limit; a change far above it is a collapse). An
+// elastic-plastic pile in soft clay allowed 30 iterations ends its first
+// attempt 5 to 10 times that deflection apart: it is solved once more, then
+// every pass refined with its own second attempt, four attempts of 30
+// passes, and it has no solution.
+TEST(IterationRuleEnds, ACaseAtItsLimitNearSoftClaysLimitIsSolvedOnceMore) {
+  HostFolder folder("tavro-rule-ends");
+  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                     "hinged_soft_clay_30_iterations.inp");
+  ASSERT_FALSE(text.empty());
+  folder.Run("deck", text);
+  const std::string msg = Read_Text(folder.Path() / "deck.msg");
+  int passes = 0, again = 0;
+  for (const std::string& l : tavro::e2e::Lines_Of(msg)) {
+    if (l.rfind("Iteration ", 0) == 0) ++passes;
+    if (l.rfind("The iterations limit was reached with soft clay near its small-deflection limit:",
+                0) == 0) {
+      ++again;
+    }
+  }
+  EXPECT_EQ(passes, 120) << msg;
+  EXPECT_EQ(again, 2) << msg;
+}
+
 }  // namespace
