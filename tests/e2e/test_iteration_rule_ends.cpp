@@ -172,4 +172,22 @@ TEST(IterationRuleEnds, ACaseAtItsLimitNearSoftClaysLimitIsSolvedOnceMore) {
   EXPECT_EQ(again, 2) << msg;
 }
 
+// A plastic set standing unsettled ends the case after three passes in a row
+// within the tolerance or ten passes whatever their change: an
+// elastic-plastic pile under 91.7 kips ends so at iteration 106 (at 53 with
+// five passes, at 116 with twenty), naming the largest violation, at node 30.
+TEST(IterationRuleEnds, APlasticSetStandingUnsettledEndsTheCase) {
+  HostFolder folder("tavro-rule-ends");
+  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                     "hinged_plastic_set_unsettled.inp");
+  ASSERT_FALSE(text.empty());
+  const tavro::e2e::DeckRun run = folder.Run("deck", text);
+  EXPECT_NE(run.report.find("The plastic set of the elastic-plastic nodes did not settle: up to "
+                            "iteration 106\n"),
+            std::string::npos)
+      << run.report;
+  EXPECT_NE(run.report.find("At node 30 the elastic moment of 3.8894E+05 in-lb passes the\n"),
+            std::string::npos);
+}
+
 }  // namespace
