@@ -107,6 +107,9 @@ const char* First_Value_Not_Finite(int& node) {
   // and length factors far inside 1E+100. Where a bound of those products
   // (sums of magnitudes, which carry a value that is not a number through)
   // lies below 1E+200 no value can overflow, and the values are not formed.
+  // The screen only spares the walk, which finds nothing where every value
+  // is finite: any screen below 1E+208 ends every answer alike, and no deck
+  // shows it halved or doubled.
   const double* yk = &na.Y_at_Node(1);
   const double* eik = &na.EI_at_Node(1);
   const double* esk = &na.Es_at_Node(1);

@@ -76,6 +76,10 @@ constexpr double kRoundingShare = 0.25;
 // kRefinedDigits of the largest deflection (the curvatures of the moments are
 // second differences of the deflections: they need more digits than the
 // deflections print); one that stops shrinking above kHeldDigits loses them.
+// kRefinedDigits halved or doubled moves the refined answer by some 1E-15 of
+// its largest deflection and its moments by some 1E-9 of E ymax / L^2 at
+// 500 increments: within what every printed figure holds to, so no deck's
+// end shows it.
 constexpr double kContraction = 0.5;
 constexpr double kRefinedDigits = 1e-15;
 constexpr double kHeldDigits = 1e-7;

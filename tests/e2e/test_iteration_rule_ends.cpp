@@ -1,0 +1,193 @@
+// The ends that the iteration's rules for a pass's rounding decide, each held
+// by a deck (rule_ends/) whose end moves where the rule's share is halved or
+// doubled: the figure of the series row or the head, or the iterations a
+// case takes. Which answer a pass keeps (the solve's own, or the one its
+// measure corrected onto the rows' solution), which pass is measured before
+// its change meets the tolerance, and how near the rows' solution a kept
+// answer must lie, all show in the eighth printed digit of a row or in the
+// passes of a case at tight tolerances.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host_deck.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tavro::e2e::HostFolder;
+using tavro::e2e::Read_Text;
+using tavro::e2e::Record_Numbers;
+using tavro::e2e::Report_Figure;
+
+// A printed figure the end holds: field `field` of the `nth` plot record
+// labelled `label` (0 from the first), as the plot file prints it.
+struct Held {
+  const char* label;
+  int nth;
+  int field;
+  const char* printed;
+};
+
+struct RuleDeck {
+  const char* deck;  // rule_ends/DECK.inp
+  int iterations;    // the load case's
+  int rows;          // of the length-trial series
+  std::vector<Held> held;
+};
+
+void Expect_Ends(const RuleDeck& d) {
+  SCOPED_TRACE(d.deck);
+  HostFolder folder("tavro-rule-ends");
+  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                     (d.deck + std::string(".inp")));
+  ASSERT_FALSE(text.empty());
+  const tavro::e2e::DeckRun run = folder.Run("deck", text);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(Report_Figure(run.report, "Number of iterations"), d.iterations);
+  EXPECT_EQ(Record_Numbers(run.plot, "Line 12").size(), static_cast<std::size_t>(d.rows));
+  for (const Held& h : d.held) {
+    const auto records = Record_Numbers(run.plot, h.label);
+    ASSERT_LT(static_cast<std::size_t>(h.nth), records.size()) << h.label;
+    ASSERT_LT(static_cast<std::size_t>(h.field), records[h.nth].size()) << h.label;
+    EXPECT_EQ(records[h.nth][h.field], std::strtod(h.printed, nullptr))
+        << h.label << " record " << h.nth << " field " << h.field;
+  }
+}
+
+// A pass that meets the tolerance keeps the solve's answer only where the
+// correction its measure found is a small share of the tolerance: up to one
+// and a half tolerances without hinges, 0.7 of one with hinges in the
+// equations (their acceptance needs two passes in a row, so a kept rounding
+// near a tolerance can hold a trial in a cycle). Above it the pass is taken
+// corrected and the case goes on from the rows' solution. Each deck's series
+// prints a row that moves where the share is halved or doubled.
+TEST(IterationRuleEnds, APassThatMeetsTheToleranceKeepsItsAnswerWithinAShareOfIt) {
+  const RuleDeck decks[] = {
+      // An elastic pile's trials at 1E-8 in: the 5th trial's largest moment
+      // comes from a kept pass whose correction lies between 1.5 and 3
+      // tolerances: taken corrected.
+      {"elastic_trials_soft_clay_1e-8", 47, 10, {{"Line 12", 4, 2, "6.1326699E+06"}}},
+      // At 1E-7 in the 17th trial accepts a pass whose correction lies
+      // between 0.75 and 1.5 tolerances as it stands.
+      {"elastic_trials_clay_1e-7", 30, 19, {{"Line 12", 16, 1, "6.0328865E-01"}}},
+      // Elastic-plastic piles: a correction between 0.35 and 0.7 tolerances
+      // is kept (the 19th trial at 1E-8 in), one between 0.7 and 1.4 is
+      // corrected (the 12 ft trial at 1E-7 in).
+      {"hinged_trials_clay_1e-8", 54, 19, {{"Line 12", 18, 2, "-3.6456792E+05"}}},
+      {"hinged_trials_soft_clay_1e-7", 46, 19, {{"Line 12", 16, 2, "2.9957603E+05"}}},
+  };
+  for (const RuleDeck& d : decks) Expect_Ends(d);
+}
+
+// Before a case's change meets the tolerance, the first pass from the first
+// iteration that may be accepted whose change lies within a thousand
+// tolerances and falls by less than a fifth a pass is measured; where its
+// correction exceeds a quarter of the tolerance, it and every later pass are
+// taken corrected. A reach of 500 or 2,000 tolerances, a stall of 0.4 or 1.6,
+// or a share of 0.125 or 0.5 measures another pass or takes another answer:
+// the heads, the passes and the trial rows below move.
+TEST(IterationRuleEnds, APassWhoseRoundingMayDecideTheChangesIsMeasured) {
+  const RuleDeck decks[] = {
+      // A 14 ft pile whose head moves 22.55 in at 1E-5 in: its head and the
+      // deflection of node 4.
+      {"case_of_22.55in_at_the_limit",
+       60,
+       0,
+       {{"Line 10(  1)", 0, 1, "2.2546149E+01"}, {"Line 10(  4)", 0, 1, "2.2363757E+01"}}},
+      // The 12 ft trial of an elastic-plastic pile at 1E-7 in, as a load case.
+      {"hinged_12ft_trial_1e-7", 52, 0, {{"Line 10(  1)", 0, 1, "9.7228525E+00"}}},
+      // The 9 ft trial of a series at 1E-6 in, and an elastic-plastic pile's
+      // 18 ft trial at 1E-6 in.
+      {"trials_with_a_9ft_trial", 31, 18, {{"Line 12", 17, 1, "3.4775848E+00"}}},
+      {"hinged_trials_1e-6", 29, 18, {{"Line 12", 16, 1, "1.7268984E+00"}}},
+  };
+  for (const RuleDeck& d : decks) Expect_Ends(d);
+}
+
+// An answer is kept as the solve gave it only within the printed digits
+// (2E-7 of its largest deflection) less the report's own rounding of a
+// printed value (5E-8): a kept answer then prints the rows' solution. With
+// half or twice that rounding allowed, or the printed digits halved or
+// doubled, these trials keep another answer and their rows print other
+// digits. The 9 ft trial of an elastic-plastic pile at 1E-7 in prints the
+// head shear of its equations (1985.93986 lb) only so: a kept answer within
+// half the share prints 1985.9388 lb.
+TEST(IterationRuleEnds, AKeptAnswerPrintsItsRowsSolution) {
+  const RuleDeck decks[] = {
+      {"hinged_9ft_trial_1e-7", 36, 0, {{"Line 10(  1)", 0, 4, "1.9859399E+03"}}},
+      {"trials_under_thrust",
+       25,
+       14,
+       {{"Line 12", 12, 1, "1.1971939E+00"}, {"Line 12", 12, 2, "3.6237360E+06"}}},
+      {"trials_in_two_clays",
+       24,
+       15,
+       {{"Line 12", 13, 1, "2.9814140E+00"}, {"Line 12", 13, 2, "5.9672581E+05"}}},
+  };
+  for (const RuleDeck& d : decks) Expect_Ends(d);
+}
+
+// A hinged pile under thrust whose accepted answer kinks past small slopes
+// (0.5 rad) is solved again from its thrust-free solution: under 190.9 kips,
+// pushed 2.9 in with 971 kip-in at its head, the answer kinks by between 0.5
+// and 1 rad, and the pile bends 0.031 rad at its head from the thrust-free
+// start. Taken as it stands, the kinked answer reads as beyond the buckling
+// load.
+TEST(IterationRuleEnds, AKinkedAnswerPastSmallSlopesIsSolvedAgain) {
+  Expect_Ends(
+      {"hinged_pile_under_thrust_pushed_2.9in",
+       17,
+       0,
+       {{"Line 10(  1)", 0, 2, "-3.0622176E-02"}, {"Line 10(  1)", 0, 3, "9.7131200E+05"}}});
+}
+
+// A case that reaches its iterations limit with soft clay near its
+// small-deflection limit is solved once more from its start where its last
+// change lies within ten times the largest limit deflection of its nodes
+// (a cycle at the limit; a change far above it is a collapse). An
+// elastic-plastic pile in soft clay allowed 30 iterations ends its first
+// attempt 5 to 10 times that deflection apart: it is solved once more, then
+// every pass refined with its own second attempt, four attempts of 30
+// passes, and it has no solution.
+TEST(IterationRuleEnds, ACaseAtItsLimitNearSoftClaysLimitIsSolvedOnceMore) {
+  HostFolder folder("tavro-rule-ends");
+  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                     "hinged_soft_clay_30_iterations.inp");
+  ASSERT_FALSE(text.empty());
+  folder.Run("deck", text);
+  const std::string msg = Read_Text(folder.Path() / "deck.msg");
+  int passes = 0, again = 0;
+  for (const std::string& l : tavro::e2e::Lines_Of(msg)) {
+    if (l.rfind("Iteration ", 0) == 0) ++passes;
+    if (l.rfind("The iterations limit was reached with soft clay near its small-deflection limit:",
+                0) == 0) {
+      ++again;
+    }
+  }
+  EXPECT_EQ(passes, 120) << msg;
+  EXPECT_EQ(again, 2) << msg;
+}
+
+// A plastic set standing unsettled ends the case after three passes in a row
+// within the tolerance or ten passes whatever their change: an
+// elastic-plastic pile under 91.7 kips ends so at iteration 106 (at 53 with
+// five passes, at 116 with twenty), naming the largest violation, at node 30.
+TEST(IterationRuleEnds, APlasticSetStandingUnsettledEndsTheCase) {
+  HostFolder folder("tavro-rule-ends");
+  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                     "hinged_plastic_set_unsettled.inp");
+  ASSERT_FALSE(text.empty());
+  const tavro::e2e::DeckRun run = folder.Run("deck", text);
+  EXPECT_NE(run.report.find("The plastic set of the elastic-plastic nodes did not settle: up to "
+                            "iteration 106\n"),
+            std::string::npos)
+      << run.report;
+  EXPECT_NE(run.report.find("At node 30 the elastic moment of 3.8894E+05 in-lb passes the\n"),
+            std::string::npos);
+}
+
+}  // namespace
