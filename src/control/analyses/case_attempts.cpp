@@ -80,6 +80,18 @@ std::string Special_Case_Name(const CaseDefinition& def) {
   return "the case";
 }
 
+// The message-file line of an attempt whose rounding decides its changes
+// from pass i on.
+void Say_Refined_From(const CaseDefinition& def, int i) {
+  const std::string from = "from iteration " + Format_Int(i) + ": every later pass is refined.";
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line("The rounding of the solve decides the changes " + from);
+  } else if (def.Name != SpecialCaseName::kNone) {
+    RunMsg().Line("The rounding of the solve decides the changes of " + Special_Case_Name(def) +
+                  " " + from);
+  }
+}
+
 // A fresh outcome for a case solved again.
 void Clear_Outcome(CaseOutcome& out) {
   static const CaseOutcome fresh;
@@ -230,10 +242,11 @@ PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& be
       !Head_Of_The_Rows_Under(RunOptions.rd_MaxDeflectionLimit)) {
     return PassDigits::kGoesOn;
   }
-  if (Measure_The_Pass(measure, RunOptions.rd_ConvergenceTolerance, may_accept || past,
-                       i >= kFirstAcceptedIteration)) {
-    return PassDigits::kGoesOn;
-  }
+  const bool refined = measure.Refines_Every_Pass();
+  const bool reaches = Measure_The_Pass(measure, RunOptions.rd_ConvergenceTolerance,
+                                        may_accept || past, i >= kFirstAcceptedIteration);
+  if (!refined && measure.Refines_Every_Pass()) Say_Refined_From(def, i);
+  if (reaches) return PassDigits::kGoesOn;
   return computed && Past_Limit_Whatever_The_Digits(y1, before) ? PassDigits::kPastLimit
                                                                  : PassDigits::kLost;
 }
@@ -321,7 +334,11 @@ void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
 // that attempt is the case's.
 void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out,
                                     PassMeasure& measure) {
-  if (!(out.status == CaseStatus::kNoConvergence && !measure.b_Every_Pass_Refined)) return;
+  const bool rounding_decides_nothing = measure.b_Stall_Measured && !measure.b_Rounding_Shown;
+  if (!(out.status == CaseStatus::kNoConvergence && !measure.b_Every_Pass_Refined &&
+        !measure.b_Refined_In_Place)) {
+    return;
+  }
   if (def.b_Write_Iteration_Lines) {
     RunMsg().Line(
         "The iterations limit was reached: the case is solved once more from its start, every "
@@ -335,6 +352,7 @@ void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out,
   measure.b_Every_Pass_Refined = true;
   PassesBefore before;
   Iterate_Case(def, out, before, measure);
+  if (rounding_decides_nothing) return;
   const int alone = before.i_Alone_Taken;
   Solve_Again_From_Start(def, out, before, measure);
   Solve_Again_For_Elastic_Passes(def, out, before, alone, measure);

@@ -61,7 +61,29 @@ struct PassMeasure {
   // The pass just made has no answer to its digits: its solve of the whole
   // band or its measure lost them.
   bool b_Lost = false;
-  void Start_Attempt() { b_Corrected = b_Probed = b_Lost = false; }
+  // The pass from which the attempt takes every pass refined, its rounding
+  // found to decide its changes (0: none), and whether an attempt of the
+  // case did so (rule 8's attempt with every pass refined is not made
+  // again).
+  int i_Refined_From = 0;
+  bool b_Refined_In_Place = false;
+  // Whether a stalled pass of the case was measured for its rounding, and
+  // whether a measure of the case found a rounding that matters at the
+  // tolerance (a pass taken corrected or refined, or a stalled pass
+  // rounding by more than kRoundingShare of the tolerance).
+  bool b_Stall_Measured = false;
+  bool b_Rounding_Shown = false;
+  // The smallest change of the attempt's passes from the first that may be
+  // accepted, and the passes since it last fell.
+  double Smallest_Change = 0;
+  int i_Stalled_Passes = 0;
+  void Start_Attempt() {
+    b_Corrected = b_Probed = b_Lost = false;
+    i_Refined_From = 0;
+    Smallest_Change = 0;
+    i_Stalled_Passes = 0;
+  }
+  bool Refines_Every_Pass() const { return b_Every_Pass_Refined || i_Refined_From > 0; }
 };
 
 // Whether the pass just solved is a solution of its difference equations to

@@ -426,6 +426,12 @@ constexpr double kHingedToleranceShare = 0.7;
 constexpr double kRoundingReach = 1000;
 constexpr double kRoundingStall = 0.8;
 constexpr double kRoundingShare = 0.25;
+// A case whose smallest change has not fallen for kStalledPasses passes is
+// measured for its rounding; where that rounding is at least
+// kRoundingDecides of the smallest change, the rounding decides the
+// changes and every later pass is taken refined.
+constexpr int kStalledPasses = 25;
+constexpr double kRoundingDecides = 0.1;
 
 bool Measure_The_Pass(PassMeasure& measure, double tolerance, bool may_end, bool may_round) {
   const PileAnalysisState_t& st = PileAnalysisState;
@@ -436,7 +442,7 @@ bool Measure_The_Pass(PassMeasure& measure, double tolerance, bool may_end, bool
   const double y1 = NodeArrays.Y_at_Node(1);
   // An answer that is not finite is the iteration's own end.
   if (!std::isfinite(st.dYmax) || !std::isfinite(y1)) return true;
-  if (measure.b_Every_Pass_Refined) measure.b_Corrected = true;
+  if (measure.Refines_Every_Pass()) measure.b_Corrected = true;
   // Measured: a pass that may be accepted or end the case at the deflection
   // limit, the first pass whose change comes within reach of the tolerance
   // (its rounding may decide the changes from there on), and every pass of an
@@ -447,7 +453,38 @@ bool Measure_The_Pass(PassMeasure& measure, double tolerance, bool may_end, bool
   const bool probed = may_round && !measure.b_Corrected && !measure.b_Probed && !ends &&
                       change <= kRoundingReach * tolerance &&
                       change > kRoundingStall * PileRows.dYmax_Prev_Before;
-  if (!measure.b_Corrected && !ends && !probed) return true;
+  // The smallest change from the first pass that may be accepted, and how
+  // long it has stood.
+  if (may_round) {
+    if (measure.Smallest_Change == 0 || change < measure.Smallest_Change) {
+      measure.Smallest_Change = change;
+      measure.i_Stalled_Passes = 0;
+    } else {
+      ++measure.i_Stalled_Passes;
+    }
+  }
+  if (!measure.b_Corrected && !ends && !probed) {
+    if (!(may_round && measure.i_Stalled_Passes >= kStalledPasses && change > tolerance)) return true;
+    // A case whose smallest change has stood for kStalledPasses: its
+    // rounding, as the cheap measure finds it, against that change. Where
+    // the rounding is of the size of the changes it decides them: the
+    // attempt takes this pass and every later one refined.
+    measure.i_Stalled_Passes = 0;
+    const SolutionDigits probe = Refine_Pile_Solution(false, HUGE_VAL, true);
+    if (probe == SolutionDigits::kLost || probe == SolutionDigits::kSingular) {
+      measure.b_Lost = true;
+      return false;
+    }
+    measure.b_Stall_Measured = true;
+    if (probe == SolutionDigits::kRefined || PileRows.Rounding > kRoundingShare * tolerance) {
+      measure.b_Rounding_Shown = true;
+    }
+    if (probe == SolutionDigits::kRefined) measure.b_Corrected = true;
+    if (!(PileRows.Rounding >= kRoundingDecides * measure.Smallest_Change)) return true;
+    measure.i_Refined_From = LoadCaseState.i_Iteration;
+    measure.b_Refined_In_Place = measure.b_Corrected = true;
+    if (probe == SolutionDigits::kRefined) return true;
+  }
   if (probed) measure.b_Probed = true;
   // The changes the iteration compares with the tolerance are those of
   // passes under the deflection limit: a pass past it ends the case. Once a
@@ -465,9 +502,9 @@ bool Measure_The_Pass(PassMeasure& measure, double tolerance, bool may_end, bool
     }
   }
   const SolutionDigits digits =
-      Refine_Pile_Solution(false, kept_within, !measure.b_Every_Pass_Refined);
+      Refine_Pile_Solution(false, kept_within, !measure.Refines_Every_Pass());
   if (digits == SolutionDigits::kCorrected || digits == SolutionDigits::kRefined) {
-    measure.b_Corrected = true;
+    measure.b_Corrected = measure.b_Rounding_Shown = true;
     return true;
   }
   if (digits == SolutionDigits::kHeld) return true;

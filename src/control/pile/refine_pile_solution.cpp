@@ -747,6 +747,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within, bool cor
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
   const int n1 = st.i_Number_of_Nodes;
+  pr.Rounding = 0;
   if (!from_zero && Too_Small_To_Measure(n1)) return SolutionDigits::kHeld;
   Form_Row_Low_Parts();
   pr.Lost_Correction = HUGE_VAL;
@@ -766,6 +767,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within, bool cor
     // correction exceeds kept_within: then it is taken corrected.
     double first = 0, second = 0;
     if (pr.b_Recursion_Factors && Holds_By_Recursion(n1, first, second)) {
+      pr.Rounding = first;
       if (first <= kept_within) return SolutionDigits::kHeld;
       if (corrected) {
         Take_Corrected(n1);
@@ -807,6 +809,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within, bool cor
     for (int k = 1; k <= n1; ++k) moved[k] = Add(Twice{yh[k], yl[k]}, -before[k]).hi;
     Form_Kappas(moved, n1);
     const double change = Largest_Deflection(moved, n1);
+    pr.Rounding = change;
     if (change <= kKeptDigits * start && change <= kept_within &&
         Largest_Bending() <= kPrintedMoments * bending) {
       return SolutionDigits::kHeld;

@@ -91,6 +91,10 @@ struct PileRows_t {
   Array1<double, kNodeSlots, 0> Kappa_Hi, Kappa_Lo;  // kappa(j) of the solution measured, hi + lo
   Array1<double, kNodeSlots> Y_Before;  // the deflections before the solve (y(1) .. y(N+1))
   double dYmax_Prev_Before = 0;       // the largest change of the solve before
+  // The largest distance of the solve's answer from the answer its measure
+  // found (the cheap measure's correction or the refined answer), 0 where
+  // the pass was not measured to it.
+  double Rounding = 0;
   bool b_Digits_Lost = false;         // the last solve of the whole band did not reach its digits
   // Where it did not: the largest correction over the nodes that the answer
   // still needs (length; HUGE_VAL where none could be formed), the largest
