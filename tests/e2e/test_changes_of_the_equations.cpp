@@ -245,8 +245,9 @@ TEST(RoundingThatDecidesTheChanges, TheTrialsTakeEveryPassRefinedFromTheirStall)
   EXPECT_EQ(Series_Rows(run.plot), 17);
   const std::string msg = tavro::e2e::Read_Text(folder.Path() / "pile.msg");
   EXPECT_EQ(msg.find("every pass refined"), std::string::npos);
-  for (const char* trial : {"trial length 15, from iteration 68:", "trial length 16, from iteration 57:",
-                            "trial length 17, from iteration 85:"}) {
+  for (const char* trial :
+       {"trial length 15, from iteration 68:", "trial length 16, from iteration 57:",
+        "trial length 17, from iteration 85:"}) {
     EXPECT_NE(msg.find(std::string("The rounding of the solve decides the changes of load case "
                                    "number 1, ") +
                        trial + " every later pass is refined."),

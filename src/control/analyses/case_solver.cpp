@@ -464,7 +464,8 @@ bool Measure_The_Pass(PassMeasure& measure, double tolerance, bool may_end, bool
     }
   }
   if (!measure.b_Corrected && !ends && !probed) {
-    if (!(may_round && measure.i_Stalled_Passes >= kStalledPasses && change > tolerance)) return true;
+    if (!(may_round && measure.i_Stalled_Passes >= kStalledPasses && change > tolerance))
+      return true;
     // A case whose smallest change has stood for kStalledPasses: its
     // rounding, as the cheap measure finds it, against that change. Where
     // the rounding is of the size of the changes it decides them: the
