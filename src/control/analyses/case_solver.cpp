@@ -464,27 +464,24 @@ bool Measure_The_Pass(PassMeasure& measure, double tolerance, bool may_end, bool
     }
   }
   if (!measure.b_Corrected && !ends && !probed) {
-    if (!(may_round && measure.i_Stalled_Passes >= kStalledPasses && change > tolerance))
+    // A pass the solve of the whole band answered is refined already.
+    if (!(may_round && measure.i_Stalled_Passes >= kStalledPasses && change > tolerance &&
+          PileRows.b_Recursion_Factors)) {
       return true;
+    }
     // A case whose smallest change has stood for kStalledPasses: its
-    // rounding, as the cheap measure finds it, against that change. Where
-    // the rounding is of the size of the changes it decides them: the
-    // attempt takes this pass and every later one refined.
+    // rounding, as the cheap measure finds it (the answer kept), against
+    // that change. Where the rounding is of the size of the changes it
+    // decides them: the attempt takes this pass and every later one refined.
     measure.i_Stalled_Passes = 0;
-    const SolutionDigits probe = Refine_Pile_Solution(false, HUGE_VAL, true);
-    if (probe == SolutionDigits::kLost || probe == SolutionDigits::kSingular) {
-      measure.b_Lost = true;
-      return false;
-    }
     measure.b_Stall_Measured = true;
-    if (probe == SolutionDigits::kRefined || PileRows.Rounding > kRoundingShare * tolerance) {
-      measure.b_Rounding_Shown = true;
+    const double rounding = Rounding_Of_The_Answer();
+    if (!(rounding <= kRoundingShare * tolerance)) measure.b_Rounding_Shown = true;
+    if (!(std::isfinite(rounding) && rounding >= kRoundingDecides * measure.Smallest_Change)) {
+      return true;
     }
-    if (probe == SolutionDigits::kRefined) measure.b_Corrected = true;
-    if (!(PileRows.Rounding >= kRoundingDecides * measure.Smallest_Change)) return true;
     measure.i_Refined_From = LoadCaseState.i_Iteration;
     measure.b_Refined_In_Place = measure.b_Corrected = true;
-    if (probe == SolutionDigits::kRefined) return true;
   }
   if (probed) measure.b_Probed = true;
   // The changes the iteration compares with the tolerance are those of

@@ -820,6 +820,21 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within, bool cor
   return SolutionDigits::kRefined;
 }
 
+double Rounding_Of_The_Answer() {
+  PileRows_t& pr = PileRows;
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const int n1 = st.i_Number_of_Nodes;
+  if (!pr.b_Recursion_Factors) return 0;
+  Form_Row_Low_Parts();
+  double* yh = &pr.Y_Solve(0);
+  yh[-1] = st.Y_GhostM1;
+  yh[0] = st.Y_Ghost0;
+  std::copy(&NodeArrays.Y_at_Node(1), &NodeArrays.Y_at_Node(1) + n1, yh + 1);
+  double first = HUGE_VAL, second = 0;
+  Holds_By_Recursion(n1, first, second);
+  return first;
+}
+
 // The rows' answer is refined from 0 on the band, as a solve of the whole
 // band is; the records of a loss are left clear for the measure that follows.
 bool Head_Of_The_Rows_Under(double limit) {

@@ -66,6 +66,12 @@ enum class SolutionDigits {
 SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within = 1.0e308,
                                     bool corrected = true);
 
+// The rounding of the solve's answer in the node arrays as the cheap
+// measure finds it (the first correction the recursion's factors give for
+// its residual), the answer left as it is; HUGE_VAL where that measure
+// cannot form it, 0 for an answer of the whole band (refined already).
+double Rounding_Of_The_Answer();
+
 // The largest change of the answer in PileRows.Y_Solve, its head y(1) read
 // as `head`, against the deflections before the solve (PileRows.Y_Before),
 // as the back-substitution measures it, into PileAnalysisState's dYmax,
