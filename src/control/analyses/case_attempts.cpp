@@ -331,7 +331,11 @@ void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
 // (a change that never comes within the tolerance, or one that a kept answer
 // carries). It is solved once more from its start with every pass measured
 // and taken refined, with the attempts above in that mode too; the end of
-// that attempt is the case's.
+// that attempt is the case's. A case that took its passes refined from a
+// stall already is not; one whose stalls were measured and no measure of it
+// found a rounding above kRoundingShare of the tolerance is solved so alone,
+// the attempts above not repeated (refined passes differ from its own by
+// less than that: its changes are its equations').
 void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out,
                                     PassMeasure& measure) {
   const bool rounding_decides_nothing = measure.b_Stall_Measured && !measure.b_Rounding_Shown;
