@@ -220,3 +220,70 @@ INSTANTIATE_TEST_SUITE_P(Series, SeriesOfTheEquations,
                          });
 
 }  // namespace
+
+namespace {
+
+// A 50 ft, 72 in shaft in soft clay at 400 increments and 1E-9 in, its head
+// deflection against pile length: from 15 ft down its solve rounds by 3E-5
+// to 3E-4 in, 17 to 6 times the smallest change its passes reach, so the
+// changes wander at 1E-5 in, never near the tolerance. Each such trial's
+// smallest change stands for 25 passes, the rounding then measured decides
+// the changes, and the trial takes every later pass refined from that pass
+// on, converging at its first attempt; the series records the 17 trials of
+// every pass refined. The 7 ft cycle of its soft clay at 1E-6 in rounds by
+// 1E-9 in: its own, and it is left to the cycle's second attempt.
+const std::string kSeriesRoundingDecides =
+    Deck("STATIC", 400, "1e-09",
+         "SECTIONS\n1\n1\n12\n50\n0\n0\n2\n4500000\n19288735.71\n19288735.71\n72\n72\n"
+         "4071.504079\n4071.504079\n1319167.322\n1319167.322\nSOIL LAYERS\n1\n1 0 60\n"
+         "51.14144368 890.3278005 0.01\n51.14144368 1633.22426 0.01\nLOADING\n1\n"
+         "1 1 71065.90196 0 0 2 1\nEND\n");
+
+TEST(RoundingThatDecidesTheChanges, TheTrialsTakeEveryPassRefinedFromTheirStall) {
+  tavro::e2e::HostFolder folder("tavro-rounding");
+  const tavro::e2e::DeckRun run = folder.Run("pile", kSeriesRoundingDecides);
+  EXPECT_EQ(Series_Rows(run.plot), 17);
+  const std::string msg = tavro::e2e::Read_Text(folder.Path() / "pile.msg");
+  EXPECT_EQ(msg.find("every pass refined"), std::string::npos);
+  for (const char* trial :
+       {"trial length 15, from iteration 68:", "trial length 16, from iteration 57:",
+        "trial length 17, from iteration 85:"}) {
+    EXPECT_NE(msg.find(std::string("The rounding of the solve decides the changes of load case "
+                                   "number 1, ") +
+                       trial + " every later pass is refined."),
+              std::string::npos)
+        << trial;
+  }
+  EXPECT_EQ(msg.find("trial length 7, from"), std::string::npos);
+}
+
+// A 60 ft, 24 in elastic pile in soft clay at 500 increments under 20 kips
+// with a tip shear: its change stands at 2.7665E-4 in, a cycle of its
+// equations, while its solve rounds by 1E-10 to 3E-9 in, far below the
+// tolerance of 1E-5 in. It reaches its limit in both attempts of its soft
+// clay and once more with every pass refined, which is not followed by the
+// soft clay's attempt in that mode (the rounding decides none of its
+// changes), and ends at Runtime Error 10 as the reference iteration does.
+TEST(RoundingThatDecidesTheChanges, ACaseWhoseRoundingDecidesNothingIsRefinedOnceAlone) {
+  tavro::e2e::HostFolder folder("tavro-rounding");
+  const tavro::e2e::DeckRun run = folder.Run(
+      "pile",
+      "TAVROK11\nTITLE\nsoft clay cycle at the limit\n\n\n\n\nOPTIONS\nUnits USCS\nLoading STATIC\n"
+      "NumberPileIncrements\n500\nIterationsLimit\n1000\nMaxDeflectionLimit\n100\n"
+      "ConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\nUseTipShear YES\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n11\n60\n2\n3600000\n24\n24\n452.389342\n452.389342\n16286.0163\n"
+      "16286.0163\nSOIL LAYERS\n1\n1 0 70\n50 400 0.05\n50 1000 0.05\nLOADING\n1\n"
+      "1 1 20000 0 0 1 1\nTIP SHEAR\n1\n1 0 500\nEND\n");
+  EXPECT_NE(run.report.find("Runtime Error No. 10"), std::string::npos);
+  const std::string msg = tavro::e2e::Read_Text(folder.Path() / "pile.msg");
+  auto count = [&msg](const std::string& line) {
+    int n = 0;
+    for (std::size_t at = msg.find(line); at != std::string::npos; at = msg.find(line, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("soft clay near its small-deflection limit"), 1);
+  EXPECT_EQ(count("every pass refined"), 1);
+  EXPECT_EQ(count("The rounding of the solve decides"), 0);
+}
+
+}  // namespace

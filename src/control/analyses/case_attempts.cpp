@@ -80,6 +80,18 @@ std::string Special_Case_Name(const CaseDefinition& def) {
   return "the case";
 }
 
+// The message-file line of an attempt whose rounding decides its changes
+// from pass i on.
+void Say_Refined_From(const CaseDefinition& def, int i) {
+  const std::string from = "from iteration " + Format_Int(i) + ": every later pass is refined.";
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line("The rounding of the solve decides the changes " + from);
+  } else if (def.Name != SpecialCaseName::kNone) {
+    RunMsg().Line("The rounding of the solve decides the changes of " + Special_Case_Name(def) +
+                  " " + from);
+  }
+}
+
 // A fresh outcome for a case solved again.
 void Clear_Outcome(CaseOutcome& out) {
   static const CaseOutcome fresh;
@@ -113,7 +125,8 @@ bool Held_Without_Thrust() {
 // soil moduli, plastic set) under its thrust again. Where that gives no
 // answer within small slopes, or nothing but the thrust holds the pile, the
 // case ends with the kink's slope.
-void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out) {
+void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out,
+                                     PassMeasure& measure) {
   const double kink = Largest_Slope();
   if (!Held_Without_Thrust()) {
     out.status = CaseStatus::kOutsideSmallSlopes;
@@ -135,7 +148,7 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
     return;
   }
   PassesBefore free_passes;
-  Iterate_Case(free, out, free_passes);
+  Iterate_Case(free, out, free_passes, measure);
   if (out.status == CaseStatus::kRunError) return;
   if (out.status == CaseStatus::kSolved) {
     PileAnalysisState.AxialLoad = def.AxialLoad;
@@ -153,7 +166,7 @@ void Solve_From_Thrust_Free_Solution(const CaseDefinition& def, CaseOutcome& out
     }
     Clear_Outcome(out);
     PassesBefore passes;
-    Iterate_Case(def, out, passes);
+    Iterate_Case(def, out, passes, measure);
     if (out.status == CaseStatus::kRunError) return;
     if (out.status == CaseStatus::kSolved && !(Largest_Slope() > kSmallSlope)) return;
   }
@@ -211,7 +224,9 @@ bool Past_Limit_Whatever_The_Digits(double y1, PassesBefore& before) {
 // measure or the passes before it (Past_Limit_Whatever_The_Digits), is
 // Runtime Error 9 at whatever iteration; only where that is left open are
 // the digits the end.
-PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& before) {
+PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& before,
+                              PassMeasure& measure) {
+  measure.b_Lost = PileRows.b_Digits_Lost;
   const bool computed = !Head_Deflection_Prescribed(PileAnalysisState.i_BC_Type);
   const double y1 = std::fabs(NodeArrays.Y_at_Node(1));
   const bool past = computed && y1 >= RunOptions.rd_MaxDeflectionLimit;
@@ -227,10 +242,11 @@ PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& be
       !Head_Of_The_Rows_Under(RunOptions.rd_MaxDeflectionLimit)) {
     return PassDigits::kGoesOn;
   }
-  if (Pass_Reaches_Its_Digits(RunOptions.rd_ConvergenceTolerance, may_accept || past,
-                              i >= kFirstAcceptedIteration)) {
-    return PassDigits::kGoesOn;
-  }
+  const bool refined = measure.Refines_Every_Pass();
+  const bool reaches = Measure_The_Pass(measure, RunOptions.rd_ConvergenceTolerance,
+                                        may_accept || past, i >= kFirstAcceptedIteration);
+  if (!refined && measure.Refines_Every_Pass()) Say_Refined_From(def, i);
+  if (reaches) return PassDigits::kGoesOn;
   return computed && Past_Limit_Whatever_The_Digits(y1, before) ? PassDigits::kPastLimit
                                                                  : PassDigits::kLost;
 }
@@ -239,23 +255,11 @@ bool Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before) {
   if (!before.b_Measured_Head) return false;
   // The measured answer's head, and its largest change against the
   // deflections the pass started from, measured as a taken answer's is.
-  PileAnalysisState_t& st = PileAnalysisState;
-  const PileRows_t& pr = PileRows;
-  const int n1 = st.i_Number_of_Nodes;
-  out.Y_Head = LoadCaseState.Y1_Head = pr.Lost_Head;
-  double dymax = 0;
-  int node = 2;
-  for (int k = 1; k <= n1; ++k) {
-    const double d = std::fabs(pr.Y_Before(k) - (k == 1 ? pr.Lost_Head : pr.Y_Solve(k)));
-    if (!(d <= dymax)) {
-      dymax = d;
-
-      node = std::max(k, 2);
-    }
-  }
-  st.dYmax = out.dYmax = dymax;
-  st.i_Node_dYmax = node;
-  st.Delta_dYmax = out.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
+  const PileAnalysisState_t& st = PileAnalysisState;
+  out.Y_Head = LoadCaseState.Y1_Head = PileRows.Lost_Head;
+  Take_Largest_Change(PileRows.Lost_Head);
+  out.dYmax = st.dYmax;
+  out.Delta_dYmax = st.Delta_dYmax;
   return true;
 }
 
@@ -276,7 +280,8 @@ void Record_Elastic_Alone(int i, PassesBefore& before) {
 // first repeat as a cycle. A cycle at the limit changes the deflections by
 // about the limit's deflection; a case whose last change lies far above it is
 // wandering (a collapse), which no hold settles.
-void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before) {
+void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before,
+                            PassMeasure& measure) {
   const double limit_y = Largest_Soft_Clay_Limit();
   if (!(out.status == CaseStatus::kNoConvergence && limit_y > 0 &&
         std::fabs(out.dYmax) <= kSecondAttemptChange * limit_y)) {
@@ -290,7 +295,7 @@ void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesB
   if (!Set_Up_Again(def, out)) return;
   SmallDeflectionJump.b_First_Repeat = true;
   before = PassesBefore{};
-  Iterate_Case(def, out, before);
+  Iterate_Case(def, out, before, measure);
 }
 
 // Rule 8, the attempt for elastic passes: an elastic-plastic pile that
@@ -305,7 +310,7 @@ void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesB
 // alone (the passes of the attempt are those of the first); the end of that
 // attempt is the case's. Else the case ends as the first attempts left it.
 void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
-                                    const PassesBefore& before, int alone) {
+                                    const PassesBefore& before, int alone, PassMeasure& measure) {
   if (!(out.status == CaseStatus::kNoConvergence && HingeSet.b_Active &&
         HingeSet.i_Plastic_Nodes == 0 && before.b_Elastic_Confirmation_Failed && alone > 0)) {
     return;
@@ -318,7 +323,7 @@ void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
   if (!Set_Up_Again(def, out)) return;
   PassesBefore passes;
   passes.i_Elastic_Alone = alone;
-  Iterate_Case(def, out, passes);
+  Iterate_Case(def, out, passes, measure);
 }
 
 // Rule 8, the attempt with every pass refined: a case that still ends at
@@ -326,10 +331,18 @@ void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
 // (a change that never comes within the tolerance, or one that a kept answer
 // carries). It is solved once more from its start with every pass measured
 // and taken refined, with the attempts above in that mode too; the end of
-// that attempt is the case's.
-void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out) {
-  PileRows_t& pr = PileRows;
-  if (!(out.status == CaseStatus::kNoConvergence && !pr.b_Refine_Every_Pass)) return;
+// that attempt is the case's. A case that took its passes refined from a
+// stall already is not; one whose stalls were measured and no measure of it
+// found a rounding above kRoundingShare of the tolerance is solved so alone,
+// the attempts above not repeated (refined passes differ from its own by
+// less than that: its changes are its equations').
+void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out,
+                                    PassMeasure& measure) {
+  const bool rounding_decides_nothing = measure.b_Stall_Measured && !measure.b_Rounding_Shown;
+  if (!(out.status == CaseStatus::kNoConvergence && !measure.b_Every_Pass_Refined &&
+        !measure.b_Refined_In_Place)) {
+    return;
+  }
   if (def.b_Write_Iteration_Lines) {
     RunMsg().Line(
         "The iterations limit was reached: the case is solved once more from its start, every "
@@ -340,21 +353,22 @@ void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out)
                   " is solved once more from its start, every pass refined.");
   }
   if (!Set_Up_Again(def, out)) return;
-  pr.b_Refine_Every_Pass = true;
+  measure.b_Every_Pass_Refined = true;
   PassesBefore before;
-  Iterate_Case(def, out, before);
+  Iterate_Case(def, out, before, measure);
+  if (rounding_decides_nothing) return;
   const int alone = before.i_Alone_Taken;
-  Solve_Again_From_Start(def, out, before);
-  Solve_Again_For_Elastic_Passes(def, out, before, alone);
+  Solve_Again_From_Start(def, out, before, measure);
+  Solve_Again_For_Elastic_Passes(def, out, before, alone, measure);
 }
 
 // Rule 9, the kink: an accepted answer of a hinged pile under thrust past
 // small slopes is not taken while the case has another answer: it is solved
 // again from its thrust-free solution.
-void Solve_Kink_Again(const CaseDefinition& def, CaseOutcome& out) {
+void Solve_Kink_Again(const CaseDefinition& def, CaseOutcome& out, PassMeasure& measure) {
   if (out.status == CaseStatus::kSolved && HingeSet.b_Active && def.AxialLoad != 0 &&
       Largest_Slope() > kSmallSlope) {
-    Solve_From_Thrust_Free_Solution(def, out);
+    Solve_From_Thrust_Free_Solution(def, out, measure);
   }
 }
 

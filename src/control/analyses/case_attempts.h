@@ -46,6 +46,58 @@ struct PassesBefore {
   bool b_Measured_Head = false;
 };
 
+// What the measure of the passes keeps from pass to pass (Measure_The_Pass):
+// the case owns it, an attempt starts its passes afresh (Start_Attempt) and
+// the attempt with every pass refined sets its mode.
+struct PassMeasure {
+  // Every pass measured and taken refined (rule 8's last attempt).
+  bool b_Every_Pass_Refined = false;
+  // A pass of the attempt was taken corrected or refined: every later one is
+  // measured and taken so too (one kind of answer).
+  bool b_Corrected = false;
+  // The attempt's one probe of a pass whose rounding may decide its change
+  // was made.
+  bool b_Probed = false;
+  // The pass just made has no answer to its digits: its solve of the whole
+  // band or its measure lost them.
+  bool b_Lost = false;
+  // The pass from which the attempt takes every pass refined, its rounding
+  // found to decide its changes (0: none), and whether an attempt of the
+  // case did so (rule 8's attempt with every pass refined is not made
+  // again).
+  int i_Refined_From = 0;
+  bool b_Refined_In_Place = false;
+  // Whether a stalled pass of the case was measured for its rounding, and
+  // whether a measure of the case found a rounding that matters at the
+  // tolerance (a pass taken corrected or refined, or a stalled pass
+  // rounding by more than kRoundingShare of the tolerance).
+  bool b_Stall_Measured = false;
+  bool b_Rounding_Shown = false;
+  // The smallest change of the attempt's passes from the first that may be
+  // accepted, and the passes since it last fell.
+  double Smallest_Change = 0;
+  int i_Stalled_Passes = 0;
+  void Start_Attempt() {
+    b_Corrected = b_Probed = b_Lost = false;
+    i_Refined_From = 0;
+    Smallest_Change = 0;
+    i_Stalled_Passes = 0;
+  }
+  bool Refines_Every_Pass() const { return b_Every_Pass_Refined || i_Refined_From > 0; }
+};
+
+// Whether the pass just solved is a solution of its difference equations to
+// the printed digits, the measure's whole policy: which passes are measured
+// (a pass that may end the case, may_end: within the tolerance or at the
+// deflection limit; the attempt's one probe of a pass whose rounding may
+// decide its change, may_round: from the first iteration that may be
+// accepted; every pass once a pass was taken corrected, and every pass of
+// the attempt with every pass refined), what a measured answer may keep of
+// its rounding (kept_within) and which answer is taken (corrected or
+// refined: one kind of answer in an attempt). Refine_Pile_Solution measures
+// and says held, corrected, refined or lost. False where the digits cannot
+// be reached: the case has no solution on this grid.
+bool Measure_The_Pass(PassMeasure& measure, double tolerance, bool may_end, bool may_round = false);
 
 // Sets a case up (nodes, start stiffness, node loads, start moduli, the
 // first p-y pass); false when an error ends the run.
@@ -53,13 +105,15 @@ bool Set_Up_Case(const CaseDefinition& def);
 
 // The iteration of a set-up case to its outcome; `before` comes in with the
 // attempt's mode and goes out with the record of its last passes.
-void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before);
+void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before,
+                  PassMeasure& measure);
 
 // The digits of a pass, before its tests: it goes on (held, refined or not
 // measured), its digits are lost, or it lies past the deflection limit
 // whatever its digits.
 enum class PassDigits { kGoesOn, kLost, kPastLimit };
-PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& before);
+PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& before,
+                              PassMeasure& measure);
 
 // The head deflection a pass past the limit whatever its digits reports:
 // the measured answer's where that decided it, with that answer's changes,
@@ -72,10 +126,12 @@ void Record_Elastic_Alone(int i, PassesBefore& before);
 
 // The repeated attempts of rules 8 and 9, in the order Solve_Case makes them;
 // each leaves `out` as it is where it does not apply.
-void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before);
+void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before,
+                            PassMeasure& measure);
 void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
-                                    const PassesBefore& before, int alone);
-void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out);
-void Solve_Kink_Again(const CaseDefinition& def, CaseOutcome& out);
+                                    const PassesBefore& before, int alone, PassMeasure& measure);
+void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out,
+                                    PassMeasure& measure);
+void Solve_Kink_Again(const CaseDefinition& def, CaseOutcome& out, PassMeasure& measure);
 
 }  // namespace tavro::case_iteration

@@ -304,10 +304,11 @@ bool Not_A_Number(CaseOutcome& out) {
 // change of the change is 0). Each line's change of the change is formed
 // against the line before, which the next pass's solve reads as its
 // previous change.
-IterationLine Line_Of_The_Pass(int i, const CaseOutcome& out, bool measured) {
+IterationLine Line_Of_The_Pass(int i, const CaseOutcome& out, bool measured,
+                               const PassMeasure& measure) {
   PileAnalysisState_t& st = PileAnalysisState;
   const PileRows_t& pr = PileRows;
-  if (pr.b_Digits_Lost && !pr.b_Recursion_Factors && !measured) {
+  if (measure.b_Lost && !pr.b_Recursion_Factors && !measured) {
     st.Delta_dYmax = std::fabs(st.dYmax - pr.dYmax_Prev_Before);
   }
   const IterationLine line{i, out.Y_Head, st.dYmax, st.Delta_dYmax, st.i_Node_dYmax};
@@ -329,10 +330,11 @@ bool Answer_Not_A_Number(CaseOutcome& out) {
 // Iteration i among the solutions of the cycle test, in the progress lines
 // and among the last lines before the limit; `measured`: the pass ends the
 // case with its measured answer.
-void Record_Iteration(const CaseDefinition& def, int i, CaseOutcome& out, bool measured) {
+void Record_Iteration(const CaseDefinition& def, int i, CaseOutcome& out, bool measured,
+                      const PassMeasure& measure) {
   PileAnalysisState_t& st = PileAnalysisState;
   Record_Solution();
-  const IterationLine line = Line_Of_The_Pass(i, out, measured);
+  const IterationLine line = Line_Of_The_Pass(i, out, measured, measure);
   if (def.b_Write_Iteration_Lines) Write_Iteration_Line(RunMsg(), line, "Y(top) =");
   st.dYmax_Min = (i == 1) ? st.dYmax : std::min(st.dYmax_Min, st.dYmax);
   if (i > RunOptions.i_IterationsLimit - 5 && out.i_Last_Iterations < kKeptIterationLines) {
@@ -380,6 +382,134 @@ bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
   out.status = past ? CaseStatus::kDeflectionLimit : CaseStatus::kSolved;
   return true;
 }
+
+}  // namespace
+
+// ---- The measure of a pass ---------------------------------------------------
+
+// An answer that holds its digits is kept as the solve gave it only where the
+// correction the measure found is at most a share of the convergence
+// tolerance; above it the pass's answer is the corrected (or refined) one,
+// so that the changes the iteration compares between passes are those of
+// the equations, not the solve's rounding (on a short stiff shaft at 1E-9 in
+// that rounding is 2 to 70 tolerances, pass after pass). Under the limit, at
+// 1E-5 in the correction stays below 0.14 of the tolerance, so ordinary
+// tolerances keep their bytes. The plastic set of an elastic-plastic pile is
+// decided from its answer's moments and its acceptance needs two passes in a
+// row within the tolerance: a kept rounding of 0.72 tolerances held a 6 ft
+// trial at 1E-7 in in a six-pass cycle at its tip, which its corrected
+// answers leave at once, while one of 0.68 tolerances in a 9 ft trial at
+// 1E-6 in is recorded as it stands. A pile without hinges accepts one pass
+// alone: a slowly drifting 21 ft shaft at 1E-7 in, its passes 2E-7 in
+// apart, meets the tolerance at a kept pass whose correction is 1.28
+// tolerances, and its series keeps that trial only as it stands. Once a pass
+// of a case is taken corrected, every later one is taken corrected too
+// (kept_within 0): a change between a kept answer and a corrected one is the
+// rounding again (hinged trials at 1E-7 in whose kept corrections of 0.12 to
+// 0.58 tolerances fell between corrected passes ended at the limit).
+constexpr double kToleranceShare = 1.5;
+constexpr double kHingedToleranceShare = 0.7;
+// A pass whose rounding may decide the changes the iteration compares: from
+// the first iteration that may be accepted, a change above the tolerance but
+// within kRoundingReach tolerances that has not fallen below kRoundingStall
+// of the change before it (a change that falls faster is the equations'
+// own). The first such pass of a case is measured, and where its correction
+// exceeds kRoundingShare of the tolerance the pass and every later one are
+// taken corrected: a pile whose solve rounds by about the tolerance or more
+// changes by that rounding pass after pass, its changes never within the
+// tolerance, or within it only by chance (a 12 ft trial at 1E-7 in rounds by
+// some 1E-5 in at node 2: its changes wandered between 2E-7 and 3E-5 in for
+// 300 passes; a 9 ft trial at 1E-7 in cycled at its tip at 1.6E-7 to
+// 4.7E-7 in to the iterations limit). A change that falls steadily costs no
+// measure: ordinary cases keep their cost and their bytes.
+constexpr double kRoundingReach = 1000;
+constexpr double kRoundingStall = 0.8;
+constexpr double kRoundingShare = 0.25;
+// A case whose smallest change has not fallen for kStalledPasses passes is
+// measured for its rounding; where that rounding is at least
+// kRoundingDecides of the smallest change, the rounding decides the
+// changes and every later pass is taken refined.
+constexpr int kStalledPasses = 25;
+constexpr double kRoundingDecides = 0.1;
+
+bool Measure_The_Pass(PassMeasure& measure, double tolerance, bool may_end, bool may_round) {
+  const PileAnalysisState_t& st = PileAnalysisState;
+  if (PileRows.b_Digits_Lost) {
+    measure.b_Lost = true;
+    return false;
+  }
+  const double y1 = NodeArrays.Y_at_Node(1);
+  // An answer that is not finite is the iteration's own end.
+  if (!std::isfinite(st.dYmax) || !std::isfinite(y1)) return true;
+  if (measure.Refines_Every_Pass()) measure.b_Corrected = true;
+  // Measured: a pass that may be accepted or end the case at the deflection
+  // limit, the first pass whose change comes within reach of the tolerance
+  // (its rounding may decide the changes from there on), and every pass of an
+  // attempt that once needed correction.
+  const double change = std::fabs(st.dYmax);
+  const bool ends =
+      may_end && (change <= tolerance || std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit);
+  const bool probed = may_round && !measure.b_Corrected && !measure.b_Probed && !ends &&
+                      change <= kRoundingReach * tolerance &&
+                      change > kRoundingStall * PileRows.dYmax_Prev_Before;
+  // The smallest change from the first pass that may be accepted, and how
+  // long it has stood.
+  if (may_round) {
+    if (measure.Smallest_Change == 0 || change < measure.Smallest_Change) {
+      measure.Smallest_Change = change;
+      measure.i_Stalled_Passes = 0;
+    } else {
+      ++measure.i_Stalled_Passes;
+    }
+  }
+  if (!measure.b_Corrected && !ends && !probed) {
+    // A pass the solve of the whole band answered is refined already.
+    if (!(may_round && measure.i_Stalled_Passes >= kStalledPasses && change > tolerance &&
+          PileRows.b_Recursion_Factors)) {
+      return true;
+    }
+    // A case whose smallest change has stood for kStalledPasses: its
+    // rounding, as the cheap measure finds it (the answer kept), against
+    // that change. Where the rounding is of the size of the changes it
+    // decides them: the attempt takes this pass and every later one refined.
+    measure.i_Stalled_Passes = 0;
+    measure.b_Stall_Measured = true;
+    const double rounding = Rounding_Of_The_Answer();
+    if (!(rounding <= kRoundingShare * tolerance)) measure.b_Rounding_Shown = true;
+    if (!(std::isfinite(rounding) && rounding >= kRoundingDecides * measure.Smallest_Change)) {
+      return true;
+    }
+    measure.i_Refined_From = LoadCaseState.i_Iteration;
+    measure.b_Refined_In_Place = measure.b_Corrected = true;
+  }
+  if (probed) measure.b_Probed = true;
+  // The changes the iteration compares with the tolerance are those of
+  // passes under the deflection limit: a pass past it ends the case. Once a
+  // pass is taken corrected, every later one is too, so no change is the
+  // difference of a corrected answer and a kept one.
+  const bool compared = std::fabs(y1) < RunOptions.rd_MaxDeflectionLimit;
+  double kept_within = HUGE_VAL;
+  if (compared) {
+    if (measure.b_Corrected) {
+      kept_within = 0;
+    } else if (ends) {
+      kept_within = (HingeSet.b_Active ? kHingedToleranceShare : kToleranceShare) * tolerance;
+    } else {
+      kept_within = kRoundingShare * tolerance;
+    }
+  }
+  const SolutionDigits digits =
+      Refine_Pile_Solution(false, kept_within, !measure.Refines_Every_Pass());
+  if (digits == SolutionDigits::kCorrected || digits == SolutionDigits::kRefined) {
+    measure.b_Corrected = measure.b_Rounding_Shown = true;
+    return true;
+  }
+  if (digits == SolutionDigits::kHeld) return true;
+  measure.b_Lost = true;
+  return false;
+}
+
+namespace {
 
 // Rule 5: the deflection limit while iterating. Nor is a prescribed head
 // deflection held to it here, so such a case ends the same way however many
@@ -433,9 +563,11 @@ bool Update_Soil_And_Stiffness(int i) {
 // order of the rules, then the soil and stiffnesses of the next pass; the
 // iterations limit (rule 8) where no rule ends it first. `before` comes in
 // with the attempt's mode and goes out with the record of its last passes.
-void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before) {
+void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before,
+                  PassMeasure& measure) {
   NodeResults_t& res = NodeResults;
   out.status = CaseStatus::kNoConvergence;
+  measure.Start_Attempt();
   for (int i = 1; i <= RunOptions.i_IterationsLimit; ++i) {
     LoadCaseState.i_Iteration = i;
     out.i_Iterations = i;
@@ -445,7 +577,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
       out.status = CaseStatus::kRunError;
       return;
     }
-    const PassDigits digits = Digits_Of_The_Pass(def, i, before);
+    const PassDigits digits = Digits_Of_The_Pass(def, i, before, measure);
     if (digits == PassDigits::kLost) {
       out.status = CaseStatus::kDigitsLost;
       return;
@@ -453,7 +585,7 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
     Take_Pass(out);
     if (Not_A_Number(out)) return;
     const bool measured = digits == PassDigits::kPastLimit && Take_Head_Past_Limit(out, before);
-    Record_Iteration(def, i, out, measured);
+    Record_Iteration(def, i, out, measured, measure);
     if (digits == PassDigits::kPastLimit) {
       out.status = CaseStatus::kDeflectionLimit;
       return;
@@ -481,21 +613,20 @@ using namespace case_iteration;
 CaseOutcome Solve_Case(const CaseDefinition& def) {
   CaseOutcome out;
   LoadCaseState.b_Case_Converged = false;
-  PileRows.b_Refine_Every_Pass = false;
   if (!Set_Up_Case(def)) {
     out.status = CaseStatus::kRunError;
   } else if (RunOptions.i_IterationsLimit < 1) {
     out.status = CaseStatus::kNoConvergence;
   } else {
     PassesBefore before;
-    Iterate_Case(def, out, before);
+    PassMeasure measure;
+    Iterate_Case(def, out, before, measure);
     const int alone = before.i_Alone_Taken;  // the first attempt's, which the last replays
-    Solve_Again_From_Start(def, out, before);
-    Solve_Again_For_Elastic_Passes(def, out, before, alone);
-    Solve_Again_Every_Pass_Refined(def, out);
-    Solve_Kink_Again(def, out);
+    Solve_Again_From_Start(def, out, before, measure);
+    Solve_Again_For_Elastic_Passes(def, out, before, alone, measure);
+    Solve_Again_Every_Pass_Refined(def, out, measure);
+    Solve_Kink_Again(def, out, measure);
   }
-  PileRows.b_Refine_Every_Pass = false;
   LoadCaseState.b_Case_Converged = out.status == CaseStatus::kSolved;
   out.i_Error_Status = out.status == CaseStatus::kRunError ? RunState.ErrorStatus : 0;
   return out;

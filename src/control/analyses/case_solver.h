@@ -101,7 +101,7 @@ enum class CaseStatus {
   // lines): a kink of the hinged pile under thrust, outside the equations.
   kOutsideSmallSlopes,
   // The difference equations of the grid cannot be solved to the printed
-  // digits (runtime error 10, its own lines; Pass_Reaches_Its_Digits).
+  // digits (runtime error 10, its own lines; Measure_The_Pass).
   kDigitsLost,
   kRunError,  // an error of the set-up, the solution or a p-y pass ends the run
 };

@@ -56,23 +56,6 @@ void Solve_Pile_With_Hinges(int iteration);
 // arrays (a plastic node's moment reads its capacity), as a pass leaves it:
 // again after the pass's answer was refined.
 void Show_Hinge_Stiffnesses();
-// Whether the pass just solved is a solution of its difference equations to
-// the printed digits (refine_pile_solution.cpp). A pass that may end the case
-// (may_end: the iteration may accept it) whose largest change is within
-// tolerance or whose head deflection is at the limit, the first pass whose
-// rounding may decide its change (may_round: from the first iteration that
-// may be accepted, a change within reach of the tolerance that stopped
-// falling), every pass of a case whose answer once needed correction, and
-// every pass of the attempt with every pass refined, is measured: the
-// residual of every row in twice double precision and the correction one
-// more solve of it gives. Below 2E-7 of the largest deflection nothing
-// changes; otherwise the answer is refined, and the refined one, with its
-// largest change from the deflections before the solve, replaces it. The
-// answer that may then end the case must also hold its digits against the
-// rounding of the head rows (a head moment that only their rounding
-// balances). False where the digits cannot be reached: the case has no
-// solution on this grid.
-bool Pass_Reaches_Its_Digits(double tolerance, bool may_end, bool may_round = false);
 // Whether the head deflection of the rows' own answer for the pass just
 // solved (found in twice double precision from the band, the node arrays
 // left as they are) lies below limit; false where the band gives none.

@@ -33,44 +33,6 @@ namespace {
 // are (a pile that only translates has moments of round-off: the scale of
 // the bending a deflection of ymax gives is their floor).
 constexpr double kPrintedMoments = 5e-7;
-// An answer that holds its digits is kept as the solve gave it only where the
-// correction the measure found is at most a share of the convergence
-// tolerance; above it the pass's answer is the corrected (or refined) one,
-// so that the changes the iteration compares between passes are those of
-// the equations, not the solve's rounding (on a short stiff shaft at 1E-9 in
-// that rounding is 2 to 70 tolerances, pass after pass). Under the limit, at
-// 1E-5 in the correction stays below 0.14 of the tolerance, so ordinary
-// tolerances keep their bytes. The plastic set of an elastic-plastic pile is
-// decided from its answer's moments and its acceptance needs two passes in a
-// row within the tolerance: a kept rounding of 0.72 tolerances held a 6 ft
-// trial at 1E-7 in in a six-pass cycle at its tip, which its corrected
-// answers leave at once, while one of 0.68 tolerances in a 9 ft trial at
-// 1E-6 in is recorded as it stands. A pile without hinges accepts one pass
-// alone: a slowly drifting 21 ft shaft at 1E-7 in, its passes 2E-7 in
-// apart, meets the tolerance at a kept pass whose correction is 1.28
-// tolerances, and its series keeps that trial only as it stands. Once a pass
-// of a case is taken corrected, every later one is taken corrected too
-// (kept_within 0): a change between a kept answer and a corrected one is the
-// rounding again (hinged trials at 1E-7 in whose kept corrections of 0.12 to
-// 0.58 tolerances fell between corrected passes ended at the limit).
-constexpr double kToleranceShare = 1.5;
-constexpr double kHingedToleranceShare = 0.7;
-// A pass whose rounding may decide the changes the iteration compares: from
-// the first iteration that may be accepted, a change above the tolerance but
-// within kRoundingReach tolerances that has not fallen below kRoundingStall
-// of the change before it (a change that falls faster is the equations'
-// own). The first such pass of a case is measured, and where its correction
-// exceeds kRoundingShare of the tolerance the pass and every later one are
-// taken corrected: a pile whose solve rounds by about the tolerance or more
-// changes by that rounding pass after pass, its changes never within the
-// tolerance, or within it only by chance (a 12 ft trial at 1E-7 in rounds by
-// some 1E-5 in at node 2: its changes wandered between 2E-7 and 3E-5 in for
-// 300 passes; a 9 ft trial at 1E-7 in cycled at its tip at 1.6E-7 to
-// 4.7E-7 in to the iterations limit). A change that falls steadily costs no
-// measure: ordinary cases keep their cost and their bytes.
-constexpr double kRoundingReach = 1000;
-constexpr double kRoundingStall = 0.8;
-constexpr double kRoundingShare = 0.25;
 // The refinement in twice double precision goes on while each correction is
 // at most kContraction of the one before, until one is at most
 // kRefinedDigits of the largest deflection (the curvatures of the moments are
@@ -852,20 +814,9 @@ void Take_Refined(int n1) {
   NodeArrays_t& na = NodeArrays;
   st.Y_GhostM1 = pr.Y_Solve(-1);
   st.Y_Ghost0 = pr.Y_Solve(0);
-  double dymax = 0;
-  int node = 2;
-  for (int k = 1; k <= n1; ++k) {
-    const double d = std::fabs(pr.Y_Before(k) - pr.Y_Solve(k));
-    if (!(d <= dymax)) {
-      dymax = d;
-      node = std::max(k, 2);
-    }
-    na.Y_at_Node(k) = pr.Y_Solve(k);
-  }
-  st.dYmax = dymax;
-  st.i_Node_dYmax = node;
-  st.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
-  st.dYmax_Prev = dymax;
+  std::copy(&pr.Y_Solve(1), &pr.Y_Solve(1) + n1, &na.Y_at_Node(1));
+  Take_Largest_Change(pr.Y_Solve(1));
+  st.dYmax_Prev = st.dYmax;
   na.Y_at_Node(n1 + 1) = 2 * pr.Y_Solve(n1) - pr.Y_Solve(n1 - 1);
   pr.b_Answer_Refined = pr.b_Answer_Taken = true;
 }
@@ -914,6 +865,24 @@ bool Holds_By_Recursion(int n1, double& first, double& second) {
 
 }  // namespace
 
+void Take_Largest_Change(double head) {
+  PileAnalysisState_t& st = PileAnalysisState;
+  const PileRows_t& pr = PileRows;
+  const int n1 = st.i_Number_of_Nodes;
+  double dymax = 0;
+  int node = 2;
+  for (int k = 1; k <= n1; ++k) {
+    const double d = std::fabs(pr.Y_Before(k) - (k == 1 ? head : pr.Y_Solve(k)));
+    if (!(d <= dymax)) {
+      dymax = d;
+      node = std::max(k, 2);
+    }
+  }
+  st.dYmax = dymax;
+  st.i_Node_dYmax = node;
+  st.Delta_dYmax = std::fabs(dymax - pr.dYmax_Prev_Before);
+}
+
 bool Pile_Held() {
   // The tip curves enter a pass only as loads from the pass before: they
   // hold nothing in the rows a pass solves.
@@ -928,10 +897,12 @@ bool Pile_Held() {
   return false;
 }
 
-SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
+SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within, bool corrected) {
   PileRows_t& pr = PileRows;
   const PileAnalysisState_t& st = PileAnalysisState;
   const int n1 = st.i_Number_of_Nodes;
+  pr.Rounding = 0;
+  if (!from_zero && Too_Small_To_Measure(n1)) return SolutionDigits::kHeld;
   Form_Row_Low_Parts();
   pr.Lost_Correction = HUGE_VAL;
   pr.Lost_Largest = 0;
@@ -950,10 +921,12 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
     // correction exceeds kept_within: then it is taken corrected.
     double first = 0, second = 0;
     if (pr.b_Recursion_Factors && Holds_By_Recursion(n1, first, second)) {
+      pr.Rounding = first;
       if (first <= kept_within) return SolutionDigits::kHeld;
-      if (!pr.b_Refine_Every_Pass) {
+      if (corrected) {
         Take_Corrected(n1);
-        return SolutionDigits::kRefined;
+        Show_Hinge_Stiffnesses();
+        return SolutionDigits::kCorrected;
       }
     }
   }
@@ -990,13 +963,30 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within) {
     for (int k = 1; k <= n1; ++k) moved[k] = Add(Twice{yh[k], yl[k]}, -before[k]).hi;
     Form_Kappas(moved, n1);
     const double change = Largest_Deflection(moved, n1);
+    pr.Rounding = change;
     if (change <= kKeptDigits * start && change <= kept_within &&
         Largest_Bending() <= kPrintedMoments * bending) {
       return SolutionDigits::kHeld;
     }
   }
   Take_Refined(n1);
+  if (!from_zero) Show_Hinge_Stiffnesses();
   return SolutionDigits::kRefined;
+}
+
+double Rounding_Of_The_Answer() {
+  PileRows_t& pr = PileRows;
+  const PileAnalysisState_t& st = PileAnalysisState;
+  const int n1 = st.i_Number_of_Nodes;
+  if (!pr.b_Recursion_Factors) return 0;
+  Form_Row_Low_Parts();
+  double* yh = &pr.Y_Solve(0);
+  yh[-1] = st.Y_GhostM1;
+  yh[0] = st.Y_Ghost0;
+  std::copy(&NodeArrays.Y_at_Node(1), &NodeArrays.Y_at_Node(1) + n1, yh + 1);
+  double first = HUGE_VAL, second = 0;
+  Holds_By_Recursion(n1, first, second);
+  return first;
 }
 
 // The rows' answer is refined from 0 on the band, as a solve of the whole
@@ -1017,52 +1007,6 @@ bool Head_Of_The_Rows_Under(double limit) {
   pr.Lost_Head = pr.Lost_Head_Corrected = 0;
   pr.i_Lost_Node = 0;
   return under;
-}
-
-bool Pass_Reaches_Its_Digits(double tolerance, bool may_end, bool may_round) {
-  PileRows_t& pr = PileRows;
-  const PileAnalysisState_t& st = PileAnalysisState;
-  if (pr.b_Digits_Lost) return false;
-  const double y1 = NodeArrays.Y_at_Node(1);
-  // An answer that is not finite is the iteration's own end.
-  if (!std::isfinite(st.dYmax) || !std::isfinite(y1)) return true;
-  if (pr.b_Refine_Every_Pass) pr.b_Refine_Case = true;
-  // Measured: a pass that may be accepted or end the case at the deflection
-  // limit, the first pass whose change comes within reach of the tolerance
-  // (its rounding may decide the changes from there on), and every pass of a
-  // case that once needed correction.
-  const double change = std::fabs(st.dYmax);
-  const bool ends =
-      may_end && (change <= tolerance || std::fabs(y1) >= RunOptions.rd_MaxDeflectionLimit);
-  const bool probed = may_round && !pr.b_Refine_Case && !pr.b_Rounding_Probed && !ends &&
-                      change <= kRoundingReach * tolerance &&
-                      change > kRoundingStall * pr.dYmax_Prev_Before;
-  if (!pr.b_Refine_Case && !ends && !probed) return true;
-  if (probed) pr.b_Rounding_Probed = true;
-  if (Too_Small_To_Measure(st.i_Number_of_Nodes)) return true;
-  // The changes the iteration compares with the tolerance are those of
-  // passes under the deflection limit: a pass past it ends the case. Once a
-  // pass is taken corrected, every later one is too, so no change is the
-  // difference of a corrected answer and a kept one.
-  const bool compared = std::fabs(y1) < RunOptions.rd_MaxDeflectionLimit;
-  double kept_within = HUGE_VAL;
-  if (compared) {
-    if (pr.b_Refine_Case) {
-      kept_within = 0;
-    } else if (ends) {
-      kept_within = (HingeSet.b_Active ? kHingedToleranceShare : kToleranceShare) * tolerance;
-    } else {
-      kept_within = kRoundingShare * tolerance;
-    }
-  }
-  const SolutionDigits digits = Refine_Pile_Solution(false, kept_within);
-  if (digits == SolutionDigits::kRefined) {
-    pr.b_Refine_Case = true;
-    Show_Hinge_Stiffnesses();
-  }
-  if (digits == SolutionDigits::kHeld || digits == SolutionDigits::kRefined) return true;
-  pr.b_Digits_Lost = true;
-  return false;
 }
 
 }  // namespace tavro

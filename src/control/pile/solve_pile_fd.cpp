@@ -515,7 +515,6 @@ void Solve_Pile_Deflections(int iteration) {
   PileRows_t& pr = PileRows;
   pr.b_Digits_Lost = false;
   pr.b_Recursion_Factors = false;
-  if (iteration == 1) pr.b_Refine_Case = pr.b_Rounding_Probed = false;
   pr.b_Answer_Refined = pr.b_Answer_Taken = false;
   pr.b_Low_Parts_Formed = false;
   // Their low parts are formed with h's own (Form_Row_Low_Parts) where the

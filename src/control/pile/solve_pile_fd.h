@@ -44,22 +44,40 @@ void Form_Band_Low_Parts();
 
 // The digits of the last solve (refine_pile_solution.cpp).
 enum class SolutionDigits {
-  kHeld,     // its correction is below the printed digits: nothing changed
-  kRefined,  // refined to them: the deflections and the largest change replaced
-  kLost,     // they cannot be reached
-  kSingular, // a column of the band has no pivot (its node in PileRows.i_Lost_Node)
+  kHeld,       // its correction is below the printed digits: nothing changed
+  kCorrected,  // taken with the recursion's corrections: deflections and change replaced
+  kRefined,    // refined to them: the deflections and the largest change replaced
+  kLost,       // they cannot be reached
+  kSingular,   // a column of the band has no pivot (its node in PileRows.i_Lost_Node)
 };
 
 // Measures the solution in the node arrays against the rows the last solve
 // recorded (PileRows) and refines it in twice double precision where its
 // correction is not below 2E-7 of its largest deflection; an answer that
 // holds its digits but whose correction exceeds kept_within (a length) is
-// taken corrected, or refined, and the result is kRefined; from_zero solves
-// the rows from zero deflections (a solve whose elimination met a vanishing
-// pivot). Where the digits are lost, PileRows.Lost_Correction holds the
-// largest correction over the nodes the answer still needs (HUGE_VAL where
-// none could be formed) and Lost_Largest its largest deflection.
-SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within = 1.0e308);
+// taken corrected (kCorrected) where `corrected` allows it, else refined
+// (kRefined); a pass of zeros that the rows' own answer leaves below the
+// measured deflections holds (Too_Small_To_Measure). An answer taken shows
+// its hinges' stiffnesses again. from_zero solves the rows from zero
+// deflections (a solve whose elimination met a vanishing pivot). Where the
+// digits are lost, PileRows.Lost_Correction holds the largest correction
+// over the nodes the answer still needs (HUGE_VAL where none could be
+// formed) and Lost_Largest its largest deflection. Which passes are
+// measured and what is kept is the case iteration's (Measure_The_Pass).
+SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within = 1.0e308,
+                                    bool corrected = true);
+
+// The rounding of the solve's answer in the node arrays as the cheap
+// measure finds it (the first correction the recursion's factors give for
+// its residual), the answer left as it is; HUGE_VAL where that measure
+// cannot form it, 0 for an answer of the whole band (refined already).
+double Rounding_Of_The_Answer();
+
+// The largest change of the answer in PileRows.Y_Solve, its head y(1) read
+// as `head`, against the deflections before the solve (PileRows.Y_Before),
+// as the back-substitution measures it, into PileAnalysisState's dYmax,
+// i_Node_dYmax and Delta_dYmax (against the change of the solve before).
+void Take_Largest_Change(double head);
 
 // The deflection of node k (-1 .. N+1, the nodes above the head at -1 and
 // 0) of the answer taken, in twice double precision where it is the refined

@@ -95,10 +95,11 @@ struct PileRows_t {
   Array1<double, kNodeSlots, 0> Kappa_Hi, Kappa_Lo;  // kappa(j) of the solution measured, hi + lo
   Array1<double, kNodeSlots> Y_Before;  // the deflections before the solve (y(1) .. y(N+1))
   double dYmax_Prev_Before = 0;       // the largest change of the solve before
-  bool b_Refine_Case = false;  // a pass of this case needed refinement: every later one is taken corrected
-  bool b_Rounding_Probed = false;  // a pass of this case above the tolerance was measured for its rounding
-  bool b_Refine_Every_Pass = false;  // the attempt of the case in which every pass is measured and refined
-  bool b_Digits_Lost = false;  // the last solve did not reach its digits
+  // The largest distance of the solve's answer from the answer its measure
+  // found (the cheap measure's correction or the refined answer), 0 where
+  // the pass was not measured to it.
+  double Rounding = 0;
+  bool b_Digits_Lost = false;         // the last solve of the whole band did not reach its digits
   // Where it did not: the largest correction over the nodes that the answer
   // still needs (length; HUGE_VAL where none could be formed), the largest
   // deflection, the node of that correction or of the column without a pivot,

@@ -7,12 +7,19 @@
 #include <cmath>
 #include <string>
 
-#include "control/pile_fixture.h"
+#include "control/analyses/case_attempts.h"
 #include "control/pile/solve_pile_fd.h"
+#include "control/pile_fixture.h"
 #include "support/allocation_counter.h"
 
 namespace tavro {
 namespace {
+
+// The measure of the pass just solved as the first pass of an attempt meets it.
+bool Reaches_Its_Digits(double tolerance, bool may_end) {
+  case_iteration::PassMeasure measure;
+  return case_iteration::Measure_The_Pass(measure, tolerance, may_end);
+}
 
 using test::Set_Head;
 using test::Set_Uniform_Pile;
@@ -45,8 +52,7 @@ TEST_F(SolutionDigitsTest, TipCurvesHoldNothingInAPass) {
        {Curves{"tip shear", true, false, 120.0, 1e10, 1, 1e4, kPivot0, kNothing},
         Curves{"tip moment", false, true, 120.0, 1e10, 1, 1e4, kPivot0, kNothing},
         Curves{"both", true, true, 120.0, 1e10, 1, 1e4, kPivot0, kNothing},
-        Curves{"both, deflection given", true, true, 720.0, ei, 4, 0.5, kNothing,
-               "Pivot value"}}) {
+        Curves{"both, deflection given", true, true, 720.0, ei, 4, 0.5, kNothing, "Pivot value"}}) {
     SCOPED_TRACE(c.name);
     Reset_To_Fresh_Process_State();
     test::OutputCapture out;
@@ -83,8 +89,8 @@ TEST_F(SolutionDigitsTest, AnAnswerTooSmallToMeasureIsTakenAsItIs) {
     bool measured;
   };
   constexpr int kN = 100;
-  for (const Load l : {Load{1e-310, false}, Load{1e-300, false}, Load{1e-280, true},
-                       Load{1e4, true}}) {
+  for (const Load l :
+       {Load{1e-310, false}, Load{1e-300, false}, Load{1e-280, true}, Load{1e4, true}}) {
     SCOPED_TRACE(l.shear);
     Reset_To_Fresh_Process_State();
     Set_Uniform_Pile(kN, 720.0, 3.6e10, 500.0);
@@ -100,7 +106,7 @@ TEST_F(SolutionDigitsTest, AnAnswerTooSmallToMeasureIsTakenAsItIs) {
       scale = std::max(scale, std::fabs(solved[k]));
     }
     ASSERT_GT(scale, 0);
-    EXPECT_TRUE(Pass_Reaches_Its_Digits(1e-5, true));
+    EXPECT_TRUE(Reaches_Its_Digits(1e-5, true));
     double moved = 0, error = 0;
     for (int k = 1; k <= kN + 1; ++k) {
       moved = std::max(moved, std::fabs(NodeArrays.Y_at_Node(k) - off[k]));
@@ -132,7 +138,7 @@ TEST_F(SolutionDigitsTest, ShortShaftsAreRefinedOntoTheirEquations) {
     Set_Head(1, 1e4, 6e5);
     Solve_Pile_Deflections(1);
     ASSERT_EQ(RunState.ErrorStatus, 0);
-    ASSERT_TRUE(Pass_Reaches_Its_Digits(1e-5, true));
+    ASSERT_TRUE(Reaches_Its_Digits(1e-5, true));
     EXPECT_NEAR(NodeArrays.Y_at_Node(1), s.head, 2e-7 * s.head);
     EXPECT_NEAR(NodeArrays.Y_at_Node(s.increments + 1), s.tip, 2e-7 * s.head);
   }
@@ -147,7 +153,7 @@ TEST_F(SolutionDigitsTest, MomentOfAPileInAStiffSubgradeIsItsEquations) {
   Set_Head(1, 1e4, 0);
   Solve_Pile_Deflections(1);
   ASSERT_EQ(RunState.ErrorStatus, 0);
-  ASSERT_TRUE(Pass_Reaches_Its_Digits(1e-5, true));
+  ASSERT_TRUE(Reaches_Its_Digits(1e-5, true));
   EXPECT_NEAR(NodeArrays.Y_at_Node(1), 1.1574074074073864e-18, 2e-7 * 1.1574074e-18);
   Compute_Node_Forces(1);
   Compute_Node_Forces(2);
@@ -193,11 +199,10 @@ TEST_F(SolutionDigitsTest, AnAnswerNoisierThanTheToleranceIsTakenCorrected) {
   // change: its answer is kept as the solve gave it at any tolerance. At
   // 1E-8 in the rounding is about one tolerance: kept for a pile without
   // hinges, corrected for an elastic-plastic one.
-  for (const Tolerance t :
-       {Tolerance{1e-5, 100, false, false}, Tolerance{1e-6, 100, false, false},
-        Tolerance{1e-9, 100, false, true}, Tolerance{1e-9, 0.1, false, false},
-        Tolerance{1e-8, 100, false, false}, Tolerance{1e-8, 100, true, true},
-        Tolerance{1e-5, 100, true, false}}) {
+  for (const Tolerance t : {Tolerance{1e-5, 100, false, false}, Tolerance{1e-6, 100, false, false},
+                            Tolerance{1e-9, 100, false, true}, Tolerance{1e-9, 0.1, false, false},
+                            Tolerance{1e-8, 100, false, false}, Tolerance{1e-8, 100, true, true},
+                            Tolerance{1e-5, 100, true, false}}) {
     SCOPED_TRACE(t.tolerance);
     SCOPED_TRACE(t.limit);
     SCOPED_TRACE(t.hinged);
@@ -209,8 +214,9 @@ TEST_F(SolutionDigitsTest, AnAnswerNoisierThanTheToleranceIsTakenCorrected) {
       rounding = std::max(rounding, std::fabs(solved[k] - rows[k]));
     }
     ASSERT_GT(rounding, 5e-9);
-    ASSERT_TRUE(Pass_Reaches_Its_Digits(t.tolerance, true));
-    EXPECT_EQ(PileRows.b_Refine_Case, t.corrected);
+    case_iteration::PassMeasure measure;
+    ASSERT_TRUE(case_iteration::Measure_The_Pass(measure, t.tolerance, true));
+    EXPECT_EQ(measure.b_Corrected, t.corrected);
     for (int k = 1; k <= n + 1; ++k) {
       if (t.corrected) {
         ASSERT_NEAR(NodeArrays.Y_at_Node(k), rows[k], 1e-15) << "node " << k;
@@ -262,14 +268,16 @@ TEST_F(SolutionDigitsTest, APassWhoseRoundingMayDecideItsChangeIsMeasured) {
        }) {
     SCOPED_TRACE(t.what);
     solve();
-    PileRows.b_Refine_Case = t.corrected_before;
+    case_iteration::PassMeasure measure;
+    measure.b_Corrected = t.corrected_before;
     PileAnalysisState.dYmax = t.change;
     PileRows.dYmax_Prev_Before = t.change_before;
     double solved[n + 2];
     for (int k = 1; k <= n + 1; ++k) solved[k] = NodeArrays.Y_at_Node(k);
-    ASSERT_TRUE(Pass_Reaches_Its_Digits(t.tolerance, t.change <= t.tolerance, t.may_round));
-    EXPECT_EQ(PileRows.b_Refine_Case, t.corrected);
-    EXPECT_EQ(PileRows.b_Rounding_Probed, t.measured && !t.corrected_before);
+    ASSERT_TRUE(case_iteration::Measure_The_Pass(measure, t.tolerance, t.change <= t.tolerance,
+                                                 t.may_round));
+    EXPECT_EQ(measure.b_Corrected, t.corrected);
+    EXPECT_EQ(measure.b_Probed, t.measured && !t.corrected_before);
     for (int k = 1; k <= n + 1; ++k) {
       if (t.corrected) {
         ASSERT_NEAR(NodeArrays.Y_at_Node(k), rows[k], 1e-15) << "node " << k;

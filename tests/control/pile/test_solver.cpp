@@ -9,12 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "control/analyses/case_attempts.h"
 #include "control/closed_form.h"
-#include "control/pile_fixture.h"
 #include "control/pile/solve_pile_fd.h"
+#include "control/pile_fixture.h"
 
 namespace tavro {
 namespace {
+
+// The measure of the pass just solved as the first pass of an attempt meets it.
+bool Reaches_Its_Digits(double tolerance, bool may_end) {
+  case_iteration::PassMeasure measure;
+  return case_iteration::Measure_The_Pass(measure, tolerance, may_end);
+}
 
 using closed_form::Beta;
 using closed_form::LongPile;
@@ -360,7 +367,7 @@ TEST_F(SolverTest, VanishingDivisorOfAHeldPileLosesItsDigits) {
   Solve_Pile_Deflections(1);
   EXPECT_EQ(RunState.ErrorStatus, 0);
   EXPECT_TRUE(PileRows.b_Digits_Lost);
-  EXPECT_FALSE(Pass_Reaches_Its_Digits(1e-5, true));
+  EXPECT_FALSE(Reaches_Its_Digits(1e-5, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Divisions, SmallPivotTest,
@@ -369,7 +376,6 @@ INSTANTIATE_TEST_SUITE_P(Divisions, SmallPivotTest,
                                            PivotCase{"Type5C1Zero", 5, 1},
                                            PivotCase{"Type4ThirdPivot", 4, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
-
 
 // ---- Head system whose elimination without row exchanges meets a zero pivot --
 
@@ -518,7 +524,8 @@ TEST_F(SolverTest, AnAnswerOffItsDigitsIsRefinedOntoItsRows) {
     double solved[302];
     for (int k = 1; k <= 301; ++k) solved[k] = Y(k);
     for (int k = 1; k <= 301; ++k) NodeArrays.Y_at_Node(k) *= 1 + 1e-4 * std::sin(k);
-    for (int k = 1; k <= 301; ++k) PileRows.Y_Before(k) = solved[k];  // as if the solve before had given it
+    for (int k = 1; k <= 301; ++k)
+      PileRows.Y_Before(k) = solved[k];  // as if the solve before had given it
     EXPECT_EQ(Refine_Pile_Solution(false), SolutionDigits::kRefined);
     double scale = 0, off = 0;
     for (int k = 1; k <= 301; ++k) {
@@ -549,7 +556,7 @@ TEST_F(SolverTest, SpringsBelowTheRoundingOfTheBendingTermsAreRefinedInTwiceDoub
     ASSERT_EQ(RunState.ErrorStatus, 0);
     EXPECT_NE(Refine_Pile_Solution(false), SolutionDigits::kLost);
     EXPECT_NEAR(Y(increments + 1), -0.5 * y0, 0.01 * y0);
-    EXPECT_TRUE(Pass_Reaches_Its_Digits(1e-5, true));
+    EXPECT_TRUE(Reaches_Its_Digits(1e-5, true));
   }
 }
 
