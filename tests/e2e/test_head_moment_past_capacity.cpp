@@ -60,7 +60,7 @@ void PrintTo(const OverloadCase& c, std::ostream* os) {
 }
 
 constexpr const char* kLostPass =
-    "The answer of load case 1 at iteration 30 lies beyond the buckling load of the pile.";
+    "The answer of load case 1 at iteration 29 lies beyond the buckling load of the pile.";
 constexpr const char* kLostDigits = "cannot be solved\nto the digits the report prints";
 constexpr const char* kLimit =
     "The analysis failed to converge within the limit of 100 iterations.";

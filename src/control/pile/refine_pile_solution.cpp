@@ -538,39 +538,48 @@ void Twice_Rows(int n1, const double* yh, const double* yl) {
     kh[j] = k.hi;
     kl[j] = k.lo;
   }
+  // The largest term of the row being formed (kLoads only: the rounding
+  // of the solution's residual).
+  double terms = 0;
+  auto term = [&](Twice t) {
+    if constexpr (kLoads) terms = std::max(terms, std::fabs(t.hi));
+    return t;
+  };
   auto set = [&](int row, Twice v) {
     pr.Rhs(row) = v.hi;
     pr.Rhs_Lo(row) = v.lo;
+    if constexpr (kLoads) pr.Row_Terms(row) = std::max(terms, std::fabs(v.hi));
+    terms = 0;
   };
   const auto& c = pr.HeadRow;
   for (int i = 1; i <= 2; ++i) {
-    Twice r = kLoads ? Head_Coefficient(i, 6) : Twice{};
-    if (c(i, 1) != 0) r = Add(r, Times(Kappa(2), Negate(Head_Coefficient(i, 1))));
-    if (c(i, 2) != 0) r = Add(r, Times(Kappa(1), Negate(Head_Coefficient(i, 2))));
-    if (c(i, 3) != 0) r = Add(r, Times(Kappa(0), Negate(Head_Coefficient(i, 3))));
+    Twice r = kLoads ? term(Head_Coefficient(i, 6)) : Twice{};
+    if (c(i, 1) != 0) r = Add(r, term(Times(Kappa(2), Negate(Head_Coefficient(i, 1)))));
+    if (c(i, 2) != 0) r = Add(r, term(Times(Kappa(1), Negate(Head_Coefficient(i, 2)))));
+    if (c(i, 3) != 0) r = Add(r, term(Times(Kappa(0), Negate(Head_Coefficient(i, 3)))));
     if (c(i, 4) != 0) {
-      r = Add(r, Times(Add(y(2), Negate(y(0))), Negate(Head_Coefficient(i, 4))));
+      r = Add(r, term(Times(Add(y(2), Negate(y(0))), Negate(Head_Coefficient(i, 4)))));
     }
-    if (c(i, 5) != 0) r = Add(r, Times(y(1), -c(i, 5)));
+    if (c(i, 5) != 0) r = Add(r, term(Times(y(1), -c(i, 5))));
     set(i - 1, r);
   }
   for (int k = 1; k <= n1; ++k) {
     if (pr.b_Held(k)) {
-      set(k + 1, kLoads ? Add(Negate(y(k)), pr.L(k)) : Negate(y(k)));
+      set(k + 1, kLoads ? Add(term(Negate(y(k))), pr.L(k)) : Negate(y(k)));
       continue;
     }
-    Twice r = kLoads ? Twice{pr.L(k), pr.L_Lo(k)} : Twice{};
+    Twice r = kLoads ? term(Twice{pr.L(k), pr.L_Lo(k)}) : Twice{};
     if (k == n1) {
-      if (kLoads) r = Add(r, Twice{pr.Tip_Load_N1, pr.Tip_Load_N1_Lo});
-      r = Add(r, Negate(Times(Kappa(n), Add(e(n1), e(n)))));
-      r = Add(r, Times(Add(y(n), Negate(y(n1))), Times(q, -2)));
+      if (kLoads) r = Add(r, term(Twice{pr.Tip_Load_N1, pr.Tip_Load_N1_Lo}));
+      r = Add(r, term(Negate(Times(Kappa(n), Add(e(n1), e(n))))));
+      r = Add(r, term(Times(Add(y(n), Negate(y(n1))), Times(q, -2))));
     } else {
-      if (kLoads && k == n) r = Add(r, Twice{pr.Tip_Load_N, pr.Tip_Load_N_Lo});
-      r = Add(r, Times(Kappa(k - 1), Negate(e(k - 1))));
-      r = Add(r, Times(Kappa(k), Add(Times(e(k), 2), Negate(q))));
-      if (k < n) r = Add(r, Times(Kappa(k + 1), Negate(e(k + 1))));
+      if (kLoads && k == n) r = Add(r, term(Twice{pr.Tip_Load_N, pr.Tip_Load_N_Lo}));
+      r = Add(r, term(Times(Kappa(k - 1), Negate(e(k - 1)))));
+      r = Add(r, term(Times(Kappa(k), Add(Times(e(k), 2), Negate(q)))));
+      if (k < n) r = Add(r, term(Times(Kappa(k + 1), Negate(e(k + 1)))));
     }
-    r = Add(r, Times(y(k), Negate(Twice{pr.S(k), pr.S_Lo(k)})));
+    r = Add(r, term(Times(y(k), Negate(Twice{pr.S(k), pr.S_Lo(k)}))));
     set(k + 1, r);
   }
 }
@@ -719,7 +728,7 @@ bool Refine_By_Minimal_Residuals(int n1) {
 // before) lies above it, the minimal-residual corrections go on; false where
 // those too stop shrinking above kHeldDigits (the correction still needed
 // recorded in PileRows.Lost_Correction, Lost_Largest and i_Lost_Node).
-bool Refine(int n1) {
+bool Refine_Steps(int n1) {
   PileRows_t& pr = PileRows;
   double* yh = &pr.Y_Solve(0);
   double* yl = &pr.Y_Solve_Lo(0);
@@ -751,6 +760,41 @@ bool Refine(int n1) {
     before = correction;
   }
   return before <= kHeldDigits * Largest_Deflection(yh, n1);
+}
+
+// A residual formed in twice double precision is exact but for the
+// rounding of its terms, some 2^-104 of the largest in each row; the answer
+// that residual refines to is the rows' solution only as far as that
+// rounding lets it see. Where the nodes above the head bend hard (a head
+// moment on a pile of almost no stiffness under thrust: 1E+49 in above the
+// head, terms of 1E+35 in a row whose answer is carried by a spring term of
+// 1E+10) the refinement settles, every start alike, on an answer 1.7E-6 of
+// its largest deflection off the rows. The effect of that rounding, the
+// band's solve of each row's share of its largest term, is held to the
+// printed digits. The terms are those of the answer itself, not a bound on
+// the rows: a pile whose rows cancel (a near-critical thrust, a rigid pile
+// on a faint subgrade) has terms of its own small curvatures.
+constexpr double kTwiceRounding = 0x1p-102;
+
+bool Refine(int n1) {
+  if (!Refine_Steps(n1)) return false;
+  PileRows_t& pr = PileRows;
+  const int m = n1 + 2;
+  for (int r = 0; r < m; ++r) {
+    pr.Rhs(r) = kTwiceRounding * pr.Row_Terms(r);
+    pr.Rhs_Lo(r) = 0;
+  }
+  Solve_Band(n1);
+  int node = 1;
+  const double reach = Largest_Over_Nodes(&pr.Rhs(0), n1, node);
+  const double largest = Largest_Deflection(&pr.Y_Solve(0), n1);
+  if (reach <= kPrintedDigits * largest) return true;
+  pr.Lost_Correction = reach;
+  pr.Lost_Largest = largest;
+  pr.i_Lost_Node = node;
+  pr.Lost_Head = pr.Y_Solve(1);
+  pr.Lost_Head_Corrected = pr.Y_Solve(1) + pr.Rhs(2);
+  return false;
 }
 
 // The right-hand sides of the rows (the loads, the tip terms and the given

@@ -82,6 +82,9 @@ struct PileRows_t {
   Array1<int, kBandRows - 1, 0> i_Pivot_Row;
   Array1<double, kBandRows - 1, 0> Row_Scale;  // a power of 2 that brings each row's largest entry to [1, 2)
   Array1<double, kBandRows - 1, 0> Rhs, Rhs_Lo;
+  // The largest term of each row in the last residual of a solution: what
+  // the rounding of that residual in twice double precision is a share of.
+  Array1<double, kBandRows - 1, 0> Row_Terms;
   // The basis of a correction the refinement solves by minimal residuals
   // where the band's factors alone correct too slowly, by column.
   Array2<double, kKrylovVectors - 1, kBandRows - 1, 0, 0> Krylov;
