@@ -134,3 +134,86 @@ TEST(GivenHeadMoment, ATakenAnswerPrintsTheGivenHeadMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// Twice double precision has its limit too: a 2,171 ft pile of EI 2.7E-14
+// lb-in2 at 100 increments under 1.56E+7 lb of thrust and a head moment of
+// 1.33E+5 in-lb bends the nodes above its head by 3E+23 and 1.3E+49 in, so
+// the rows of nodes 1 and 2 carry terms of 3.5E+35 whose rounding in twice
+// precision (some 1E+4) is a share of the spring terms (1.8E+10) that carry
+// the answer. The refinement settles, from any start, 1.7E-6 of the largest
+// deflection off the rows (5.4591440E-4 in against 5.459153406E-4): it must
+// say that the digits are lost, not print them as its rows' solution.
+const std::string kPastTheRounding =
+    "TAVROK11\n"
+    "TITLE\n"
+    "head moment past the rounding\n"
+    "\n"
+    "\n"
+    "\n"
+    "\n"
+    "OPTIONS\n"
+    "Units USCS\n"
+    "ComputeEIOnly NO\n"
+    "UseLRFD NO\n"
+    "Loading STATIC\n"
+    "UseLayeringCorrection NO\n"
+    "UseinSoilsofSameType NO\n"
+    "UsePYModifiers NO\n"
+    "UseTipShear NO\n"
+    "UseTipMoment NO\n"
+    "UseSideResistanceMoment NO\n"
+    "UseDistributedLoading NO\n"
+    "UseSoilMovement NO\n"
+    "ComputeKmatrix NO\n"
+    "ComputePushover NO\n"
+    "ComputePileBuckling NO\n"
+    "ComputeInteraction NO\n"
+    "NumberPileIncrements\n"
+    "100\n"
+    "IterationsLimit\n"
+    "1000\n"
+    "MaxDeflectionLimit\n"
+    "100\n"
+    "ConvergenceTolerance\n"
+    "1e-05\n"
+    "PrintPYCurves NO\n"
+    "PrintSummaryOnly NO\n"
+    "1\n"
+    "PrintNarrowReport NO\n"
+    "END OPTIONS\n"
+    "SECTIONS\n"
+    "1\n"
+    "1\n"
+    "12\n"
+    "2171.172604\n"
+    "0\n"
+    "0\n"
+    "2\n"
+    "2.841238412e-06\n"
+    "1e+30\n"
+    "1e+30\n"
+    "48\n"
+    "48\n"
+    "1809.557368\n"
+    "1809.557368\n"
+    "9.569042906e-09\n"
+    "9.569042906e-09\n"
+    "SOIL LAYERS\n"
+    "1\n"
+    "16 0 2176.172604\n"
+    "60 163.5649503\n"
+    "60 163.5649503\n"
+    "LOADING\n"
+    "1\n"
+    "1 1 0 132580.3627 15581132.24468181 1 1\n"
+    "END\n";
+
+TEST(HeadMomentPastTheRounding, LosesItsDigitsRatherThanPrintingThemOff) {
+  HostFolder folder("tavro-head-moment-rounding");
+  const DeckRun run = folder.Run("rounding", kPastTheRounding);
+  EXPECT_NE(run.report.find(kLostDigits), std::string::npos) << run.report;
+}
+
+}  // namespace
