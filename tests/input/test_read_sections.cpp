@@ -347,18 +347,23 @@ TEST_P(SectionTypes, ReadsTheSectionIntoItsRecord) {
 INSTANTIATE_TEST_SUITE_P(All, SectionTypes, ::testing::ValuesIn(Section_Type_Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class ReadSections : public test::InputTest {};
+class ReadSections : public test::InputTest {
+ protected:
+  // Reads three 24 in steel pipes of the given lengths (ft), stacked from the head.
+  void Read_Three_Pipes(const char* const (&lengths)[3]) {
+    RunOptions.IUNITS = 1;
+    std::string in = "3\n";
+    for (int s = 1; s <= 3; ++s) {
+      in += Lines({std::to_string(s), "4", lengths[s - 1], "0", "24", "0.5", "50000", "29000000"}) +
+            kElastoPlasticOff;
+    }
+    Use_Input(in);
+    Read_Sections();
+  }
+};
 
 TEST_F(ReadSections, SectionsStackUpToThePileLength) {
-  RunOptions.IUNITS = 1;
-  std::string in = "3\n";
-  const char* lengths[] = {"10", "20", "30"};
-  for (int s = 1; s <= 3; ++s) {
-    in += Lines({std::to_string(s), "4", lengths[s - 1], "0", "24", "0.5", "50000", "29000000"}) +
-          kElastoPlasticOff;
-  }
-  Use_Input(in);
-  Read_Sections();
+  Read_Three_Pipes({"10", "20", "30"});
   ASSERT_EQ(RunState.ErrorStatus, 0) << Report_Text();
   EXPECT_EQ(PileSections.PileLength, 60);
   const double want[] = {0, 10, 10, 30, 30, 60};
@@ -373,15 +378,7 @@ TEST_F(ReadSections, SectionsStackUpToThePileLength) {
 // 0.2 is 0.10000000000000003, so a top formed as the new length less the
 // section's would leave a node on the boundary in both sections.
 TEST_F(ReadSections, EachTopIsTheBottomAboveExactly) {
-  RunOptions.IUNITS = 1;
-  std::string in = "3\n";
-  const char* lengths[] = {"0.1", "0.2", "0.3"};
-  for (int s = 1; s <= 3; ++s) {
-    in += Lines({std::to_string(s), "4", lengths[s - 1], "0", "24", "0.5", "50000", "29000000"}) +
-          kElastoPlasticOff;
-  }
-  Use_Input(in);
-  Read_Sections();
+  Read_Three_Pipes({"0.1", "0.2", "0.3"});
   ASSERT_EQ(RunState.ErrorStatus, 0) << Report_Text();
   for (int s = 2; s <= 3; ++s) {
     EXPECT_EQ(PilePropertyTable.PileProp_X(2 * s - 1), PilePropertyTable.PileProp_X(2 * s - 2)) << s;
