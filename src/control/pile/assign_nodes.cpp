@@ -87,14 +87,6 @@ int Assign_Depths_To_Layers(int n) {
 // boundary this close to a node without meaning it to be there.
 constexpr double kOnBoundary = 1e-12;
 
-// x, or the first of values[0 .. count - 1] within reach of it.
-double On_Boundary(double x, const double* values, int count, double reach) {
-  for (int i = 0; i < count; ++i) {
-    if (std::fabs(x - values[i]) <= reach) return values[i];
-  }
-  return x;
-}
-
 }  // namespace
 
 void Place_Node_Depths(int number_of_nodes, double h, double length) {
@@ -104,10 +96,12 @@ void Place_Node_Depths(int number_of_nodes, double h, double length) {
   const double reach = kOnBoundary * std::fabs(length);
   for (int k = 1; k <= n1; ++k) {
     double x = (k - 1) * h;
-    // The bottom of every section but the last is the top of the next.
+    // The bottom of every section but the last is the top of the next; the
+    // bottoms go down the pile.
     for (int s = 1; s < sections; ++s) {
       const double bottom = PilePropertyTable.PileProp_X(2 * s);
-      if (std::fabs(x - bottom) <= reach) {
+      if (bottom > x + reach) break;
+      if (x - bottom <= reach) {
         x = bottom;
         break;
       }
@@ -122,9 +116,16 @@ double Node_Vertical_Depth(double x, double cos_batter) {
   const int layers = std::min(soil.i_Number_of_Layers, kMaxLayers);
   const double z = x * cos_batter;
   const double reach = kOnBoundary * std::fabs(PileSections.PileLength);
-  const double top = On_Boundary(z, &soil.XLayerTop(1), layers, reach);
-  if (top != z) return top;
-  return On_Boundary(z, &soil.XLayerBottom(1), layers, reach);
+  // The tops go down the profile, each layer's bottom the next one's top.
+  for (int L = 1; L <= layers; ++L) {
+    const double top = soil.XLayerTop(L);
+    if (top > z + reach) return z;
+    if (z - top <= reach) return top;
+  }
+  if (layers >= 1 && std::fabs(z - soil.XLayerBottom(layers)) <= reach) {
+    return soil.XLayerBottom(layers);
+  }
+  return z;
 }
 
 void Assign_Nodes_To_Sections(int number_of_nodes) {
