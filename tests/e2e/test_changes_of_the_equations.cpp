@@ -171,11 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A trial that the iteration with every pass refined cannot solve either:
 // its change shrinks by 1.1 % a pass and is still 4.9E-6 in at iteration
-// 1,000. Its first attempts end at the limit; solved once more from its
-// start with every pass refined, it ends there too, at Runtime Error 10, not
-// at the false convergence of 80.086168 in (1E-3 in from its fixed point
-// 80.08718 in) that a pass whose rounding took its change under 1E-6 in
-// gave.
+// 1,000. It ends at Runtime Error 10, not at the false convergence of
+// 80.086168 in (1E-3 in from its fixed point 80.08718 in) that a pass whose
+// rounding took its change under 1E-6 in gave. Its attempts took every pass
+// corrected from their probe at iteration 531, whose rounding is 0.035 of
+// its change: solved again with every pass refined (which ends at the limit
+// too) it would only repeat them, and it is not.
 TEST(ChangesOfTheEquationsLimit, ATrialTheRefinedIterationCannotSolveEndsAtTheLimit) {
   tavro::e2e::HostFolder folder("tavro-rounding");
   const tavro::e2e::DeckRun run = folder.Run("pile", kTrial12FtAt1e6);
@@ -183,7 +184,25 @@ TEST(ChangesOfTheEquationsLimit, ATrialTheRefinedIterationCannotSolveEndsAtTheLi
   EXPECT_NE(run.report.find("failed to converge within 1000 iterations"), std::string::npos);
   EXPECT_NE(run.report.find("Runtime Error No. 10"), std::string::npos);
   const std::string msg = tavro::e2e::Read_Text(folder.Path() / "pile.msg");
-  EXPECT_NE(msg.find("solved once more from its start, every pass refined"), std::string::npos);
+  EXPECT_NE(msg.find("The iterations limit was reached: the case took every pass corrected from "
+                     "iteration 531 and is not solved again, every pass refined."),
+            std::string::npos);
+  EXPECT_EQ(msg.find("solved once more from its start, every pass refined"), std::string::npos);
+}
+
+// The same 12 ft trial in the series of a 60 ft pipe: the message file names
+// the trial whose corrected passes stand for the refined attempt, and the
+// series keeps the 16 rows it records with every pass refined.
+TEST(ChangesOfTheEquationsLimit, ATrialTakenCorrectedFromItsProbeIsNotSolvedAgain) {
+  tavro::e2e::HostFolder folder("tavro-rounding");
+  const tavro::e2e::DeckRun run = folder.Run("pile", kSeriesAt1e6);
+  EXPECT_EQ(Series_Rows(run.plot), 16);
+  const std::string msg = tavro::e2e::Read_Text(folder.Path() / "pile.msg");
+  EXPECT_NE(msg.find("The iterations limit was reached: load case number 1, trial length 17, took "
+                     "every pass corrected from iteration 531 and is not solved again, every "
+                     "pass refined."),
+            std::string::npos);
+  EXPECT_EQ(msg.find("every pass refined."), msg.rfind("every pass refined."));
 }
 
 struct SeriesCase {

@@ -92,6 +92,19 @@ void Say_Refined_From(const CaseDefinition& def, int i) {
   }
 }
 
+// The message-file line of a case at its limit whose every attempt took its
+// passes corrected from pass i on: solved again with every pass refined it
+// would repeat them.
+void Say_Corrected_From(const CaseDefinition& def, int i) {
+  const std::string from = " took every pass corrected from iteration " + Format_Int(i) +
+                           " and is not solved again, every pass refined.";
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line("The iterations limit was reached: the case" + from);
+  } else if (def.Name != SpecialCaseName::kNone) {
+    RunMsg().Line("The iterations limit was reached: " + Special_Case_Name(def) + from);
+  }
+}
+
 // A fresh outcome for a case solved again.
 void Clear_Outcome(CaseOutcome& out) {
   static const CaseOutcome fresh;
@@ -332,15 +345,25 @@ void Solve_Again_For_Elastic_Passes(const CaseDefinition& def, CaseOutcome& out,
 // carries). It is solved once more from its start with every pass measured
 // and taken refined, with the attempts above in that mode too; the end of
 // that attempt is the case's. A case that took its passes refined from a
-// stall already is not; one whose stalls were measured and no measure of it
-// found a rounding above kRoundingShare of the tolerance is solved so alone,
-// the attempts above not repeated (refined passes differ from its own by
-// less than that: its changes are its equations').
+// stall already is not; nor is one whose every attempt took its passes
+// corrected from its probe, the probe's rounding below kRoundingDecides of
+// its change (the passes before it change by more: the equations'), which
+// the message file says: that attempt would repeat its passes (a 12 ft
+// trial at 1E-6 in, corrected from iteration 531, ends its changes 0.2 %
+// from those of every pass refined, at the limit as they do). One whose
+// stalls were measured and no measure of it found a rounding above
+// kRoundingShare of the tolerance is solved so alone, the attempts above
+// not repeated (refined passes differ from its own by less than that: its
+// changes are its equations').
 void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out,
                                     PassMeasure& measure) {
   const bool rounding_decides_nothing = measure.b_Stall_Measured && !measure.b_Rounding_Shown;
   if (!(out.status == CaseStatus::kNoConvergence && !measure.b_Every_Pass_Refined &&
         !measure.b_Refined_In_Place)) {
+    return;
+  }
+  if (measure.i_Corrected_From > 0 && !measure.b_Uncorrected_Attempt) {
+    Say_Corrected_From(def, measure.i_Corrected_From);
     return;
   }
   if (def.b_Write_Iteration_Lines) {

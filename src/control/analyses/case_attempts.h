@@ -77,9 +77,17 @@ struct PassMeasure {
   // accepted, and the passes since it last fell.
   double Smallest_Change = 0;
   int i_Stalled_Passes = 0;
+  // The pass from which the attempt took every pass corrected, its probe's
+  // rounding below kRoundingDecides of its change (0: none), and whether an
+  // attempt of the case ended without one.
+  int i_Corrected_From = 0;
+  bool b_Attempt_Made = false;
+  bool b_Uncorrected_Attempt = false;
   void Start_Attempt() {
+    if (b_Attempt_Made && i_Corrected_From == 0) b_Uncorrected_Attempt = true;
+    b_Attempt_Made = true;
     b_Corrected = b_Probed = b_Lost = false;
-    i_Refined_From = 0;
+    i_Refined_From = i_Corrected_From = 0;
     Smallest_Change = 0;
     i_Stalled_Passes = 0;
   }

@@ -501,6 +501,12 @@ bool Measure_The_Pass(PassMeasure& measure, double tolerance, bool may_end, bool
   const SolutionDigits digits =
       Refine_Pile_Solution(false, kept_within, !measure.Refines_Every_Pass());
   if (digits == SolutionDigits::kCorrected || digits == SolutionDigits::kRefined) {
+    // The probe took this pass and every later one corrected, its rounding
+    // far below its change: the passes before it, whose changes are larger,
+    // are the equations' as well.
+    if (probed && PileRows.Rounding < kRoundingDecides * change) {
+      measure.i_Corrected_From = LoadCaseState.i_Iteration;
+    }
     measure.b_Corrected = measure.b_Rounding_Shown = true;
     return true;
   }
