@@ -190,4 +190,70 @@ TEST(IterationRuleEnds, APlasticSetStandingUnsettledEndsTheCase) {
             std::string::npos);
 }
 
+// The message file of a fixture deck run by the host.
+std::string Messages_Of(const char* deck) {
+  HostFolder folder("tavro-rule-ends");
+  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                     (deck + std::string(".inp")));
+  if (text.empty()) return {};
+  folder.Run("deck", text);
+  return Read_Text(folder.Path() / "deck.msg");
+}
+
+// A case whose smallest change has not fallen for 25 passes is measured for
+// its rounding; where that rounding is a tenth of the smallest change or
+// more, every later pass is refined, and the message file names the pass.
+// The 6 ft trial of an elastic pile at 1E-7 in is refined from iteration 57
+// (from 44 with 12 passes, from 82 with 50); the 10th trial of a shaft in
+// two soft clays at 1E-8 in from 62 (from 61 with 12), its rounding between
+// a tenth and a fifth of its smallest change (none where a fifth is needed).
+TEST(IterationRuleEnds, ACaseWhoseSmallestChangeStandsIsRefinedWhereItsRoundingDecides) {
+  const struct {
+    const char* deck;
+    const char* line;
+  } cases[] = {
+      {"elastic_trials_clay_1e-7",
+       "The rounding of the solve decides the changes of load case number 1, trial length 19, "
+       "from iteration 57: every later pass is refined."},
+      {"soft_clay_trials_stalled_1e-8",
+       "The rounding of the solve decides the changes of load case number 1, trial length 10, "
+       "from iteration 62: every later pass is refined."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deck);
+    const std::string msg = Messages_Of(c.deck);
+    ASSERT_FALSE(msg.empty());
+    int refined = 0;
+    bool named = false;
+    for (const std::string& l : tavro::e2e::Lines_Of(msg)) {
+      if (l.rfind("The rounding of the solve decides the changes", 0) == 0) ++refined;
+      if (l == c.line) named = true;
+    }
+    EXPECT_TRUE(named) << msg;
+    EXPECT_EQ(refined, 1) << msg;
+  }
+}
+
+// The band's solve of each row's rounding, 2^-102 of its largest term (four
+// times what a term formed in twice double precision carries), is held to
+// the printed digits. An overloaded prestressed pile under 1.3168E+06 lb
+// and 1.848E+07 in-lb holds its digits at iteration 28 with that share (with
+// twice it, they are lost there and the end comes a pass early); the answer
+// of iteration 29 lies beyond the buckling load.
+TEST(IterationRuleEnds, APassHoldsItsDigitsWithinTheRoundingOfItsTerms) {
+  HostFolder folder("tavro-rule-ends");
+  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                     "prestressed_pile_overloaded_beyond.inp");
+  ASSERT_FALSE(text.empty());
+  const tavro::e2e::DeckRun run = folder.Run("deck", text);
+  EXPECT_NE(run.report.find("The answer of load case 1 at iteration 29 lies beyond the buckling "
+                            "load of the pile.\n"),
+            std::string::npos)
+      << run.report;
+  const std::string msg = Read_Text(folder.Path() / "deck.msg");
+  EXPECT_NE(msg.find("\nIteration 28,   Y(top) = -2.0118E+01, dYmax =  7.2927E+00 at node 8"),
+            std::string::npos)
+      << msg;
+}
+
 }  // namespace
