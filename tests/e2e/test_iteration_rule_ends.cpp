@@ -58,6 +58,16 @@ void Expect_Ends(const RuleDeck& d) {
   }
 }
 
+// The message file of a fixture deck run by the host.
+std::string Messages_Of(const char* deck) {
+  HostFolder folder("tavro-rule-ends");
+  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                     (deck + std::string(".inp")));
+  if (text.empty()) return {};
+  folder.Run("deck", text);
+  return Read_Text(folder.Path() / "deck.msg");
+}
+
 // A pass that meets the tolerance keeps the solve's answer only where the
 // correction its measure found is a small share of the tolerance: up to one
 // and a half tolerances without hinges, 0.7 of one with hinges in the
@@ -152,24 +162,34 @@ TEST(IterationRuleEnds, AKinkedAnswerPastSmallSlopesIsSolvedAgain) {
 // elastic-plastic pile in soft clay allowed 30 iterations ends its first
 // attempt 5 to 10 times that deflection apart: it is solved once more, then
 // every pass refined with its own second attempt, four attempts of 30
-// passes, and it has no solution.
+// passes, and it has no solution. A shaft in two soft clays at 1E-8 in ends
+// its first attempt 10 to 20 times that deflection apart: it is solved once
+// more with every pass refined only, two attempts of 1,000 passes.
 TEST(IterationRuleEnds, ACaseAtItsLimitNearSoftClaysLimitIsSolvedOnceMore) {
-  HostFolder folder("tavro-rule-ends");
-  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
-                                     "hinged_soft_clay_30_iterations.inp");
-  ASSERT_FALSE(text.empty());
-  folder.Run("deck", text);
-  const std::string msg = Read_Text(folder.Path() / "deck.msg");
-  int passes = 0, again = 0;
-  for (const std::string& l : tavro::e2e::Lines_Of(msg)) {
-    if (l.rfind("Iteration ", 0) == 0) ++passes;
-    if (l.rfind("The iterations limit was reached with soft clay near its small-deflection limit:",
-                0) == 0) {
-      ++again;
+  const struct {
+    const char* deck;
+    int passes;
+    int again;  // attempts solved once more from the start
+  } cases[] = {
+      {"hinged_soft_clay_30_iterations", 120, 2},
+      {"shaft_in_two_soft_clays_at_the_limit_1e-8", 2000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deck);
+    const std::string msg = Messages_Of(c.deck);
+    ASSERT_FALSE(msg.empty());
+    int passes = 0, again = 0;
+    for (const std::string& l : tavro::e2e::Lines_Of(msg)) {
+      if (l.rfind("Iteration ", 0) == 0) ++passes;
+      if (l.rfind(
+              "The iterations limit was reached with soft clay near its small-deflection limit:",
+              0) == 0) {
+        ++again;
+      }
     }
+    EXPECT_EQ(passes, c.passes) << msg;
+    EXPECT_EQ(again, c.again) << msg;
   }
-  EXPECT_EQ(passes, 120) << msg;
-  EXPECT_EQ(again, 2) << msg;
 }
 
 // A plastic set standing unsettled ends the case after three passes in a row
@@ -188,6 +208,66 @@ TEST(IterationRuleEnds, APlasticSetStandingUnsettledEndsTheCase) {
       << run.report;
   EXPECT_NE(run.report.find("At node 30 the elastic moment of 3.8894E+05 in-lb passes the\n"),
             std::string::npos);
+}
+
+// A case whose smallest change has not fallen for 25 passes is measured for
+// its rounding; where that rounding is a tenth of the smallest change or
+// more, every later pass is refined, and the message file names the pass.
+// The 6 ft trial of an elastic pile at 1E-7 in is refined from iteration 57
+// (from 44 with 12 passes, from 82 with 50); the 10th trial of a shaft in
+// two soft clays at 1E-8 in from 62 (from 61 with 12), its rounding between
+// a tenth and a fifth of its smallest change (none where a fifth is needed).
+// An elastic pile in soft clay at 1E-9 in, whose rounding lies between a
+// twentieth and a tenth of its smallest change, goes on unrefined (with a
+// twentieth, it is refined from iteration 517).
+TEST(IterationRuleEnds, ACaseWhoseSmallestChangeStandsIsRefinedWhereItsRoundingDecides) {
+  const struct {
+    const char* deck;
+    const char* line;  // the pass named, nullptr where none is refined
+  } cases[] = {
+      {"elastic_trials_clay_1e-7",
+       "The rounding of the solve decides the changes of load case number 1, trial length 19, "
+       "from iteration 57: every later pass is refined."},
+      {"soft_clay_trials_stalled_1e-8",
+       "The rounding of the solve decides the changes of load case number 1, trial length 10, "
+       "from iteration 62: every later pass is refined."},
+      {"elastic_pile_soft_clay_1e-9", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deck);
+    const std::string msg = Messages_Of(c.deck);
+    ASSERT_FALSE(msg.empty());
+    int refined = 0;
+    bool named = false;
+    for (const std::string& l : tavro::e2e::Lines_Of(msg)) {
+      if (l.rfind("The rounding of the solve decides the changes", 0) == 0) ++refined;
+      if (c.line != nullptr && l == c.line) named = true;
+    }
+    EXPECT_EQ(named, c.line != nullptr) << msg;
+    EXPECT_EQ(refined, c.line != nullptr ? 1 : 0) << msg;
+  }
+}
+
+// The band's solve of each row's rounding, 2^-102 of its largest term (four
+// times what a term formed in twice double precision carries), is held to
+// the printed digits. An overloaded prestressed pile under 1.3168E+06 lb
+// and 1.848E+07 in-lb holds its digits at iteration 28 with that share (with
+// twice it, they are lost there and the end comes a pass early); the answer
+// of iteration 29 lies beyond the buckling load.
+TEST(IterationRuleEnds, APassHoldsItsDigitsWithinTheRoundingOfItsTerms) {
+  HostFolder folder("tavro-rule-ends");
+  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                     "prestressed_pile_overloaded_beyond.inp");
+  ASSERT_FALSE(text.empty());
+  const tavro::e2e::DeckRun run = folder.Run("deck", text);
+  EXPECT_NE(run.report.find("The answer of load case 1 at iteration 29 lies beyond the buckling "
+                            "load of the pile.\n"),
+            std::string::npos)
+      << run.report;
+  const std::string msg = Read_Text(folder.Path() / "deck.msg");
+  EXPECT_NE(msg.find("\nIteration 28,   Y(top) = -2.0118E+01, dYmax =  7.2927E+00 at node 8"),
+            std::string::npos)
+      << msg;
 }
 
 }  // namespace

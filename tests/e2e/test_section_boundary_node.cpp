@@ -9,6 +9,7 @@
 // node 313 in section 2); the engine must print them to their eight digits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,46 @@ TEST(SectionBoundaryNode, TakesTheUpperSectionWhereItsDepthRoundsBelow) {
   // The node on the boundary bends with the upper section's stiffness.
   EXPECT_DOUBLE_EQ(nodes[312][6], nodes[311][6]);
   EXPECT_NE(nodes[312][6], nodes[313][6]);
+}
+
+// The deck with its second section's length written as `second` and its
+// third's as `third` (the pile still 1 ft).
+std::string With_Lengths(const std::string& second, const std::string& third) {
+  std::string deck = kDeck;
+  deck.replace(deck.find("\n0.3192\n"), 8, "\n" + second + "\n");
+  deck.replace(deck.find("\n0.376\n"), 7, "\n" + third + "\n");
+  return deck;
+}
+
+// A node lies on a boundary only within 1E-12 of the pile length of it: a
+// boundary written 0.75E-12 of the pile length above node 313 (9E-12 in)
+// still holds it in section 2, one 1.5E-12 above (1.8E-11 in) leaves it
+// below, in section 3, and every deflection moves by 4E-5 of the largest.
+TEST(SectionBoundaryNode, LiesOnTheBoundaryOnlyWithinATrillionthOfThePileLength) {
+  const struct {
+    const char* second;
+    const char* third;
+    bool upper;  // node 313 in section 2
+  } cases[] = {
+      {"0.31919999999925", "0.37600000000075", true},
+      {"0.3191999999985", "0.3760000000015", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    HostFolder folder("tavro-section-boundary-node");
+    const DeckRun run = folder.Run("boundary", With_Lengths(c.second, c.third));
+    EXPECT_EQ(run.exit_code, 0) << run.report;
+    const std::vector<std::vector<double>> nodes = Record_Numbers(run.plot, "Line 10(");
+    ASSERT_GE(nodes.size(), 501u);
+    ASSERT_GE(nodes[312].size(), 7u);
+    EXPECT_EQ(nodes[312][6] == nodes[311][6], c.upper);
+    EXPECT_EQ(nodes[312][6] == nodes[313][6], !c.upper);
+    if (c.upper) {
+      EXPECT_NEAR(nodes[0][1], kLargest, 2e-7 * kLargest);
+    } else {
+      EXPECT_GT(std::fabs(nodes[0][1] - kLargest), 1e-5 * kLargest);
+    }
+  }
 }
 
 }  // namespace
