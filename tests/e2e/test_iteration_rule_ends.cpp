@@ -232,6 +232,11 @@ TEST(IterationRuleEnds, ACaseWhoseSmallestChangeStandsIsRefinedWhereItsRoundingD
        "The rounding of the solve decides the changes of load case number 1, trial length 10, "
        "from iteration 62: every later pass is refined."},
       {"elastic_pile_soft_clay_1e-9", nullptr},
+      // Its 17th trial, solved again from its start for the soft clay's
+      // limit, is refined from the same pass in both attempts: said once.
+      {"prestressed_trials_switching_in_two_attempts_1e-8",
+       "The rounding of the solve decides the changes of load case number 1, trial length 17, "
+       "from iteration 567: every later pass is refined."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.deck);

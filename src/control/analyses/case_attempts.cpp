@@ -258,7 +258,10 @@ PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& be
   const bool refined = measure.Refines_Every_Pass();
   const bool reaches = Measure_The_Pass(measure, RunOptions.rd_ConvergenceTolerance,
                                         may_accept || past, i >= kFirstAcceptedIteration);
-  if (!refined && measure.Refines_Every_Pass()) Say_Refined_From(def, i);
+  if (!refined && measure.Refines_Every_Pass() && measure.i_Said_Refined_From != i) {
+    Say_Refined_From(def, i);
+    measure.i_Said_Refined_From = i;
+  }
   if (reaches) return PassDigits::kGoesOn;
   return computed && Past_Limit_Whatever_The_Digits(y1, before) ? PassDigits::kPastLimit
                                                                  : PassDigits::kLost;

@@ -67,6 +67,10 @@ struct PassMeasure {
   // again).
   int i_Refined_From = 0;
   bool b_Refined_In_Place = false;
+  // The pass from which the message file last said the case takes every
+  // pass refined: an attempt from the start that switches where the one
+  // before it did says nothing new.
+  int i_Said_Refined_From = 0;
   // Whether a stalled pass of the case was measured for its rounding, and
   // whether a measure of the case found a rounding that matters at the
   // tolerance (a pass taken corrected or refined, or a stalled pass
