@@ -590,6 +590,22 @@ void Twice_Residual(int n1) {
   Twice_Rows<true>(n1, &PileRows.Y_Solve(0), &PileRows.Y_Solve_Lo(0));
 }
 
+// The record of a refinement that may lose its digits: the correction still
+// needed, the largest deflection it is measured against and the node of the
+// correction, the head before and after it. Record_Lost() clears it.
+void Record_Lost(double correction, double largest, int node, double head, double corrected) {
+  PileRows_t& pr = PileRows;
+  pr.Lost_Correction = correction;
+  pr.Lost_Largest = largest;
+  pr.i_Lost_Node = node;
+  pr.Lost_Head = head;
+  pr.Lost_Head_Corrected = corrected;
+}
+
+void Record_Lost() {
+  Record_Lost(HUGE_VAL, 0, 0, 0, 0);
+}
+
 // ---- The correction by minimal residuals ------------------------------------
 
 // The 2-norm of the m values of v.
@@ -692,6 +708,7 @@ double Add_Minimal_Residual_Correction(int n1, int& node) {
   }
   return largest;
 }
+
 // Refines PileRows.Y_Solve + Y_Solve_Lo in place by minimal-residual
 // corrections (Add_Minimal_Residual_Correction), PileRows.Rhs holding the
 // factors' correction of its residual, while each is at most kContraction of
@@ -703,13 +720,10 @@ bool Refine_By_Minimal_Residuals(int n1) {
   double before = HUGE_VAL;
   for (int step = 1; step <= kMinimalResidualSteps; ++step) {
     const double largest = Largest_Deflection(yh, n1);
-    pr.Lost_Head = yh[1];
+    const double head = yh[1];
     int node = 1;
     const double correction = Add_Minimal_Residual_Correction(n1, node);
-    pr.Lost_Correction = correction;
-    pr.Lost_Largest = largest;
-    pr.i_Lost_Node = node;
-    pr.Lost_Head_Corrected = yh[1];
+    Record_Lost(correction, largest, node, head, yh[1]);
     if (!std::isfinite(correction)) return false;
     if (correction <= kRefinedDigits * Largest_Deflection(yh, n1)) return true;
     if (correction > kContraction * before) return correction <= kHeldDigits * largest;
@@ -739,11 +753,7 @@ bool Refine_Steps(int n1) {
     int node = 1;
     const double correction = Largest_Over_Nodes(&pr.Rhs(0), n1, node);
     const double largest = Largest_Deflection(yh, n1);
-    pr.Lost_Correction = correction;
-    pr.Lost_Largest = largest;
-    pr.i_Lost_Node = node;
-    pr.Lost_Head = yh[1];
-    pr.Lost_Head_Corrected = yh[1] + pr.Rhs(2);
+    Record_Lost(correction, largest, node, yh[1], yh[1] + pr.Rhs(2));
     if (!std::isfinite(correction)) return false;
     if (correction > kContraction * before) {
       const double ratio = correction / before;
@@ -789,11 +799,7 @@ bool Refine(int n1) {
   const double reach = Largest_Over_Nodes(&pr.Rhs(0), n1, node);
   const double largest = Largest_Deflection(&pr.Y_Solve(0), n1);
   if (reach <= kPrintedDigits * largest) return true;
-  pr.Lost_Correction = reach;
-  pr.Lost_Largest = largest;
-  pr.i_Lost_Node = node;
-  pr.Lost_Head = pr.Y_Solve(1);
-  pr.Lost_Head_Corrected = pr.Y_Solve(1) + pr.Rhs(2);
+  Record_Lost(reach, largest, node, pr.Y_Solve(1), pr.Y_Solve(1) + pr.Rhs(2));
   return false;
 }
 
@@ -948,10 +954,7 @@ SolutionDigits Refine_Pile_Solution(bool from_zero, double kept_within, bool cor
   pr.Rounding = 0;
   if (!from_zero && Too_Small_To_Measure(n1)) return SolutionDigits::kHeld;
   Form_Row_Low_Parts();
-  pr.Lost_Correction = HUGE_VAL;
-  pr.Lost_Largest = 0;
-  pr.Lost_Head = pr.Lost_Head_Corrected = 0;
-  pr.i_Lost_Node = 0;
+  Record_Lost();
   pr.b_Lost_Zero_Pivot = false;
   double* yh = &pr.Y_Solve(0);
   double* yl = &pr.Y_Solve_Lo(0);
@@ -1046,10 +1049,7 @@ bool Head_Of_The_Rows_Under(double limit) {
     std::fill(&pr.Y_Solve_Lo(-1), &pr.Y_Solve_Lo(n1) + 1, 0.0);
     under = Refine(n1) && std::fabs(pr.Y_Solve(1)) < limit;
   }
-  pr.Lost_Correction = HUGE_VAL;
-  pr.Lost_Largest = 0;
-  pr.Lost_Head = pr.Lost_Head_Corrected = 0;
-  pr.i_Lost_Node = 0;
+  Record_Lost();
   return under;
 }
 
