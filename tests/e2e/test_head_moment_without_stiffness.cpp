@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
@@ -145,74 +146,14 @@ namespace {
 // the answer. The refinement settles, from any start, 1.7E-6 of the largest
 // deflection off the rows (5.4591440E-4 in against 5.459153406E-4): it must
 // say that the digits are lost, not print them as its rows' solution.
-const std::string kPastTheRounding =
-    "TAVROK11\n"
-    "TITLE\n"
-    "head moment past the rounding\n"
-    "\n"
-    "\n"
-    "\n"
-    "\n"
-    "OPTIONS\n"
-    "Units USCS\n"
-    "ComputeEIOnly NO\n"
-    "UseLRFD NO\n"
-    "Loading STATIC\n"
-    "UseLayeringCorrection NO\n"
-    "UseinSoilsofSameType NO\n"
-    "UsePYModifiers NO\n"
-    "UseTipShear NO\n"
-    "UseTipMoment NO\n"
-    "UseSideResistanceMoment NO\n"
-    "UseDistributedLoading NO\n"
-    "UseSoilMovement NO\n"
-    "ComputeKmatrix NO\n"
-    "ComputePushover NO\n"
-    "ComputePileBuckling NO\n"
-    "ComputeInteraction NO\n"
-    "NumberPileIncrements\n"
-    "100\n"
-    "IterationsLimit\n"
-    "1000\n"
-    "MaxDeflectionLimit\n"
-    "100\n"
-    "ConvergenceTolerance\n"
-    "1e-05\n"
-    "PrintPYCurves NO\n"
-    "PrintSummaryOnly NO\n"
-    "1\n"
-    "PrintNarrowReport NO\n"
-    "END OPTIONS\n"
-    "SECTIONS\n"
-    "1\n"
-    "1\n"
-    "12\n"
-    "2171.172604\n"
-    "0\n"
-    "0\n"
-    "2\n"
-    "2.841238412e-06\n"
-    "1e+30\n"
-    "1e+30\n"
-    "48\n"
-    "48\n"
-    "1809.557368\n"
-    "1809.557368\n"
-    "9.569042906e-09\n"
-    "9.569042906e-09\n"
-    "SOIL LAYERS\n"
-    "1\n"
-    "16 0 2176.172604\n"
-    "60 163.5649503\n"
-    "60 163.5649503\n"
-    "LOADING\n"
-    "1\n"
-    "1 1 0 132580.3627 15581132.24468181 1 1\n"
-    "END\n";
+std::string Past_The_Rounding() {
+  return tavro::e2e::Read_Text(std::filesystem::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" /
+                               "exact_rows" / "head_moment_past_the_rounding.inp");
+}
 
 TEST(HeadMomentPastTheRounding, LosesItsDigitsRatherThanPrintingThemOff) {
   HostFolder folder("tavro-head-moment-rounding");
-  const DeckRun run = folder.Run("rounding", kPastTheRounding);
+  const DeckRun run = folder.Run("rounding", Past_The_Rounding());
   EXPECT_NE(run.report.find(kLostDigits), std::string::npos) << run.report;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,100 +22,11 @@ using tavro::e2e::DeckRun;
 using tavro::e2e::HostFolder;
 using tavro::e2e::Record_Numbers;
 
-const std::string kDeck =
-    "TAVROK11\n"
-    "TITLE\n"
-    "a node on a section boundary\n"
-    "\n"
-    "\n"
-    "\n"
-    "\n"
-    "OPTIONS\n"
-    "Units USCS\n"
-    "ComputeEIOnly NO\n"
-    "UseLRFD NO\n"
-    "Loading STATIC\n"
-    "UseLayeringCorrection NO\n"
-    "UseinSoilsofSameType NO\n"
-    "UsePYModifiers NO\n"
-    "UseTipShear NO\n"
-    "UseTipMoment NO\n"
-    "UseSideResistanceMoment NO\n"
-    "UseDistributedLoading NO\n"
-    "UseSoilMovement NO\n"
-    "ComputeKmatrix NO\n"
-    "ComputePushover NO\n"
-    "ComputePileBuckling NO\n"
-    "ComputeInteraction NO\n"
-    "NumberPileIncrements\n"
-    "500\n"
-    "IterationsLimit\n"
-    "1000\n"
-    "MaxDeflectionLimit\n"
-    "1e+12\n"
-    "ConvergenceTolerance\n"
-    "1e-05\n"
-    "PrintPYCurves NO\n"
-    "PrintSummaryOnly NO\n"
-    "1\n"
-    "PrintNarrowReport NO\n"
-    "END OPTIONS\n"
-    "SECTIONS\n"
-    "3\n"
-    "1\n"
-    "12\n"
-    "0.3048\n"
-    "0\n"
-    "0\n"
-    "2\n"
-    "29000000\n"
-    "1e+13\n"
-    "1e+13\n"
-    "83.96350031\n"
-    "83.96350031\n"
-    "5536.954466\n"
-    "5536.954466\n"
-    "2439675.361\n"
-    "2439675.361\n"
-    "2\n"
-    "12\n"
-    "0.3192\n"
-    "0\n"
-    "0\n"
-    "2\n"
-    "29000000\n"
-    "1e+13\n"
-    "1e+13\n"
-    "51.9652405\n"
-    "51.9652405\n"
-    "2120.878378\n"
-    "2120.878378\n"
-    "357949.4217\n"
-    "357949.4217\n"
-    "3\n"
-    "12\n"
-    "0.376\n"
-    "0\n"
-    "0\n"
-    "2\n"
-    "29000000\n"
-    "1e+13\n"
-    "1e+13\n"
-    "73.27677327\n"
-    "73.27677327\n"
-    "4217.184051\n"
-    "4217.184051\n"
-    "1415256.789\n"
-    "1415256.789\n"
-    "SOIL LAYERS\n"
-    "1\n"
-    "16 0 6\n"
-    "60 4.627472322e-05\n"
-    "60 5.34882331e-05\n"
-    "LOADING\n"
-    "1\n"
-    "1 1 1000 50915.10072 0 2 1\n"
-    "END\n";
+// The deck: a 1 ft pile of three sections at 500 increments, load type 1.
+std::string Deck() {
+  return tavro::e2e::Read_Text(std::filesystem::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" /
+                               "exact_rows" / "three_sections_node_on_a_boundary.inp");
+}
 
 struct ExactDeflection {
   int node;
@@ -129,7 +41,7 @@ const ExactDeflection kExact[] = {
 
 TEST(SectionBoundaryNode, TakesTheUpperSectionWhereItsDepthRoundsBelow) {
   HostFolder folder("tavro-section-boundary-node");
-  const DeckRun run = folder.Run("boundary", kDeck);
+  const DeckRun run = folder.Run("boundary", Deck());
   EXPECT_EQ(run.exit_code, 0) << run.report;
   EXPECT_EQ(run.report.find("Runtime Error"), std::string::npos) << run.report;
   const std::vector<std::vector<double>> nodes = Record_Numbers(run.plot, "Line 10(");
@@ -147,7 +59,7 @@ TEST(SectionBoundaryNode, TakesTheUpperSectionWhereItsDepthRoundsBelow) {
 // The deck with its second section's length written as `second` and its
 // third's as `third` (the pile still 1 ft).
 std::string With_Lengths(const std::string& second, const std::string& third) {
-  std::string deck = kDeck;
+  std::string deck = Deck();
   deck.replace(deck.find("\n0.3192\n"), 8, "\n" + second + "\n");
   deck.replace(deck.find("\n0.376\n"), 7, "\n" + third + "\n");
   return deck;
