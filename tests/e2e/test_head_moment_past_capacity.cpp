@@ -59,35 +59,38 @@ void PrintTo(const OverloadCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-constexpr const char* kLostPass =
-    "The answer of load case 1 at iteration 29 lies beyond the buckling load of the pile.";
+constexpr const char* kDeflectionLimit =
+    "The computed deflection of the pile head is   2.0005E+02 in";
 constexpr const char* kLostDigits = "cannot be solved\nto the digits the report prints";
 constexpr const char* kLimit =
     "The analysis failed to converge within the limit of 100 iterations.";
 constexpr const char* kBeyond = "lies beyond the buckling load of the pile.";
 
-// 8.0 times the prestressed pile's largest moment under 0.8 of its axial
-// capacity: the passes swing between -7 and -27 in at the head, whose
-// stiffness falls to 4E-16 lb-in2, until at iteration 30 the rows cannot be
-// solved to the printed digits; their energy, with the head 14 in (M/Q) off
-// node 2 on a soil spring far below Q/h, is not positive definite. 3.8 times
-// the pipe's: its head converges at -89.27 in, 12 rad off node 2 (M/Q = 89
-// in), an answer past the buckling load of its stiffness. Under 500 kips of
-// tension the pipe's head hangs 40 in (M/|Q|) off node 2, 5.6 rad, below any
-// critical load: it converged and printed a normal end; under 3.5E+7 in-lb
-// on 50 increments its head's stiffness fell until the rows lost their
-// digits, which said to check the stiffnesses. A 48 in pipe without thrust
-// under a head moment 0.2 % past its largest creeps on to the iterations
-// limit, whose recommendations promised a solution at 160 iterations.
+// Such a case takes every pass refined from its first, its passes those of
+// its equations. 8.0 times the prestressed pile's largest moment under 0.8
+// of its axial capacity: the head's stiffness falls pass after pass, the
+// passes swing between -9 and -15 in at the head and at iteration 26 it
+// lies at 200 in, past the deflection limit (its passes taken as the solve
+// gave them parted from these at iteration 7 and ended beyond the buckling
+// load at 29). 3.8 times the pipe's: its head converges at -89.27 in, 12 rad
+// off node 2 (M/Q = 89 in), an answer past the buckling load of its
+// stiffness. Under 500 kips of tension the pipe's head hangs M/|Q| off node
+// 2, below any critical load: it converged and printed a normal end; under
+// 3.5E+7 in-lb on 50 increments, its passes taken as the solve gave them,
+// its head's stiffness fell until the rows lost their digits, which said to
+// check the stiffnesses. A 48 in pipe without thrust under a head moment
+// 0.2 % past its largest creeps on to the iterations limit, whose
+// recommendations promised a solution at 160 iterations.
 const OverloadCase kCases[] = {
-    {"PrestressedPileLosesItsDigitsPastTheBucklingLoad", kPrestressed,
-     "26884.4 1.84804e+07 1.31679e+06", kLostPass, "2.3065E+06 in-lb"},
+    {"PrestressedPileReachesTheDeflectionLimit", kPrestressed, "26884.4 1.84804e+07 1.31679e+06",
+     kDeflectionLimit, ""},
     {"PipeHeldByTheThrustsOffset", kPipe, "26988.8 4.63878e+07 521460", kBeyond,
      "1.2233E+07 in-lb"},
     {"PipeInTensionHeldByTheThrustsOffset", kPipe, "26988.8 2e+07 -500000",
      "holds its head moment of 2.0000E+07 in-lb only by the thrust's", "1.2402E+07 in-lb"},
-    {"PipeInTensionLosesItsDigits", kPipe, "26988.8 3.5e+07 -500000", kLostDigits,
-     "1.2402E+07 in-lb", "50", "0.000001"},
+    {"PipeInTensionOnFewerIncrementsHeldByTheThrustsOffset", kPipe, "26988.8 3.5e+07 -500000",
+     "holds its head moment of 3.5000E+07 in-lb only by the thrust's", "1.2402E+07 in-lb", "50",
+     "0.000001"},
     {"PipeWithoutThrustAtItsIterationsLimit", kPipe48, "21211.3 8.33386e+07 0", kLimit,
      "8.3162E+07 in-lb", "100", "0.000001", false},
     {"PipeWithinItsCapacitySolved", kPipe, "20000 1e+06 1.2e+06", "", ""},
@@ -103,6 +106,10 @@ TEST_P(HeadMomentPastCapacity, EndsNamingTheCapacity) {
   HostFolder folder("tavro-head-moment");
   const DeckRun run = folder.Run("pile", deck);
   const std::string msg = Read_Text(folder.Path() / "pile.msg");
+  EXPECT_EQ(msg.find("The head moment is past the capacity of the section at the pile head: every "
+                     "pass is refined.\n") != std::string::npos,
+            *c.end != '\0')
+      << msg;
   for (const std::string* file : {&run.report, &msg}) {
     if (file == &msg && !c.in_message) continue;
     if (*c.end == '\0') {

@@ -255,24 +255,41 @@ TEST(IterationRuleEnds, ACaseWhoseSmallestChangeStandsIsRefinedWhereItsRoundingD
 
 // The band's solve of each row's rounding, 2^-102 of its largest term (four
 // times what a term formed in twice double precision carries), is held to
-// the printed digits. An overloaded prestressed pile under 1.3168E+06 lb
-// and 1.848E+07 in-lb holds its digits at iteration 28 with that share (with
-// twice it, they are lost there and the end comes a pass early); the answer
-// of iteration 29 lies beyond the buckling load.
+// the printed digits. Two overloaded 12 in prestressed piles, every pass
+// refined: in soft clay the refined answer of iteration 8 lies within that
+// share of its rows' rounding no longer, so the pass goes on past the limit
+// as solved and the case ends at the deflection limit at iteration 11 (with
+// half the share the answer is kept, and the answer of iteration 9 ends
+// beyond the buckling load); in very stiff clay iteration 10 holds its
+// digits and 11 ends at the limit (with twice the share the digits of 10
+// are lost past the limit and the end comes a pass early).
 TEST(IterationRuleEnds, APassHoldsItsDigitsWithinTheRoundingOfItsTerms) {
-  HostFolder folder("tavro-rule-ends");
-  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
-                                     "prestressed_pile_overloaded_beyond.inp");
-  ASSERT_FALSE(text.empty());
-  const tavro::e2e::DeckRun run = folder.Run("deck", text);
-  EXPECT_NE(run.report.find("The answer of load case 1 at iteration 29 lies beyond the buckling "
-                            "load of the pile.\n"),
-            std::string::npos)
-      << run.report;
-  const std::string msg = Read_Text(folder.Path() / "deck.msg");
-  EXPECT_NE(msg.find("\nIteration 28,   Y(top) = -2.0118E+01, dYmax =  7.2927E+00 at node 8"),
-            std::string::npos)
-      << msg;
+  struct Case {
+    const char* deck;
+    const char* last_line;
+    const char* head;
+  };
+  const Case cases[] = {
+      {"prestressed_12in_overloaded_soft_clay",
+       "\nIteration 11,   Y(top) =  6.4924E+31, dYmax =  6.5406E+31 at node 47",
+       "The computed deflection of the pile head is   6.4924E+31 in"},
+      {"prestressed_12in_overloaded_very_stiff_clay",
+       "\nIteration 11,   Y(top) = -2.4055E+03, dYmax =  4.7958E+15 at node 2",
+       "The computed deflection of the pile head is  -2.4055E+03 in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deck);
+    HostFolder folder("tavro-rule-ends");
+    const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                       (std::string(c.deck) + ".inp"));
+    ASSERT_FALSE(text.empty());
+    const tavro::e2e::DeckRun run = folder.Run("deck", text);
+    EXPECT_NE(run.report.find("**** Runtime Error No. 9 ****"), std::string::npos) << run.report;
+    EXPECT_NE(run.report.find(c.head), std::string::npos) << run.report;
+    const std::string msg = Read_Text(folder.Path() / "deck.msg");
+    EXPECT_NE(msg.find(c.last_line), std::string::npos) << msg;
+    EXPECT_EQ(msg.find("\nIteration 12,"), std::string::npos) << msg;
+  }
 }
 
 }  // namespace

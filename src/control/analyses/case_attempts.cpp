@@ -224,6 +224,27 @@ bool Past_Limit_Whatever_The_Digits(double y1, PassesBefore& before) {
 
 }  // namespace
 
+// A head moment past the capacity of the head section has no answer: each
+// pass cuts the head's stiffness by the ratio of the two moments, its rows
+// grow worse conditioned pass after pass and the passes wander where the
+// solve's rounding takes them (an 18 in prestressed pile at 5.6 times its
+// capacity: its passes part from those of its equations at iteration 7 and
+// end beyond the buckling load at 29, where the equations reach the
+// deflection limit at 26). Such a case takes every pass refined from its
+// first, and the message file says so.
+void Refine_Every_Pass_Of_An_Overloaded_Head(const CaseDefinition& def, PassMeasure& measure) {
+  double capacity = 0;
+  if (measure.b_Every_Pass_Refined || !Head_Moment_Past_Capacity(capacity)) return;
+  measure.b_Every_Pass_Refined = true;
+  const std::string passes =
+      " is past the capacity of the section at the pile head: every pass is refined.";
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line("The head moment" + passes);
+  } else if (def.Name != SpecialCaseName::kNone) {
+    RunMsg().Line("The head moment of " + Special_Case_Name(def) + passes);
+  }
+}
+
 // The pass measured where it may end the case: where it may be accepted
 // (within the tolerance from kFirstAcceptedIteration) or, from the case's
 // first deflection-limit iteration, where the head deflection the loads
@@ -264,7 +285,7 @@ PassDigits Digits_Of_The_Pass(const CaseDefinition& def, int i, PassesBefore& be
   }
   if (reaches) return PassDigits::kGoesOn;
   return computed && Past_Limit_Whatever_The_Digits(y1, before) ? PassDigits::kPastLimit
-                                                                 : PassDigits::kLost;
+                                                                : PassDigits::kLost;
 }
 
 bool Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before) {

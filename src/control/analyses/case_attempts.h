@@ -136,6 +136,11 @@ bool Take_Head_Past_Limit(CaseOutcome& out, const PassesBefore& before);
 // take alone.
 void Record_Elastic_Alone(int i, PassesBefore& before);
 
+// A case whose head moment passes the capacity of the head section takes
+// every pass refined from its first (it has no answer; its passes follow
+// their rounding otherwise).
+void Refine_Every_Pass_Of_An_Overloaded_Head(const CaseDefinition& def, PassMeasure& measure);
+
 // The repeated attempts of rules 8 and 9, in the order Solve_Case makes them;
 // each leaves `out` as it is where it does not apply.
 void Solve_Again_From_Start(const CaseDefinition& def, CaseOutcome& out, PassesBefore& before,

@@ -233,7 +233,8 @@ bool Set_Up_Case(const CaseDefinition& def) {
   if (def.i_LRFD_Combination > 0) {
     na.Load_at_Node.Fill(1, kNodeResultSlots, 0.0);
     na.DistLoad_at_Node.Fill(1, kNodeResultSlots, 0.0);
-    for (int n = 1; n <= n1; ++n) na.DistLoad_at_Node(n) = fn_Factored_DistLoad(n, def.i_LRFD_Combination);
+    for (int n = 1; n <= n1; ++n)
+      na.DistLoad_at_Node(n) = fn_Factored_DistLoad(n, def.i_LRFD_Combination);
   }
   Compose_Node_Loads();
 
@@ -363,8 +364,8 @@ bool Accepted(int i, PassesBefore& before, CaseOutcome& out) {
   }
   const bool alone = both_elastic && within && settled && i >= kFirstAcceptedIteration &&
                      LoadCaseState.i_EI_Change_Counter <= RunState.i_EI_Change_Limit;
-  const bool confirmed = !HingeSet.b_Active || before.b_Within ||
-                         (alone && i == before.i_Elastic_Alone);
+  const bool confirmed =
+      !HingeSet.b_Active || before.b_Within || (alone && i == before.i_Elastic_Alone);
   before.b_Within = within && settled;
   before.b_Elastic = elastic;
   if (!(within && settled && confirmed && i >= kFirstAcceptedIteration &&
@@ -626,6 +627,7 @@ CaseOutcome Solve_Case(const CaseDefinition& def) {
   } else {
     PassesBefore before;
     PassMeasure measure;
+    Refine_Every_Pass_Of_An_Overloaded_Head(def, measure);
     Iterate_Case(def, out, before, measure);
     const int alone = before.i_Alone_Taken;  // the first attempt's, which the last replays
     Solve_Again_From_Start(def, out, before, measure);
