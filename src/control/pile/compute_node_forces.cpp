@@ -89,7 +89,9 @@ double Given_Head_Moment(double formed) {
 // the difference of the moments of nodes 2 and 0, where that of the node
 // above the head may exceed the head's by many orders, balanced by the
 // thrust. The head's forces go to its conditions as those of the doubles do.
-void Refine_Node_Forces(int node) {
+// Kept out of line: the node forces of every pass call it only for a refined
+// answer, and inlined it widens their frame.
+[[gnu::noinline]] void Refine_Node_Forces(int node) {
   PileAnalysisState_t& st = PileAnalysisState;
   NodeArrays_t& na = NodeArrays;
   NodeResults_t& res = NodeResults;
@@ -107,8 +109,8 @@ void Refine_Node_Forces(int node) {
     return t.hi + t.lo;
   };
   auto EI = [&](int k) -> double { return na.EI_at_Node(k); };
-  const double moment = node == 1 ? Given_Head_Moment(EI(1) * kappa(1) / h2)
-                                  : EI(node) * kappa(node) / h2;
+  const double moment =
+      node == 1 ? Given_Head_Moment(EI(1) * kappa(1) / h2) : EI(node) * kappa(node) / h2;
   double shear = 0;
   if (node == 1 && st.i_BC_Type == 5) {
     shear =
@@ -176,9 +178,10 @@ void Compute_Node_Forces(int node) {
                               (2 * h);
     } else {
       if (own_node2) {
-        shear = (EI(2) * (y(3) - 2 * y(2) + y(1)) - HingeSet.EI_Ghost0 * (y(1) - 2 * y(0) + y(-1))) /
-                    (2 * h2 * h) +
-                q * slope;
+        shear =
+            (EI(2) * (y(3) - 2 * y(2) + y(1)) - HingeSet.EI_Ghost0 * (y(1) - 2 * y(0) + y(-1))) /
+                (2 * h2 * h) +
+            q * slope;
       } else {
         shear = EI(1) * (y(3) - 2 * y(2) + 2 * y(0) - y(-1)) / (2 * h2 * h) + q * slope;
       }

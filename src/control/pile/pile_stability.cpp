@@ -60,8 +60,10 @@ namespace {
 
 // The energy's terms by node, nodes 1 .. kMaxNodes: the bending weight of the
 // curvature at node k, the spring on y_k and the weight of (y_{k+1} - y_k)^2.
+// Each is set over the nodes of the pile before it is read (no more: the
+// test is made on every solved case, and the tables hold every node slot).
 struct EnergyTerms {
-  std::array<double, kMaxNodes + 1> bending{}, spring{}, pair{};
+  std::array<double, kMaxNodes + 1> bending, spring, pair;
 };
 
 // How the head's rows hold node 1 against node 2 in the energy.

@@ -72,8 +72,11 @@ double fn_EI_at_Node(int node, int s, int t) {
   const int points = mp.i_Num_MPhi_Points(s, t);
   if (points < 1 || points > kMaxCurvePoints) return Curve_Fault(s, t, "has no usable points");
   const double f = Table_Factor();
-  auto curv = [&](int p) { return mp.rd_MPhi_Curvature(s, t, p); };
-  auto mom = [&](int p) { return mp.rd_MPhi_Moment(s, t, p); };
+  // The curve's points 1 .. points, each within the table: read as rows.
+  const double* curv_row = &mp.rd_MPhi_Curvature(s, t, 1);
+  const double* mom_row = &mp.rd_MPhi_Moment(s, t, 1);
+  auto curv = [curv_row](int p) { return curv_row[p - 1]; };
+  auto mom = [mom_row](int p) { return mom_row[p - 1]; };
   NodeArrays.EIInitial_at_Node(node) = f * mp.rd_MPhi_EI(s, t, 1);
   const double first_ei = f * mp.rd_MPhi_EI(s, t, 1);
   if (std::fabs(NodeArrays.M_EI_at_Node(node)) <= mom(1)) return first_ei;
