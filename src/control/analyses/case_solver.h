@@ -30,7 +30,7 @@
 namespace tavro {
 
 // Where the node load terms of a case come from.
-inline constexpr int kNoProfile = -1;  // no such load on the case
+inline constexpr int kNoProfile = -1;              // no such load on the case
 inline constexpr double kLoadCasePileLength = -1;  // the pile length kept before the load cases
 
 // When the p-y pass at the start deflections is made, before the first solution.
@@ -66,7 +66,8 @@ struct CaseDefinition {
   // The warning counts start again with the case (the summary keeps the kinds
   // of earlier cases).
   bool b_Reset_Warning_Counts = true;
-  bool b_Massive_Rock_Pre_Pass = true;  // massive rock in the rock pre-pass (vuggy limestone always)
+  bool b_Massive_Rock_Pre_Pass =
+      true;  // massive rock in the rock pre-pass (vuggy limestone always)
   StartPYPass Start_PY_Pass = StartPYPass::kAfterStartStiffness;
   // The deflection limit ends an unconverged case from this iteration on and
   // a converged one at any iteration, unless the case prescribes its head
@@ -88,7 +89,7 @@ inline bool Head_Deflection_Prescribed(int bc_type) {
 }
 
 enum class CaseStatus {
-  kSolved,           // the deflections converged
+  kSolved,  // the deflections converged
   // The head deflection or the largest change is not finite, or a value the
   // accepted answer's results are printed from (runtime error 28).
   kNotANumber,
@@ -135,6 +136,9 @@ struct CaseOutcome {
   // node (First_Value_Not_Finite); nullptr where the iteration's own figures are.
   const char* c_Not_Finite_Value = nullptr;
   int i_Not_Finite_Node = 0;
+  // kNoConvergence: the rows of the last pass lie past the buckling load
+  // (Rows_Past_Critical_Load, judged before the soil and stiffnesses move on).
+  bool b_Rows_Past_Critical = false;
 };
 
 // Sets the case up and iterates it to its outcome. Needs the pile model of

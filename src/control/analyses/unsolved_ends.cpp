@@ -345,10 +345,12 @@ std::string Unsolved_End_Text(const CaseOutcome& out, char sep) {
     t = "The only answer found bends the pile through a slope of " + sci(out.Slope) +
         " radians,"
         "\nfar outside the small slopes that the equations of the pile assume; " +
-        std::string(out.b_Held_By_Thrust_Alone
-                        ? "nothing but\nthe axial thrust holds the pile (no soil, the head rotation free),"
-                          "\nso the case has no answer without it."
-                        : "solved again\nfrom its solution without axial thrust, the case found no other answer.");
+        std::string(
+            out.b_Held_By_Thrust_Alone
+                ? "nothing but\nthe axial thrust holds the pile (no soil, the head rotation free),"
+                  "\nso the case has no answer without it."
+                : "solved again\nfrom its solution without axial thrust, the case found no other "
+                  "answer.");
   } else if (out.status == CaseStatus::kDigitsLost) {
     return Digits_Lost_Text(sep);
   } else {
@@ -454,6 +456,12 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
       Report_Deflection_Limit(j);
       break;
     case CaseStatus::kNoConvergence:
+      // A case whose last pass's rows lie past the buckling load ends beyond
+      // it: more iterations would not help.
+      if (out.b_Rows_Past_Critical) {
+        Past_Critical_Load_Block(j, out.i_Iterations);
+        break;
+      }
       Report_No_Convergence(j);
       break;
     case CaseStatus::kDigitsLost:
