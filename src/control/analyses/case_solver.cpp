@@ -604,10 +604,15 @@ void Iterate_Case(const CaseDefinition& def, CaseOutcome& out, PassesBefore& bef
     if (Deflection_Limit_Reached(def, i, out) || Plastic_Set_Unsettled(out)) return;
     Record_Elastic_Alone(i, before);
     Hold_Nodes_Of_A_Cycle(RunOptions.rd_ConvergenceTolerance);
-    // The last pass's rows, before the soil and stiffnesses of a next pass
-    // replace their springs: past the buckling load, no pass of them
-    // converges to an answer the pile can hold.
-    if (i == RunOptions.i_IterationsLimit) out.b_Rows_Past_Critical = Rows_Past_Critical_Load();
+    // The rows of the last five passes (those the block of the limit
+    // shows), each judged before the soil and stiffnesses of the next pass
+    // replace its springs: where every one lies past the buckling load, no
+    // pass of them converges to an answer the pile can hold.
+    const int lim = RunOptions.i_IterationsLimit;
+    if (i > lim - kKeptIterationLines) {
+      const bool first = i == std::max(1, lim - kKeptIterationLines + 1);
+      out.b_Rows_Past_Critical = (first || out.b_Rows_Past_Critical) && Rows_Past_Critical_Load();
+    }
     if (!Update_Soil_And_Stiffness(i)) {
       out.status = CaseStatus::kRunError;
       return;

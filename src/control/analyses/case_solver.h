@@ -136,8 +136,9 @@ struct CaseOutcome {
   // node (First_Value_Not_Finite); nullptr where the iteration's own figures are.
   const char* c_Not_Finite_Value = nullptr;
   int i_Not_Finite_Node = 0;
-  // kNoConvergence: the rows of the last pass lie past the buckling load
-  // (Rows_Past_Critical_Load, judged before the soil and stiffnesses move on).
+  // kNoConvergence: the rows of each of the last five passes lie past the
+  // buckling load (Rows_Past_Critical_Load, judged before the soil and
+  // stiffnesses move on).
   bool b_Rows_Past_Critical = false;
 };
 

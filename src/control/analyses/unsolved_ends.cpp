@@ -456,8 +456,8 @@ void Report_Case_Outcome(int j, const CaseOutcome& out) {
       Report_Deflection_Limit(j);
       break;
     case CaseStatus::kNoConvergence:
-      // A case whose last pass's rows lie past the buckling load ends beyond
-      // it: more iterations would not help.
+      // A case whose last passes' rows lie past the buckling load ends
+      // beyond it: more iterations would not help.
       if (out.b_Rows_Past_Critical) {
         Past_Critical_Load_Block(j, out.i_Iterations);
         break;
