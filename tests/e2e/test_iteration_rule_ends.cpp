@@ -292,4 +292,75 @@ TEST(IterationRuleEnds, APassHoldsItsDigitsWithinTheRoundingOfItsTerms) {
   }
 }
 
+// A head moment past its section's capacity takes every pass refined: the
+// refinement goes on while each correction is at most half the one before,
+// until one falls to 1E-15 of the largest deflection; where they stop
+// shrinking, the minimal-residual corrections (each solved to 1E-10 of the
+// factors' correction) go on only where what they leave lies above 1E-7 of
+// it. A 12 in pile pulled in soft clay loses its digits at iteration 9 with
+// 8.3804E-05 in still to come (held to a quarter a step, the refinement takes
+// that pass and the case runs on to a head of -2.1129E+10 in at 10). A 16 in
+// pile pulled loses them at 22 by the rounding of its rows, 2.5859E-04 in
+// (with half the share the minimal-residual corrections go on and leave
+// 5.0654E-06 in; held to a quarter, the change of iteration 22 is
+// 1.9187E-04 in). A 24 in pile pulled loses them at 8 (with twice the share
+// the pass is taken and the case ends at the deflection limit at 11). A 36 in
+// shaft under thrust at 1E-6 in ends beyond the buckling load at iteration 57
+// (refined to 5E-16, its changes stay above the tolerance to 71). Two 12 in
+// piles under thrust run away to the deflection limit at iteration 11, their
+// heads those of the minimal-residual corrections: -4.6066E+35 in (solved to
+// 2E-10, -4.6004E+35 in) and 4.4489E+37 in (solved to 5E-11, -1.7837E+40 in).
+TEST(IterationRuleEnds, AnOverloadedHeadEndsWhereTheRefinementOfItsPassesStops) {
+  struct Case {
+    const char* deck;
+    const char* end;        // the report's
+    const char* last_line;  // the case's last iteration line
+    int next;               // the iteration that follows it
+  };
+  const Case cases[] = {
+      {"prestressed_12in_overloaded_pulled_soft_clay",
+       "still moves by 8.3804E-05 in at node 1 against its largest deflection of\n1.6751E+01 in.",
+       "\nIteration 9,    Y(top) =  1.6732E+01, dYmax =  4.0990E-02 at node 8, Delta dYmax =  "
+       "2.0169E-02\n",
+       10},
+      {"prestressed_16in_overloaded_pulled_soft_clay",
+       "still moves by 2.5859E-04 in at node 1 against its largest deflection of\n7.7224E+01 in.",
+       "\nIteration 22,   Y(top) =  7.7224E+01, dYmax =  1.9191E-04 at node 2, Delta dYmax =  "
+       "8.3761E-06\n",
+       23},
+      {"shaft_36in_overloaded_under_thrust_1e-6",
+       "The solution of load case 1 lies beyond the buckling load of the pile.",
+       "\nIteration 57,   Y(top) = -1.7249E+01, dYmax =  8.7918E-07 at node 75, Delta dYmax =  "
+       "1.0768E-06\n",
+       58},
+      {"prestressed_24in_overloaded_pulled_soft_clay",
+       "still moves by 2.9151E-02 in at node 1 against its largest deflection of\n8.5054E+01 in.",
+       "\nIteration 8,    Y(top) =  8.5057E+01, dYmax =  3.0266E-02 at node 5, Delta dYmax =  "
+       "7.2339E-02\n",
+       9},
+      {"prestressed_12in_head_moment_1.132e6_under_thrust_1e-6",
+       "The computed deflection of the pile head is  -4.6066E+35 in",
+       "\nIteration 11,   Y(top) = -4.6066E+35, dYmax =  4.6204E+35 at node 2, Delta dYmax =  "
+       "4.6066E+35\n",
+       12},
+      {"prestressed_12in_head_moment_3.987e6_under_thrust",
+       "The computed deflection of the pile head is   4.4489E+37 in",
+       "\nIteration 11,   Y(top) =  4.4489E+37, dYmax =  8.3490E+40 at node 2, Delta dYmax =  "
+       "8.3490E+40\n",
+       12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deck);
+    HostFolder folder("tavro-rule-ends");
+    const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
+                                       (std::string(c.deck) + ".inp"));
+    ASSERT_FALSE(text.empty());
+    const tavro::e2e::DeckRun run = folder.Run("deck", text);
+    EXPECT_NE(run.report.find(c.end), std::string::npos) << run.report;
+    const std::string msg = Read_Text(folder.Path() / "deck.msg");
+    EXPECT_NE(msg.find(c.last_line), std::string::npos) << msg;
+    EXPECT_EQ(msg.find("\nIteration " + std::to_string(c.next) + ","), std::string::npos) << msg;
+  }
+}
+
 }  // namespace
