@@ -40,8 +40,10 @@ constexpr double kPrintedMoments = 5e-7;
 // deflections print); one that stops shrinking above kHeldDigits loses them.
 // kRefinedDigits halved or doubled moves the refined answer by some 1E-15 of
 // its largest deflection and its moments by some 1E-9 of E ymax / L^2 at
-// 500 increments: within what every printed figure holds to, so no deck's
-// end shows it.
+// 500 increments: within what a printed figure holds to, but a case whose
+// every pass is refined from the one before carries it on (an overloaded
+// 36 in shaft under thrust at 1E-6 in ends beyond the buckling load at
+// iteration 57; with half of it at 71).
 constexpr double kContraction = 0.5;
 constexpr double kRefinedDigits = 1e-15;
 constexpr double kHeldDigits = 1e-7;
