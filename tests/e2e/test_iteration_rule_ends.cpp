@@ -39,11 +39,21 @@ struct RuleDeck {
   std::vector<Held> held;
 };
 
+// The text of the fixture deck rule_ends/DECK.inp.
+std::string Rule_Deck_Text(const std::string& deck) {
+  return Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" / (deck + ".inp"));
+}
+
+// The message file ends its iterations at `last_line`: no pass `next` follows.
+void Expect_Last_Pass(const std::string& msg, const std::string& last_line, int next) {
+  EXPECT_NE(msg.find(last_line), std::string::npos) << msg;
+  EXPECT_EQ(msg.find("\nIteration " + std::to_string(next) + ","), std::string::npos) << msg;
+}
+
 void Expect_Ends(const RuleDeck& d) {
   SCOPED_TRACE(d.deck);
   HostFolder folder("tavro-rule-ends");
-  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
-                                     (d.deck + std::string(".inp")));
+  const std::string text = Rule_Deck_Text(d.deck);
   ASSERT_FALSE(text.empty());
   const tavro::e2e::DeckRun run = folder.Run("deck", text);
   ASSERT_EQ(run.exit_code, 0);
@@ -61,8 +71,7 @@ void Expect_Ends(const RuleDeck& d) {
 // The message file of a fixture deck run by the host.
 std::string Messages_Of(const char* deck) {
   HostFolder folder("tavro-rule-ends");
-  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
-                                     (deck + std::string(".inp")));
+  const std::string text = Rule_Deck_Text(deck);
   if (text.empty()) return {};
   folder.Run("deck", text);
   return Read_Text(folder.Path() / "deck.msg");
@@ -198,8 +207,7 @@ TEST(IterationRuleEnds, ACaseAtItsLimitNearSoftClaysLimitIsSolvedOnceMore) {
 // five passes, at 116 with twenty), naming the largest violation, at node 30.
 TEST(IterationRuleEnds, APlasticSetStandingUnsettledEndsTheCase) {
   HostFolder folder("tavro-rule-ends");
-  const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
-                                     "hinged_plastic_set_unsettled.inp");
+  const std::string text = Rule_Deck_Text("hinged_plastic_set_unsettled");
   ASSERT_FALSE(text.empty());
   const tavro::e2e::DeckRun run = folder.Run("deck", text);
   EXPECT_NE(run.report.find("The plastic set of the elastic-plastic nodes did not settle: up to "
@@ -280,15 +288,13 @@ TEST(IterationRuleEnds, APassHoldsItsDigitsWithinTheRoundingOfItsTerms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deck);
     HostFolder folder("tavro-rule-ends");
-    const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
-                                       (std::string(c.deck) + ".inp"));
+    const std::string text = Rule_Deck_Text(c.deck);
     ASSERT_FALSE(text.empty());
     const tavro::e2e::DeckRun run = folder.Run("deck", text);
     EXPECT_NE(run.report.find("**** Runtime Error No. 9 ****"), std::string::npos) << run.report;
     EXPECT_NE(run.report.find(c.head), std::string::npos) << run.report;
     const std::string msg = Read_Text(folder.Path() / "deck.msg");
-    EXPECT_NE(msg.find(c.last_line), std::string::npos) << msg;
-    EXPECT_EQ(msg.find("\nIteration 12,"), std::string::npos) << msg;
+    Expect_Last_Pass(msg, c.last_line, 12);
   }
 }
 
@@ -352,14 +358,12 @@ TEST(IterationRuleEnds, AnOverloadedHeadEndsWhereTheRefinementOfItsPassesStops) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deck);
     HostFolder folder("tavro-rule-ends");
-    const std::string text = Read_Text(fs::path(TAVRO_SOURCE_DIR) / "tests" / "e2e" / "rule_ends" /
-                                       (std::string(c.deck) + ".inp"));
+    const std::string text = Rule_Deck_Text(c.deck);
     ASSERT_FALSE(text.empty());
     const tavro::e2e::DeckRun run = folder.Run("deck", text);
     EXPECT_NE(run.report.find(c.end), std::string::npos) << run.report;
     const std::string msg = Read_Text(folder.Path() / "deck.msg");
-    EXPECT_NE(msg.find(c.last_line), std::string::npos) << msg;
-    EXPECT_EQ(msg.find("\nIteration " + std::to_string(c.next) + ","), std::string::npos) << msg;
+    Expect_Last_Pass(msg, c.last_line, c.next);
   }
 }
 

@@ -80,16 +80,24 @@ std::string Special_Case_Name(const CaseDefinition& def) {
   return "the case";
 }
 
+// A line of the message file about the case: `load_case` for a load case
+// (whose iteration lines the file carries), `before` + the special case's
+// name + `after` for a special case, nothing for another.
+void Say_Of_The_Case(const CaseDefinition& def, const std::string& load_case,
+                     const std::string& before, const std::string& after) {
+  if (def.b_Write_Iteration_Lines) {
+    RunMsg().Line(load_case);
+  } else if (def.Name != SpecialCaseName::kNone) {
+    RunMsg().Line(before + Special_Case_Name(def) + after);
+  }
+}
+
 // The message-file line of an attempt whose rounding decides its changes
 // from pass i on.
 void Say_Refined_From(const CaseDefinition& def, int i) {
   const std::string from = "from iteration " + Format_Int(i) + ": every later pass is refined.";
-  if (def.b_Write_Iteration_Lines) {
-    RunMsg().Line("The rounding of the solve decides the changes " + from);
-  } else if (def.Name != SpecialCaseName::kNone) {
-    RunMsg().Line("The rounding of the solve decides the changes of " + Special_Case_Name(def) +
-                  " " + from);
-  }
+  const std::string decides = "The rounding of the solve decides the changes ";
+  Say_Of_The_Case(def, decides + from, decides + "of ", " " + from);
 }
 
 // The message-file line of a case at its limit whose every attempt took its
@@ -98,11 +106,8 @@ void Say_Refined_From(const CaseDefinition& def, int i) {
 void Say_Corrected_From(const CaseDefinition& def, int i) {
   const std::string from = " took every pass corrected from iteration " + Format_Int(i) +
                            " and is not solved again, every pass refined.";
-  if (def.b_Write_Iteration_Lines) {
-    RunMsg().Line("The iterations limit was reached: the case" + from);
-  } else if (def.Name != SpecialCaseName::kNone) {
-    RunMsg().Line("The iterations limit was reached: " + Special_Case_Name(def) + from);
-  }
+  const std::string reached = "The iterations limit was reached: ";
+  Say_Of_The_Case(def, reached + "the case" + from, reached, from);
 }
 
 // A fresh outcome for a case solved again.
@@ -238,11 +243,7 @@ void Refine_Every_Pass_Of_An_Overloaded_Head(const CaseDefinition& def, PassMeas
   measure.b_Every_Pass_Refined = true;
   const std::string passes =
       " is past the capacity of the section at the pile head: every pass is refined.";
-  if (def.b_Write_Iteration_Lines) {
-    RunMsg().Line("The head moment" + passes);
-  } else if (def.Name != SpecialCaseName::kNone) {
-    RunMsg().Line("The head moment of " + Special_Case_Name(def) + passes);
-  }
+  Say_Of_The_Case(def, "The head moment" + passes, "The head moment of ", passes);
 }
 
 // The pass measured where it may end the case: where it may be accepted
@@ -390,15 +391,9 @@ void Solve_Again_Every_Pass_Refined(const CaseDefinition& def, CaseOutcome& out,
     Say_Corrected_From(def, measure.i_Corrected_From);
     return;
   }
-  if (def.b_Write_Iteration_Lines) {
-    RunMsg().Line(
-        "The iterations limit was reached: the case is solved once more from its start, every "
-        "pass refined.");
-
-  } else if (def.Name != SpecialCaseName::kNone) {
-    RunMsg().Line("The iterations limit was reached: " + Special_Case_Name(def) +
-                  " is solved once more from its start, every pass refined.");
-  }
+  const std::string again = " is solved once more from its start, every pass refined.";
+  Say_Of_The_Case(def, "The iterations limit was reached: the case" + again,
+                  "The iterations limit was reached: ", again);
   if (!Set_Up_Again(def, out)) return;
   measure.b_Every_Pass_Refined = true;
   PassesBefore before;
